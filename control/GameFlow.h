@@ -1,0 +1,75 @@
+// The game as the player lives it: new game, the tick, pause, game over, the first paint, the keys,
+// the mouse and the Options commands, acting on the view's GameState through the platform.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "control/GamePlatform.h"
+#include "game/GameState.h"
+#include "game/RulesHost.h"
+
+constexpr int kTickMs = 50;
+constexpr int kStartGameSleepMs = 100;
+constexpr int kPreviewX = 305;
+constexpr int kPreviewY = 225;
+constexpr int kDownFallStep = 10;
+inline constexpr std::string_view kWindowTitle = "Klotzfall";
+
+// The keys the view handles itself; the shell maps its own key codes onto these.
+enum class GameKey { Left, Right, Up, Down, Space, Other };
+
+class GameFlow final : private RulesHost {
+public:
+    GameFlow(GameState& state, GamePlatform& platform);
+
+    void NewGame();
+    void StartGame();
+    void Tick();
+    void TogglePause();
+    void PauseForDeactivation();
+    void GameOver() override;
+    // A paint request from the system: starts the first game, then draws board and panel.
+    void OnDraw();
+    void HardDrop();
+
+    // Each call is one key-down or key-up message; repeats act once per message.
+    void OnKeyDown(GameKey key);
+    void OnKeyUp(GameKey key);
+    // A press of the left button at window (x, y).
+    void OnLeftButtonDown(int x, int y);
+
+    // The Options menu: runs command id; answers whether its item shows a check mark.
+    void OnOptionCommand(int commandId);
+    bool IsOptionChecked(int commandId) const;
+
+    // Board drawing for every caller: starts a game first when none exists.
+    void DrawBoard();
+    void DrawSidePanel();
+
+    const GameState& State() const { return state_; }
+
+private:
+    void PlaySoundEffect(std::string_view name) override;
+    void RedrawView() override;
+    void DrawNumber(std::uint32_t value, int x, int y) override;
+    std::uint32_t TickCount() override;
+
+    void MoveSideways(int dx);
+
+    GameState& state_;
+    GamePlatform& platform_;
+};
+
+// The main window's activation rule: the first activation message is only counted, every later
+// one pauses the game, whatever it reports.
+class ActivationRule {
+public:
+    explicit ActivationRule(GameFlow* flow) : flow_(flow) {}
+    void OnActivate();
+    int activationCount() const { return activationCount_; }
+
+private:
+    GameFlow* flow_;
+    int activationCount_ = 0;
+};

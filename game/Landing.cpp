@@ -1,0 +1,99 @@
+#include "game/Landing.h"
+
+#include <algorithm>
+
+#include "game/Playfield.h"
+
+namespace {
+
+constexpr int kFirstOpenColumn = 1;
+constexpr int kLastOpenColumn = kColumns - 2;
+constexpr int kLastOpenRow = kFloorRow - 1;
+
+bool InOpenWell(int column, int row)
+{
+    return column >= kFirstOpenColumn && column <= kLastOpenColumn && row >= 0 && row <= kLastOpenRow;
+}
+
+}  // namespace
+
+int AdvancePiece(GameState& state)
+{
+    int remaining = state.fallStep;
+    if (remaining < kCellSize) {
+        state.pieceY += remaining;
+        return TestLanding(state);
+    }
+    while (remaining > 0) {
+        const int part = std::min(remaining, kCellSize - 1);
+        state.pieceY += part;
+        remaining -= part;
+        if (TestLanding(state) == 1) return 1;
+    }
+    return 0;
+}
+
+void LandPiece(GameState& state, RulesHost& host)
+{
+    host.PlaySoundEffect("DOWN");
+
+    const int c0 = state.pieceX / kCellSize;
+    const int r = state.pieceY / kCellSize;
+    for (int j = 0; j < kMatrixSize; ++j) {
+        for (int k = 0; k < kMatrixSize; ++k) {
+            const CellCode code = state.current[MatrixIndex(j, k)];
+            if (code < 0) continue;
+            const int column = c0 + j;
+            const int row = r + k;
+            // The collision tests keep pieces inside the open well; this guard keeps a damaged
+            // state from ever overwriting a wall or writing outside the playfield.
+            if (!InOpenWell(column, row) || state.board[PlayfieldIndex(column, row)] != kEmptyCell) continue;
+            state.board[PlayfieldIndex(column, row)] = code;
+        }
+    }
+
+    int n = 0;
+    for (int row = FindFullRow(state); row != -1; row = FindFullRow(state)) {
+        ++n;
+        ++state.lines;
+        for (int column = kFirstOpenColumn; column <= kLastOpenColumn; ++column)
+            state.board[PlayfieldIndex(column, row)] = kEmptyCell;
+        host.RedrawView();
+        RemoveRow(state, host, row);
+        host.RedrawView();
+    }
+
+    AddRowScore(state, n);
+    host.DrawNumber(static_cast<std::uint32_t>(state.score), kScoreX, kScoreY);
+    state.fallStep = LevelFallStep(state.lines);
+}
+
+int FindFullRow(const GameState& state)
+{
+    for (int row = 0; row <= kLastOpenRow; ++row) {
+        int count = 0;
+        for (int column = kFirstOpenColumn; column <= kLastOpenColumn; ++column) {
+            if (state.board[PlayfieldIndex(column, row)] < 1) break;
+            ++count;
+        }
+        if (count == kLastOpenColumn - kFirstOpenColumn + 1) return row;
+    }
+    return -1;
+}
+
+void RemoveRow(GameState& state, RulesHost& host, int row)
+{
+    host.PlaySoundEffect("REMOVE");
+    if (row <= 0 || row > kLastOpenRow) return;  // the floor row is never moved
+    for (int s = row - 1; s >= 0; --s)
+        for (int column = kFirstOpenColumn; column <= kLastOpenColumn; ++column)
+            std::swap(state.board[PlayfieldIndex(column, s)], state.board[PlayfieldIndex(column, s + 1)]);
+}
+
+void AddRowScore(GameState& state, int n)
+{
+    state.score += 10 * n;
+    if (n >= 2) state.score += 10 * n - 10;
+}
+
+int LevelFallStep(int lines) { return 2 + 2 * (lines / kRowsPerLevel); }

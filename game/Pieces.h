@@ -1,0 +1,29 @@
+// The eight piece kinds in spawn orientation, the seeded kind generator and SpawnPiece.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "game/GameState.h"
+#include "game/RulesHost.h"
+
+constexpr int kSpawnX = 60;
+constexpr int kSpawnY = 0;
+
+// Matrix elements holding a block, for one orientation of one kind; unused slots are -1.
+struct PieceCells {
+    std::array<int, 5> cells;
+};
+
+// Spawn orientation of each kind (kinds 0 to 7).
+extern const std::array<PieceCells, kPieceKinds> kSpawnOrientations;
+
+// Writes orientation cells with code kind + 1 into an all-empty matrix.
+void WriteOrientation(PieceMatrix& matrix, const PieceCells& cells, PieceKind kind);
+
+// The kind drawn from a fresh seed: bits 16 to 18 of (seed * 214013 + 2531011) mod 2^32.
+PieceKind DrawPieceKind(std::uint32_t seed);
+
+// Promotes the next piece to the falling one, chooses a new next piece, places the falling piece
+// at the spawn position, and hands a game over to the host when it cannot fall.
+void SpawnPiece(GameState& state, RulesHost& host);

@@ -1,0 +1,46 @@
+#include "game/Playfield.h"
+
+void ResetPlayfield(GameState& state)
+{
+    state.board.fill(kEmptyCell);
+    for (int row = 0; row < kRows; ++row) {
+        state.board[PlayfieldIndex(kLeftWallColumn, row)] = kWallCell;
+        state.board[PlayfieldIndex(kRightWallColumn, row)] = kWallCell;
+    }
+    for (int column = 0; column < kColumns; ++column)
+        state.board[PlayfieldIndex(column, kFloorRow)] = kWallCell;
+}
+
+void ClearCurrentPiece(GameState& state) { state.current.fill(kEmptyCell); }
+
+bool IsObstacle(const Playfield& board, int column, int row)
+{
+    if (column < 0 || column >= kColumns || row < 0 || row >= kRows) return true;
+    return board[PlayfieldIndex(column, row)] >= 0;
+}
+
+int TestLanding(const GameState& state)
+{
+    const int c0 = state.pieceX / kCellSize;
+    const int rowBelow = (state.pieceY + kCellSize) / kCellSize;
+    for (int j = 0; j < kMatrixSize; ++j)
+        for (int k = 0; k < kMatrixSize; ++k)
+            if (state.current[MatrixIndex(j, k)] >= 0 && IsObstacle(state.board, c0 + j, rowBelow + k))
+                return 1;
+    return 0;
+}
+
+int TestPlacement(const GameState& state)
+{
+    const int c0 = state.pieceX / kCellSize;
+    const int r = state.pieceY / kCellSize;
+    const int d = state.pieceY - kCellSize * r;
+    for (int j = 0; j < kMatrixSize; ++j) {
+        for (int k = 0; k < kMatrixSize; ++k) {
+            if (state.current[MatrixIndex(j, k)] < 0) continue;
+            if (IsObstacle(state.board, c0 + j, r + k)) return 1;
+            if (d > 0 && IsObstacle(state.board, c0 + j, r + k + 1)) return 1;
+        }
+    }
+    return 0;
+}
