@@ -1,0 +1,529 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "control/GameFlow.h"
+#include "game/Choices.h"
+#include "game/Pieces.h"
+#include "game/Playfield.h"
+#include "tests/control/RecordingPlatform.h"
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+namespace {
+
+class GameFlowTest : public ::testing::Test {
+protected:
+    GameState state;
+    RecordingPlatform platform;
+    GameFlow flow{state, platform};
+
+    // A running game with an empty log.
+    void StartRunningGame()
+    {
+        flow.OnDraw();
+        platform.log.clear();
+    }
+
+    void PlacePiece(PieceKind kind, int x, int y)
+    {
+        ClearCurrentPiece(state);
+        WriteOrientation(state.current, kSpawnOrientations[kind], kind);
+        state.currentKind = kind;
+        state.pieceX = x;
+        state.pieceY = y;
+    }
+
+    // The square two pixels above resting on the floor in columns 10 and 11.
+    void PlaceSquareAboutToLand() { PlacePiece(1, 200, 438); }
+
+    // A settled block under every spawn position, so the next spawn ends the game.
+    void BlockTheSpawn() { state.board[PlayfieldIndex(4, 1)] = 3; }
+
+    void FillRowExcept(int row, int gapFirst, int gapLast)
+    {
+        for (int c = 1; c <= 13; ++c)
+            if (c < gapFirst || c > gapLast) state.board[PlayfieldIndex(c, row)] = 5;
+    }
+};
+
+const std::vector<std::string> kNewGameRequests = {
+    "Title Klotzfall", "CreateOffscreen", "Sleep 100", "StartTimer", "DrawSidePanel"};
+
+std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_F(GameFlowTest, FirstPaintStartsTheGameThenDrawsBoardAndPanel)
+{
+    flow.OnDraw();
+    EXPECT_THAT(platform.log, ElementsAreArray(Concat(kNewGameRequests, {"DrawBoard", "DrawSidePanel"})));
+    EXPECT_EQ(state.paused, 0);
+    EXPECT_TRUE(platform.timerRunning);
+    EXPECT_GE(state.currentKind, 0);
+    EXPECT_LE(state.currentKind, 7);
+    EXPECT_GE(state.nextKind, 0);
+    EXPECT_LE(state.nextKind, 7);
+    EXPECT_EQ(state.pieceX, 60);
+    EXPECT_EQ(state.pieceY, 0);
+    EXPECT_EQ(state.board[PlayfieldIndex(0, 0)], 0);
+
+    platform.log.clear();
+    flow.OnDraw();
+    EXPECT_THAT(platform.log, ElementsAre("DrawBoard", "DrawSidePanel")) << "a later paint starts nothing";
+}
+
+TEST_F(GameFlowTest, BoardDrawnBeforeAnyGameStartsOneFirst)
+{
+    flow.TogglePause();
+    EXPECT_THAT(platform.log, ElementsAre("StopTimer", "CreateOffscreen", "Sleep 100", "StartTimer", "DrawBoard"));
+}
+
+TEST_F(GameFlowTest, NewGameResetsCountersAndTitle)
+{
+    StartRunningGame();
+    state.score = 120;
+    state.lines = 14;
+    state.fallStep = 10;
+    state.paused = 1;
+    state.board[PlayfieldIndex(5, 20)] = 4;
+    flow.NewGame();
+    EXPECT_EQ(state.score, 0);
+    EXPECT_EQ(state.lines, 0);
+    EXPECT_EQ(state.fallStep, 2);
+    EXPECT_EQ(state.paused, 0);
+    EXPECT_EQ(state.board[PlayfieldIndex(5, 20)], -1);
+    EXPECT_THAT(platform.log, ElementsAreArray(kNewGameRequests)) << "a new game does not draw the board";
+}
+
+TEST_F(GameFlowTest, NewGameDropsThePieceShownAsNextAndSeedsEachSpawnFromTheClock)
+{
+    StartRunningGame();
+    platform.tick = 5000;
+    flow.NewGame();
+    // The first spawn promotes the shown piece and draws at 5001; the second, after the 100 ms
+    // sleep, promotes that draw and draws again at 5102. The shown piece never falls.
+    EXPECT_EQ(state.currentKind, DrawPieceKind(5001));
+    EXPECT_EQ(state.nextKind, DrawPieceKind(5102));
+    PieceMatrix expected = GameState::FilledMatrix(-1);
+    WriteOrientation(expected, kSpawnOrientations[state.currentKind], state.currentKind);
+    EXPECT_EQ(state.current, expected);
+}
+
+TEST_F(GameFlowTest, TickMovesThePieceByTheFallStepAndDrawsTheBoard)
+{
+    StartRunningGame();
+    PlacePiece(0, 60, 100);
+    flow.Tick();
+    EXPECT_EQ(state.pieceY, 102);
+    EXPECT_THAT(platform.log, ElementsAre("DrawBoard"));
+}
+
+TEST_F(GameFlowTest, LandingTickStampsSpawnsThenDrawsPreviewAndBoard)
+{
+    StartRunningGame();
+    PlaceSquareAboutToLand();
+    const int promotedKind = state.nextKind;
+    flow.Tick();
+    EXPECT_THAT(platform.log, ElementsAre("Sound DOWN", "Number 0 312 115", "Preview 305 225", "DrawBoard"));
+    for (const auto& [c, r] : {std::pair{10, 22}, {11, 22}, {10, 23}, {11, 23}})
+        EXPECT_EQ(state.board[PlayfieldIndex(c, r)], 2) << c << "," << r;
+    EXPECT_EQ(state.currentKind, promotedKind);
+    EXPECT_EQ(state.pieceX, 60);
+    EXPECT_EQ(state.pieceY, 0);
+}
+
+TEST_F(GameFlowTest, FourRowLandingSoundsAndRedrawsInOrder)
+{
+    StartRunningGame();
+    for (int row = 20; row <= 23; ++row) FillRowExcept(row, 5, 5);
+    PlacePiece(0, 0, 0);
+    state.current.fill(-1);
+    for (int k = 0; k < 4; ++k) state.current[MatrixIndex(1, k)] = 1;  // upright bar in column 5
+    state.pieceX = 80;
+    state.pieceY = 398;
+    flow.Tick();
+    std::vector<std::string> expected = {"Sound DOWN"};
+    for (int i = 0; i < 4; ++i)
+        for (const char* s : {"DrawBoard", "DrawSidePanel", "Sound REMOVE", "DrawBoard", "DrawSidePanel"})
+            expected.push_back(s);
+    expected.insert(expected.end(), {"Number 70 312 115", "Preview 305 225", "DrawBoard"});
+    EXPECT_THAT(platform.log, ElementsAreArray(expected));
+    EXPECT_EQ(state.lines, 4);
+    EXPECT_EQ(state.score, 70);
+}
+
+TEST_F(GameFlowTest, GameOverInsideATickDrawsTheNewGamesPreviewThenBoard)
+{
+    StartRunningGame();
+    state.score = 40;
+    platform.storeAnswer = true;
+    BlockTheSpawn();
+    PlaceSquareAboutToLand();
+    flow.Tick();
+    EXPECT_THAT(platform.log,
+                ElementsAreArray(Concat({"Sound DOWN", "Number 40 312 115", "StopTimer", "StoreBest 40", "GameOverBox 40 best"},
+                                        Concat(kNewGameRequests, {"Preview 305 225", "DrawBoard"}))));
+    EXPECT_EQ(state.score, 0);
+    EXPECT_EQ(state.board[PlayfieldIndex(4, 1)], -1) << "the new game's playfield";
+    EXPECT_TRUE(platform.timerRunning);
+}
+
+TEST_F(GameFlowTest, GameOverInsideADropDrawsOnlyThePreview)
+{
+    StartRunningGame();
+    BlockTheSpawn();
+    PlacePiece(1, 200, 300);
+    flow.OnKeyDown(GameKey::Space);
+    EXPECT_THAT(platform.log,
+                ElementsAreArray(Concat({"Sound DOWN", "Number 0 312 115", "StopTimer", "StoreBest 0", "GameOverBox 0 plain"},
+                                        Concat(kNewGameRequests, {"Preview 305 225"}))));
+}
+
+TEST_F(GameFlowTest, NewGameRunsAtOnceAfterTheBoxClosesAlthoughActivationPausedIt)
+{
+    ActivationRule activation(&flow);
+    activation.OnActivate();  // the window's first activation
+    StartRunningGame();
+    platform.onShowGameOver = [&] {
+        activation.OnActivate();  // the box takes the activation
+        EXPECT_EQ(state.paused, 1);
+        activation.OnActivate();  // and gives it back
+    };
+    BlockTheSpawn();
+    PlaceSquareAboutToLand();
+    flow.Tick();
+    EXPECT_EQ(state.paused, 0);
+    EXPECT_TRUE(platform.timerRunning);
+}
+
+TEST_F(GameFlowTest, PauseStopsTheTimerAndResumeRestartsIt)
+{
+    StartRunningGame();
+    flow.TogglePause();
+    EXPECT_EQ(state.paused, 1);
+    EXPECT_THAT(platform.log, ElementsAre("StopTimer", "DrawBoard"));
+    platform.log.clear();
+    flow.TogglePause();
+    EXPECT_EQ(state.paused, 0);
+    EXPECT_THAT(platform.log, ElementsAre("StartTimer", "DrawBoard"));
+}
+
+TEST_F(GameFlowTest, NewGameWhilePausedResumes)
+{
+    StartRunningGame();
+    flow.TogglePause();
+    flow.NewGame();
+    EXPECT_EQ(state.paused, 0);
+    EXPECT_TRUE(platform.timerRunning);
+}
+
+TEST_F(GameFlowTest, ActivationRuleCountsTheFirstMessageAndPausesOnEveryLaterOne)
+{
+    ActivationRule activation(&flow);
+    StartRunningGame();
+    activation.OnActivate();
+    EXPECT_EQ(activation.activationCount(), 1);
+    EXPECT_EQ(state.paused, 0);
+    EXPECT_TRUE(platform.log.empty());
+
+    for (int i = 0; i < 3; ++i) {
+        platform.log.clear();
+        activation.OnActivate();
+        EXPECT_EQ(state.paused, 1);
+        EXPECT_THAT(platform.log, ElementsAre("StopTimer", "DrawBoard")) << "message " << i + 2;
+    }
+    EXPECT_EQ(activation.activationCount(), 1);
+
+    ActivationRule withoutView(nullptr);
+    withoutView.OnActivate();
+    withoutView.OnActivate();  // no view to pause: nothing happens
+}
+
+TEST_F(GameFlowTest, SidewaysMovesStopAtTheWalls)
+{
+    StartRunningGame();
+    PlacePiece(0, 20, 100);  // lying bar in columns 1 to 4
+    flow.OnKeyDown(GameKey::Left);
+    EXPECT_EQ(state.pieceX, 20) << "column 0 is the wall";
+    flow.OnKeyDown(GameKey::Right);
+    EXPECT_EQ(state.pieceX, 40);
+    state.pieceX = 200;  // columns 10 to 13
+    flow.OnKeyDown(GameKey::Right);
+    EXPECT_EQ(state.pieceX, 200);
+    EXPECT_TRUE(platform.log.empty()) << "moves draw nothing";
+}
+
+TEST_F(GameFlowTest, SidewaysMoveIntoASettledBlockBetweenRowsIsRefused)
+{
+    StartRunningGame();
+    PlacePiece(1, 100, 105);  // square over rows 5 to 7 in columns 5 and 6
+    state.board[PlayfieldIndex(7, 7)] = 4;
+    flow.OnKeyDown(GameKey::Right);
+    EXPECT_EQ(state.pieceX, 100);
+}
+
+TEST_F(GameFlowTest, DownSpeedsTheFallUntilReleasedOrLanded)
+{
+    StartRunningGame();
+    PlacePiece(0, 60, 100);
+    flow.OnKeyDown(GameKey::Down);
+    flow.OnKeyDown(GameKey::Down);  // an auto-repeat acts once more, with the same effect
+    EXPECT_EQ(state.fallStep, 10);
+    flow.Tick();
+    EXPECT_EQ(state.pieceY, 110);
+    flow.OnKeyUp(GameKey::Down);
+    EXPECT_EQ(state.fallStep, 2);
+    flow.OnKeyUp(GameKey::Left);
+    EXPECT_EQ(state.fallStep, 2);
+
+    state.lines = 150;
+    flow.OnKeyDown(GameKey::Down);
+    PlaceSquareAboutToLand();
+    state.pieceY = 430;
+    flow.Tick();
+    EXPECT_EQ(state.fallStep, 4) << "a landing sets the level's step";
+    flow.OnKeyUp(GameKey::Down);
+    EXPECT_EQ(state.fallStep, 2) << "release sets 2 even above the first level";
+}
+
+TEST_F(GameFlowTest, UpTurnsThePiece)
+{
+    StartRunningGame();
+    PlacePiece(0, 60, 100);
+    flow.OnKeyDown(GameKey::Up);
+    EXPECT_EQ(state.current[MatrixIndex(1, 3)], 1);
+    EXPECT_EQ(state.current[MatrixIndex(0, 0)], -1);
+}
+
+TEST_F(GameFlowTest, EachSpaceDropsOnePiece)
+{
+    StartRunningGame();
+    PlacePiece(1, 200, 0);
+    flow.OnKeyDown(GameKey::Space);
+    EXPECT_EQ(state.board[PlayfieldIndex(10, 23)], 2);
+    EXPECT_EQ(state.board[PlayfieldIndex(11, 22)], 2);
+    EXPECT_EQ(state.pieceY, 0);
+    EXPECT_THAT(platform.log, ElementsAre("Sound DOWN", "Number 0 312 115", "Preview 305 225"));
+}
+
+TEST_F(GameFlowTest, SpaceOnARestingPieceLandsItWhereItIs)
+{
+    StartRunningGame();
+    state.board[PlayfieldIndex(10, 12)] = 6;
+    PlacePiece(1, 200, 200);  // rows 10 and 11, resting on the block in row 12
+    flow.OnKeyDown(GameKey::Space);
+    EXPECT_EQ(state.board[PlayfieldIndex(10, 10)], 2);
+    EXPECT_EQ(state.board[PlayfieldIndex(11, 11)], 2);
+    EXPECT_EQ(state.board[PlayfieldIndex(10, 23)], -1);
+}
+
+TEST_F(GameFlowTest, APausedGameIsFrozenToTheKeys)
+{
+    StartRunningGame();
+    PlacePiece(2, 100, 100);
+    flow.TogglePause();
+    const GameState before = state;
+    platform.log.clear();
+    for (GameKey key : {GameKey::Left, GameKey::Right, GameKey::Up, GameKey::Down, GameKey::Space, GameKey::Other})
+        flow.OnKeyDown(key);
+    EXPECT_EQ(state.current, before.current);
+    EXPECT_EQ(state.pieceX, before.pieceX);
+    EXPECT_EQ(state.pieceY, before.pieceY);
+    EXPECT_EQ(state.board, before.board);
+    EXPECT_EQ(state.fallStep, 2);
+    EXPECT_TRUE(platform.log.empty());
+
+    state.fallStep = 10;  // Down held from before the pause
+    flow.OnKeyUp(GameKey::Down);
+    EXPECT_EQ(state.fallStep, 2) << "releasing Down still counts while paused";
+}
+
+struct PressCase {
+    int x;
+    int y;
+    std::vector<std::string> requests;
+    friend void PrintTo(const PressCase& c, std::ostream* os) { *os << "(" << c.x << ", " << c.y << ")"; }
+};
+
+class MousePressTest : public GameFlowTest, public ::testing::WithParamInterface<PressCase> {};
+
+TEST_P(MousePressTest, RegionsAreInclusiveAndLeaveOutThePicturesEdge)
+{
+    StartRunningGame();
+    const PressCase& c = GetParam();
+    flow.OnLeftButtonDown(c.x, c.y);
+    EXPECT_THAT(platform.log, ElementsAreArray(c.requests)) << "press at " << c.x << "," << c.y;
+}
+
+const std::vector<std::string> kNone;
+const std::vector<std::string> kPause = {"StopTimer", "DrawBoard"};
+const std::vector<std::string> kBanner = {"StopTimer", "DrawBoard", "OpenPage"};
+
+INSTANTIATE_TEST_SUITE_P(Regions, MousePressTest,
+                         ::testing::Values(PressCase{326, 6, kNewGameRequests}, PressCase{474, 54, kNewGameRequests},
+                                           PressCase{325, 6, kNone}, PressCase{475, 30, kNone},
+                                           PressCase{400, 5, kNone}, PressCase{400, 55, kNone},
+                                           PressCase{326, 61, kPause}, PressCase{474, 109, kPause},
+                                           PressCase{400, 60, kNone}, PressCase{400, 110, kNone},
+                                           PressCase{301, 301, kBanner}, PressCase{499, 499, kBanner},
+                                           PressCase{300, 400, kNone}, PressCase{400, 300, kNone},
+                                           PressCase{150, 250, kNone}));
+
+TEST_F(GameFlowTest, BannerWhilePausedKeepsThePauseAndOpensThePage)
+{
+    StartRunningGame();
+    flow.TogglePause();
+    platform.log.clear();
+    flow.OnLeftButtonDown(400, 400);
+    EXPECT_EQ(state.paused, 1);
+    EXPECT_THAT(platform.log, ElementsAre("OpenPage"));
+}
+
+TEST_F(GameFlowTest, HighSpeedTicksNeverCarryAPieceIntoABlock)
+{
+    StartRunningGame();
+    for (int step : {20, 38, 100, 2002}) {
+        ResetPlayfield(state);
+        state.board[PlayfieldIndex(5, 15)] = 7;
+        PlacePiece(1, 80, 0);  // square over columns 4 and 5
+        state.fallStep = step;
+        while (state.board[PlayfieldIndex(5, 14)] == -1) {
+            flow.Tick();
+            ASSERT_EQ(TestPlacement(state), 0) << "step " << step << " at y " << state.pieceY;
+        }
+        EXPECT_EQ(state.board[PlayfieldIndex(4, 13)], 2) << "step " << step;
+        EXPECT_EQ(state.board[PlayfieldIndex(5, 15)], 7) << "step " << step;
+    }
+}
+
+struct ChoiceCase {
+    int commandId;
+    int GameState::*field;
+    int value;
+    std::string write;
+    friend void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << "command " << c.commandId; }
+};
+
+class ChoiceCommandTest : public GameFlowTest, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(ChoiceCommandTest, SetsTheFieldWritesItsDigitAndRepaints)
+{
+    StartRunningGame();
+    const ChoiceCase& c = GetParam();
+    for (int repeat = 0; repeat < 2; ++repeat) {  // choosing the active item still writes and repaints
+        platform.log.clear();
+        flow.OnOptionCommand(c.commandId);
+        EXPECT_EQ(state.*c.field, c.value);
+        EXPECT_THAT(platform.log, ElementsAre(c.write, "Repaint"));
+        EXPECT_TRUE(flow.IsOptionChecked(c.commandId));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllChoices, ChoiceCommandTest,
+    ::testing::Values(ChoiceCase{32772, &GameState::tilesetId, 130, "Write Tileset 0"},
+                      ChoiceCase{32773, &GameState::tilesetId, 144, "Write Tileset 1"},
+                      ChoiceCase{32774, &GameState::tilesetId, 145, "Write Tileset 2"},
+                      ChoiceCase{32775, &GameState::tilesetId, 146, "Write Tileset 3"},
+                      ChoiceCase{32778, &GameState::tilesetId, 147, "Write Tileset 4"},
+                      ChoiceCase{32780, &GameState::tilesetId, 148, "Write Tileset 5"},
+                      ChoiceCase{32782, &GameState::tilesetId, 149, "Write Tileset 6"},
+                      ChoiceCase{32789, &GameState::tilesetId, 162, "Write Tileset 7"},
+                      ChoiceCase{32790, &GameState::tilesetId, 163, "Write Tileset 8"},
+                      ChoiceCase{32783, &GameState::backgroundId, 131, "Write MAINFON 0"},
+                      ChoiceCase{32784, &GameState::backgroundId, 150, "Write MAINFON 1"},
+                      ChoiceCase{32785, &GameState::backgroundId, 151, "Write MAINFON 2"},
+                      ChoiceCase{32786, &GameState::backgroundId, 152, "Write MAINFON 3"},
+                      ChoiceCase{32787, &GameState::fontColor, 32787, "Write FontColor 1"},
+                      ChoiceCase{32788, &GameState::fontColor, 32788, "Write FontColor 0"},
+                      ChoiceCase{32791, &GameState::fontColor, 32791, "Write FontColor 2"}));
+
+TEST_F(GameFlowTest, SwitchCommandsFlipRedrawAndWriteOnlyTheSound)
+{
+    StartRunningGame();
+    flow.OnOptionCommand(kShowGridCommand);
+    EXPECT_EQ(state.gridHidden, 1);
+    flow.OnOptionCommand(kShowGridCommand);
+    EXPECT_EQ(state.gridHidden, 0);
+    EXPECT_THAT(platform.log, ElementsAre("DrawBoard", "DrawBoard"));
+
+    platform.log.clear();
+    flow.OnOptionCommand(kShowNextCommand);
+    EXPECT_EQ(state.nextHidden, 1);
+    EXPECT_THAT(platform.log, ElementsAre("Preview 305 225"));
+
+    platform.log.clear();
+    flow.OnOptionCommand(kSoundCommand);
+    EXPECT_EQ(state.soundOff, 1);
+    flow.OnOptionCommand(kSoundCommand);
+    EXPECT_EQ(state.soundOff, 0);
+    EXPECT_THAT(platform.log, ElementsAre("Write SoundOn 1", "Write SoundOn 0"));
+
+    platform.log.clear();
+    flow.OnOptionCommand(kPauseCommand);
+    EXPECT_EQ(state.paused, 1);
+    EXPECT_THAT(platform.log, ElementsAre("StopTimer", "DrawBoard"));
+}
+
+TEST_F(GameFlowTest, AnyNonZeroSwitchValueFlipsToZero)
+{
+    StartRunningGame();
+    state.gridHidden = -1;  // as loaded from a hand-edited store: the grid shows, unchecked
+    EXPECT_FALSE(flow.IsOptionChecked(kShowGridCommand));
+    flow.OnOptionCommand(kShowGridCommand);
+    EXPECT_EQ(state.gridHidden, 0);
+    EXPECT_TRUE(flow.IsOptionChecked(kShowGridCommand));
+    state.soundOff = 7;
+    flow.OnOptionCommand(kSoundCommand);
+    EXPECT_EQ(state.soundOff, 0);
+}
+
+TEST_F(GameFlowTest, CheckMarksFollowTheState)
+{
+    auto checked = [&] {
+        std::vector<int> ids;
+        for (const auto& group : kChoiceGroups)
+            for (const auto& choice : group.choices)
+                if (flow.IsOptionChecked(choice.commandId)) ids.push_back(choice.commandId);
+        for (int id : {kShowGridCommand, kShowNextCommand, kSoundCommand, kPauseCommand})
+            if (flow.IsOptionChecked(id)) ids.push_back(id);
+        return ids;
+    };
+    // Defaults: Classic, Blue, Flowers, grid, next, sound; not paused.
+    EXPECT_THAT(checked(), ElementsAre(32772, 32788, 32785, 32776, 32777, 32779));
+
+    state.tilesetId = 163;
+    state.fontColor = 32791;
+    state.backgroundId = 131;
+    state.gridHidden = 2;
+    state.nextHidden = 1;
+    state.soundOff = 1;
+    state.paused = 1;
+    EXPECT_THAT(checked(), ElementsAre(32790, 32791, 32783, 32781));
+
+    EXPECT_FALSE(flow.IsOptionChecked(57600)) << "items outside Options carry no mark";
+}
+
+TEST_F(GameFlowTest, AWholeGameCanBePlayedWithoutRealTime)
+{
+    int gameOvers = 0;
+    platform.onShowGameOver = [&] { ++gameOvers; };
+    platform.tickStep = 7;
+    flow.OnDraw();
+    int pieces = 0;
+    for (int tick = 0; tick < 200000 && gameOvers == 0; ++tick) {
+        if (tick % 5 == 0) flow.OnKeyDown(tick % 3 == 0 ? GameKey::Left : GameKey::Right);
+        if (tick % 11 == 0) flow.OnKeyDown(GameKey::Up);
+        const int before = state.pieceY;
+        flow.Tick();
+        if (state.pieceY < before) ++pieces;
+    }
+    EXPECT_EQ(gameOvers, 1);
+    EXPECT_GT(pieces, 5);
+    EXPECT_EQ(state.score, 0) << "the new game starts from nothing";
+}
+
+}  // namespace

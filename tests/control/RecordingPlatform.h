@@ -1,0 +1,65 @@
+// A GamePlatform that keeps every request in order, so tests can assert what the flow asked for.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "control/GamePlatform.h"
+
+class RecordingPlatform : public GamePlatform {
+public:
+    std::vector<std::string> log;
+    bool hasOffscreen = false;
+    bool timerRunning = false;
+    std::uint32_t tick = 0;
+    std::uint32_t tickStep = 1;          // how far the clock moves per read
+    bool storeAnswer = false;            // what StoreBestScore answers
+    std::function<void()> onShowGameOver;  // runs "while the box is open"
+
+    void StartTickTimer() override { timerRunning = true; log.push_back("StartTimer"); }
+    void StopTickTimer() override { timerRunning = false; log.push_back("StopTimer"); }
+    void Sleep(int ms) override
+    {
+        tick += static_cast<std::uint32_t>(ms);
+        log.push_back("Sleep " + std::to_string(ms));
+    }
+    std::uint32_t TickCount() override { return tick += tickStep; }
+    void SetTitle(std::string_view title) override { log.push_back("Title " + std::string(title)); }
+    void CreateOffscreen() override { hasOffscreen = true; log.push_back("CreateOffscreen"); }
+    bool HasOffscreen() const override { return hasOffscreen; }
+    void DrawBoard() override { log.push_back("DrawBoard"); }
+    void DrawSidePanel() override { log.push_back("DrawSidePanel"); }
+    void DrawNextPreview(int x, int y) override
+    {
+        log.push_back("Preview " + std::to_string(x) + " " + std::to_string(y));
+    }
+    void DrawNumber(std::uint32_t value, int x, int y) override
+    {
+        log.push_back("Number " + std::to_string(value) + " " + std::to_string(x) + " " + std::to_string(y));
+    }
+    void RepaintView() override { log.push_back("Repaint"); }
+    void PlaySoundEffect(std::string_view name) override { log.push_back("Sound " + std::string(name)); }
+    bool StoreBestScore(int score) override
+    {
+        log.push_back("StoreBest " + std::to_string(score));
+        return storeAnswer;
+    }
+    void WriteSetting(std::string_view key, std::string_view text) override
+    {
+        log.push_back("Write " + std::string(key) + " " + std::string(text));
+    }
+    void ShowGameOver(int score, bool isNewBest) override
+    {
+        log.push_back("GameOverBox " + std::to_string(score) + " " + (isNewBest ? "best" : "plain"));
+        if (onShowGameOver) onShowGameOver();
+    }
+    void OpenMakerPage() override { log.push_back("OpenPage"); }
+
+    // The requests made since position `from`.
+    std::vector<std::string> Since(std::size_t from) const
+    {
+        return {log.begin() + static_cast<std::ptrdiff_t>(from), log.end()};
+    }
+};
