@@ -1,0 +1,21 @@
+// The game's four sound effects: name, file format, exact length and the recipe that renders them.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "tools/soundgen/Wave.h"
+
+struct SoundRecipe {
+    std::string_view name;
+    WaveFormat format;
+    std::size_t sampleBytes;
+    std::vector<double> (*render)(std::size_t frames, int sampleRate);
+};
+
+std::span<const SoundRecipe> SoundRecipes();
+
+// Renders the recipe at its exact length and encodes it as a WAVE file.
+std::vector<std::uint8_t> RenderWave(const SoundRecipe& recipe);
