@@ -1,0 +1,20 @@
+// Draws the board area (x 0..299): background, grid, settled cells, the falling piece and, while
+// paused, the pause picture, composed off-screen and copied to the window in one piece.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+
+#include "game/GameState.h"
+#include "render/ArtCatalogue.h"
+#include "render/OffscreenBuffer.h"
+
+constexpr int kBoardWidth = 300;
+constexpr int kBoardHeight = 500;
+constexpr int kPauseOverlayY = 100;
+
+// Composes the board in offscreen's rectangle (0, 0)-(299, 499) and copies it to window (0, 0).
+void DrawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& window, ArtCache& art);
+
+// The 38 inner grid lines, unless gridHidden is positive.
+void DrawGrid(const GameState& state, QPainter& painter);

@@ -1,0 +1,18 @@
+// The images the view draws into: the off-screen image where board and panel are composed, and
+// the window image that the widget shows.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+constexpr int kViewWidth = 500;
+constexpr int kViewHeight = 500;
+
+// Owned beside the GameState and replaced at every new game.
+struct OffscreenBuffer {
+    QImage image;
+    OffscreenBuffer();
+};
+
+// A window image of the view's size in the format the renderers copy into without conversion.
+QImage MakeWindowImage(QColor fill);

@@ -1,0 +1,65 @@
+#include "render/SidePanelRenderer.h"
+
+namespace {
+
+constexpr int kNumberBase = 10;
+constexpr int kFrameDx = 100;
+constexpr int kFrameDy = -5;
+constexpr int kPieceDx = 105;
+
+void BlitThemeArt(QPainter& dest, const GameState& state, ArtCache& art, ArtRole role, QPoint at)
+{
+    const QSize size = ArtRoleSize(role);
+    BlitResourceBitmap(dest, art, ThemeArt(state.fontColor, role), at.x(), at.y(), size.width(), size.height());
+}
+
+}  // namespace
+
+void DrawNumber(const GameState& state, QPainter& dest, std::uint32_t value, int x, int y, ArtCache& art)
+{
+    const QImage* digits = art.Picture(ThemeArt(state.fontColor, ArtRole::DigitStrip));
+    if (digits == nullptr) return;
+    int p = x + (kNumberDigits - 1) * kDigitSize;
+    for (int n = 0; n < kNumberDigits; ++n) {
+        CopyPictureRect(dest, digits, DigitRect(static_cast<int>(value % kNumberBase)), QPoint(p, y));
+        value /= kNumberBase;
+        p -= kDigitSize;
+    }
+}
+
+void DrawNextPreview(const GameState& state, QPainter& dest, int x, int y, ArtCache& art)
+{
+    BlitThemeArt(dest, state, art, ArtRole::NextLabel, QPoint(x, y));
+    BlitThemeArt(dest, state, art, ArtRole::NextFrame, QPoint(x + kFrameDx, y + kFrameDy));
+    if (state.nextHidden > 0) return;
+    const QImage* tiles = art.Picture(state.tilesetId);
+    if (tiles == nullptr) return;
+    for (int i = 0; i < kMatrixSize; ++i) {
+        for (int j = 0; j < kMatrixSize; ++j) {
+            const CellCode v = state.next[MatrixIndex(i, j)];
+            if (v >= 0) CopyPictureRect(dest, tiles, TileRect(v), QPoint(x + kPieceDx + i * kCellSize, y + j * kCellSize));
+        }
+    }
+}
+
+void DrawSidePanel(const GameState& state, std::uint32_t bestScore, OffscreenBuffer& offscreen, QImage& window,
+                   ArtCache& art)
+{
+    {
+        QPainter p(&offscreen.image);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        BlitThemeArt(p, state, art, ArtRole::PanelBackground, QPoint(0, 0));
+        BlitThemeArt(p, state, art, ArtRole::NewGameButton, kNewGameButtonAt);
+        BlitThemeArt(p, state, art, ArtRole::PauseButton, kPauseButtonAt);
+        BlitThemeArt(p, state, art, ArtRole::BestLabel, kBestLabelAt);
+        BlitThemeArt(p, state, art, ArtRole::Banner, kBannerAt);
+        // The score field is a signed int; the display shows its bits as an unsigned number.
+        DrawNumber(state, p, static_cast<std::uint32_t>(state.score), kScoreAt.x(), kScoreAt.y(), art);
+        DrawNumber(state, p, bestScore, kBestScoreAt.x(), kBestScoreAt.y(), art);
+        DrawNextPreview(state, p, kNextPreviewAt.x(), kNextPreviewAt.y(), art);
+    }
+
+    QPainter w(&window);
+    w.setCompositionMode(QPainter::CompositionMode_Source);
+    CopyPictureRect(w, &offscreen.image, QRect(0, 0, kPanelWidth, kPanelHeight), QPoint(kPanelX, 0));
+}

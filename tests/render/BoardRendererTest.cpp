@@ -1,0 +1,242 @@
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include "game/Choices.h"
+#include "game/Playfield.h"
+#include "render/BoardRenderer.h"
+#include "tests/render/SyntheticArt.h"
+
+namespace {
+
+class BoardRendererTest : public testing::Test {
+protected:
+    BoardRendererTest() : window(MakeWindowImage(QColor(kUntouched)))
+    {
+        FillSyntheticArt(art);
+        offscreen.image.fill(kUntouched);
+    }
+
+    void Draw() { DrawBoard(state, offscreen, window, art); }
+    QRgb At(int x, int y) const { return window.pixel(x, y); }
+    QRgb Background() const { return FlatColor(state.backgroundId); }
+    QRgb Tile(int v) const { return TileColor(state.tilesetId, v); }
+
+    // True when the whole 20 x 20 block at (x, y) shows colour, so a tile cut one pixel off shows.
+    bool BlockIs(int x, int y, QRgb colour) const
+    {
+        for (int dy = 0; dy < kCellSize; ++dy)
+            for (int dx = 0; dx < kCellSize; ++dx)
+                if (At(x + dx, y + dy) != colour) return false;
+        return true;
+    }
+
+    GameState state;
+    OffscreenBuffer offscreen;
+    QImage window;
+    ArtCache art;
+};
+
+TEST_F(BoardRendererTest, WallsAndFloorShowTileZeroOfTheActiveSet)
+{
+    state.gridHidden = 1;
+    ResetPlayfield(state);
+    for (const int tileset : {kClassicTiles, kGreyTiles}) {
+        state.tilesetId = tileset;
+        Draw();
+        SCOPED_TRACE(tileset);
+        for (int r = 0; r < kRows; ++r) {
+            EXPECT_TRUE(BlockIs(0, r * kCellSize, Tile(0))) << "left wall row " << r;
+            EXPECT_TRUE(BlockIs(280, r * kCellSize, Tile(0))) << "right wall row " << r;
+        }
+        for (int c = 0; c < kColumns; ++c) EXPECT_TRUE(BlockIs(c * kCellSize, 480, Tile(0))) << "floor column " << c;
+        EXPECT_TRUE(BlockIs(20, 0, Background()));
+        EXPECT_TRUE(BlockIs(260, 460, Background()));
+    }
+}
+
+TEST_F(BoardRendererTest, SettledCellsShowTheirTilesAndEmptyCellsTheBackground)
+{
+    state.gridHidden = 1;
+    state.backgroundId = kLizardBackground;
+    for (int v = 1; v <= kHighestBlockCode; ++v) state.board[PlayfieldIndex(v, 23 - v)] = v;
+    state.board[PlayfieldIndex(12, 3)] = 0;
+    Draw();
+    for (int v = 1; v <= kHighestBlockCode; ++v)
+        EXPECT_TRUE(BlockIs(v * kCellSize, (23 - v) * kCellSize, Tile(v))) << "code " << v;
+    EXPECT_TRUE(BlockIs(240, 60, Tile(0)));
+    EXPECT_TRUE(BlockIs(20, 460, Background()));
+    EXPECT_TRUE(BlockIs(180, 460, Background()));
+}
+
+TEST_F(BoardRendererTest, GridLinesLieExactlyOnTheInnerCellEdges)
+{
+    for (const int gridHidden : {0, -1, -2147483647}) {
+        state.gridHidden = gridHidden;
+        Draw();
+        SCOPED_TRACE(gridHidden);
+        int wrong = 0;
+        for (int y = 0; y < kBoardHeight; ++y) {
+            for (int x = 0; x < kBoardWidth; ++x) {
+                const bool onLine = (x % kCellSize == 0 && x > 0) || (y % kCellSize == 0 && y > 0);
+                wrong += At(x, y) != (onLine ? kGridRgb : Background());
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "pixels off the expected grid";
+        EXPECT_EQ(At(20, 0), kGridRgb);
+        EXPECT_EQ(At(280, 499), kGridRgb);
+        EXPECT_EQ(At(0, 20), kGridRgb);
+        EXPECT_EQ(At(299, 480), kGridRgb);
+        EXPECT_EQ(At(0, 0), Background());
+        EXPECT_EQ(At(299, 499), Background());
+    }
+}
+
+TEST_F(BoardRendererTest, PositiveGridHiddenDrawsNoGridPixel)
+{
+    for (const int gridHidden : {1, 2, 2147483647}) {
+        state.gridHidden = gridHidden;
+        Draw();
+        int gridPixels = 0;
+        for (int y = 0; y < kBoardHeight; ++y)
+            for (int x = 0; x < kBoardWidth; ++x) gridPixels += At(x, y) == kGridRgb;
+        EXPECT_EQ(gridPixels, 0) << gridHidden;
+    }
+}
+
+TEST_F(BoardRendererTest, CellsCoverTheGridAlongTheirOwnLeftAndTopEdges)
+{
+    state.board[PlayfieldIndex(5, 10)] = 3;
+    Draw();
+    EXPECT_TRUE(BlockIs(100, 200, Tile(3)));
+    EXPECT_EQ(At(120, 205), kGridRgb) << "the right neighbour's left edge stays a grid line";
+    EXPECT_EQ(At(105, 220), kGridRgb);
+}
+
+TEST_F(BoardRendererTest, FallingPieceIsDrawnAtItsExactPixelHeightOverSettledCells)
+{
+    state.gridHidden = 1;
+    state.board[PlayfieldIndex(3, 2)] = 1;
+    state.board[PlayfieldIndex(3, 3)] = 2;
+    state.board[PlayfieldIndex(4, 4)] = 3;
+    state.current[MatrixIndex(0, 0)] = 5;
+    state.current[MatrixIndex(1, 1)] = 6;
+    state.pieceX = 60;
+    state.pieceY = 47;
+    Draw();
+
+    EXPECT_TRUE(BlockIs(60, 47, Tile(5)));
+    EXPECT_EQ(At(60, 46), Tile(1)) << "the settled cell above shows down to the piece's top edge";
+    EXPECT_EQ(At(60, 67), Tile(2)) << "the settled cell below shows from the piece's bottom edge";
+    EXPECT_EQ(At(60, 79), Tile(2));
+    EXPECT_EQ(At(60, 80), Background());
+    EXPECT_TRUE(BlockIs(80, 67, Tile(6)));
+    EXPECT_EQ(At(80, 87), Tile(3));
+    EXPECT_EQ(At(80, 66), Background());
+}
+
+TEST_F(BoardRendererTest, PiecePartlyOutsideTheBoardIsClippedAndNeverReachesThePanel)
+{
+    state.gridHidden = 1;
+    for (int i = 0; i < kMatrixSize; ++i) state.current[MatrixIndex(i, 0)] = 4;
+    state.pieceX = 260;
+    state.pieceY = -10;
+    Draw();
+    EXPECT_EQ(At(260, 0), Tile(4));
+    EXPECT_EQ(At(299, 9), Tile(4));
+    EXPECT_EQ(At(299, 10), Background());
+    EXPECT_EQ(At(300, 0), kUntouched);
+    EXPECT_EQ(At(499, 5), kUntouched);
+}
+
+TEST_F(BoardRendererTest, PauseOverlayCoversRowsHundredToThreeNinetyNineOnlyWhilePausedIsOne)
+{
+    state.gridHidden = 1;
+    state.fontColor = kThemeOrange;
+    state.board[PlayfieldIndex(1, 2)] = 7;
+    state.board[PlayfieldIndex(1, 20)] = 8;
+    state.board[PlayfieldIndex(1, 10)] = 3;
+    state.current[MatrixIndex(0, 0)] = 2;
+    state.pieceX = 100;
+    state.pieceY = 90;
+
+    struct Case {
+        int paused;
+        bool overlay;
+    };
+    for (const Case c : {Case{1, true}, Case{0, false}, Case{2, false}, Case{-1, false}}) {
+        state.paused = c.paused;
+        Draw();
+        SCOPED_TRACE(c.paused);
+        const QRgb overlay = FlatColor(ThemeArt(kThemeOrange, ArtRole::PauseOverlay));
+        EXPECT_EQ(At(0, 100) == overlay, c.overlay);
+        EXPECT_EQ(At(299, 399) == overlay, c.overlay);
+        EXPECT_EQ(At(20, 200) == overlay, c.overlay) << "over a settled cell";
+        EXPECT_EQ(At(100, 100) == overlay, c.overlay) << "over the falling piece";
+        EXPECT_EQ(At(100, 99), Tile(2)) << "the piece above the overlay stays visible";
+        EXPECT_EQ(At(20, 40), Tile(7));
+        EXPECT_EQ(At(20, 400), Tile(8));
+        EXPECT_EQ(At(0, 99), Background());
+        EXPECT_EQ(At(0, 400), Background());
+    }
+}
+
+TEST_F(BoardRendererTest, PauseOverlayFollowsTheThemeAtDrawTime)
+{
+    state.paused = 1;
+    for (const int theme : {kThemeOrange, kThemeGreen, kThemeBlue, 0}) {
+        state.fontColor = theme;
+        Draw();
+        EXPECT_EQ(At(150, 250), FlatColor(ThemeArt(theme, ArtRole::PauseOverlay))) << theme;
+    }
+    EXPECT_EQ(At(150, 250), FlatColor(kBluePauseOverlay));
+}
+
+TEST_F(BoardRendererTest, ComposesOffscreenThenCopiesOnlyTheBoardToTheWindow)
+{
+    ResetPlayfield(state);
+    Draw();
+    for (const QPoint p : {QPoint(0, 0), QPoint(150, 250), QPoint(299, 499)})
+        EXPECT_EQ(offscreen.image.pixel(p), At(p.x(), p.y()));
+    EXPECT_EQ(offscreen.image.pixel(300, 0), kUntouched) << "the panel's half of the off-screen image is left alone";
+    EXPECT_EQ(At(300, 250), kUntouched);
+}
+
+TEST_F(BoardRendererTest, MissingPicturesDrawNothingInTheirPlace)
+{
+    ResetPlayfield(state);
+    state.paused = 1;
+    state.current[MatrixIndex(0, 0)] = 1;
+    state.pieceX = 60;
+    art.Insert(state.backgroundId, QImage());
+    art.Insert(state.tilesetId, QImage());
+    art.Insert(ThemeArt(state.fontColor, ArtRole::PauseOverlay), QImage());
+    Draw();
+    EXPECT_EQ(At(10, 10), kUntouched) << "no wall tile";
+    EXPECT_EQ(At(65, 5), kUntouched) << "no piece";
+    EXPECT_EQ(At(150, 250), kUntouched) << "no overlay";
+    EXPECT_EQ(At(20, 250), kGridRgb) << "the grid is still drawn";
+
+    state.tilesetId = 4711;
+    state.backgroundId = -5;
+    Draw();
+    EXPECT_EQ(At(10, 10), kUntouched);
+}
+
+TEST_F(BoardRendererTest, ShortTileStripDrawsOnlyTheTilesItHas)
+{
+    state.gridHidden = 1;
+    art.Insert(state.tilesetId, SyntheticTileStrip(state.tilesetId, 90));
+    state.board[PlayfieldIndex(1, 1)] = 3;
+    state.board[PlayfieldIndex(2, 1)] = 4;
+    state.board[PlayfieldIndex(3, 1)] = 5;
+    Draw();
+    EXPECT_TRUE(BlockIs(20, 20, Tile(3)));
+    EXPECT_EQ(At(40, 20), Tile(4));
+    EXPECT_EQ(At(49, 39), Tile(4));
+    EXPECT_EQ(At(50, 20), Background()) << "the strip ends halfway through tile 4";
+    EXPECT_TRUE(BlockIs(60, 20, Background()));
+}
+
+}  // namespace

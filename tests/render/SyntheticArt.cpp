@@ -1,0 +1,41 @@
+#include "tests/render/SyntheticArt.h"
+
+#include <QPainter>
+
+QRgb TileColor(int tilesetId, int v) { return qRgb(tilesetId - 100, 10 + 20 * v, 7); }
+QRgb DigitColor(int stripId, int d) { return qRgb(stripId - 100, 30 + 20 * d, 200); }
+QRgb FlatColor(int bitmapId) { return qRgb(bitmapId - 100, 160, 240); }
+
+namespace {
+
+QImage Strip(QSize size, int cellWidth, QRgb (*color)(int, int), int id)
+{
+    QImage strip(size, QImage::Format_RGB32);
+    QPainter p(&strip);
+    for (int i = 0; i * cellWidth < size.width(); ++i)
+        p.fillRect(i * cellWidth, 0, cellWidth, size.height(), QColor(color(id, i)));
+    return strip;
+}
+
+}  // namespace
+
+QImage SyntheticTileStrip(int tilesetId, int width)
+{
+    return Strip(QSize(width, kTileSize), kTileSize, TileColor, tilesetId);
+}
+
+void FillSyntheticArt(ArtCache& art)
+{
+    for (const CatalogueEntry& entry : ArtCatalogue()) {
+        const QSize size = ArtRoleSize(entry.role);
+        if (entry.role == ArtRole::TileStrip) {
+            art.Insert(entry.bitmapId, Strip(size, kTileSize, TileColor, entry.bitmapId));
+        } else if (entry.role == ArtRole::DigitStrip) {
+            art.Insert(entry.bitmapId, Strip(size, kDigitSize, DigitColor, entry.bitmapId));
+        } else {
+            QImage flat(size, QImage::Format_RGB32);
+            flat.fill(FlatColor(entry.bitmapId));
+            art.Insert(entry.bitmapId, flat);
+        }
+    }
+}

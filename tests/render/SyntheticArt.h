@@ -1,0 +1,21 @@
+// Flat-coloured stand-ins for the catalogue, so a probed pixel tells which picture, tile or digit
+// landed there. Every colour has red below 80, which keeps it apart from the grid colour.
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+
+#include "render/ArtCatalogue.h"
+
+QRgb TileColor(int tilesetId, int v);
+QRgb DigitColor(int stripId, int d);
+QRgb FlatColor(int bitmapId);
+
+// A tile strip of ten flat tiles, trimmed to width pixels.
+QImage SyntheticTileStrip(int tilesetId, int width = 200);
+
+// Puts a stand-in of the right size for every catalogue entry into art.
+void FillSyntheticArt(ArtCache& art);
+
+constexpr QRgb kGridRgb = qRgb(164, 97, 43);
+constexpr QRgb kUntouched = qRgb(255, 0, 255);
