@@ -1,0 +1,17 @@
+#include "sound/SoundEffects.h"
+
+#include "sound/QtEffectBackend.h"
+
+SoundEffects::SoundEffects() : SoundEffects(std::make_unique<QtEffectBackend>(kEffectNames)) {}
+
+SoundEffects::SoundEffects(std::unique_ptr<EffectBackend> backend) : backend_(std::move(backend)) {}
+
+SoundEffects::~SoundEffects() = default;
+
+void SoundEffects::PlaySoundEffect(std::string_view name, int soundOff) {
+    // Muting only keeps new effects from starting; one already playing runs on.
+    if (soundOff != 0 || !backend_->has(name)) return;
+    if (!lastStarted_.empty()) backend_->stop(lastStarted_);
+    backend_->play(name);
+    lastStarted_ = name;
+}

@@ -1,0 +1,26 @@
+// The game's three sound effects: one plays at a time, each new one cutting off the last.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "sound/EffectBackend.h"
+
+class SoundEffects {
+public:
+    SoundEffects();  // preloads "DOWN", "REMOVE", "BEST" once from qrc:/sounds/<NAME>.wav
+    explicit SoundEffects(std::unique_ptr<EffectBackend> backend);
+    ~SoundEffects();
+
+    SoundEffects(const SoundEffects&) = delete;
+    SoundEffects& operator=(const SoundEffects&) = delete;
+
+    // Starts the named effect from its beginning in place of whatever effect is playing; returns at once.
+    // Does nothing while soundOff is not 0, for an unknown name, or when the resource or the device is missing.
+    void PlaySoundEffect(std::string_view name, int soundOff);
+
+private:
+    std::unique_ptr<EffectBackend> backend_;
+    std::string lastStarted_;  // may have ended by now; stopping it again does no harm
+};
