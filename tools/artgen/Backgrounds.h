@@ -1,0 +1,11 @@
+// The four board backgrounds, 300 x 500, drawn full strength and then dimmed so pieces stand out.
+#pragma once
+
+#include <QImage>
+
+enum class Background { Klotzfall, Lizard, Flowers, Flower };
+
+constexpr int kBoardWidth = 300;
+constexpr int kBoardHeight = 500;
+
+QImage makeBackground(Background which);

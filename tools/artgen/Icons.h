@@ -1,0 +1,8 @@
+// The program icons: group 128 a small stack of coloured blocks, group 129 the same blocks on a
+// document sheet. Both keep a transparent surround.
+#pragma once
+
+#include <QImage>
+
+QImage makeProgramIcon(int size);
+QImage makeDocumentIcon(int size);

@@ -1,0 +1,270 @@
+#include "tools/artgen/Themes.h"
+
+#include "tools/artgen/Canvas.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+struct Palette {
+    QColor panelTop;
+    QColor panelBottom;
+    QColor buttonTop;
+    QColor buttonBottom;
+    QColor edge;       // outlines of raised shapes
+    QColor glow;       // highlight rims
+    QColor ink;        // words
+    QColor inkShadow;
+    QColor well;       // recessed displays
+    QColor digit;
+};
+
+Palette paletteOf(Theme theme)
+{
+    switch (theme) {
+    case Theme::Orange:
+        return {QColor(246, 170, 56), QColor(196, 82, 14), QColor(255, 206, 102), QColor(222, 104, 20),
+                QColor(96, 40, 6),    QColor(255, 236, 178), QColor(64, 26, 4),    QColor(255, 222, 160),
+                QColor(58, 24, 6),    QColor(255, 196, 84)};
+    case Theme::Green:
+        return {QColor(52, 116, 48), QColor(14, 48, 22), QColor(104, 170, 60), QColor(28, 92, 36),
+                QColor(8, 34, 14),   QColor(196, 240, 120), QColor(250, 244, 210), QColor(8, 32, 12),
+                QColor(6, 26, 10),   QColor(190, 240, 110)};
+    case Theme::Blue:
+        break;
+    }
+    return {QColor(36, 92, 168), QColor(10, 24, 66), QColor(92, 164, 232), QColor(26, 72, 150),
+            QColor(6, 16, 46),   QColor(178, 222, 255), QColor(255, 255, 255), QColor(6, 18, 52),
+            QColor(4, 10, 30),   QColor(170, 220, 255)};
+}
+
+// Where each picture sits on the panel, so it can be cut from the panel background.
+struct Placement {
+    ThemePicture picture;
+    QRect rect;
+};
+
+const std::array<Placement, 7> kPanelPlacements = {{
+    {ThemePicture::NewButton, QRect(25, 5, 150, 50)},
+    {ThemePicture::PauseButton, QRect(25, 60, 150, 50)},
+    {ThemePicture::BestLabel, QRect(25, 145, 150, 40)},
+    {ThemePicture::NextLabel, QRect(5, 225, 100, 60)},
+    {ThemePicture::NextFrame, QRect(105, 220, 90, 70)},
+    {ThemePicture::Banner, QRect(0, 300, 200, 200)},
+    {ThemePicture::PanelBackground, QRect(0, 0, 200, 500)},
+}};
+
+constexpr QRect kScoreRow(12, 115, 175, 25);
+constexpr QRect kBestRow(12, 190, 175, 25);
+constexpr QRect kPreviewArea(5, 220, 190, 70);
+
+void recess(QPainter& p, const QRect& inner, const Palette& c, int depth)
+{
+    for (int i = 1; i <= depth; ++i) {
+        const QRect r = inner.adjusted(-i, -i, i, i);
+        const double t = double(i) / depth;
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), mix(c.edge, c.panelBottom, t * 0.5));
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height()), mix(c.edge, c.panelBottom, t * 0.5));
+        p.fillRect(QRect(r.left() + 1, r.bottom(), r.width() - 1, 1), mix(c.glow, c.panelTop, 0.3 + t * 0.4));
+        p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 1), mix(c.glow, c.panelTop, 0.3 + t * 0.4));
+    }
+}
+
+QImage panelBackground(const Palette& c)
+{
+    QImage image = makeCanvas(200, 500);
+    QPainter p(&image);
+    QLinearGradient g(0, 0, 0, 500);
+    g.setColorAt(0, c.panelTop);
+    g.setColorAt(1, c.panelBottom);
+    p.fillRect(image.rect(), g);
+    // Faint diagonal pinstripes give the panel a surface without drawing the eye.
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QColor(255, 255, 255, 10), 1));
+    for (int k = -500; k < 200; k += 6)
+        p.drawLine(QPointF(k, 500), QPointF(k + 500, 0));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // A lit edge on the left, where the panel meets the board.
+    p.fillRect(QRect(0, 0, 1, 500), shade(c.panelBottom, 0.6));
+    p.fillRect(QRect(1, 0, 1, 500), mix(c.glow, c.panelTop, 0.5));
+    recess(p, kScoreRow, c, 2);
+    recess(p, kBestRow, c, 2);
+    recess(p, kPreviewArea, c, 1);
+    p.fillRect(kPreviewArea, mix(c.panelBottom, c.panelTop, 0.2));
+    p.end();
+    addGrain(image, image.rect(), 2, 5);
+    return image;
+}
+
+QImage cutFromPanel(const Palette& c, ThemePicture picture)
+{
+    const QImage panel = panelBackground(c);
+    for (const Placement& place : kPanelPlacements)
+        if (place.picture == picture)
+            return panel.copy(place.rect);
+    return panel;
+}
+
+// One raised shape for every button-like surface of a theme.
+void raisedPlate(QPainter& p, const QRectF& body, const Palette& c, double radius)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 70));
+    p.drawRoundedRect(body.translated(2, 2), radius, radius);
+    QLinearGradient g(body.topLeft(), body.bottomLeft());
+    g.setColorAt(0, c.buttonTop);
+    g.setColorAt(0.48, mix(c.buttonTop, c.buttonBottom, 0.45));
+    g.setColorAt(0.52, mix(c.buttonTop, c.buttonBottom, 0.62));
+    g.setColorAt(1, c.buttonBottom);
+    p.setPen(QPen(c.edge, 1));
+    p.setBrush(g);
+    p.drawRoundedRect(body, radius, radius);
+    p.setBrush(Qt::NoBrush);
+    QColor rim = c.glow;
+    rim.setAlpha(150);
+    p.setPen(QPen(rim, 1));
+    p.drawRoundedRect(body.adjusted(1, 1, -1, -1), radius - 1, radius - 1);
+    p.restore();
+}
+
+QImage button(const Palette& c, ThemePicture which, const QString& word)
+{
+    QImage image = cutFromPanel(c, which);
+    QPainter p(&image);
+    raisedPlate(p, QRectF(1.5, 1.5, 145, 45), c, 10);
+    drawCaption(p, QRect(2, 2, 145, 45), word, boldFont(26), c.ink, c.inkShadow);
+    return image;
+}
+
+QImage caption(const Palette& c, ThemePicture which, const QString& words, int pixelSize)
+{
+    QImage image = cutFromPanel(c, which);
+    QPainter p(&image);
+    drawCaption(p, image.rect(), words, boldFont(pixelSize), c.ink, c.inkShadow);
+    return image;
+}
+
+QImage digitStrip(const Palette& c)
+{
+    QImage image = makeCanvas(250, 25);
+    QPainter p(&image);
+    const QFont font = boldFont(22);
+    for (int d = 0; d < 10; ++d) {
+        const QRect cell(d * 25, 0, 25, 25);
+        QLinearGradient g(0, 0, 0, 25);
+        g.setColorAt(0, shade(c.well, 0.7));
+        g.setColorAt(1, mix(c.well, c.buttonBottom, 0.35));
+        p.fillRect(cell, g);
+        p.fillRect(QRect(cell.right(), 0, 1, 25), mix(c.well, c.buttonBottom, 0.2));
+        drawCaption(p, cell, QString::number(d), font, c.digit, QColor(0, 0, 0));
+    }
+    return image;
+}
+
+QImage nextFrame(const Palette& c)
+{
+    QImage image = cutFromPanel(c, ThemePicture::NextFrame);
+    QPainter p(&image);
+    raisedPlate(p, QRectF(0.5, 0.5, 88, 68), c, 5);
+    const QRect inside(5, 5, 80, 60);
+    p.fillRect(inside.adjusted(-1, -1, 1, 1), c.edge);
+    p.fillRect(inside, c.well);
+    // Faint cell corners so an empty preview still reads as a little board.
+    for (int y = inside.top() + 20; y < inside.bottom(); y += 20)
+        for (int x = inside.left() + 20; x < inside.right(); x += 20)
+            p.fillRect(QRect(x, y, 1, 1), mix(c.well, c.glow, 0.25));
+    return image;
+}
+
+void miniBlock(QPainter& p, int x, int y, int size, QColor face)
+{
+    drawBevel(p, QRect(x, y, size, size), face, 2);
+}
+
+QImage banner(const Palette& c)
+{
+    QImage image = cutFromPanel(c, ThemePicture::Banner);
+    QPainter p(&image);
+    raisedPlate(p, QRectF(10.5, 12.5, 177, 175), c, 14);
+    // A few blocks tumbling into a stack: what the games are about.
+    const int s = 18;
+    const int left = 100 - 3 * s;
+    const QColor red(215, 45, 45), yellow(250, 230, 60), cyan(110, 230, 240), violet(105, 40, 175), green(70, 200, 80);
+    miniBlock(p, left + 3 * s, 28, s, yellow);
+    miniBlock(p, left + 4 * s, 28, s, yellow);
+    miniBlock(p, left + 4 * s, 28 + s, s, yellow);
+    miniBlock(p, left, 28 + 2 * s, s, red);
+    miniBlock(p, left + s, 28 + 2 * s, s, red);
+    miniBlock(p, left + s, 28 + 3 * s, s, red);
+    miniBlock(p, left + 2 * s, 28 + 3 * s, s, cyan);
+    miniBlock(p, left + 3 * s, 28 + 3 * s, s, violet);
+    miniBlock(p, left + 4 * s, 28 + 3 * s, s, violet);
+    miniBlock(p, left + 5 * s, 28 + 3 * s, s, green);
+    miniBlock(p, left, 28 + 3 * s, s, green);
+    p.fillRect(QRect(24, 28 + 4 * s + 4, 152, 1), mix(c.edge, c.buttonBottom, 0.4));
+    const QFont font = boldFont(25);
+    drawCaption(p, QRect(12, 110, 175, 32), "Get more", font, c.ink, c.inkShadow);
+    drawCaption(p, QRect(12, 142, 175, 32), "games!", font, c.ink, c.inkShadow);
+    return image;
+}
+
+QImage pauseOverlay(const Palette& c)
+{
+    QImage image = makeCanvas(300, 300);
+    {
+        QPainter p(&image);
+        // The margin stands for the board seen through a dark veil: dim cells, grid and walls.
+        const QColor veil = mix(c.well, QColor(0, 0, 0), 0.3);
+        QRadialGradient g(150, 150, 220);
+        g.setColorAt(0, mix(veil, c.panelBottom, 0.45));
+        g.setColorAt(1, veil);
+        p.fillRect(image.rect(), g);
+        const QColor line = mix(QColor(164, 97, 43), veil, 0.78);
+        for (int x = 20; x < 300; x += 20)
+            p.fillRect(QRect(x, 0, 1, 300), line);
+        for (int y = 0; y < 300; y += 20)
+            p.fillRect(QRect(0, y, 300, 1), line);
+        const QColor wall = mix(QColor(104, 106, 112), veil, 0.7);
+        p.fillRect(QRect(0, 0, 20, 300), wall);
+        p.fillRect(QRect(280, 0, 20, 300), wall);
+        for (int y = 0; y < 300; y += 20) {
+            p.fillRect(QRect(0, y, 20, 1), shade(wall, 0.7));
+            p.fillRect(QRect(280, y, 20, 1), shade(wall, 0.7));
+        }
+        raisedPlate(p, QRectF(40.5, 90.5, 218, 118), c, 14);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        for (int bar = 0; bar < 2; ++bar) {
+            const QRect r(136 + bar * 18, 106, 10, 28);
+            p.fillRect(r.translated(1, 1), c.inkShadow);
+            p.fillRect(r, c.ink);
+        }
+        drawCaption(p, QRect(42, 138, 216, 56), "PAUSED", boldFont(40), c.ink, c.inkShadow, 2);
+    }
+    return image;
+}
+
+}  // namespace
+
+QImage makeThemePicture(Theme theme, ThemePicture picture)
+{
+    const Palette c = paletteOf(theme);
+    switch (picture) {
+    case ThemePicture::PanelBackground: return panelBackground(c);
+    case ThemePicture::NewButton: return button(c, picture, "NEW");
+    case ThemePicture::PauseButton: return button(c, picture, "PAUSE");
+    case ThemePicture::BestLabel: return caption(c, picture, "Best result:", 20);
+    case ThemePicture::Banner: return banner(c);
+    case ThemePicture::DigitStrip: return digitStrip(c);
+    case ThemePicture::NextLabel: return caption(c, picture, "NEXT", 26);
+    case ThemePicture::NextFrame: return nextFrame(c);
+    case ThemePicture::PauseOverlay: return pauseOverlay(c);
+    }
+    return panelBackground(c);
+}
