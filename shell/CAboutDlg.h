@@ -1,0 +1,21 @@
+// The About box: the program's name and version, its maker, and a button to the maker's page.
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+class CAboutDlg final : public QDialog {
+    Q_OBJECT
+public:
+    explicit CAboutDlg(QWidget* parent);
+
+    QPushButton* okButton() const { return okButton_; }
+    QPushButton* moreGamesButton() const { return moreGamesButton_; }
+
+private:
+    void OnGetMoreGames();
+
+    QPushButton* okButton_;
+    QPushButton* moreGamesButton_;
+};

@@ -1,0 +1,53 @@
+#include "shell/CStakkoApp.h"
+
+#include <QIcon>
+
+#include "game/Choices.h"
+#include "shell/CAboutDlg.h"
+#include "shell/BuildSettings.h"
+#include "shell/CMainFrame.h"
+
+namespace {
+
+constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const int size : kIconSizes) icon.addFile(QStringLiteral(":/icons/128-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+}  // namespace
+
+CStakkoApp::CStakkoApp(int& argc, char** argv) : QApplication(argc, argv) {}
+
+CStakkoApp::~CStakkoApp() = default;
+
+bool CStakkoApp::InitInstance()
+{
+    setOrganizationName(QStringLiteral("Orvane"));
+    setApplicationName(QStringLiteral("Klotzfall"));
+    setApplicationVersion(QString::fromLatin1(kVersionText));
+    setDesktopFileName(QStringLiteral("com.orvane.Klotzfall"));
+    setWindowIcon(ProgramIcon());
+
+    mainFrame_ = std::make_unique<CMainFrame>();
+    connect(mainFrame_.get(), &CMainFrame::applicationCommand, this, &CStakkoApp::OnCommand);
+    mainFrame_->show();
+    return true;
+}
+
+void CStakkoApp::ExitInstance() { mainFrame_.reset(); }
+
+void CStakkoApp::OnAbout()
+{
+    CAboutDlg box(mainFrame_.get());
+    box.exec();
+}
+
+void CStakkoApp::OnCommand(int commandId)
+{
+    if (commandId == kAboutCommand) OnAbout();
+    if (commandId == kExitCommand && mainFrame_) mainFrame_->close();
+}

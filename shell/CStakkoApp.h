@@ -1,0 +1,30 @@
+// The application: names the settings store, creates the one main window with its document and
+// view, shows it, and handles the About and Exit commands.
+#pragma once
+
+#include <QApplication>
+#include <memory>
+
+class CMainFrame;
+
+class CStakkoApp final : public QApplication {
+    Q_OBJECT
+public:
+    // The program defines no command-line options: the arguments go to Qt alone.
+    CStakkoApp(int& argc, char** argv);
+    ~CStakkoApp() override;
+
+    // Creates and shows the main window; its first paint starts the first game.
+    bool InitInstance();
+    // Destroys the main window, and with it the view and its game.
+    void ExitInstance();
+
+    CMainFrame* MainFrame() const { return mainFrame_.get(); }
+
+    void OnAbout();
+
+private:
+    void OnCommand(int commandId);
+
+    std::unique_ptr<CMainFrame> mainFrame_;
+};

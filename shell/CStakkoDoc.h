@@ -1,0 +1,9 @@
+// The document of the single-document program: it carries nothing and is never modified, so
+// closing the window never has anything to ask or save.
+#pragma once
+
+class CStakkoDoc final {
+public:
+    bool OnNewDocument() { return true; }
+    bool IsModified() const { return false; }
+};

@@ -1,0 +1,23 @@
+// Converts the dialog layouts, given in dialog units, into pixels for the dialog's own font: a
+// horizontal unit is a quarter of the average character width, a vertical one an eighth of the
+// character height.
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+class QFont;
+
+class DialogUnits {
+public:
+    explicit DialogUnits(const QFont& font);
+
+    int X(int units) const;
+    int Y(int units) const;
+    QRect Rect(int x, int y, int width, int height) const;
+    QSize Size(int width, int height) const;
+
+private:
+    int baseWidth_;
+    int baseHeight_;
+};

@@ -1,0 +1,17 @@
+// The help page, shown in a window of its own beside the game.
+#pragma once
+
+#include <QDialog>
+
+class QTextBrowser;
+
+class HelpWindow final : public QDialog {
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget* parent);
+
+    QTextBrowser* browser() const { return browser_; }
+
+private:
+    QTextBrowser* browser_;
+};

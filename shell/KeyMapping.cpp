@@ -1,0 +1,15 @@
+#include "shell/KeyMapping.h"
+
+#include <Qt>
+
+GameKey GameKeyFor(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Left: return GameKey::Left;
+    case Qt::Key_Right: return GameKey::Right;
+    case Qt::Key_Up: return GameKey::Up;
+    case Qt::Key_Down: return GameKey::Down;
+    case Qt::Key_Space: return GameKey::Space;
+    default: return GameKey::Other;
+    }
+}

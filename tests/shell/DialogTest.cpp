@@ -1,0 +1,218 @@
+#include <QAction>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
+#include <climits>
+
+#include "ShellTestSupport.h"
+#include "game/Choices.h"
+#include "shell/BuildSettings.h"
+#include "shell/CAboutDlg.h"
+#include "shell/CGameOver.h"
+#include "shell/HelpWindow.h"
+
+namespace {
+
+QStringList LabelTexts(const QWidget* box)
+{
+    QStringList texts;
+    for (const QLabel* label : box->findChildren<QLabel*>())
+        if (!label->text().isEmpty()) texts << label->text();
+    return texts;
+}
+
+QStringList ButtonTexts(const QWidget* box)
+{
+    QStringList texts;
+    for (const QPushButton* button : box->findChildren<QPushButton*>()) texts << button->text();
+    return texts;
+}
+
+TEST(GameOverTextTest, NamesTheScoreInTheFormatOfItsKind)
+{
+    struct Case {
+        int score;
+        bool isNewBest;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1234, true, "New best result is 1234 points."},
+        {1234, false, "You have 1234 points."},
+        {0, false, "You have 0 points."},
+        {-5, false, "You have -5 points."},
+        {INT_MIN, true, "New best result is -2147483648 points."},
+        {INT_MAX, false, "You have 2147483647 points."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        CGameOver box(c.score, c.isNewBest, nullptr);
+        EXPECT_EQ(box.resultText()->text(), QString::fromLatin1(c.text));
+    }
+}
+
+// How a box can be closed; each just closes it.
+enum class CloseBy { OkButton, Enter, Escape, CloseBox };
+
+void CloseBox(QWidget* box, CloseBy how)
+{
+    switch (how) {
+    case CloseBy::OkButton: box->findChild<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)->click(); break;
+    case CloseBy::Enter: QTest::keyClick(box, Qt::Key_Return); break;
+    case CloseBy::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
+    case CloseBy::CloseBox: box->close(); break;
+    }
+}
+
+TEST(GameOverBoxTest, OkIsTheDefaultWithTheFocusAndEveryWayJustCloses)
+{
+    for (const CloseBy how : {CloseBy::OkButton, CloseBy::Enter, CloseBy::Escape, CloseBy::CloseBox}) {
+        SCOPED_TRACE(int(how));
+        CGameOver box(77, false, nullptr);
+        bool checked = false;
+        const bool opened = WithModalBox([&] { box.exec(); },
+                                         [&](QWidget* shown) {
+                                             EXPECT_EQ(shown, &box);
+                                             EXPECT_EQ(shown->windowTitle(), QStringLiteral("Game Over."));
+                                             EXPECT_TRUE(box.okButton()->isDefault());
+                                             EXPECT_EQ(box.okButton()->text(), QStringLiteral("OK"));
+                                             EXPECT_TRUE(WaitFor([&] { return box.okButton()->hasFocus(); }));
+                                             EXPECT_EQ(ButtonTexts(shown), QStringList{QStringLiteral("OK")});
+                                             checked = true;
+                                         },
+                                         [&](QWidget* shown) { CloseBox(shown, how); });
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(checked);
+        EXPECT_FALSE(box.isVisible());
+    }
+}
+
+using GameOverFlowTest = ShellTest;
+
+TEST_F(GameOverFlowTest, DroppingPiecesUntilTheWellIsFullShowsTheBoxThenANewGameRuns)
+{
+    QString text;
+    QWidget* owner = nullptr;
+    QPoint boxCentre, frameCentre;
+    const bool opened = WithModalBox(
+        [&] {
+            for (int drop = 0; drop < 40 && text.isEmpty(); ++drop) QTest::keyClick(&View(), Qt::Key_Space);
+        },
+        [&](QWidget* box) {
+            text = box->findChild<QLabel*>()->text();
+            owner = box->parentWidget();
+            boxCentre = box->frameGeometry().center();
+            frameCentre = Frame().frameGeometry().center();
+            EXPECT_FALSE(Frame().isEnabled() && QApplication::activeModalWidget() != box);
+        },
+        [](QWidget* box) { CloseBox(box, CloseBy::Escape); });
+    ASSERT_TRUE(opened);
+    // No row was ever full, so the game ended with 0 points, which is never a new best.
+    EXPECT_EQ(text, QStringLiteral("You have 0 points."));
+    EXPECT_EQ(owner, &Frame());
+    EXPECT_LE((boxCentre - frameCentre).manhattanLength(), 40);
+    // The new game runs at once on an empty well.
+    EXPECT_EQ(State().paused, 0);
+    EXPECT_EQ(State().score, 0);
+    EXPECT_EQ(State().pieceY, 0);
+    const int y = State().pieceY;
+    EXPECT_TRUE(WaitFor([&] { return State().pieceY > y; }));
+}
+
+using AboutBoxTest = ShellTest;
+
+// Records the pages that the program hands to the desktop.
+class PageRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> pages;
+public slots:
+    void open(const QUrl& url) { pages << url; }
+};
+
+TEST_F(AboutBoxTest, ShowsTheProgramAndItsMakerAndOpensThePageAsOftenAsAsked)
+{
+    PageRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "open");
+    QStringList labels, buttons;
+    QString title;
+    bool stayedOpen = false;
+    const bool opened = WithModalBox(
+        [&] { Action(kAboutCommand)->trigger(); },
+        [&](QWidget* box) {
+            title = box->windowTitle();
+            labels = LabelTexts(box);
+            buttons = ButtonTexts(box);
+            auto* about = qobject_cast<CAboutDlg*>(box);
+            ASSERT_NE(about, nullptr);
+            EXPECT_TRUE(about->okButton()->isDefault());
+            EXPECT_FALSE(about->moreGamesButton()->isDefault());
+            EXPECT_EQ(box->parentWidget(), &Frame());
+            EXPECT_NE(box->findChild<QLabel*>(QStringLiteral("programIcon"))->pixmap().isNull(), true);
+            about->moreGamesButton()->click();
+            about->moreGamesButton()->click();
+            stayedOpen = box->isVisible();
+        },
+        [](QWidget* box) { CloseBox(box, CloseBy::OkButton); });
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(title, QStringLiteral("About Klotzfall ..."));
+    ASSERT_EQ(labels.size(), 3);
+    EXPECT_EQ(labels[0], QStringLiteral("Klotzfall Version 1.73"));
+    EXPECT_FALSE(labels[1].isEmpty());
+    EXPECT_FALSE(labels[2].isEmpty());
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("OK"), QStringLiteral("Get More Games")}));
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(recorder.pages.size(), 2);
+    EXPECT_EQ(recorder.pages[0], QUrl(QString::fromUtf8(kMakerPageAddress)));
+    // Opening and closing the box deactivated the main window: the game waits, paused.
+    EXPECT_TRUE(WaitFor([this] { return State().paused == 1; }));
+}
+
+TEST(AboutBoxLayoutTest, ButtonsSitSideBySideBelowTheTextsInsideTheBox)
+{
+    CAboutDlg box(nullptr);
+    const QRect ok = box.okButton()->geometry();
+    const QRect more = box.moreGamesButton()->geometry();
+    EXPECT_LT(ok.right(), more.left());
+    EXPECT_EQ(ok.top(), more.top());
+    EXPECT_TRUE(box.rect().contains(ok));
+    EXPECT_TRUE(box.rect().contains(more));
+    for (const QLabel* label : box.findChildren<QLabel*>()) {
+        EXPECT_LT(label->geometry().bottom(), ok.top());
+        if (!label->text().isEmpty()) {
+            EXPECT_GE(label->width(), label->sizeHint().width());
+        }
+    }
+    EXPECT_GE(more.width(), box.moreGamesButton()->sizeHint().width() - 8);
+}
+
+using HelpTest = ShellTest;
+
+TEST_F(HelpTest, F1AndTheMenuItemOpenTheHelpPageAndPauseTheGame)
+{
+    ASSERT_TRUE(WaitFor([this] { return View().hasFocus(); }));
+    for (const Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
+        QTest::keyClick(&View(), Qt::Key_F1, modifier);
+        EXPECT_EQ(Frame().Help(), nullptr);
+    }
+    QTest::keyClick(&View(), Qt::Key_F1);
+    ASSERT_NE(Frame().Help(), nullptr);
+    EXPECT_TRUE(Frame().Help()->isVisible());
+    const QString page = Frame().Help()->browser()->toPlainText();
+    for (const char* part : {"Controls", "Scoring", "70", "100 rows", "Options", "Front Color"})
+        EXPECT_TRUE(page.contains(QString::fromLatin1(part))) << part;
+    EXPECT_TRUE(WaitFor([this] { return State().paused == 1; }));
+
+    Frame().Help()->close();
+    Action(kHelpCommand)->trigger();
+    EXPECT_TRUE(Frame().Help()->isVisible());
+}
+
+}  // namespace
+
+#include "DialogTest.moc"

@@ -1,0 +1,98 @@
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "ShellTestSupport.h"
+#include "game/Choices.h"
+#include "render/OffscreenBuffer.h"
+
+namespace {
+
+using MainFrameTest = ShellTest;
+
+TEST_F(MainFrameTest, ViewIsTheWhole500By500ClientAreaBelowOneMenuLine)
+{
+    const QRect view = View().geometry();
+    EXPECT_EQ(view.size(), QSize(kViewWidth, kViewHeight));
+    EXPECT_EQ(View().parentWidget(), &Frame());
+    EXPECT_EQ(Frame().centralWidget(), &View());
+    const QRect menu = Frame().menuBar()->geometry();
+    EXPECT_EQ(menu.top(), 0);
+    EXPECT_EQ(view.top(), menu.bottom() + 1);
+    EXPECT_EQ(view.left(), 0);
+    EXPECT_EQ(Frame().width(), kViewWidth);
+    EXPECT_EQ(Frame().height(), menu.height() + kViewHeight);
+    // One line: the menu bar is no taller than one item.
+    EXPECT_LE(menu.height(), Frame().menuBar()->actionGeometry(Frame().menuBar()->actions().first()).height() + 4);
+}
+
+TEST_F(MainFrameTest, WindowCannotBeResizedOrMaximizedAndSitsAtTheTopLeft)
+{
+    const Qt::WindowFlags flags = Frame().windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
+    EXPECT_EQ(Frame().minimumSize(), Frame().maximumSize());
+    EXPECT_EQ(Frame().minimumSize(), Frame().size());
+    EXPECT_FALSE(Frame().isMaximized());
+    EXPECT_EQ(Frame().pos(), QPoint(0, 0));
+
+    Frame().resize(Frame().width() + 100, Frame().height() + 100);
+    EXPECT_EQ(View().size(), QSize(kViewWidth, kViewHeight));
+    EXPECT_EQ(Frame().width(), kViewWidth);
+}
+
+TEST_F(MainFrameTest, HasNoStatusBarNoToolBarAndTheGameTitle)
+{
+    EXPECT_EQ(Frame().findChild<QStatusBar*>(), nullptr);
+    EXPECT_EQ(Frame().findChild<QToolBar*>(), nullptr);
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Klotzfall"));
+}
+
+TEST_F(MainFrameTest, FirstPaintStartedTheGameAndTheViewHoldsTheFocus)
+{
+    EXPECT_NE(State().currentKind, kNoPiece);
+    EXPECT_NE(State().nextKind, kNoPiece);
+    EXPECT_EQ(State().paused, 0);
+    EXPECT_TRUE(WaitFor([this] { return View().hasFocus(); }));
+    // The falling piece moves on its own.
+    const int startY = State().pieceY;
+    EXPECT_TRUE(WaitFor([&] { return State().pieceY > startY; }));
+}
+
+TEST_F(MainFrameTest, BoardAndPanelAreDrawnFromThePictures)
+{
+    const QImage shown = View().grab().toImage();
+    const QColor windowColour = View().palette().color(QPalette::Window);
+    int boardOther = 0, panelOther = 0;
+    for (int y = 0; y < kViewHeight; y += 5)
+        for (int x = 0; x < kViewWidth; x += 5)
+            if (shown.pixelColor(x, y) != windowColour) (x < 300 ? boardOther : panelOther)++;
+    EXPECT_GT(boardOther, 60 * 100 / 2);
+    EXPECT_GT(panelOther, 40 * 100 / 2);
+}
+
+TEST_F(MainFrameTest, DocumentIsNeverModifiedSoClosingAsksNothing)
+{
+    EXPECT_FALSE(Frame().Document().IsModified());
+    EXPECT_TRUE(Frame().close());
+    EXPECT_FALSE(Frame().isVisible());
+}
+
+TEST_F(MainFrameTest, FirstActivationIsOnlyCountedLaterOnesPause)
+{
+    ASSERT_TRUE(WaitFor([this] { return Frame().activationCount() == 1; }));
+    EXPECT_EQ(State().paused, 0);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(WaitFor([this] { return State().paused == 1; }));
+    Action(kPauseCommand)->trigger();
+    EXPECT_EQ(State().paused, 0);
+    Frame().activateWindow();
+    EXPECT_TRUE(WaitFor([this] { return State().paused == 1; }));
+}
+
+}  // namespace

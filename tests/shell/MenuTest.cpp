@@ -1,0 +1,218 @@
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <vector>
+
+#include "ShellTestSupport.h"
+#include "game/Choices.h"
+
+namespace {
+
+using MenuTest = ShellTest;
+
+struct MenuItem {
+    const char* text;
+    int commandId;  // 0 for a submenu
+};
+
+QStringList Texts(const QList<QAction*>& actions)
+{
+    QStringList texts;
+    for (const QAction* action : actions) texts << action->text();
+    return texts;
+}
+
+TEST_F(MenuTest, MenuBarHoldsFileOptionsHelpInThatOrder)
+{
+    EXPECT_EQ(Texts(Frame().menuBar()->actions()),
+              (QStringList{QStringLiteral("&File"), QStringLiteral("Options"), QStringLiteral("&Help")}));
+}
+
+TEST_F(MenuTest, EveryMenuHasItsItemsTextsAndCommandsInOrder)
+{
+    struct Case {
+        std::vector<QString> path;
+        std::vector<MenuItem> items;
+    };
+    const std::vector<Case> cases = {
+        {{"&File"}, {{"&New\tCtrl+N", kNewGameCommand}, {"E&xit", kExitCommand}}},
+        {{"Options"},
+         {{"Select Tiles", 0},
+          {"BackGround", 0},
+          {"Front Color", 0},
+          {"Show Grid", kShowGridCommand},
+          {"Show Next", kShowNextCommand},
+          {"Sound", kSoundCommand},
+          {"Pause\tP", kPauseCommand}}},
+        {{"Options", "Select Tiles"},
+         {{"Classic", 32772},
+          {"Primitival art", 32773},
+          {"Child's pictures", 32774},
+          {"Flowers", 32775},
+          {"Snow", 32778},
+          {"Grass", 32780},
+          {"Fresh flowers", 32782},
+          {"Grey", 32789},
+          {"Colors", 32790}}},
+        {{"Options", "BackGround"}, {{"Klotzfall", 32783}, {"Lizard", 32784}, {"Flowers", 32785}, {"Flower", 32786}}},
+        {{"Options", "Front Color"}, {{"Orange", 32787}, {"Blue", 32788}, {"Green ", 32791}}},
+        {{"&Help"}, {{"&About Klotzfall...", kAboutCommand}, {"Help\tF1", kHelpCommand}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.back().toStdString());
+        QMenu* menu = TopMenu(c.path.front());
+        for (std::size_t i = 1; menu != nullptr && i < c.path.size(); ++i) {
+            QMenu* sub = nullptr;
+            for (QAction* action : menu->actions())
+                if (action->text() == c.path[i]) sub = action->menu();
+            menu = sub;
+        }
+        ASSERT_NE(menu, nullptr);
+        const QList<QAction*> actions = menu->actions();
+        ASSERT_EQ(actions.size(), qsizetype(c.items.size()));
+        for (std::size_t i = 0; i < c.items.size(); ++i) {
+            QAction* action = actions[qsizetype(i)];
+            EXPECT_EQ(action->text(), QString::fromUtf8(c.items[i].text));
+            EXPECT_FALSE(action->isSeparator());
+            EXPECT_TRUE(action->isEnabled());
+            if (c.items[i].commandId == 0) {
+                EXPECT_NE(action->menu(), nullptr);
+            } else {
+                EXPECT_EQ(action->data().toInt(), c.items[i].commandId);
+            }
+        }
+    }
+}
+
+// The check marks as the menus show them: refreshed whenever a menu opens.
+std::vector<int> CheckedAfterOpening(QMenu* options)
+{
+    std::vector<int> checked;
+    for (QAction* action : options->actions()) {
+        QMenu* sub = action->menu();
+        if (sub == nullptr) continue;
+        emit sub->aboutToShow();
+        for (QAction* item : sub->actions())
+            if (item->isChecked()) checked.push_back(item->data().toInt());
+    }
+    emit options->aboutToShow();
+    for (QAction* action : options->actions())
+        if (action->menu() == nullptr && action->isChecked()) checked.push_back(action->data().toInt());
+    return checked;
+}
+
+TEST_F(MenuTest, CheckMarksFollowTheStateAfterEachCommand)
+{
+    QMenu* options = TopMenu(QStringLiteral("Options"));
+    ASSERT_NE(options, nullptr);
+    const int classic = 32772, grey = 32789, flowersBg = 32785, lizard = 32784, blue = 32788, green = 32791;
+    struct Step {
+        int command;  // 0: no command, just open the menu
+        std::vector<int> checked;
+    };
+    const std::vector<Step> steps = {
+        {0, {classic, flowersBg, blue, kShowGridCommand, kShowNextCommand, kSoundCommand}},
+        {grey, {grey, flowersBg, blue, kShowGridCommand, kShowNextCommand, kSoundCommand}},
+        {lizard, {grey, lizard, blue, kShowGridCommand, kShowNextCommand, kSoundCommand}},
+        {green, {grey, lizard, green, kShowGridCommand, kShowNextCommand, kSoundCommand}},
+        {kShowGridCommand, {grey, lizard, green, kShowNextCommand, kSoundCommand}},
+        {kShowNextCommand, {grey, lizard, green, kSoundCommand}},
+        {kSoundCommand, {grey, lizard, green}},
+        {kPauseCommand, {grey, lizard, green, kPauseCommand}},
+        {kShowGridCommand, {grey, lizard, green, kShowGridCommand, kPauseCommand}},
+        {kPauseCommand, {grey, lizard, green, kShowGridCommand}},
+        {classic, {classic, lizard, green, kShowGridCommand}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.command);
+        if (step.command != 0) Action(step.command)->trigger();
+        EXPECT_EQ(CheckedAfterOpening(options), step.checked);
+    }
+}
+
+TEST_F(MenuTest, ChoicesAndTheSoundSwitchAreStoredTheDisplaySwitchesAreNot)
+{
+    struct Case {
+        int command;
+        const char* key;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {32790, "Tileset", "8"},  {32772, "Tileset", "0"},   {32784, "MAINFON", "1"},
+        {32783, "MAINFON", "0"},  {32787, "FontColor", "1"}, {32791, "FontColor", "2"},
+        {32788, "FontColor", "0"}, {kSoundCommand, "SoundOn", "1"}, {kSoundCommand, "SoundOn", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        Action(c.command)->trigger();
+        EXPECT_EQ(StoredSetting(QString::fromLatin1(c.key)), QString::fromLatin1(c.stored));
+    }
+    Action(kShowGridCommand)->trigger();
+    Action(kShowNextCommand)->trigger();
+    EXPECT_EQ(StoredSetting(QStringLiteral("isPaintResh")), QString());
+    EXPECT_EQ(StoredSetting(QStringLiteral("isShowNext")), QString());
+}
+
+TEST_F(MenuTest, ThemeChoiceRepaintsThePanelAndKeepsTheGameRunning)
+{
+    const QImage blue = View().WindowImage().copy(300, 0, 200, 500);
+    Action(32787)->trigger();
+    EXPECT_TRUE(WaitFor([&] { return View().WindowImage().copy(300, 0, 200, 500) != blue; }));
+    EXPECT_TRUE(WaitFor([&] { return View().grab().toImage().copy(300, 0, 200, 500) != blue; }));
+    EXPECT_EQ(State().paused, 0);
+}
+
+TEST_F(MenuTest, ShowGridRedrawsTheBoardAtOnce)
+{
+    Action(kPauseCommand)->trigger();  // a still board, so only the grid differs
+    const QImage withGrid = View().WindowImage().copy(0, 0, 300, 500);
+    Action(kShowGridCommand)->trigger();
+    EXPECT_NE(View().WindowImage().copy(0, 0, 300, 500), withGrid);
+    Action(kShowGridCommand)->trigger();
+    EXPECT_EQ(View().WindowImage().copy(0, 0, 300, 500), withGrid);
+}
+
+TEST_F(MenuTest, NewGameKeysAndPauseKeyWorkWhileTheViewHasFocus)
+{
+    ASSERT_TRUE(WaitFor([this] { return View().hasFocus(); }));
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool togglesPause;
+        bool startsNewGame;
+    };
+    const Case cases[] = {
+        {Qt::Key_P, Qt::NoModifier, true, false},
+        {Qt::Key_P, Qt::ShiftModifier, false, false},
+        {Qt::Key_P, Qt::AltModifier, false, false},
+        {Qt::Key_N, Qt::NoModifier, false, true},
+        {Qt::Key_N, Qt::ControlModifier, false, true},
+        {Qt::Key_N, Qt::ShiftModifier, false, false},
+        {Qt::Key_N, Qt::AltModifier, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
+        // A paused game with a held Down: a new game clears both.
+        Action(kPauseCommand)->trigger();
+        ASSERT_EQ(State().paused, 1);
+        Action(kPauseCommand)->trigger();
+        QTest::keyPress(&View(), Qt::Key_Down);
+        ASSERT_EQ(State().fallStep, 10);
+        Action(kPauseCommand)->trigger();
+        ASSERT_EQ(State().paused, 1);
+
+        QTest::keyClick(&View(), c.key, c.modifiers);
+        if (c.startsNewGame) {
+            EXPECT_EQ(State().paused, 0);
+            EXPECT_EQ(State().fallStep, 2);
+        } else {
+            EXPECT_EQ(State().paused, c.togglesPause ? 0 : 1);
+            EXPECT_EQ(State().fallStep, 10);
+        }
+        if (State().paused == 1) Action(kPauseCommand)->trigger();
+        QTest::keyRelease(&View(), Qt::Key_Down);
+    }
+}
+
+}  // namespace

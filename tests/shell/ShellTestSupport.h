@@ -1,0 +1,45 @@
+// What the shell's widget tests share: the real main window for each test, a settings store in a
+// temporary folder, and closing modal boxes from inside the test.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "shell/CMainFrame.h"
+#include "shell/CStakkoView.h"
+
+class QAction;
+class QMenu;
+
+// The test program's application object.
+class CStakkoApp;
+CStakkoApp& TestApp();
+
+// Empties the settings store of the test run.
+void ClearSettings();
+// The text the settings store holds for key, or an empty string.
+QString StoredSetting(const QString& key);
+
+// Each test gets the program's own main window, shown and painted, on a fresh settings store.
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    CMainFrame& Frame() const;
+    CStakkoView& View() const;
+    const GameState& State() const { return View().State(); }
+    QAction* Action(int commandId) const;
+    // The top-level menu with this title, or null.
+    QMenu* TopMenu(const QString& title) const;
+};
+
+// Runs open (which opens a modal box) while a timer waits for the box, hands it to inspect and then
+// closes it with close; answers whether a box came up.
+bool WithModalBox(const std::function<void()>& open, const std::function<void(QWidget*)>& inspect,
+                  const std::function<void(QWidget*)>& close);
+
+// Pumps events until done answers true or timeoutMs passes; answers done's last answer.
+bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10000);

@@ -1,0 +1,26 @@
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "ShellTestSupport.h"
+#include "shell/CStakkoApp.h"
+
+namespace {
+
+CStakkoApp* app = nullptr;
+
+}  // namespace
+
+CStakkoApp& TestApp() { return *app; }
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    // The settings store lives in a folder of this run, never in the real home.
+    QTemporaryDir config;
+    if (!config.isValid()) return 1;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    CStakkoApp application(argc, argv);
+    app = &application;
+    return RUN_ALL_TESTS();
+}
