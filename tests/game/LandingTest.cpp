@@ -1,0 +1,460 @@
+// Landing: stamping, full-row detection and removal, scoring, the requests made on the way, the
+// fall speed per hundred rows and the advance of the falling piece at every speed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "RulesTestSupport.h"
+#include "game/Landing.h"
+
+namespace {
+
+using Cell = std::pair<int, int>;
+using Log = std::vector<std::string>;
+
+const std::vector<int> kSquare = {0, 1, 5, 6};
+const std::vector<int> kUprightBar = {5, 6, 7, 8};
+
+GameState WithPiece(int kind, const std::vector<int>& cells, int x, int y)
+{
+    GameState s;
+    ResetPlayfield(s);
+    s.current = GameState::FilledMatrix(-1);
+    for (const int i : cells) s.current[i] = kind + 1;
+    s.currentKind = kind;
+    s.pieceX = x;
+    s.pieceY = y;
+    return s;
+}
+
+Playfield FreshBoard()
+{
+    GameState s;
+    ResetPlayfield(s);
+    return s.board;
+}
+
+std::string Number(int value) { return "Number " + std::to_string(value) + " 312 115"; }
+
+// The requests of a landing that removes `rows` rows and ends with `score`.
+Log LandingLog(int rows, int score)
+{
+    Log log = {"Sound DOWN"};
+    for (int i = 0; i < rows; ++i) {
+        log.push_back("Redraw");
+        log.push_back("Sound REMOVE");
+        log.push_back("Redraw");
+    }
+    log.push_back(Number(score));
+    return log;
+}
+
+int Points(int rows)
+{
+    static const int kPoints[] = {0, 10, 30, 50, 70};
+    return kPoints[rows];
+}
+
+TEST(LandPiece, ALandingThatFillsNoRowStillScoresRedrawsAndSetsTheSpeed)
+{
+    GameState s = WithPiece(1, kSquare, 100, 440);
+    s.lines = 250;
+    s.score = 40;
+    s.fallStep = 10;  // the Down key was held
+    const GameState before = s;
+    RecordingHost host;
+
+    LandPiece(s, host);
+
+    Playfield expected = FreshBoard();
+    for (const Cell& c : std::vector<Cell>{{5, 22}, {5, 23}, {6, 22}, {6, 23}}) expected[PlayfieldIndex(c.first, c.second)] = 2;
+    EXPECT_EQ(s.board, expected);
+    EXPECT_EQ(s.score, 40);
+    EXPECT_EQ(s.lines, 250);
+    EXPECT_EQ(s.fallStep, 6);
+    EXPECT_EQ(host.log, LandingLog(0, 40));
+    EXPECT_EQ(s.current, before.current);
+    EXPECT_EQ(s.currentKind, before.currentKind);
+    EXPECT_EQ(s.pieceX, before.pieceX);
+    EXPECT_EQ(s.pieceY, before.pieceY);
+}
+
+TEST(LandPiece, APieceBetweenRowsIsStampedInTheRowOfItsTopEdge)
+{
+    GameState s = WithPiece(2, {1, 5, 6, 11}, 100, 47);  // r 2, d 7
+    RecordingHost host;
+    LandPiece(s, host);
+
+    Playfield expected = FreshBoard();
+    for (const Cell& c : std::vector<Cell>{{5, 3}, {6, 2}, {6, 3}, {7, 3}}) expected[PlayfieldIndex(c.first, c.second)] = 3;
+    EXPECT_EQ(s.board, expected);
+    EXPECT_EQ(s.pieceY, 47);
+}
+
+TEST(LandPiece, OneFullRowIsEmptiedShownAndTheRowsAboveMoveDown)
+{
+    GameState s = WithPiece(1, kSquare, 100, 440);
+    FillRow(s, 23, 4, {5, 6});
+    At(s, 9, 22) = 7;
+    RecordingHost host;
+    std::vector<Playfield> drawn;
+    host.onRedraw = [&] { drawn.push_back(s.board); };
+
+    LandPiece(s, host);
+
+    Playfield expected = FreshBoard();
+    expected[PlayfieldIndex(5, 23)] = 2;
+    expected[PlayfieldIndex(6, 23)] = 2;
+    expected[PlayfieldIndex(9, 23)] = 7;
+    EXPECT_EQ(s.board, expected);
+    EXPECT_EQ(s.score, 10);
+    EXPECT_EQ(s.lines, 1);
+    EXPECT_EQ(host.log, LandingLog(1, 10));
+
+    // First redraw: the emptied row in place, nothing moved yet; second: the rows have moved.
+    ASSERT_EQ(drawn.size(), 2u);
+    Playfield emptied = FreshBoard();
+    emptied[PlayfieldIndex(5, 22)] = 2;
+    emptied[PlayfieldIndex(6, 22)] = 2;
+    emptied[PlayfieldIndex(9, 22)] = 7;
+    EXPECT_EQ(drawn[0], emptied);
+    EXPECT_EQ(drawn[1], expected);
+}
+
+TEST(LandPiece, FourRowsAtOnce)
+{
+    GameState s = WithPiece(0, kUprightBar, 240, 400);  // column 13, rows 20 to 23
+    for (int r = 20; r <= 23; ++r)
+        for (int c = 1; c <= 12; ++c) At(s, c, r) = 1 + (c + r) % 8;
+    At(s, 5, 19) = 3;
+    At(s, 7, 15) = 6;
+    At(s, 1, 0) = 8;
+    s.score = 1000;
+    RecordingHost host;
+
+    LandPiece(s, host);
+
+    Playfield expected = FreshBoard();
+    expected[PlayfieldIndex(5, 23)] = 3;
+    expected[PlayfieldIndex(7, 19)] = 6;
+    expected[PlayfieldIndex(1, 4)] = 8;
+    EXPECT_EQ(s.board, expected);
+    EXPECT_EQ(s.score, 1070);
+    EXPECT_EQ(s.lines, 4);
+    EXPECT_EQ(s.fallStep, 2);
+    EXPECT_EQ(host.log, LandingLog(4, 1070));
+}
+
+TEST(LandPiece, FullRowsWithAPartialRowBetweenAreRemovedOneAfterTheOther)
+{
+    GameState s = WithPiece(0, kUprightBar, 240, 400);
+    FillRow(s, 20, 5, {13});
+    FillRow(s, 22, 5, {13});
+    for (int c = 1; c <= 5; ++c) At(s, c, 21) = 6;
+    for (int c = 1; c <= 3; ++c) At(s, c, 23) = 7;
+    At(s, 2, 19) = 4;
+    At(s, 9, 18) = 3;
+    RecordingHost host;
+    std::vector<Playfield> drawn;
+    host.onRedraw = [&] { drawn.push_back(s.board); };
+
+    LandPiece(s, host);
+
+    Playfield expected = FreshBoard();
+    for (int c = 1; c <= 3; ++c) expected[PlayfieldIndex(c, 23)] = 7;
+    expected[PlayfieldIndex(13, 23)] = 1;
+    for (int c = 1; c <= 5; ++c) expected[PlayfieldIndex(c, 22)] = 6;  // row 21 moved down once
+    expected[PlayfieldIndex(13, 22)] = 1;
+    expected[PlayfieldIndex(2, 21)] = 4;  // rows above 20 moved down twice
+    expected[PlayfieldIndex(9, 20)] = 3;
+    EXPECT_EQ(s.board, expected);
+    EXPECT_EQ(s.score, 30);
+    EXPECT_EQ(s.lines, 2);
+    EXPECT_EQ(host.log, LandingLog(2, 30));
+
+    // The second pass still finds row 22 full after the first removal left row 21 in place.
+    ASSERT_EQ(drawn.size(), 4u);
+    for (int c = 1; c <= 13; ++c) {
+        EXPECT_EQ(drawn[1][PlayfieldIndex(c, 21)], c == 13 ? 1 : (c <= 5 ? 6 : -1)) << c;
+        EXPECT_GE(drawn[1][PlayfieldIndex(c, 22)], 1) << c;
+        EXPECT_EQ(drawn[2][PlayfieldIndex(c, 22)], -1) << c;
+    }
+}
+
+TEST(LandPiece, AFullTopRowIsEmptiedAndNothingMoves)
+{
+    GameState s = WithPiece(0, kUprightBar, 240, 0);  // column 13, rows 0 to 3
+    FillRow(s, 0, 3, {13});
+    At(s, 1, 1) = 5;
+    RecordingHost host;
+
+    LandPiece(s, host);
+
+    Playfield expected = FreshBoard();
+    for (int r = 1; r <= 3; ++r) expected[PlayfieldIndex(13, r)] = 1;
+    expected[PlayfieldIndex(1, 1)] = 5;
+    EXPECT_EQ(s.board, expected);
+    EXPECT_EQ(s.score, 10);
+    EXPECT_EQ(s.lines, 1);
+    EXPECT_EQ(host.log, LandingLog(1, 10));
+}
+
+struct LevelCase { int linesBefore, rows, fallStep; };
+
+class RowsAndLevel : public ::testing::TestWithParam<LevelCase> {};
+
+// The upright bar in column 13 completes the bottom `rows` rows.
+TEST_P(RowsAndLevel, ScoreLinesAndFallStepAfterTheLanding)
+{
+    const LevelCase& c = GetParam();
+    GameState s = WithPiece(0, kUprightBar, 240, 400);
+    for (int r = 24 - c.rows; r <= 23; ++r) FillRow(s, r, 2, {13});
+    s.lines = c.linesBefore;
+    s.score = 500;
+    RecordingHost host;
+
+    LandPiece(s, host);
+
+    EXPECT_EQ(s.lines, c.linesBefore + c.rows);
+    EXPECT_EQ(s.score, 500 + Points(c.rows));
+    EXPECT_EQ(s.fallStep, c.fallStep);
+    EXPECT_EQ(host.log, LandingLog(c.rows, 500 + Points(c.rows)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RowsAndLevel,
+                         ::testing::Values(LevelCase{0, 0, 2}, LevelCase{0, 1, 2}, LevelCase{0, 2, 2},
+                                           LevelCase{0, 3, 2}, LevelCase{0, 4, 2}, LevelCase{97, 2, 2},
+                                           LevelCase{98, 3, 4}, LevelCase{99, 0, 2}, LevelCase{99, 1, 4},
+                                           LevelCase{899, 1, 20}, LevelCase{999, 4, 22},
+                                           LevelCase{1999, 1, 42}, LevelCase{10000, 0, 202}));
+
+struct DamagedCase {
+    const char* what;
+    int x, y;
+    std::vector<Cell> settled;  // code 7 blocks present before the landing
+    std::vector<Cell> stamped;  // cells expected to receive the square's code
+};
+
+class DamagedLanding : public ::testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedLanding, WritesOnlyIntoEmptyCellsOfTheOpenWell)
+{
+    const DamagedCase& d = GetParam();
+    GameState s = WithPiece(1, kSquare, d.x, d.y);
+    for (const Cell& c : d.settled) At(s, c.first, c.second) = 7;
+    Playfield expected = s.board;
+    for (const Cell& c : d.stamped) expected[PlayfieldIndex(c.first, c.second)] = 2;
+    RecordingHost host;
+
+    LandPiece(s, host);
+
+    EXPECT_EQ(s.board, expected) << d.what;
+    EXPECT_EQ(host.log, LandingLog(0, 0)) << d.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedLanding,
+    ::testing::Values(DamagedCase{"over the left wall", 0, 200, {}, {{1, 10}, {1, 11}}},
+                      DamagedCase{"over the right wall and beyond", 260, 200, {}, {{13, 10}, {13, 11}}},
+                      DamagedCase{"wholly right of the playfield", 280, 200, {}, {}},
+                      DamagedCase{"wholly left of the playfield", -40, 200, {}, {}},
+                      DamagedCase{"into the floor", 100, 460, {}, {{5, 23}, {6, 23}}},
+                      DamagedCase{"below the playfield", 100, 1000, {}, {}},
+                      DamagedCase{"over a settled block", 100, 200, {{5, 10}}, {{5, 11}, {6, 10}, {6, 11}}},
+                      DamagedCase{"between rows over a settled block", 100, 207, {{6, 11}}, {{5, 10}, {5, 11}, {6, 10}}}));
+
+TEST(FindFullRow, TopmostRowWithAllThirteenOpenCellsHoldingBlocks)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> fullRows;
+        std::vector<Cell> cleared;  // cells then set back to -1
+        std::vector<Cell> walls;    // cells then set to 0
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"fresh well", {}, {}, {}, -1},
+        {"bottom row", {23}, {}, {}, 23},
+        {"top row", {0}, {}, {}, 0},
+        {"two rows, the upper first", {17, 5}, {}, {}, 5},
+        {"a hole in column 1", {10}, {{1, 10}}, {}, -1},
+        {"a hole in column 13", {10}, {{13, 10}}, {}, -1},
+        {"a hole in the middle", {10}, {{7, 10}}, {}, -1},
+        {"a wall code inside the row is no block", {10}, {}, {{7, 10}}, -1},
+        {"a holed row above a full one", {9, 10}, {{4, 9}}, {}, 10},
+    };
+    for (const Case& c : cases) {
+        GameState s;
+        ResetPlayfield(s);
+        for (const int r : c.fullRows)
+            for (int col = 1; col <= 13; ++col) At(s, col, r) = 1 + (col + r) % 8;
+        for (const Cell& x : c.cleared) At(s, x.first, x.second) = -1;
+        for (const Cell& x : c.walls) At(s, x.first, x.second) = 0;
+        EXPECT_EQ(FindFullRow(s), c.expected) << c.what;
+    }
+
+    GameState damaged;  // blocks written over the floor row are not looked at
+    ResetPlayfield(damaged);
+    FillRow(damaged, 24, 3);
+    EXPECT_EQ(FindFullRow(damaged), -1);
+}
+
+// A board whose rows can all be told apart, holes included.
+GameState PatternedBoard()
+{
+    GameState s;
+    ResetPlayfield(s);
+    for (int r = 0; r <= 23; ++r)
+        for (int c = 1; c <= 13; ++c) At(s, c, r) = (c * 7 + r * 3) % 9 == 0 ? -1 : 1 + (c * 5 + r * 11) % 8;
+    return s;
+}
+
+TEST(RemoveRow, EveryRowAboveMovesDownOneAndTheRemovedContentEndsInRowZero)
+{
+    for (const int row : {1, 2, 12, 22, 23}) {
+        GameState s = PatternedBoard();
+        s.score = 77;
+        s.lines = 3;
+        const Playfield before = s.board;
+        RecordingHost host;
+
+        RemoveRow(s, host, row);
+
+        Playfield expected = before;
+        for (int c = 1; c <= 13; ++c) {
+            for (int r = 1; r <= row; ++r) expected[PlayfieldIndex(c, r)] = before[PlayfieldIndex(c, r - 1)];
+            expected[PlayfieldIndex(c, 0)] = before[PlayfieldIndex(c, row)];
+        }
+        EXPECT_EQ(s.board, expected) << "row " << row;
+        EXPECT_EQ(host.log, Log{"Sound REMOVE"}) << "row " << row;
+        EXPECT_EQ(s.score, 77);
+        EXPECT_EQ(s.lines, 3);
+    }
+}
+
+TEST(RemoveRow, RowsOutsideOneToTwentyThreeMoveNothing)
+{
+    for (const int row : {0, -1, -100, 24, 25, 1000}) {
+        GameState s = PatternedBoard();
+        const Playfield before = s.board;
+        RecordingHost host;
+        RemoveRow(s, host, row);
+        EXPECT_EQ(s.board, before) << "row " << row;
+        EXPECT_EQ(host.log, Log{"Sound REMOVE"}) << "row " << row;
+    }
+}
+
+TEST(AddRowScore, PointsPerLanding)
+{
+    for (int n = 0; n <= 4; ++n) {
+        GameState s;
+        s.score = 500;
+        s.lines = 12;
+        AddRowScore(s, n);
+        EXPECT_EQ(s.score, 500 + Points(n)) << n << " rows";
+        EXPECT_EQ(s.lines, 12);
+    }
+}
+
+TEST(LevelFallStep, TwoMorePixelsPerHundredRows)
+{
+    const std::vector<std::pair<int, int>> table = {
+        {0, 2},    {99, 2},   {100, 4},  {199, 4},  {200, 6},  {299, 6},    {300, 8},    {399, 8},
+        {400, 10}, {499, 10}, {500, 12}, {599, 12}, {600, 14}, {699, 14},   {700, 16},   {799, 16},
+        {800, 18}, {899, 18}, {900, 20}, {999, 20}, {1000, 22}, {2000, 42}, {10000, 202}, {10099, 202},
+    };
+    for (const auto& [lines, step] : table) EXPECT_EQ(LevelFallStep(lines), step) << lines << " lines";
+}
+
+struct SmallStep { int fallStep, fromY, toY, lands; };
+
+class SlowAdvance : public ::testing::TestWithParam<SmallStep> {};
+
+TEST_P(SlowAdvance, AddsTheStepAndAnswersTheLandingTest)
+{
+    const SmallStep& c = GetParam();
+    GameState s = WithPiece(1, kSquare, 100, c.fromY);
+    s.fallStep = c.fallStep;
+    EXPECT_EQ(AdvancePiece(s), c.lands);
+    EXPECT_EQ(s.pieceY, c.toY);
+    EXPECT_EQ(s.pieceX, 100);
+    EXPECT_EQ(s.fallStep, c.fallStep);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SlowAdvance,
+                         ::testing::Values(SmallStep{2, 0, 2, 0}, SmallStep{19, 0, 19, 0}, SmallStep{10, 10, 20, 0},
+                                           SmallStep{18, 421, 439, 0}, SmallStep{19, 421, 440, 1},
+                                           SmallStep{1, 439, 440, 1}, SmallStep{2, 438, 440, 1},
+                                           SmallStep{10, 435, 445, 1}, SmallStep{2, 440, 442, 1},
+                                           SmallStep{19, 440, 459, 1}));
+
+struct FallCase {
+    const char* what;
+    int kind;
+    std::vector<int> cells;
+    int x, fromY;
+    std::vector<Cell> settled;
+    int restRow;  // where a piece falling a few pixels at a time comes to rest
+};
+
+const std::vector<FallCase> kFallCases = {
+    {"square onto the floor", 1, kSquare, 100, 0, {}, 22},
+    {"square onto the floor from between rows", 1, kSquare, 100, 13, {}, 22},
+    {"square already on the floor", 1, kSquare, 100, 440, {}, 22},
+    {"square onto a settled block", 1, kSquare, 100, 0, {{5, 12}}, 10},
+    {"square onto a thin ledge a long step would pass", 1, kSquare, 100, 0, {{6, 9}}, 7},
+    {"square moved right above a settled block", 1, kSquare, 100, 200, {{5, 12}}, 10},
+    {"square just above a settled block, between rows", 1, kSquare, 100, 181, {{5, 12}}, 10},
+    {"upright bar onto a settled block", 0, kUprightBar, 100, 0, {{6, 15}}, 11},
+    {"upright bar onto the floor", 0, kUprightBar, 100, 0, {}, 20},
+    {"cross onto a block under its right arm", 5, {1, 5, 6, 7, 11}, 100, 0, {{7, 5}}, 3},
+};
+
+class FastAdvance : public ::testing::TestWithParam<int> {};
+
+TEST_P(FastAdvance, StopsAtTheFirstContactInTheRowSmallStepsReach)
+{
+    const int step = GetParam();
+    for (const FallCase& f : kFallCases) {
+        GameState s = WithPiece(f.kind, f.cells, f.x, f.fromY);
+        for (const Cell& c : f.settled) At(s, c.first, c.second) = 7;
+        s.fallStep = step;
+        int landed = 0;
+        for (int calls = 0; calls < 1000 && landed == 0; ++calls) {
+            const int before = s.pieceY;
+            landed = AdvancePiece(s);
+            if (landed == 0) {
+                ASSERT_EQ(s.pieceY, before + step) << f.what;
+                ASSERT_EQ(TestPlacement(s), 0) << f.what << " at y " << s.pieceY;
+            } else {
+                ASSERT_GT(s.pieceY, before) << f.what;
+                ASSERT_LE(s.pieceY, before + step) << f.what;
+            }
+        }
+        ASSERT_EQ(landed, 1) << f.what;
+        EXPECT_EQ(TestLanding(s), 1) << f.what;
+        EXPECT_EQ(s.pieceY / 20, f.restRow) << f.what << ", stopped at y " << s.pieceY;
+
+        GameState resting = s;
+        resting.pieceY = 20 * (s.pieceY / 20);
+        EXPECT_EQ(TestPlacement(resting), 0) << f.what << ", stopped at y " << s.pieceY;
+
+        const Playfield before = s.board;
+        RecordingHost host;
+        LandPiece(s, host);
+        int changed = 0;
+        for (int i = 0; i < kPlayfieldCells; ++i) {
+            if (s.board[i] != before[i]) {
+                ++changed;
+                EXPECT_EQ(before[i], -1) << f.what << ": landing wrote over cell " << i;
+            }
+        }
+        EXPECT_EQ(changed, static_cast<int>(f.cells.size())) << f.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, FastAdvance, ::testing::Values(2, 10, 19, 20, 21, 38, 39, 40, 42, 100, 202, 1000));
+
+}  // namespace

@@ -1,0 +1,334 @@
+// A long seeded game played only through the rules' own operations, as the key handlers and the
+// tick use them, checking after every step that nothing the rules promise has been broken.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "RulesTestSupport.h"
+#include "game/Landing.h"
+#include "game/Pieces.h"
+#include "game/Rotation.h"
+
+namespace {
+
+class RandomGame {
+public:
+    explicit RandomGame(std::uint32_t seed) : rng_(seed)
+    {
+        host_.onGameOver = [this] {
+            ++gamesOver_;
+            gameOverSeen_ = true;
+            EXPECT_EQ(TestLanding(s_), 1) << "game over for a piece that can fall";
+            EXPECT_EQ(s_.pieceX, 60);
+            EXPECT_EQ(s_.pieceY, 0);
+        };
+    }
+
+    void Play(int pieces)
+    {
+        NewGame();
+        while (landings_ < pieces && !::testing::Test::HasFatalFailure()) PlayOneOperation();
+    }
+
+    int landings_ = 0;
+    int gamesOver_ = 0;
+    int rowsRemoved_ = 0;
+    int fourRowLandings_ = 0;
+    int spawnOverlaps_ = 0;
+    std::array<int, 5> rowsAtLevel_{};  // rows removed, by starting level of the game
+
+private:
+    static constexpr std::array<int, 5> kStartLines = {0, 150, 900, 2000, 10000};
+    static constexpr std::array<int, 5> kPoints = {0, 10, 30, 50, 70};
+
+    void NewGame()
+    {
+        ResetPlayfield(s_);
+        level_ = games_++ % static_cast<int>(kStartLines.size());
+        s_.lines = kStartLines[level_];
+        s_.score = 0;
+        s_.fallStep = 2 + 2 * (s_.lines / 100);
+        expectedScore_ = 0;
+        host_.tick = static_cast<std::uint32_t>(rng_());
+        SpawnPiece(s_, host_);
+        host_.tick += 100;
+        SpawnPiece(s_, host_);
+        ASSERT_FALSE(gameOverSeen_) << "a fresh well ended the game";
+        AfterSpawn();
+    }
+
+    // Mostly carries out the plan for the piece, with random moves, turns, ticks and drops between.
+    void PlayOneOperation()
+    {
+        const unsigned op = rng_() % 100;
+        if (turnsLeft_ > 0 || s_.pieceX != targetX_) {
+            if (op < 80) FollowPlan();
+            else if (op < 82) Move(rng_() % 2 == 0 ? -20 : 20);
+            else if (op < 84) Rotate();
+            else Tick();
+        } else {
+            if (op < 2) Move(rng_() % 2 == 0 ? -20 : 20);
+            else if (op < 4) Rotate();
+            else if (op < 60) Tick();
+            else Drop();
+        }
+    }
+
+    void FollowPlan()
+    {
+        if (turnsLeft_ > 0) {
+            --turnsLeft_;
+            Rotate();
+        } else if (s_.pieceX != targetX_) {
+            Move(s_.pieceX < targetX_ ? 20 : -20);
+        }
+    }
+
+    // Picks turns and a column for the new piece: now and then at random, otherwise the place that
+    // a quick look at the well likes best, so that rows do get filled.
+    void ChoosePlan()
+    {
+        turnsLeft_ = static_cast<int>(rng_() % 4);
+        targetX_ = 20 * (static_cast<int>(rng_() % 14) - 1);
+        if (rng_() % 20 == 0) return;
+        int best = -1000000;
+        for (int turns = 0; turns < 4; ++turns) {
+            for (int x = -20; x <= 260; x += 20) {
+                const int value = PlaceValue(turns, x) + static_cast<int>(rng_() % 4);
+                if (value > best) {
+                    best = value;
+                    turnsLeft_ = turns;
+                    targetX_ = x;
+                }
+            }
+        }
+    }
+
+    int PlaceValue(int turns, int x) const
+    {
+        GameState g = s_;
+        for (int i = 0; i < turns; ++i) RotatePiece(g);
+        while (g.pieceX != x) {
+            g.pieceX += g.pieceX < x ? 20 : -20;
+            if (TestPlacement(g) == 1) return -1000000;
+        }
+        g.pieceY = 20 * (g.pieceY / 20);
+        if (TestPlacement(g) == 1) return -1000000;
+        for (;;) {
+            g.pieceY += 20;
+            if (TestPlacement(g) == 1) break;
+        }
+        g.pieceY -= 20;
+        const int c0 = g.pieceX / 20;
+        const int r0 = g.pieceY / 20;
+        for (int i = 0; i < kMatrixCells; ++i)
+            if (g.current[i] >= 0) At(g, c0 + i / 5, r0 + i % 5) = g.current[i];
+        // Full rows are good; height, covered holes and uneven columns are bad.
+        int full = 0;
+        for (int r = 0; r <= 23; ++r) {
+            int filled = 0;
+            for (int c = 1; c <= 13; ++c) filled += At(g, c, r) >= 1 ? 1 : 0;
+            full += filled == 13 ? 1 : 0;
+        }
+        int heights = 0;
+        int holes = 0;
+        int bumps = 0;
+        int lastHeight = -1;
+        for (int c = 1; c <= 13; ++c) {
+            int top = 24;
+            for (int r = 23; r >= 0; --r)
+                if (At(g, c, r) >= 1) top = r;
+            for (int r = top + 1; r <= 23; ++r) holes += At(g, c, r) == -1 ? 1 : 0;
+            const int height = 24 - top;
+            heights += height;
+            if (lastHeight >= 0) bumps += height > lastHeight ? height - lastHeight : lastHeight - height;
+            lastHeight = height;
+        }
+        return 76 * full - 51 * heights - 36 * holes - 18 * bumps;
+    }
+
+    void Tick()
+    {
+        const int y = s_.pieceY;
+        if (AdvancePiece(s_) == 1) {
+            Land();
+            return;
+        }
+        ASSERT_EQ(s_.pieceY, y + s_.fallStep);
+        Check("tick");
+    }
+
+    void Drop()
+    {
+        for (int i = 0; i < 10000; ++i) {
+            if (AdvancePiece(s_) == 1) {
+                Land();
+                return;
+            }
+            if (!spawnOverlap_ || s_.pieceY >= 20) {
+                ASSERT_EQ(TestPlacement(s_), 0) << "piece at " << s_.pieceX << "," << s_.pieceY << " overlaps in a drop";
+            }
+        }
+        FAIL() << "a drop never came to rest";
+    }
+
+    void Move(int dx)
+    {
+        s_.pieceX += dx;
+        if (TestPlacement(s_) == 1) {
+            s_.pieceX -= dx;
+            targetX_ = s_.pieceX;  // blocked: give up the rest of the way
+        }
+        Check("move");
+    }
+
+    void Rotate()
+    {
+        const int x = s_.pieceX;
+        const int y = s_.pieceY;
+        const PieceMatrix before = s_.current;
+        RotatePiece(s_);
+        ASSERT_EQ(s_.pieceX, x);
+        ASSERT_EQ(s_.pieceY, y);
+        if (s_.current != before) {
+            EXPECT_EQ(TestPlacement(s_), 0) << "a turn was kept although it overlaps";
+            spawnOverlap_ = false;
+        }
+        Check("turn");
+    }
+
+    void Land()
+    {
+        GameState resting = s_;
+        resting.pieceY = 20 * (s_.pieceY / 20);
+        ASSERT_EQ(TestPlacement(resting), 0) << "the piece comes to rest over an obstacle at y " << s_.pieceY;
+
+        const int blocksBefore = WellBlocks();
+        const int pieceBlocks = PieceBlocks();
+        const int linesBefore = s_.lines;
+        host_.log.clear();
+        LandPiece(s_, host_);
+        ++landings_;
+
+        const int n = s_.lines - linesBefore;
+        ASSERT_GE(n, 0);
+        ASSERT_LE(n, 4);
+        rowsRemoved_ += n;
+        rowsAtLevel_[level_] += n;
+        fourRowLandings_ += n == 4 ? 1 : 0;
+        expectedScore_ += kPoints[n];
+        EXPECT_EQ(s_.score, expectedScore_);
+        EXPECT_EQ(s_.fallStep, 2 + 2 * (s_.lines / 100));
+        EXPECT_EQ(WellBlocks(), blocksBefore + pieceBlocks - 13 * n) << "a landing lost or overwrote blocks";
+        EXPECT_EQ(FindFullRow(s_), -1);
+        std::vector<std::string> expectedLog = {"Sound DOWN"};
+        for (int i = 0; i < n; ++i) expectedLog.insert(expectedLog.end(), {"Redraw", "Sound REMOVE", "Redraw"});
+        expectedLog.push_back("Number " + std::to_string(s_.score) + " 312 115");
+        EXPECT_EQ(host_.log, expectedLog);
+        CheckBoard("landing");
+
+        host_.log.clear();
+        host_.tick = static_cast<std::uint32_t>(rng_());
+        SpawnPiece(s_, host_);
+        if (gameOverSeen_) {
+            gameOverSeen_ = false;
+            EXPECT_EQ(host_.log, std::vector<std::string>{"GameOver"});
+            NewGame();
+            return;
+        }
+        EXPECT_TRUE(host_.log.empty());
+        EXPECT_EQ(TestLanding(s_), 0) << "a piece that cannot fall did not end the game";
+        AfterSpawn();
+    }
+
+    void AfterSpawn()
+    {
+        // Blocks may float over the spawn cells after rows were removed; the piece then starts
+        // overlapping them, which the rules allow as long as it can fall.
+        spawnOverlap_ = TestPlacement(s_) == 1;
+        spawnOverlaps_ += spawnOverlap_ ? 1 : 0;
+        ChoosePlan();
+        Check("spawn");
+    }
+
+    int WellBlocks() const
+    {
+        int n = 0;
+        for (int c = 1; c <= 13; ++c)
+            for (int r = 0; r <= 23; ++r) n += At(s_, c, r) >= 1 ? 1 : 0;
+        return n;
+    }
+
+    int PieceBlocks() const
+    {
+        int n = 0;
+        for (const CellCode code : s_.current) n += code >= 0 ? 1 : 0;
+        return n;
+    }
+
+    void CheckBoard(const char* after)
+    {
+        for (int c = 0; c < kColumns; ++c) {
+            for (int r = 0; r < kRows; ++r) {
+                const CellCode code = At(s_, c, r);
+                const bool wall = c == 0 || c == 14 || r == 24;
+                if (wall ? code != 0 : code != -1 && (code < 1 || code > 8)) {
+                    FAIL() << "cell (" << c << "," << r << ") holds " << code << " after " << after;
+                }
+            }
+        }
+    }
+
+    // The landed piece stays in `current` until the next spawn, so only a falling one is checked.
+    void Check(const char* after)
+    {
+        CheckBoard(after);
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_GE(s_.currentKind, 0);
+        ASSERT_LE(s_.currentKind, 7);
+        for (const CellCode code : s_.current) ASSERT_TRUE(code == -1 || code == s_.currentKind + 1) << after;
+        ASSERT_EQ(PieceBlocks(), s_.currentKind == 5 ? 5 : 4) << after;
+        ASSERT_EQ(s_.pieceX % 20, 0) << after;
+        ASSERT_GE(s_.pieceY, 0) << after;
+
+        if (spawnOverlap_ && s_.pieceY >= 20) spawnOverlap_ = false;
+        if (!spawnOverlap_) {
+            ASSERT_EQ(TestPlacement(s_), 0) << "piece at " << s_.pieceX << "," << s_.pieceY << " overlaps after " << after;
+        }
+    }
+
+    std::mt19937 rng_;
+    GameState s_;
+    RecordingHost host_;
+    bool gameOverSeen_ = false;
+    bool spawnOverlap_ = false;
+    int games_ = 0;
+    int level_ = 0;
+    int expectedScore_ = 0;
+    int turnsLeft_ = 0;
+    int targetX_ = 60;
+};
+
+TEST(RandomGame, LongSeededGameKeepsEveryRuleAtEverySpeed)
+{
+    RandomGame game(20261218u);
+    game.Play(10000);
+    ASSERT_FALSE(HasFatalFailure());
+
+    std::cout << "landings " << game.landings_ << ", games over " << game.gamesOver_ << ", rows removed "
+              << game.rowsRemoved_ << " (four at once " << game.fourRowLandings_ << "), spawns overlapping "
+              << game.spawnOverlaps_ << ", rows by level";
+    for (const int n : game.rowsAtLevel_) std::cout << " " << n;
+    std::cout << "\n";
+
+    // The run must actually have gone through row removals and game overs at each speed.
+    EXPECT_GT(game.gamesOver_, 10);
+    for (const int n : game.rowsAtLevel_) EXPECT_GT(n, 0);
+}
+
+}  // namespace

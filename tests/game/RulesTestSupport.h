@@ -1,0 +1,72 @@
+// A RulesHost that records every request in order, and small helpers to set up boards and pieces
+// for the rules tests.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/GameState.h"
+#include "game/Playfield.h"
+#include "game/RulesHost.h"
+
+class RecordingHost : public RulesHost {
+public:
+    std::vector<std::string> log;
+    std::uint32_t tick = 0;
+    std::function<void()> onGameOver;  // runs inside GameOver, e.g. to copy the state seen
+    std::function<void()> onRedraw;    // runs inside RedrawView, to see what would be drawn
+
+    void PlaySoundEffect(std::string_view name) override { log.push_back("Sound " + std::string(name)); }
+    void RedrawView() override
+    {
+        log.push_back("Redraw");
+        if (onRedraw) onRedraw();
+    }
+    void DrawNumber(std::uint32_t value, int x, int y) override
+    {
+        log.push_back("Number " + std::to_string(value) + " " + std::to_string(x) + " " + std::to_string(y));
+    }
+    void GameOver() override
+    {
+        log.push_back("GameOver");
+        if (onGameOver) onGameOver();
+    }
+    std::uint32_t TickCount() override { return tick; }
+};
+
+inline CellCode& At(GameState& state, int column, int row) { return state.board[PlayfieldIndex(column, row)]; }
+inline CellCode At(const GameState& state, int column, int row) { return state.board[PlayfieldIndex(column, row)]; }
+
+// A matrix holding `code` in the listed elements and -1 elsewhere.
+inline PieceMatrix MatrixOf(std::initializer_list<int> cells, CellCode code)
+{
+    PieceMatrix m = GameState::FilledMatrix(kEmptyCell);
+    for (const int i : cells) m[i] = code;
+    return m;
+}
+
+// A freshly reset well with the falling piece `kind` in the given cells at (x, y).
+inline GameState StateWithPiece(PieceKind kind, std::initializer_list<int> cells, int x, int y)
+{
+    GameState s;
+    ResetPlayfield(s);
+    s.current = MatrixOf(cells, kind + 1);
+    s.currentKind = kind;
+    s.pieceX = x;
+    s.pieceY = y;
+    return s;
+}
+
+// Fills columns 1..13 of `row` with `code`, except the listed columns which are left as they are.
+inline void FillRow(GameState& state, int row, CellCode code, std::initializer_list<int> except = {})
+{
+    for (int c = 1; c <= 13; ++c) {
+        bool skip = false;
+        for (const int e : except) skip = skip || e == c;
+        if (!skip) At(state, c, row) = code;
+    }
+}
