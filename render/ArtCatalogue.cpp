@@ -5,6 +5,7 @@
 #include <array>
 
 #include "game/Choices.h"
+#include "render/ImageCopy.h"
 
 namespace {
 
@@ -133,9 +134,15 @@ void CopyPictureRect(QPainter& dest, const QImage* picture, const QRect& source,
     if (picture == nullptr) return;
     const QRect visible = source & picture->rect();
     if (visible.isEmpty()) return;
+    const QPoint at = target + (visible.topLeft() - source.topLeft());
+    QImage* direct = picture->format() == QImage::Format_RGB32 ? DirectImage(dest) : nullptr;
+    if (direct != nullptr) {
+        CopyImageRect(*direct, at, *picture, visible);
+        return;
+    }
     const QPainter::CompositionMode previous = dest.compositionMode();
     if (previous != QPainter::CompositionMode_Source) dest.setCompositionMode(QPainter::CompositionMode_Source);
-    dest.drawImage(target + (visible.topLeft() - source.topLeft()), *picture, visible);
+    dest.drawImage(at, *picture, visible);
     if (previous != QPainter::CompositionMode_Source) dest.setCompositionMode(previous);
 }
 

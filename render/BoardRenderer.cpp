@@ -1,10 +1,13 @@
 #include "render/BoardRenderer.h"
 
 #include <QColor>
-#include <QLine>
-#include <QPen>
+#include <QRect>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+
+#include "render/ImageCopy.h"
 
 namespace {
 
@@ -12,65 +15,113 @@ constexpr QColor kGridColor(164, 97, 43);
 constexpr int kVerticalGridLines = kColumns - 1;
 constexpr int kHorizontalGridLines = kRows - 1;
 
-// A flat-capped line covers its length and no more, so a line to the board's edge ends on its last pixel.
-constexpr std::array<QLine, kVerticalGridLines + kHorizontalGridLines> MakeGridLines()
+// Each line of the 1-pixel solid grid pen as the rectangle of pixels it covers.
+constexpr std::array<QRect, kVerticalGridLines + kHorizontalGridLines> MakeGridLines()
 {
-    std::array<QLine, kVerticalGridLines + kHorizontalGridLines> lines{};
+    std::array<QRect, kVerticalGridLines + kHorizontalGridLines> lines{};
     int n = 0;
-    for (int c = 1; c <= kVerticalGridLines; ++c)
-        lines[n++] = QLine(c * kCellSize, 0, c * kCellSize, kBoardHeight);
-    for (int r = 1; r <= kHorizontalGridLines; ++r)
-        lines[n++] = QLine(0, r * kCellSize, kBoardWidth, r * kCellSize);
+    for (int c = 1; c <= kVerticalGridLines; ++c) lines[n++] = QRect(c * kCellSize, 0, 1, kBoardHeight);
+    for (int r = 1; r <= kHorizontalGridLines; ++r) lines[n++] = QRect(0, r * kCellSize, kBoardWidth, 1);
     return lines;
 }
 
 constexpr auto kGridLines = MakeGridLines();
+
+bool IsHorizontalGridRow(int y) { return y > 0 && y % kCellSize == 0; }
+
+// Copies whole tiles of one strip to cell positions; the settled cells always lie inside the
+// off-screen image, so all but the falling piece skip the clipping of CopyImageRect.
+class TileCopier {
+public:
+    TileCopier(QImage& dest, const QImage& tiles) : dest_(dest), tiles_(tiles)
+    {
+        direct_ = tiles.format() == QImage::Format_RGB32 && TakesOpaqueWords(dest) && tiles.height() >= kTileSize;
+        if (!direct_) return;
+        out_ = dest.bits();
+        outStride_ = dest.bytesPerLine();
+        inStride_ = tiles.bytesPerLine();
+        wholeTiles_ = tiles.width() / kTileSize;
+    }
+
+    void Copy(CellCode v, QPoint at)
+    {
+        const QRect cell(at, QSize(kTileSize, kTileSize));
+        if (!direct_ || v >= wholeTiles_ || !dest_.rect().contains(cell)) {
+            CopyImageRect(dest_, at, tiles_, TileRect(v));
+            return;
+        }
+        constexpr int kRowBytes = kTileSize * 4;
+        uchar* out = out_ + at.y() * outStride_ + at.x() * 4;
+        const uchar* in = tiles_.constBits() + v * kRowBytes;
+        for (int row = 0; row < kTileSize; ++row, out += outStride_, in += inStride_) std::memcpy(out, in, kRowBytes);
+    }
+
+private:
+    QImage& dest_;
+    const QImage& tiles_;
+    bool direct_ = false;
+    uchar* out_ = nullptr;
+    qsizetype outStride_ = 0;
+    qsizetype inStride_ = 0;
+    int wholeTiles_ = 0;
+};
 
 }  // namespace
 
 void DrawGrid(const GameState& state, QPainter& painter)
 {
     if (state.gridHidden > 0) return;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.setPen(QPen(kGridColor, 1, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLines(kGridLines.data(), static_cast<int>(kGridLines.size()));
-    painter.restore();
+    QImage* image = DirectImage(painter);
+    if (image == nullptr || image->width() < kBoardWidth || image->height() < kBoardHeight) {
+        for (const QRect& line : kGridLines) painter.fillRect(line, kGridColor);
+        return;
+    }
+    // The painter's span filler pays a call per pixel row of a one-pixel-wide line; storing the
+    // words directly gives the same pixels several times faster.
+    const quint32 word = kGridColor.rgb();
+    uchar* bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    for (int y = 0; y < kBoardHeight; ++y) {
+        auto* row = reinterpret_cast<quint32*>(bits + y * stride);
+        if (IsHorizontalGridRow(y)) {
+            std::fill(row, row + kBoardWidth, word);
+        } else {
+            for (int x = kCellSize; x < kBoardWidth; x += kCellSize) row[x] = word;
+        }
+    }
 }
 
 void DrawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& window, ArtCache& art)
 {
-    {
-        QPainter a(&offscreen.image);
-        a.setCompositionMode(QPainter::CompositionMode_Source);
-        CopyPictureRect(a, art.Picture(state.backgroundId), QRect(0, 0, kBoardWidth, kBoardHeight), QPoint(0, 0));
+    QImage& a = offscreen.image;
+    if (const QImage* background = art.Picture(state.backgroundId))
+        CopyImageRect(a, QPoint(0, 0), *background, QRect(0, 0, kBoardWidth, kBoardHeight));
 
-        DrawGrid(state, a);
-
-        if (const QImage* tiles = art.Picture(state.tilesetId)) {
-            for (int c = 0; c < kColumns; ++c) {
-                for (int r = 0; r < kRows; ++r) {
-                    const CellCode v = state.board[PlayfieldIndex(c, r)];
-                    if (v >= 0) CopyPictureRect(a, tiles, TileRect(v), QPoint(c * kCellSize, r * kCellSize));
-                }
-            }
-            for (int i = 0; i < kMatrixSize; ++i) {
-                for (int j = 0; j < kMatrixSize; ++j) {
-                    const CellCode v = state.current[MatrixIndex(i, j)];
-                    if (v >= 0)
-                        CopyPictureRect(a, tiles, TileRect(v),
-                                        QPoint(state.pieceX + i * kCellSize, state.pieceY + j * kCellSize));
-                }
-            }
-        }
-
-        if (state.paused == 1)
-            BlitResourceBitmap(a, art, ThemeArt(state.fontColor, ArtRole::PauseOverlay), 0, kPauseOverlayY,
-                               kBoardWidth, kBoardWidth);
+    if (state.gridHidden <= 0) {
+        QPainter grid(&a);
+        DrawGrid(state, grid);
     }
 
-    QPainter w(&window);
-    w.setCompositionMode(QPainter::CompositionMode_Source);
-    CopyPictureRect(w, &offscreen.image, QRect(0, 0, kBoardWidth, kBoardHeight), QPoint(0, 0));
+    if (const QImage* tiles = art.Picture(state.tilesetId)) {
+        TileCopier copier(a, *tiles);
+        for (int c = 0; c < kColumns; ++c) {
+            for (int r = 0; r < kRows; ++r) {
+                const CellCode v = state.board[PlayfieldIndex(c, r)];
+                if (v >= 0) copier.Copy(v, QPoint(c * kCellSize, r * kCellSize));
+            }
+        }
+        for (int i = 0; i < kMatrixSize; ++i) {
+            for (int j = 0; j < kMatrixSize; ++j) {
+                const CellCode v = state.current[MatrixIndex(i, j)];
+                if (v >= 0) copier.Copy(v, QPoint(state.pieceX + i * kCellSize, state.pieceY + j * kCellSize));
+            }
+        }
+    }
+
+    if (state.paused == 1) {
+        if (const QImage* overlay = art.Picture(ThemeArt(state.fontColor, ArtRole::PauseOverlay)))
+            CopyImageRect(a, QPoint(0, kPauseOverlayY), *overlay, QRect(0, 0, kBoardWidth, kBoardWidth));
+    }
+
+    CopyImageRect(window, QPoint(0, 0), a, QRect(0, 0, kBoardWidth, kBoardHeight));
 }

@@ -240,3 +240,59 @@ TEST_F(BoardRendererTest, ShortTileStripDrawsOnlyTheTilesItHas)
 }
 
 }  // namespace
+
+namespace {
+
+bool OnGrid(int x, int y) { return (x % kCellSize == 0 && x > 0) || (y % kCellSize == 0 && y > 0); }
+
+// Surfaces where the painter has to do the drawing itself: other pixel formats, a clip, a transform.
+TEST(DrawGrid, GivesTheSamePixelsOnAnySurface)
+{
+    struct Case {
+        QImage::Format format;
+        QRect clip;
+        QPoint shift;
+    };
+    const QRect whole(0, 0, kBoardWidth, kBoardHeight);
+    for (const Case c : {Case{QImage::Format_RGB32, whole, {}}, Case{QImage::Format_RGB888, whole, {}},
+                         Case{QImage::Format_ARGB32_Premultiplied, whole, {}},
+                         Case{QImage::Format_RGB32, QRect(30, 50, 100, 200), {}},
+                         Case{QImage::Format_RGB32, whole, QPoint(7, 3)}}) {
+        QImage image(kBoardWidth + 10, kBoardHeight + 10, c.format);
+        image.fill(kUntouched);
+        {
+            QPainter p(&image);
+            p.setClipRect(c.clip);
+            p.translate(c.shift);
+            DrawGrid(GameState{}, p);
+        }
+        int wrong = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const int bx = x - c.shift.x();
+                const int by = y - c.shift.y();
+                const bool drawn = c.clip.contains(x, y) && whole.contains(bx, by) && OnGrid(bx, by);
+                wrong += image.pixel(x, y) != (drawn ? kGridRgb : kUntouched);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "format " << c.format << " clip x " << c.clip.x() << " shift " << c.shift.x();
+    }
+}
+
+TEST(DrawBoard, CopiesIntoAWindowOfAnotherFormat)
+{
+    ArtCache art;
+    FillSyntheticArt(art);
+    GameState state;
+    state.board[PlayfieldIndex(2, 3)] = 4;
+    OffscreenBuffer offscreen;
+    QImage window(kViewWidth, kViewHeight, QImage::Format_RGB888);
+    window.fill(kUntouched);
+    DrawBoard(state, offscreen, window, art);
+    EXPECT_EQ(window.pixel(45, 65), TileColor(state.tilesetId, 4));
+    EXPECT_EQ(window.pixel(20, 5), kGridRgb);
+    EXPECT_EQ(window.pixel(5, 5), FlatColor(state.backgroundId));
+    EXPECT_EQ(window.pixel(300, 5), kUntouched);
+}
+
+}  // namespace

@@ -199,15 +199,43 @@ TEST_F(SidePanelTest, MissingPicturesDrawNothingInTheirPlace)
     EXPECT_EQ(At(300, 0), kUntouched);
     EXPECT_EQ(At(325, 5), Theme(ArtRole::NewGameButton)) << "the pictures that exist are still drawn";
 
-    ArtCache empty;
+    // An id that no picture has, and a theme whose pictures are all unreadable.
     state.tilesetId = 4711;
     state.fontColor = 0;
+    for (const ArtRole role : {ArtRole::DigitStrip, ArtRole::NextLabel, ArtRole::NextFrame})
+        art.Insert(ThemeArt(state.fontColor, role), QImage());
     window.fill(kUntouched);
     QPainter p(&window);
-    DrawNumber(state, p, 42, 0, 0, empty);
-    DrawNextPreview(state, p, 0, 0, empty);
+    DrawNumber(state, p, 42, 0, 0, art);
+    DrawNextPreview(state, p, 5, 225, art);
     p.end();
-    EXPECT_EQ(At(150, 0), kUntouched);
+    int drawn = 0;
+    for (int y = 0; y < kViewHeight; ++y)
+        for (int x = 0; x < kViewWidth; ++x) drawn += At(x, y) != kUntouched;
+    EXPECT_EQ(drawn, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DrawNumber, HonoursThePaintersTransformAndClip)
+{
+    ArtCache art;
+    FillSyntheticArt(art);
+    const GameState state;
+    QImage dest(300, 100, QImage::Format_RGB32);
+    dest.fill(kUntouched);
+    {
+        QPainter p(&dest);
+        p.translate(10, 20);
+        p.setClipRect(QRect(0, 0, 100, 100), Qt::IntersectClip);
+        DrawNumber(state, p, 7654321, 0, 0, art);
+    }
+    EXPECT_EQ(dest.pixel(10, 20), DigitColor(kBlueDigits, 7));
+    EXPECT_EQ(dest.pixel(35, 44), DigitColor(kBlueDigits, 6));
+    EXPECT_EQ(dest.pixel(9, 20), kUntouched);
+    EXPECT_EQ(dest.pixel(110, 20), kUntouched) << "outside the clip";
 }
 
 }  // namespace

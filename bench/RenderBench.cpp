@@ -1,0 +1,178 @@
+// Drawing costs of one tick against the cheapest thing a tick must do: one opaque copy of the board.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/Landing.h"
+#include "game/Pieces.h"
+#include "game/Playfield.h"
+#include "render/ArtCatalogue.h"
+#include "render/BoardRenderer.h"
+#include "render/SidePanelRenderer.h"
+
+namespace {
+
+ArtCache& RealArt()
+{
+    static ArtCache art = [] {
+        ArtCache loaded;
+        int missing = 0;
+        for (const CatalogueEntry& e : ArtCatalogue()) {
+            if (loaded.Picture(e.bitmapId) != nullptr) continue;
+            // A missing picture would make the drawing look cheaper than it is, so one of the right
+            // size stands in for it.
+            QImage standIn(ArtRoleSize(e.role), QImage::Format_RGB32);
+            standIn.fill(Qt::darkGray);
+            loaded.Insert(e.bitmapId, standIn);
+            ++missing;
+        }
+        if (missing > 0) std::fprintf(stderr, "note: %d pictures missing from the resources, stand-ins used\n", missing);
+        return loaded;
+    }();
+    return art;
+}
+
+GameState FullBoardState()
+{
+    GameState state;
+    ResetPlayfield(state);
+    for (int c = 1; c < kRightWallColumn; ++c)
+        for (int r = 0; r < kFloorRow; ++r) state.board[PlayfieldIndex(c, r)] = 1 + (c * 7 + r * 3) % kPieceKinds;
+    WriteOrientation(state.current, kSpawnOrientations[2], 2);
+    WriteOrientation(state.next, kSpawnOrientations[5], 5);
+    state.pieceX = 120;
+    state.pieceY = 47;
+    return state;
+}
+
+// Half the well settled, so a falling piece has room to fall before it lands.
+GameState FallingState()
+{
+    GameState state = FullBoardState();
+    for (int c = 1; c < kRightWallColumn; ++c)
+        for (int r = 0; r < 12; ++r) state.board[PlayfieldIndex(c, r)] = kEmptyCell;
+    state.pieceY = 0;
+    return state;
+}
+
+void BM_Floor_CopyBoardImage(benchmark::State& bench)
+{
+    QImage source(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
+    source.fill(Qt::darkCyan);
+    QImage dest(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
+    for (auto _ : bench) {
+        QPainter p(&dest);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, source);
+        p.end();
+        benchmark::DoNotOptimize(dest.constBits());
+    }
+}
+BENCHMARK(BM_Floor_CopyBoardImage);
+
+void BM_TickDrawing_DrawBoard(benchmark::State& bench)
+{
+    ArtCache& art = RealArt();
+    const GameState state = FullBoardState();
+    OffscreenBuffer offscreen;
+    QImage window = MakeWindowImage(Qt::black);
+    for (auto _ : bench) {
+        DrawBoard(state, offscreen, window, art);
+        benchmark::DoNotOptimize(window.constBits());
+    }
+}
+BENCHMARK(BM_TickDrawing_DrawBoard);
+
+void BM_OnDraw_BoardAndPanel(benchmark::State& bench)
+{
+    ArtCache& art = RealArt();
+    GameState state = FullBoardState();
+    state.score = 1234567;
+    OffscreenBuffer offscreen;
+    QImage window = MakeWindowImage(Qt::black);
+    for (auto _ : bench) {
+        DrawBoard(state, offscreen, window, art);
+        DrawSidePanel(state, 7654321, offscreen, window, art);
+        benchmark::DoNotOptimize(window.constBits());
+    }
+}
+BENCHMARK(BM_OnDraw_BoardAndPanel);
+
+void BM_WholeTick_AdvanceTestDraw(benchmark::State& bench)
+{
+    ArtCache& art = RealArt();
+    const GameState start = FallingState();
+    GameState state = start;
+    OffscreenBuffer offscreen;
+    QImage window = MakeWindowImage(Qt::black);
+    for (auto _ : bench) {
+        // Landing is a rare event with its own cost; here a landed piece just starts its fall again.
+        if (AdvancePiece(state) == 1 || TestLanding(state) == 1) state.pieceY = start.pieceY;
+        DrawBoard(state, offscreen, window, art);
+        benchmark::DoNotOptimize(window.constBits());
+    }
+}
+BENCHMARK(BM_WholeTick_AdvanceTestDraw);
+
+// Prints as usual and keeps each benchmark's real time per iteration for the ratios; with
+// repetitions the median of them, which a busy machine disturbs least.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                seconds_[run.run_name.function_name].push_back(run.real_accumulated_time /
+                                                               static_cast<double>(run.iterations));
+            else if (median)
+                medians_[run.run_name.function_name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    double Median(const std::string& name) const
+    {
+        if (const auto reported = medians_.find(name); reported != medians_.end()) return reported->second;
+        const auto found = seconds_.find(name);
+        if (found == seconds_.end() || found->second.empty()) return 0.0;
+        std::vector<double> times = found->second;
+        std::sort(times.begin(), times.end());
+        const std::size_t n = times.size();
+        return n % 2 == 1 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+    }
+
+private:
+    std::map<std::string, std::vector<double>> seconds_;
+    std::map<std::string, double> medians_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const double floor = reporter.Median("BM_Floor_CopyBoardImage");
+    if (floor <= 0.0) return 0;
+    std::printf("\nfloor (one 300x500 opaque copy): %.2f us\n", floor * 1e6);
+    for (const char* name : {"BM_TickDrawing_DrawBoard", "BM_OnDraw_BoardAndPanel", "BM_WholeTick_AdvanceTestDraw"}) {
+        const double t = reporter.Median(name);
+        if (t > 0.0) std::printf("%-30s %8.2f us  = %5.2f x floor\n", name, t * 1e6, t / floor);
+    }
+    return 0;
+}
