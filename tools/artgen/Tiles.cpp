@@ -6,25 +6,80 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <vector>
 
 namespace {
 
 using Palette = std::array<QColor, 8>;
 
-// Ordered so that each step is about 24 grey levels lighter than the last.
-const Palette kVivid = {QColor(215, 45, 45),  QColor(250, 155, 30), QColor(250, 230, 60),
-                        QColor(70, 200, 80),  QColor(110, 230, 240), QColor(25, 50, 185),
-                        QColor(105, 40, 175), QColor(215, 60, 180)};
-
-const QRect kCell(0, 0, kTileSize, kTileSize);
+// Apart in lightness by at least 16 grey levels under both common luma weightings, so the
+// pieces stay distinct in greyscale and for colour-blind players.
+const Palette kVivid = {QColor(226, 46, 46),  QColor(250, 140, 20), QColor(250, 225, 40),
+                        QColor(37, 176, 56),  QColor(72, 221, 234), QColor(22, 45, 158),
+                        QColor(112, 40, 180), QColor(225, 81, 200)};
 
 using TileFn = std::function<void(QPainter&, QImage&, int tile, const QRect& cell)>;
 
-QImage strip(const TileFn& draw)
+struct Lightness {
+    int darkest;
+    int lightest;
+    // Tiles from dark to light; empty keeps the order the drawing gave. Reds and greens lean
+    // opposite ways under the two weightings, so a set may keep them apart with a neutral between.
+    std::vector<int> order = {};
+};
+
+// Blue, violet, red, magenta, orange, green, cyan, yellow.
+const std::vector<int> kVividOrder = {6, 7, 1, 8, 2, 4, 5, 3};
+
+double meanLuma(const QImage& image, const QRect& cell, double gamma)
+{
+    double sum = 0;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const double r = 255 * std::pow(c.redF(), gamma);
+            const double g = 255 * std::pow(c.greenF(), gamma);
+            const double b = 255 * std::pow(c.blueF(), gamma);
+            // The mean of the Rec. 601 and Rec. 709 weightings, so either greyscale keeps the order.
+            sum += 0.2563 * r + 0.6511 * g + 0.0931 * b;
+        }
+    return sum / (cell.width() * cell.height());
+}
+
+// Pushes the eight piece tiles onto evenly spaced lightness steps, keeping their own order, so
+// that in greyscale they are eight clearly different greys whatever the drawing did to them.
+void spreadLightness(QImage& image, Lightness range)
+{
+    std::array<std::pair<double, int>, 8> order;
+    for (int i = 1; i <= 8; ++i)
+        order[i - 1] = {meanLuma(image, QRect(i * kTileSize, 0, kTileSize, kTileSize), 1.0), i};
+    std::sort(order.begin(), order.end());
+    for (size_t rank = 0; rank < range.order.size() && rank < order.size(); ++rank)
+        order[rank].second = range.order[rank];
+    for (int rank = 0; rank < 8; ++rank) {
+        const QRect cell(order[rank].second * kTileSize, 0, kTileSize, kTileSize);
+        const double target = range.darkest + rank * (range.lightest - range.darkest) / 7.0;
+        double lo = 0.2, hi = 5.0;
+        for (int step = 0; step < 40; ++step) {
+            const double mid = std::sqrt(lo * hi);
+            (meanLuma(image, cell, mid) > target ? lo : hi) = mid;
+        }
+        const double gamma = std::sqrt(lo * hi);
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                image.setPixelColor(x, y, QColor::fromRgbF(float(std::pow(c.redF(), gamma)), float(std::pow(c.greenF(), gamma)),
+                                                           float(std::pow(c.blueF(), gamma))));
+            }
+    }
+}
+
+QImage strip(const TileFn& draw, Lightness range)
 {
     QImage image = makeCanvas(kTileSize * kTilesPerStrip, kTileSize);
     for (int i = 0; i < kTilesPerStrip; ++i) {
@@ -33,6 +88,7 @@ QImage strip(const TileFn& draw)
         painter.setClipRect(cell);
         draw(painter, image, i, cell);
     }
+    spreadLightness(image, range);
     return image;
 }
 
@@ -769,15 +825,15 @@ void colorsTile(QPainter& p, QImage&, int tile, const QRect& cell)
 QImage makeTileStrip(TileSet set)
 {
     switch (set) {
-    case TileSet::Classic: return strip(classicTile);
-    case TileSet::Primitival: return strip(primitivalTile);
-    case TileSet::Childs: return strip(childsTile);
-    case TileSet::Flowers: return strip(flowersTile);
-    case TileSet::Snow: return strip(snowTile);
-    case TileSet::Grass: return strip(grassTile);
-    case TileSet::FreshFlowers: return strip(freshTile);
-    case TileSet::Grey: return strip(greyTile);
-    case TileSet::Colors: return strip(colorsTile);
+    case TileSet::Classic: return strip(classicTile, {44, 216, kVividOrder});
+    case TileSet::Primitival: return strip(primitivalTile, {58, 212});
+    case TileSet::Childs: return strip(childsTile, {56, 212, kVividOrder});
+    case TileSet::Flowers: return strip(flowersTile, {50, 200});
+    case TileSet::Snow: return strip(snowTile, {62, 230});
+    case TileSet::Grass: return strip(grassTile, {50, 200});
+    case TileSet::FreshFlowers: return strip(freshTile, {44, 214});
+    case TileSet::Grey: return strip(greyTile, {44, 220});
+    case TileSet::Colors: return strip(colorsTile, {46, 216, kVividOrder});
     }
-    return strip(classicTile);
+    return strip(classicTile, {44, 216, kVividOrder});
 }
