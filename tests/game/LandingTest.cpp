@@ -2,6 +2,7 @@
 // fall speed per hundred rows and the advance of the falling piece at every speed.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -203,6 +204,11 @@ TEST(LandPiece, AFullTopRowIsEmptiedAndNothingMoves)
 
 struct LevelCase { int linesBefore, rows, fallStep; };
 
+void PrintTo(const LevelCase& c, std::ostream* os)
+{
+    *os << c.rows << " rows from " << c.linesBefore << " lines";
+}
+
 class RowsAndLevel : public ::testing::TestWithParam<LevelCase> {};
 
 // The upright bar in column 13 completes the bottom `rows` rows.
@@ -236,6 +242,8 @@ struct DamagedCase {
     std::vector<Cell> settled;  // code 7 blocks present before the landing
     std::vector<Cell> stamped;  // cells expected to receive the square's code
 };
+
+void PrintTo(const DamagedCase& d, std::ostream* os) { *os << d.what; }
 
 class DamagedLanding : public ::testing::TestWithParam<DamagedCase> {};
 
@@ -369,6 +377,8 @@ TEST(LevelFallStep, TwoMorePixelsPerHundredRows)
 }
 
 struct SmallStep { int fallStep, fromY, toY, lands; };
+
+void PrintTo(const SmallStep& c, std::ostream* os) { *os << "step " << c.fallStep << " from y " << c.fromY; }
 
 class SlowAdvance : public ::testing::TestWithParam<SmallStep> {};
 

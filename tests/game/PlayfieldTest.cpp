@@ -2,6 +2,7 @@
 // walls, the floor, settled blocks and positions off the playfield.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,8 @@ std::string Describe(const ProbeCase& p)
            std::to_string(p.y) + " obstacle (" + std::to_string(p.oc) + "," + std::to_string(p.orow) + ")";
 }
 
+void PrintTo(const ProbeCase& p, std::ostream* os) { *os << Describe(p); }
+
 class RowsExamined : public ::testing::TestWithParam<ProbeCase> {};
 
 TEST_P(RowsExamined, LandingLooksOneRowBelowTheTopEdgeRowPlacementAtTheRowsCovered)
@@ -120,6 +123,8 @@ struct WallCase {
     int x, y;
     int landing, placement;
 };
+
+void PrintTo(const WallCase& w, std::ostream* os) { *os << w.what; }
 
 class AgainstWallsAndFloor : public ::testing::TestWithParam<WallCase> {};
 

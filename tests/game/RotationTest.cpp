@@ -2,6 +2,7 @@
 // settled blocks, which must leave the piece exactly as it was.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -147,6 +148,8 @@ struct EdgeCase {
     std::vector<Cell> blocks;     // settled blocks put in the well first
     std::vector<int> turnedTo;    // the orientation expected after the call; empty when refused
 };
+
+void PrintTo(const EdgeCase& e, std::ostream* os) { *os << e.what; }
 
 class TurnAtTheEdges : public ::testing::TestWithParam<EdgeCase> {};
 
