@@ -1,0 +1,20 @@
+// Loading the look and the switches into GameState, and the best score, on top of the two store
+// primitives. No Qt: any SettingsReader / SettingsWriter will do.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "game/GameState.h"
+#include "settings/SettingsAccess.h"
+
+// Reads Tileset, FontColor, MAINFON, isPaintResh, isShowNext and SoundOn in that order. A choice
+// field only ever lands on a value of its menu group; an absent key leaves its field as it is.
+void LoadSettings(GameState& state, SettingsReader& store);
+
+// The stored best score, 0 when absent. Callers take it as unsigned.
+std::int32_t ReadBestScore(SettingsReader& store);
+
+// Stores score when it beats the stored best (both taken unsigned 32-bit); writes "%d" text;
+// calls playBest after storing; answers whether it stored.
+bool StoreBestScore(int score, SettingsReader& reader, SettingsWriter& writer, const std::function<void()>& playBest);

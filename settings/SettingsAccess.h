@@ -1,0 +1,37 @@
+// The two store primitives every settings operation goes through, and the lenient parsing of a
+// stored text. Kept free of Qt so the loading rules can be tested and fuzzed against any store.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// How many characters of a stored text are read: the store was designed around fixed buffers.
+constexpr std::size_t kSettingCapacity = 7;
+constexpr std::size_t kBestCapacity = 11;
+
+// kBestCapacity for the best-score key, kSettingCapacity for every other key.
+std::size_t SettingCapacity(std::string_view key);
+
+class SettingsReader {
+public:
+    virtual ~SettingsReader() = default;
+    // The key's number, read up to the key's capacity (7 characters, 11 for "Best") and parsed
+    // leniently; none when absent.
+    virtual std::optional<std::int32_t> ReadSetting(std::string_view key) = 0;
+};
+
+class SettingsWriter {
+public:
+    virtual ~SettingsWriter() = default;
+    // Replaces the key's text; a failed write is absorbed.
+    virtual void WriteSetting(std::string_view key, std::string_view text) = 0;
+};
+
+// Reads at most `capacity` characters of `text`: skips leading blanks (space, tab, newline,
+// vertical tab, form feed, carriage return), takes an optional sign, then the decimal digits up
+// to the first character that is not one. A text without digits reads as 0. A number beyond the
+// signed 32-bit range saturates at INT32_MIN or INT32_MAX, as the C run-time's strtol family
+// does. Always holds a number; the optional lets a reader hand the result on unchanged.
+std::optional<std::int32_t> ParseSettingText(std::string_view text, std::size_t capacity);

@@ -1,0 +1,69 @@
+#include "settings/SettingsStore.h"
+
+#include <QByteArray>
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+
+namespace {
+
+QString storedKeyName(std::string_view key)
+{
+    QString name = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+#ifdef Q_OS_WIN
+    // QSettings names a registry key's unnamed value "Default"; the layout keeps one key per setting.
+    name += QStringLiteral("/Default");
+#endif
+    return name;
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore()
+{
+    open();
+}
+
+SettingsStore::~SettingsStore() = default;
+
+void SettingsStore::open()
+{
+    settings_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Orvane"),
+                                            QStringLiteral("Klotzfall"));
+}
+
+std::optional<std::int32_t> SettingsStore::ReadSetting(std::string_view key)
+{
+    // Another running copy may have written since; the best score in particular is read afresh.
+    settings_->sync();
+    const QVariant value = settings_->value(storedKeyName(key));
+    if (value.typeId() != QMetaType::QString) return std::nullopt;
+    const QByteArray text = value.toString().toUtf8();
+    return ParseSettingText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                            SettingCapacity(key));
+}
+
+void SettingsStore::WriteSetting(std::string_view key, std::string_view text)
+{
+    // A fresh object: QSettings keeps an error status for the object's whole life, so only a
+    // fresh one tells whether this write reached the disk.
+    open();
+    const QString name = storedKeyName(key);
+    const QVariant previous = settings_->value(name);
+
+    settings_->setValue(name, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    settings_->sync();
+    // A damaged file reports FormatError, which QSettings never overwrites with a later error; such
+    // a write usually succeeds, as it rewrites the file cleanly. Only AccessError means the file
+    // could not be replaced.
+    if (settings_->status() != QSettings::AccessError) return;
+
+    // The unsaved value stays in QSettings' per-file cache, shared by every object on the file:
+    // later reads would see it and the next successful sync would write it after all. Put the
+    // stored state back so the cache agrees with the disk.
+    if (previous.isValid())
+        settings_->setValue(name, previous);
+    else
+        settings_->remove(name);
+    open();
+}
