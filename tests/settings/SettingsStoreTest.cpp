@@ -1,0 +1,151 @@
+#include <csignal>
+#include <string>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "game/GameState.h"
+#include "settings/LoadSettings.h"
+#include "settings/SettingsStore.h"
+#include "tests/settings/SettingsFolder.h"
+
+namespace {
+
+TEST(SettingsStoreTest, EachWriteLeavesOneDecimalTextLinePerKey)
+{
+    struct Write {
+        const char* key;
+        const char* text;
+    };
+    const Write writes[] = {
+        {"Tileset", "5"}, {"FontColor", "1"}, {"MAINFON", "3"}, {"SoundOn", "1"},
+        {"Best", "-2147483648"}, {"Tileset", "0"}, {"SoundOn", "0"}, {"Best", "4711"},
+    };
+    SettingsFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    SettingsStore store;
+    for (const Write& w : writes) store.WriteSetting(w.key, w.text);
+
+    EXPECT_EQ(folder.confLines(), (QByteArrayList{"[General]", "Best=4711", "FontColor=1", "MAINFON=3", "SoundOn=0", "Tileset=0"}));
+    EXPECT_TRUE(QFileInfo(folder.root() + "/Orvane/Klotzfall.conf").isFile());
+}
+
+TEST(SettingsStoreTest, EveryWriteReachesTheDiskAtOnce)
+{
+    SettingsFolder folder;
+    SettingsStore store;
+    store.WriteSetting("Tileset", "4");
+    EXPECT_EQ(folder.valueOnDisk("Tileset"), QVariant(QStringLiteral("4")));
+    store.WriteSetting("Tileset", "6");
+    EXPECT_EQ(folder.valueOnDisk("Tileset"), QVariant(QStringLiteral("6")));
+
+    SettingsStore nextRun;
+    GameState state;
+    LoadSettings(state, nextRun);
+    EXPECT_EQ(state.tilesetId, 149);
+}
+
+TEST(SettingsStoreTest, ReadsWhatAnotherCopyWroteSince)
+{
+    SettingsFolder folder;
+    folder.writeConf("[General]\nBest=10\n");
+    SettingsStore store;
+    ASSERT_EQ(ReadBestScore(store), 10);
+    // A different size, so the change shows even within the same millisecond.
+    folder.writeConf("[General]\nBest=12345\n");
+    EXPECT_EQ(ReadBestScore(store), 12345);
+}
+
+// The settings folder cannot be created: a plain file stands where it belongs. Nothing is stored,
+// nothing is reported, and reads carry on with the defaults.
+TEST(SettingsStoreTest, AFolderThatCannotBeCreatedAbsorbsEveryWrite)
+{
+    SettingsFolder folder;
+    {
+        QFile blocker(folder.folderPath());
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    SettingsStore store;
+    store.WriteSetting("Tileset", "3");
+    EXPECT_FALSE(StoreBestScore(0, store, store, {}));
+    EXPECT_TRUE(StoreBestScore(50, store, store, {})) << "a greater score counts as stored even when the write fails";
+
+    EXPECT_EQ(store.ReadSetting("Tileset"), std::nullopt);
+    EXPECT_EQ(ReadBestScore(store), 0);
+    GameState state;
+    LoadSettings(state, store);
+    EXPECT_EQ(state.tilesetId, 130);
+    EXPECT_TRUE(QFileInfo(folder.folderPath()).isFile());
+}
+
+TEST(SettingsStoreTest, AReadOnlyFolderKeepsTheStoredValues)
+{
+    SettingsFolder folder;
+    folder.writeConf("[General]\nTileset=2\nBest=70\n");
+    const QByteArray before = folder.confBytes();
+    ASSERT_TRUE(QFile::setPermissions(folder.folderPath(), QFile::ReadOwner | QFile::ExeOwner));
+    if (::access(folder.folderPath().toLocal8Bit().constData(), W_OK) == 0) {
+        QFile::setPermissions(folder.folderPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        GTEST_SKIP() << "this user may write into read-only folders (root); the size-limit test covers the failure";
+    }
+
+    SettingsStore store;
+    store.WriteSetting("Tileset", "8");
+    EXPECT_TRUE(StoreBestScore(90, store, store, {}));
+    EXPECT_EQ(store.ReadSetting("Tileset"), 2);
+    EXPECT_EQ(ReadBestScore(store), 70);
+    EXPECT_EQ(folder.confBytes(), before);
+    QFile::setPermissions(folder.folderPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Makes every file write of this process fail past a few bytes, whoever the user is.
+class FileSizeLimit {
+public:
+    FileSizeLimit()
+    {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit tight = previous_;
+        tight.rlim_cur = 8;
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST(SettingsStoreTest, AFailedWriteLeavesTheFileAndWhatIsReadUnchanged)
+{
+    SettingsFolder folder;
+    folder.writeConf("[General]\nBest=100\n");
+    SettingsStore store;
+    ASSERT_EQ(ReadBestScore(store), 100);
+    const QByteArray before = folder.confBytes();
+    {
+        FileSizeLimit limit;
+        EXPECT_TRUE(StoreBestScore(2000, store, store, {}));
+        store.WriteSetting("MAINFON", "0");
+    }
+    EXPECT_EQ(folder.confBytes(), before);
+    EXPECT_EQ(ReadBestScore(store), 100);
+    EXPECT_EQ(store.ReadSetting("MAINFON"), std::nullopt);
+    SettingsStore another;
+    EXPECT_EQ(ReadBestScore(another), 100);
+
+    // The failed values must not ride along with the next write that succeeds.
+    store.WriteSetting("Tileset", "3");
+    EXPECT_EQ(folder.confLines(), (QByteArrayList{"[General]", "Best=100", "Tileset=3"}));
+}
+
+}  // namespace
