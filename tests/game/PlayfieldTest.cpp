@@ -11,6 +11,26 @@
 
 namespace {
 
+TEST(GameState, ConstructionValues)
+{
+    const GameState s;
+    EXPECT_EQ(s.paused, 0);
+    EXPECT_EQ(s.board, GameState::FilledPlayfield(-1));  // no walls until the first game starts
+    EXPECT_EQ(s.current, GameState::FilledMatrix(-1));
+    EXPECT_EQ(s.next, GameState::FilledMatrix(-1));
+    EXPECT_EQ(s.currentKind, -1);
+    EXPECT_EQ(s.nextKind, -1);
+    EXPECT_EQ(s.fallStep, 2);
+    EXPECT_EQ(s.lines, 0);
+    EXPECT_EQ(s.score, 0);
+    EXPECT_EQ(s.tilesetId, 130);
+    EXPECT_EQ(s.gridHidden, 0);
+    EXPECT_EQ(s.nextHidden, 0);
+    EXPECT_EQ(s.soundOff, 0);
+    EXPECT_EQ(s.backgroundId, 151);
+    EXPECT_EQ(s.fontColor, 32788);
+}
+
 TEST(ResetPlayfield, WallsAndFloorAreCodeZeroAndTheWellIsEmpty)
 {
     GameState s;
