@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 
 #include "game/Choices.h"
 #include "shell/CStakkoView.h"
@@ -57,7 +58,6 @@ void CMainFrame::CreateMenus()
     QAction* pause = AddCommand(options, QStringLiteral("Pause\tP"), kPauseCommand);
     pause->setShortcut(QKeySequence(Qt::Key_P));
     optionActions_.push_back(pause);
-    for (QAction* action : optionActions_) action->setCheckable(true);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     AddCommand(help, QStringLiteral("&About Klotzfall..."), kAboutCommand);
@@ -96,12 +96,23 @@ void CMainFrame::OnCommand(int commandId)
 
 void CMainFrame::RefreshChecks()
 {
-    for (QAction* action : optionActions_) action->setChecked(view_->Flow().IsOptionChecked(action->data().toInt()));
+    // Only a checked item is checkable, so an unchecked one shows no empty box, just its text.
+    for (QAction* action : optionActions_) {
+        const bool checked = view_->Flow().IsOptionChecked(action->data().toInt());
+        action->setCheckable(checked);
+        action->setChecked(checked);
+    }
 }
 
 void CMainFrame::OnHelpContents()
 {
-    if (!help_) help_ = new HelpWindow(this);
+    if (!help_) {
+        help_ = new HelpWindow(this);
+        // Beside the game rather than over it, when the screen has room.
+        const QRect screen = this->screen()->availableGeometry();
+        const QPoint beside = frameGeometry().topRight() + QPoint(1, 0);
+        if (screen.contains(QRect(beside, help_->frameGeometry().size()))) help_->move(beside);
+    }
     help_->show();
     help_->raise();
     help_->activateWindow();

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# File, Exit ends a running game at once, with exit status 0 and no question.
+source "$(dirname "$0")/lib.sh"
+
+start_xvfb
+start_game
+board_moves || fail "no piece falls"
+press alt+f
+sleep 0.3
+press Down Return
+wait_for_exit
+[ -z "$(xdotool search --onlyvisible --name . 2>/dev/null)" ] || fail "a window is still open after Exit"

@@ -1,0 +1,157 @@
+# Shared by the end-to-end tests: a private Xvfb, the real game in a temporary home, screenshots
+# and pixel checks with ImageMagick, real keys with xdotool. Source it; it cleans up on exit.
+set -euo pipefail
+
+: "${KLOTZFALL_BIN:?path of the klotzfall binary}"
+: "${KLOTZFALL_XCLOSE:?path of the xclose helper}"
+: "${KLOTZFALL_SOURCE:?path of the source tree}"
+for tool in Xvfb xdotool xwininfo import convert compare; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
+done
+
+BITMAPS="$KLOTZFALL_SOURCE/resources/bitmaps"
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/klotzfall-e2e.XXXXXX")
+export HOME="$WORK/home"
+export XDG_CONFIG_HOME="$HOME/.config"
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+SETTINGS_FILE="$XDG_CONFIG_HOME/Orvane/Klotzfall.conf"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+XVFB_PID=""
+GAME_PID=""
+GAME_WINDOW=""
+MENU_HEIGHT=0
+SHOT="$WORK/shot.png"
+
+cleanup() {
+  local status=$?
+  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null && wait "$GAME_PID" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+  if [ "$status" -ne 0 ] && [ -f "$WORK/game.log" ]; then
+    echo "--- game output" >&2
+    cat "$WORK/game.log" >&2
+  fi
+  chmod -R u+w "$WORK" 2>/dev/null || true
+  rm -rf "$WORK"
+  exit "$status"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+note() { echo "e2e: $*" >&2; }
+
+now_ms() { date +%s%3N; }
+
+# wait_until TIMEOUT_MS COMMAND...: polls the command until it succeeds.
+wait_until() {
+  local timeout=$1; shift
+  local deadline=$(( $(now_ms) + timeout ))
+  until "$@"; do
+    [ "$(now_ms)" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+start_xvfb() {
+  local fifo="$WORK/displayfd"
+  : > "$fifo"
+  # Xvfb picks a free display itself and writes its number once it accepts clients.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  wait_until 20000 test -s "$fifo" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+  export DISPLAY=":$(head -n1 "$fifo" | tr -d '[:space:]')"
+  wait_until 10000 xdpyinfo_ok || fail "display $DISPLAY does not answer"
+}
+xdpyinfo_ok() { xwininfo -root >/dev/null 2>&1; }
+
+game_window() { xdotool search --onlyvisible --name '^Klotzfall$' 2>/dev/null | head -n1; }
+
+# start_game [NAME=VALUE...]: starts the game with extra environment and waits for its first frame.
+start_game() {
+  env "$@" "$KLOTZFALL_BIN" >"$WORK/game.log" 2>&1 &
+  GAME_PID=$!
+  wait_until 20000 has_game_window || fail "no game window appeared"
+  GAME_WINDOW=$(game_window)
+  local height
+  height=$(window_field "$GAME_WINDOW" Height)
+  MENU_HEIGHT=$(( height - 500 ))
+  wait_until 20000 board_is_drawn || fail "the board was never drawn"
+  ensure_focus
+}
+has_game_window() { [ -n "$(game_window)" ]; }
+board_is_drawn() { shoot && [ "$(region_colours 0 0 300 500)" -gt 20 ]; }
+
+# Without a window manager the game takes the focus itself when it shows; keys follow the focus.
+ensure_focus() {
+  local focus
+  focus=$(xdotool getwindowfocus 2>/dev/null || true)
+  [ "$focus" = "$GAME_WINDOW" ] && return 0
+  xdotool windowfocus "$GAME_WINDOW" 2>/dev/null || true
+  xdotool mousemove 150 250
+}
+
+window_field() { xwininfo -id "$1" | sed -n "s/^ *$2: *//p" | head -n1; }
+
+shoot() { import -window root "$SHOT" 2>/dev/null; }
+
+# Regions are given in view coordinates: the 500 x 500 area below the menu line.
+crop() { convert "$SHOT" -crop "${3}x${4}+${1}+$(( $2 + MENU_HEIGHT ))" +repage "$5"; }
+region_signature() { convert "$SHOT" -crop "${3}x${4}+${1}+$(( $2 + MENU_HEIGHT ))" +repage -format '%#' info:; }
+region_colours() { convert "$SHOT" -crop "${3}x${4}+${1}+$(( $2 + MENU_HEIGHT ))" +repage -format '%k' info:; }
+
+# region_is_picture X Y PICTURE: the view shows exactly that picture with its top-left at (X, Y).
+region_is_picture() {
+  local size differing
+  size=$(identify -format '%w %h' "$3")
+  crop "$1" "$2" ${size% *} ${size#* } "$WORK/region.png"
+  differing=$(compare -metric AE "$WORK/region.png" "$3" null: 2>&1 || true)
+  [ "$differing" = "0" ]
+}
+
+# board_changes: two screenshots some time apart differ on the board; polls until they do.
+board_moves() {
+  local before
+  shoot; before=$(region_signature 0 0 300 500)
+  wait_until 5000 board_differs_from "$before"
+}
+board_differs_from() { shoot && [ "$(region_signature 0 0 300 500)" != "$1" ]; }
+
+# board_frozen: the board stays the same for longer than several ticks.
+board_frozen() {
+  local before
+  shoot; before=$(region_signature 0 0 300 500)
+  sleep 0.4
+  shoot
+  [ "$(region_signature 0 0 300 500)" = "$before" ]
+}
+
+press() { xdotool key --delay 60 "$@"; }
+
+# The number strip of a theme showing value as its seven digits.
+expected_number() {
+  local strip=$1 value=$2 out=$3 digits=() d
+  local text
+  text=$(printf '%07d' "$value")
+  for (( i = 0; i < 7; i++ )); do
+    d=${text:i:1}
+    convert "$strip" -crop "25x25+$(( d * 25 ))+0" +repage "$WORK/digit$i.png"
+    digits+=("$WORK/digit$i.png")
+  done
+  convert "${digits[@]}" +append "$out"
+}
+
+# close_game: asks the window to close like a close box and waits for the exit status.
+close_game() {
+  "$KLOTZFALL_XCLOSE" "$GAME_WINDOW" || fail "could not send the close request"
+  wait_for_exit
+}
+wait_for_exit() {
+  wait_until 10000 game_has_exited || fail "the game did not exit"
+  local status=0
+  wait "$GAME_PID" || status=$?
+  GAME_PID=""
+  [ "$status" -eq 0 ] || fail "the game exited with status $status"
+}
+game_has_exited() { ! kill -0 "$GAME_PID" 2>/dev/null || [ "$(ps -o stat= -p "$GAME_PID" | cut -c1)" = Z ]; }

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The real game in a real X server: the window's place and size, the drawing, a falling piece,
+# pause and resume, drops with the score kept, and closing with exit status 0.
+source "$(dirname "$0")/lib.sh"
+
+start_xvfb
+start_game
+
+[ "$(xdotool getwindowname "$GAME_WINDOW")" = "Klotzfall" ] || fail "the title is not Klotzfall"
+[ "$(window_field "$GAME_WINDOW" 'Absolute upper-left X')" = 0 ] || fail "the window is not at x 0"
+[ "$(window_field "$GAME_WINDOW" 'Absolute upper-left Y')" = 0 ] || fail "the window is not at y 0"
+[ "$(window_field "$GAME_WINDOW" Width)" = 500 ] || fail "the window is not 500 pixels wide"
+[ "$MENU_HEIGHT" -ge 12 ] && [ "$MENU_HEIGHT" -le 40 ] || fail "a menu line of $MENU_HEIGHT pixels"
+note "window 500 x $(( 500 + MENU_HEIGHT )) at (0, 0): menu line $MENU_HEIGHT, view 500 x 500"
+
+# The view starts right below the menu line: its pictures sit at their exact places.
+shoot
+region_is_picture 325 5 "$BITMAPS/157.png" || fail "the New Game button is not at view (325, 5)"
+region_is_picture 325 60 "$BITMAPS/160.png" || fail "the Pause button is not at view (325, 60)"
+[ "$(region_colours 0 0 300 500)" -gt 20 ] || fail "the board is blank"
+[ "$(region_colours 300 0 200 500)" -gt 20 ] || fail "the panel is blank"
+
+board_moves || fail "no piece falls"
+
+press p
+wait_until 3000 eval 'shoot && region_is_picture 0 100 "$BITMAPS/161.png"' || fail "P shows no pause overlay"
+board_frozen || fail "the board moves while paused"
+press p
+board_moves || fail "P again does not resume the game"
+shoot
+region_is_picture 0 100 "$BITMAPS/161.png" && fail "the pause overlay stays after resuming"
+
+# Drops at the spawn column fill no row: the pieces land and the score stays 0.
+shoot
+bottom_before=$(region_signature 20 380 260 100)
+for _ in 1 2 3; do press space; sleep 0.2; done
+wait_until 3000 eval 'shoot && [ "$(region_signature 20 380 260 100)" != "$bottom_before" ]' ||
+  fail "the dropped pieces did not land at the bottom"
+expected_number "$BITMAPS/159.png" 0 "$WORK/zero.png"
+region_is_picture 312 115 "$WORK/zero.png" || fail "the score digits do not show 0000000"
+region_is_picture 312 190 "$WORK/zero.png" || fail "the best-score digits do not show 0000000"
+board_moves || fail "the game stopped after the drops"
+
+close_game
+note "closed with exit status 0"
