@@ -26,7 +26,7 @@ struct ChoiceGroup {
 
 // A switch whose field takes a stored number unchanged and flips between 0 and 1 from its menu item.
 struct SwitchSetting {
-    std::string_view storeKey;  // empty when the switch is never written
+    std::string_view storeKey;  // read at start-up; only the sound switch is ever written back
     std::string_view menuText;
     int commandId;
     int GameState::*field;
