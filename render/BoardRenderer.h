@@ -14,6 +14,7 @@ constexpr int kBoardHeight = 500;
 constexpr int kPauseOverlayY = 100;
 
 // Composes the board in offscreen's rectangle (0, 0)-(299, 499) and copies it to window (0, 0).
+// Neither image may be held by an active painter meanwhile.
 void DrawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& window, ArtCache& art);
 
 // The 38 inner grid lines, unless gridHidden is positive.

@@ -13,7 +13,7 @@ QImage* DirectImage(QPainter& painter)
 {
     QPaintDevice* device = painter.device();
     if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
-    if (painter.hasClipping() || !painter.worldTransform().isIdentity()) return nullptr;
+    if (painter.hasClipping() || !painter.worldTransform().isIdentity() || painter.opacity() < 1.0) return nullptr;
     auto* image = static_cast<QImage*>(device);
     // Writing into a shared buffer would detach it away from the painter's.
     if (!TakesOpaqueWords(*image) || !image->isDetached()) return nullptr;

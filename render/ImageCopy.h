@@ -12,7 +12,7 @@
 bool TakesOpaqueWords(const QImage& image);
 
 // The image painter draws on, when writing its memory directly is the same as drawing through the
-// painter: no clip, no transform, an unshared buffer in a word format. nullptr otherwise.
+// painter: no clip, no transform, full opacity, an unshared buffer in a word format. nullptr otherwise.
 QImage* DirectImage(QPainter& painter);
 
 // Copies the source rectangle of picture to target of dest, clipped to both images. dest must have

@@ -1,5 +1,7 @@
 #include "render/SidePanelRenderer.h"
 
+#include "render/ImageCopy.h"
+
 namespace {
 
 constexpr int kNumberBase = 10;
@@ -59,7 +61,5 @@ void DrawSidePanel(const GameState& state, std::uint32_t bestScore, OffscreenBuf
         DrawNextPreview(state, p, kNextPreviewAt.x(), kNextPreviewAt.y(), art);
     }
 
-    QPainter w(&window);
-    w.setCompositionMode(QPainter::CompositionMode_Source);
-    CopyPictureRect(w, &offscreen.image, QRect(0, 0, kPanelWidth, kPanelHeight), QPoint(kPanelX, 0));
+    CopyImageRect(window, QPoint(kPanelX, 0), offscreen.image, QRect(0, 0, kPanelWidth, kPanelHeight));
 }

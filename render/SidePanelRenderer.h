@@ -27,6 +27,7 @@ constexpr QPoint kNextPreviewAt(5, 225);
 constexpr QPoint kBannerAt(0, 300);
 
 // Composes the panel in offscreen's rectangle (0, 0)-(199, 499) and copies it to window (300, 0).
+// Neither image may be held by an active painter meanwhile.
 void DrawSidePanel(const GameState& state, std::uint32_t bestScore, OffscreenBuffer& offscreen, QImage& window,
                    ArtCache& art);
 
