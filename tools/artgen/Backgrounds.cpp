@@ -6,10 +6,12 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -62,10 +64,10 @@ QImage klotzfall()
             p.rotate(item.angle);
             QPainterPath path;
             for (const QPoint c : kShapes[item.shape])
-                path.addRoundedRect(QRectF(c.x() * item.cell, c.y() * item.cell, item.cell, item.cell), 6, 6);
+                path.addRect(QRectF(c.x() * item.cell, c.y() * item.cell, item.cell, item.cell));
             path = path.simplified();
-            p.setPen(QPen(QColor(140, 180, 255, 50), 3));
-            p.setBrush(QColor(90, 130, 220, 34));
+            p.setPen(QPen(QColor(130, 170, 255, 40), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(QColor(90, 130, 220, 30));
             p.drawPath(path);
             p.restore();
         }
@@ -74,11 +76,11 @@ QImage klotzfall()
         p.translate(210, 470);
         p.rotate(-90);
         p.setFont(boldFont(64));
-        p.setPen(QColor(160, 190, 255, 28));
+        p.setPen(QColor(160, 190, 255, 34));
         p.drawText(QPointF(0, 0), "Klotzfall");
         p.restore();
     }
-    boxBlur(image, 2, 2);
+    boxBlur(image, 3, 3);
     addGrain(image, image.rect(), 3, 7);
     dimToward(image, QColor(6, 8, 18), kDimAmount * 0.5);
     return image;
@@ -89,44 +91,52 @@ QImage lizard()
     QImage image = makeCanvas(kBoardWidth, kBoardHeight);
     for (int y = 0; y < kBoardHeight; ++y)
         for (int x = 0; x < kBoardWidth; ++x) {
-            const double dune = std::sin(y * 0.035 + smoothNoise(x, y, 60, 3) * 3.0) * 0.06;
-            const double grain = (noise01(x, y, 4) - 0.5) * 0.10;
-            image.setPixelColor(x, y, shade(QColor(214, 176, 118), 1.0 + dune + grain));
+            // Wind ripples across warm sand, lit on their upper side.
+            const double ripple = std::sin(y * 0.11 + x * 0.02 + smoothNoise(x, y, 40, 3) * 5.0);
+            const double grain = (noise01(x, y, 4) - 0.5) * 0.12;
+            image.setPixelColor(x, y, shade(QColor(214, 178, 122), 1.0 + ripple * 0.05 + grain));
         }
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
 
     // Spine of the lizard: an S curve from the snout at the top to the tail tip at the bottom.
     QPainterPath spine;
-    spine.moveTo(150, 60);
-    spine.cubicTo(120, 140, 190, 200, 160, 280);
-    spine.cubicTo(135, 350, 90, 380, 110, 440);
-    spine.cubicTo(125, 480, 190, 470, 210, 440);
+    spine.moveTo(150, 58);
+    spine.cubicTo(122, 140, 188, 200, 160, 280);
+    spine.cubicTo(136, 350, 92, 380, 110, 440);
+    spine.cubicTo(125, 480, 190, 470, 212, 442);
 
-    const QColor skin(120, 130, 70);
-    const QColor dark = shade(skin, 0.6);
-    // Legs, bent at the knee, toes spread.
+    const QColor skin(142, 150, 82);
+    const QColor dark = shade(skin, 0.55);
+
+    QPainterPath legs;
     const auto leg = [&](QPointF hip, QPointF knee, QPointF foot) {
-        p.setPen(QPen(dark, 16, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         QPainterPath l;
         l.moveTo(hip);
         l.lineTo(knee);
         l.lineTo(foot);
-        p.drawPath(l);
-        p.setPen(QPen(skin, 11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(l);
-        p.setPen(QPen(dark, 4, Qt::SolidLine, Qt::RoundCap));
+        QPainterPathStroker limb;
+        limb.setWidth(13);
+        limb.setCapStyle(Qt::RoundCap);
+        limb.setJoinStyle(Qt::RoundJoin);
+        legs.addPath(limb.createStroke(l));
+        QPainterPathStroker toe;
+        toe.setWidth(4.5);
+        toe.setCapStyle(Qt::RoundCap);
         for (int k = -2; k <= 2; ++k) {
-            const double a = std::atan2(foot.y() - knee.y(), foot.x() - knee.x()) + k * 0.45;
-            p.drawLine(foot, foot + QPointF(std::cos(a), std::sin(a)) * 14);
+            const double a = std::atan2(foot.y() - knee.y(), foot.x() - knee.x()) + k * 0.42;
+            QPainterPath t;
+            t.moveTo(foot);
+            t.lineTo(foot + QPointF(std::cos(a), std::sin(a)) * 15);
+            legs.addPath(toe.createStroke(t));
         }
     };
-    leg({142, 150}, {95, 140}, {80, 105});
-    leg({158, 155}, {210, 150}, {228, 112});
-    leg({158, 285}, {105, 300}, {92, 340});
-    leg({170, 280}, {222, 300}, {236, 340});
+    leg({142, 150}, {96, 142}, {82, 106});
+    leg({158, 155}, {208, 150}, {226, 112});
+    leg({156, 285}, {106, 300}, {94, 340});
+    leg({168, 280}, {220, 300}, {234, 340});
 
-    // Body: thick circles along the spine, thinning toward the tail.
+    // Body: circles along the spine, thinning toward the tail.
     const int steps = 240;
     QPainterPath body;
     for (int i = 0; i <= steps; ++i) {
@@ -134,52 +144,63 @@ QImage lizard()
         const QPointF at = spine.pointAtPercent(t);
         double r;
         if (t < 0.08)
-            r = 10 + t / 0.08 * 18;  // snout to head
+            r = 9 + t / 0.08 * 16;  // snout to head
         else if (t < 0.14)
-            r = 28 - (t - 0.08) / 0.06 * 8;  // neck
+            r = 25 - (t - 0.08) / 0.06 * 8;  // neck
         else if (t < 0.45)
-            r = 20 + std::sin((t - 0.14) / 0.31 * std::numbers::pi) * 14;  // belly
+            r = 17 + std::sin((t - 0.14) / 0.31 * std::numbers::pi) * 11;  // belly
         else
-            r = 20 * std::pow(1.0 - (t - 0.45) / 0.55, 1.3) + 1.5;  // tail
+            r = 17 * std::pow(1.0 - (t - 0.45) / 0.55, 1.3) + 1.5;  // tail
         body.addEllipse(at, r, r);
     }
-    body = body.simplified();
-    p.setPen(QPen(dark, 4));
-    QLinearGradient bodyLight(90, 0, 220, 0);
-    bodyLight.setColorAt(0, shade(skin, 1.25));
-    bodyLight.setColorAt(1, shade(skin, 0.85));
-    p.setBrush(bodyLight);
-    p.drawPath(body);
+    const QPainterPath lizardShape = body.united(legs).simplified();
 
-    // Scales: a staggered pattern of small rings, clipped to the body.
-    p.save();
-    p.setClipPath(body);
-    p.setPen(QPen(shade(skin, 0.72), 1.5));
-    p.setBrush(Qt::NoBrush);
-    for (int y = 40; y < 500; y += 8)
-        for (int x = 60 + ((y / 8) % 2) * 5; x < 260; x += 10)
-            p.drawEllipse(QPointF(x, y), 4.0, 3.2);
-    // A darker stripe of bands down the back.
+    // A soft shadow to the bottom right, cast by light from the top left.
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(60, 70, 30, 90));
-    for (int i = 3; i < 20; ++i) {
-        const QPointF at = spine.pointAtPercent(i / 24.0);
-        p.drawEllipse(at, 7, 5);
+    p.setBrush(QColor(90, 60, 30, 70));
+    p.drawPath(lizardShape.translated(6, 7));
+
+    p.setPen(QPen(dark, 3));
+    QLinearGradient lit(90, 60, 220, 200);
+    lit.setColorAt(0, shade(skin, 1.2));
+    lit.setColorAt(1, shade(skin, 0.8));
+    p.setBrush(lit);
+    p.drawPath(lizardShape);
+
+    // Scales: staggered rings, clipped to the animal, and a row of pale spots down the back.
+    p.save();
+    p.setClipPath(lizardShape);
+    p.setBrush(Qt::NoBrush);
+    for (int y = 40; y < 500; y += 7)
+        for (int x = 50 + ((y / 7) % 2) * 4; x < 260; x += 8) {
+            p.setPen(QPen(shade(skin, 0.7), 1.2));
+            p.drawEllipse(QPointF(x, y), 3.4, 2.8);
+            p.setPen(QPen(shade(skin, 1.25), 0.8));
+            p.drawArc(QRectF(x - 2.6, y - 2.2, 5.2, 4.4), 60 * 16, 90 * 16);
+        }
+    p.setPen(Qt::NoPen);
+    for (int i = 2; i < 22; ++i) {
+        const double t = i / 30.0;
+        const QPointF at = spine.pointAtPercent(t);
+        const double r = i < 5 ? 3.0 : 5.0 - i * 0.15;
+        p.setBrush(QColor(236, 220, 150, 150));
+        p.drawEllipse(at, r, r * 0.8);
     }
     p.restore();
 
     // Eyes.
-    const QPointF head = spine.pointAtPercent(0.06);
+    const QPointF head = spine.pointAtPercent(0.055);
+    p.setPen(QPen(dark, 1.5));
+    p.setBrush(QColor(236, 196, 80));
+    p.drawEllipse(head + QPointF(-11, -2), 4.5, 4.5);
+    p.drawEllipse(head + QPointF(12, -4), 4.5, 4.5);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(240, 200, 80));
-    p.drawEllipse(head + QPointF(-13, -2), 5, 5);
-    p.drawEllipse(head + QPointF(14, -4), 5, 5);
     p.setBrush(QColor(30, 25, 15));
-    p.drawEllipse(head + QPointF(-13, -2), 2, 3.5);
-    p.drawEllipse(head + QPointF(14, -4), 2, 3.5);
+    p.drawEllipse(head + QPointF(-11, -2), 1.6, 3.2);
+    p.drawEllipse(head + QPointF(12, -4), 1.6, 3.2);
     p.end();
 
-    boxBlur(image, 1, 2);
+    boxBlur(image, 1, 1);
     dimToward(image, QColor(30, 20, 10), kDimAmount);
     return image;
 }
@@ -199,31 +220,53 @@ void smallFlower(QPainter& p, QPointF c, double r, QColor petal, QColor heart, i
 QImage meadow()
 {
     QImage image = makeCanvas(kBoardWidth, kBoardHeight);
-    verticalGradient(image, QColor(90, 140, 110), QColor(40, 95, 45));
+    verticalGradient(image, QColor(120, 156, 128), QColor(46, 104, 48));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     std::mt19937 rng(151);
     std::uniform_real_distribution<double> ux(-10, kBoardWidth + 10);
     std::uniform_real_distribution<double> unit(0, 1);
-    // Grass tufts first, then flowers from far (small, hazy) to near (larger).
-    for (int i = 0; i < 900; ++i) {
+    const auto depthAt = [](double y) { return std::clamp(y / kBoardHeight, 0.0, 1.0); };
+    // Grass: short and hazy far away at the top, long and dark near the bottom.
+    for (int i = 0; i < 1400; ++i) {
+        const double y = unit(rng) * (kBoardHeight + 30);
+        const double depth = depthAt(y);
+        const double h = 3 + depth * 22 * (0.5 + unit(rng));
+        const QColor blade = mix(mix(QColor(40, 96, 40), QColor(130, 180, 90), unit(rng)), QColor(120, 156, 128), 0.6 * (1 - depth));
+        p.setPen(QPen(blade, 0.8 + depth * 1.6, Qt::SolidLine, Qt::RoundCap));
         const double x = ux(rng);
-        const double y = unit(rng) * (kBoardHeight + 20) - 10;
-        const double h = 6 + unit(rng) * 14;
-        p.setPen(QPen(mix(QColor(50, 110, 50), QColor(120, 170, 80), unit(rng)), 1.5));
-        p.drawLine(QPointF(x, y), QPointF(x + (unit(rng) - 0.5) * 6, y - h));
+        p.drawLine(QPointF(x, y), QPointF(x + (unit(rng) - 0.5) * h * 0.5, y - h));
     }
-    const std::array<QColor, 6> petals = {QColor(250, 250, 245), QColor(250, 215, 80), QColor(235, 120, 170),
-                                          QColor(170, 150, 235), QColor(240, 110, 80), QColor(255, 190, 210)};
-    for (int i = 0; i < 420; ++i) {
-        const double y = unit(rng) * (kBoardHeight + 20) - 10;
-        const double depth = y / kBoardHeight;  // lower on the board is nearer
-        const double r = 2.5 + depth * 5 + unit(rng) * 2;
-        const QColor petal = mix(petals[size_t(unit(rng) * petals.size()) % petals.size()], QColor(110, 150, 120), 0.35 * (1 - depth));
-        smallFlower(p, {ux(rng), y}, r, petal, QColor(250, 200, 60), 5, unit(rng) * 6.28);
+    const std::array<QColor, 6> petals = {QColor(248, 248, 240), QColor(246, 214, 92), QColor(226, 130, 170),
+                                          QColor(168, 150, 226), QColor(232, 122, 90), QColor(250, 196, 214)};
+    // Flowers sorted far to near; sparse enough that each reads as a flower, not as confetti.
+    std::vector<double> rows(260);
+    for (double& y : rows)
+        y = std::pow(unit(rng), 0.8) * (kBoardHeight + 20);
+    std::sort(rows.begin(), rows.end());
+    for (const double y : rows) {
+        const double depth = depthAt(y);
+        const double r = 1.6 + depth * depth * 8 + unit(rng) * 1.5;
+        const QColor petal = mix(petals[size_t(unit(rng) * petals.size()) % petals.size()], QColor(120, 156, 128), 0.55 * (1 - depth) + 0.15);
+        const double x = ux(rng);
+        if (depth > 0.45) {
+            p.setPen(QPen(QColor(50, 100, 45), 1.2));
+            p.drawLine(QPointF(x, y), QPointF(x + (unit(rng) - 0.5) * 6, y + r * 3));
+        }
+        smallFlower(p, {x, y}, r, petal, mix(QColor(240, 190, 60), petal, 0.3), 5, unit(rng) * 6.28);
+    }
+    // A few large out-of-focus highlights sell the soft focus.
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 14; ++i) {
+        const QPointF at(ux(rng), unit(rng) * kBoardHeight);
+        QRadialGradient glow(at, 18 + unit(rng) * 26);
+        glow.setColorAt(0, QColor(255, 250, 220, 40));
+        glow.setColorAt(1, QColor(255, 250, 220, 0));
+        p.setBrush(glow);
+        p.drawEllipse(at, 44, 44);
     }
     p.end();
-    boxBlur(image, 2, 3);  // soft focus
+    boxBlur(image, 2, 3);
     dimToward(image, QColor(10, 22, 14), kDimAmount);
     return image;
 }

@@ -1,6 +1,7 @@
 #include "tools/artgen/Themes.h"
 
 #include "tools/artgen/Canvas.h"
+#include "tools/artgen/PieceColours.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -155,7 +156,7 @@ QImage digitStrip(const Palette& c)
 {
     QImage image = makeCanvas(250, 25);
     QPainter p(&image);
-    const QFont font = boldFont(22);
+    const QFont font = boldFont(25);
     for (int d = 0; d < 10; ++d) {
         const QRect cell(d * 25, 0, 25, 25);
         QLinearGradient g(0, 0, 0, 25);
@@ -183,35 +184,41 @@ QImage nextFrame(const Palette& c)
     return image;
 }
 
-void miniBlock(QPainter& p, int x, int y, int size, QColor face)
-{
-    drawBevel(p, QRect(x, y, size, size), face, 2);
-}
-
 QImage banner(const Palette& c)
 {
     QImage image = cutFromPanel(c, ThemePicture::Banner);
     QPainter p(&image);
     raisedPlate(p, QRectF(10.5, 12.5, 177, 175), c, 14);
-    // A few blocks tumbling into a stack: what the games are about.
+    // A T about to drop into the one gap that completes a row: the whole game in one picture.
     const int s = 18;
     const int left = 100 - 3 * s;
-    const QColor red(215, 45, 45), yellow(250, 230, 60), cyan(110, 230, 240), violet(105, 40, 175), green(70, 200, 80);
-    miniBlock(p, left + 3 * s, 28, s, yellow);
-    miniBlock(p, left + 4 * s, 28, s, yellow);
-    miniBlock(p, left + 4 * s, 28 + s, s, yellow);
-    miniBlock(p, left, 28 + 2 * s, s, red);
-    miniBlock(p, left + s, 28 + 2 * s, s, red);
-    miniBlock(p, left + s, 28 + 3 * s, s, red);
-    miniBlock(p, left + 2 * s, 28 + 3 * s, s, cyan);
-    miniBlock(p, left + 3 * s, 28 + 3 * s, s, violet);
-    miniBlock(p, left + 4 * s, 28 + 3 * s, s, violet);
-    miniBlock(p, left + 5 * s, 28 + 3 * s, s, green);
-    miniBlock(p, left, 28 + 3 * s, s, green);
-    p.fillRect(QRect(24, 28 + 4 * s + 4, 152, 1), mix(c.edge, c.buttonBottom, 0.4));
+    const int row2 = 78;
+    const int row3 = row2 + s;
+    const auto block = [&](int column, int y, PieceColour colour) {
+        drawBevel(p, QRect(left + column * s, y, s, s), kPieceColours[colour], 2);
+    };
+    block(0, row3, kRed);
+    block(1, row3, kRed);
+    block(2, row3, kBlue);
+    block(4, row3, kGreen);
+    block(5, row3, kGreen);
+    block(0, row2, kCyan);
+    block(1, row2, kRed);
+    block(5, row2, kOrange);
+    const int fall = row2 - s - 10;
+    for (const int column : {2, 3, 4})
+        block(column, fall, kViolet);
+    block(3, fall + s, kViolet);
+    QColor streak = c.glow;
+    streak.setAlpha(110);
+    for (const int column : {2, 4}) {
+        const int x = left + column * s + s / 2;
+        p.fillRect(QRect(x - 1, fall - 22, 2, 7), streak);
+        p.fillRect(QRect(x - 1, fall - 12, 2, 8), streak);
+    }
     const QFont font = boldFont(25);
-    drawCaption(p, QRect(12, 110, 175, 32), "Get more", font, c.ink, c.inkShadow);
-    drawCaption(p, QRect(12, 142, 175, 32), "games!", font, c.ink, c.inkShadow);
+    drawCaption(p, QRect(12, 118, 175, 30), "Get more", font, c.ink, c.inkShadow);
+    drawCaption(p, QRect(12, 148, 175, 30), "games!", font, c.ink, c.inkShadow);
     return image;
 }
 

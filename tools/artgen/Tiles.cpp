@@ -1,6 +1,7 @@
 #include "tools/artgen/Tiles.h"
 
 #include "tools/artgen/Canvas.h"
+#include "tools/artgen/PieceColours.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -17,11 +18,7 @@ namespace {
 
 using Palette = std::array<QColor, 8>;
 
-// Apart in lightness by at least 16 grey levels under both common luma weightings, so the
-// pieces stay distinct in greyscale and for colour-blind players.
-const Palette kVivid = {QColor(226, 46, 46),  QColor(250, 140, 20), QColor(250, 225, 40),
-                        QColor(37, 176, 56),  QColor(72, 221, 234), QColor(22, 45, 158),
-                        QColor(112, 40, 180), QColor(225, 81, 200)};
+const Palette kVivid = kPieceColours;
 
 using TileFn = std::function<void(QPainter&, QImage&, int tile, const QRect& cell)>;
 
