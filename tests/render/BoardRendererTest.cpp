@@ -112,6 +112,13 @@ TEST_F(BoardRendererTest, CellsCoverTheGridAlongTheirOwnLeftAndTopEdges)
     EXPECT_TRUE(BlockIs(100, 200, Tile(3)));
     EXPECT_EQ(At(120, 205), kGridRgb) << "the right neighbour's left edge stays a grid line";
     EXPECT_EQ(At(105, 220), kGridRgb);
+
+    ResetPlayfield(state);
+    Draw();
+    EXPECT_EQ(At(150, 480), Tile(0)) << "the lowest line lies under the floor";
+    EXPECT_EQ(At(280, 250), Tile(0)) << "the last vertical line lies under the right wall";
+    EXPECT_EQ(At(20, 250), kGridRgb) << "the first one runs along the open well's left edge";
+    EXPECT_EQ(At(150, 460), kGridRgb);
 }
 
 TEST_F(BoardRendererTest, FallingPieceIsDrawnAtItsExactPixelHeightOverSettledCells)
