@@ -27,17 +27,25 @@ SHOT="$WORK/shot.png"
 
 cleanup() {
   local status=$?
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null && wait "$GAME_PID" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
-  if [ "$status" -ne 0 ] && [ -f "$WORK/game.log" ]; then
-    echo "--- game output" >&2
-    cat "$WORK/game.log" >&2
+  set +e
+  if [ -n "$GAME_PID" ]; then kill "$GAME_PID" 2>/dev/null; wait "$GAME_PID" 2>/dev/null; fi
+  if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; fi
+  if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
+    if [ -f "$WORK/game.log" ]; then
+      echo "--- game output" >&2
+      cat "$WORK/game.log" >&2
+    fi
+    # The last screenshot and region stay behind for a look at what went wrong.
+    local keep
+    keep="${KLOTZFALL_E2E_ARTIFACTS:-${TMPDIR:-/tmp}}/klotzfall-e2e-failed-$(basename "$0" .sh)-$$"
+    mkdir -p "$keep" && cp "$WORK"/*.png "$keep"/ 2>/dev/null && echo "screenshots kept in $keep" >&2
   fi
   chmod -R u+w "$WORK" 2>/dev/null || true
   rm -rf "$WORK"
   exit "$status"
 }
 trap cleanup EXIT
+trap 'exit 130' INT TERM
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 note() { echo "e2e: $*" >&2; }
