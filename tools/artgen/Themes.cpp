@@ -227,23 +227,35 @@ QImage pauseOverlay(const Palette& c)
     QImage image = makeCanvas(300, 300);
     {
         QPainter p(&image);
-        // The margin stands for the board seen through a dark veil: dim cells, grid and walls.
-        const QColor veil = mix(c.well, QColor(0, 0, 0), 0.3);
-        QRadialGradient g(150, 150, 220);
-        g.setColorAt(0, mix(veil, c.panelBottom, 0.45));
-        g.setColorAt(1, veil);
-        p.fillRect(image.rect(), g);
-        const QColor line = mix(QColor(164, 97, 43), veil, 0.78);
+        // The margin stands for the board seen through a tinted veil: dim grid and walls, a
+        // little lighter toward the top and bottom where it meets the live board.
+        const QColor veil = mix(c.panelBottom, QColor(0, 0, 0), 0.35);
+        for (int y = 0; y < 300; ++y) {
+            const double edge = std::pow(std::abs(y - 149.5) / 150.0, 3.0);
+            p.fillRect(QRect(0, y, 300, 1), mix(veil, mix(c.panelBottom, c.panelTop, 0.25), edge * 0.6));
+        }
+        const QColor line = mix(QColor(164, 97, 43), veil, 0.62);
         for (int x = 20; x < 300; x += 20)
             p.fillRect(QRect(x, 0, 1, 300), line);
         for (int y = 0; y < 300; y += 20)
             p.fillRect(QRect(0, y, 300, 1), line);
-        const QColor wall = mix(QColor(104, 106, 112), veil, 0.7);
-        p.fillRect(QRect(0, 0, 20, 300), wall);
-        p.fillRect(QRect(280, 0, 20, 300), wall);
-        for (int y = 0; y < 300; y += 20) {
-            p.fillRect(QRect(0, y, 20, 1), shade(wall, 0.7));
-            p.fillRect(QRect(280, y, 20, 1), shade(wall, 0.7));
+        const QColor wall = mix(QColor(104, 106, 112), veil, 0.6);
+        for (const int x : {0, 280}) {
+            p.fillRect(QRect(x, 0, 20, 300), wall);
+            for (int y = 0; y < 300; y += 20) {
+                p.fillRect(QRect(x, y, 20, 1), shade(wall, 1.25));
+                p.fillRect(QRect(x, y + 19, 20, 1), shade(wall, 0.7));
+                p.fillRect(QRect(x + 19, y, 1, 20), shade(wall, 0.7));
+            }
+        }
+        // A soft glow around the panel lifts it off the veil.
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(Qt::NoPen);
+        for (int k = 10; k >= 1; --k) {
+            QColor halo = c.glow;
+            halo.setAlpha(6);
+            p.setBrush(halo);
+            p.drawRoundedRect(QRectF(40.5 - k, 90.5 - k, 218 + 2 * k, 118 + 2 * k), 14 + k, 14 + k);
         }
         raisedPlate(p, QRectF(40.5, 90.5, 218, 118), c, 14);
         p.setRenderHint(QPainter::Antialiasing, false);
