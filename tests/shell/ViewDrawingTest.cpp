@@ -1,0 +1,43 @@
+#include <QSettings>
+#include <QTest>
+
+#include "ShellTestSupport.h"
+#include "game/Choices.h"
+#include "render/SidePanelRenderer.h"
+
+namespace {
+
+using ViewDrawingTest = ShellTest;
+
+QImage BestDigits(const CStakkoView& view)
+{
+    return view.WindowImage().copy(kPanelX + kBestScoreAt.x(), kBestScoreAt.y(), 7 * kDigitSize, kDigitSize);
+}
+
+// The panel shows the stored best score as of its last composition, so a best score written
+// behind the game's back tells whether the panel was composed again.
+TEST_F(ViewDrawingTest, TicksDrawTheBoardOnlyAndAPaintFromOutsideComposesThePanel)
+{
+    const QImage before = BestDigits(View());
+    {
+        QSettings store(QStringLiteral("Orvane"), QStringLiteral("Klotzfall"));
+        store.setValue(QStringLiteral("Best"), QStringLiteral("1234"));
+    }
+    const int startY = State().pieceY;
+    ASSERT_TRUE(WaitFor([&] { return State().pieceY >= startY + 10; }));
+    EXPECT_EQ(BestDigits(View()), before);
+
+    // What an expose does: a paint request the program did not draw for.
+    View().update();
+    EXPECT_TRUE(WaitFor([&] { return BestDigits(View()) != before; }));
+}
+
+TEST_F(ViewDrawingTest, WhatTheViewShowsIsTheWindowImage)
+{
+    Action(kPauseCommand)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(View().grab().toImage().convertToFormat(QImage::Format_RGB32),
+              View().WindowImage().convertToFormat(QImage::Format_RGB32));
+}
+
+}  // namespace
