@@ -1,4 +1,4 @@
-// Plays the effects through QSoundEffect, each loaded once from the resources when constructed.
+// Plays the effects through QSoundEffect, each read in once from the resources when constructed.
 #pragma once
 
 #include <array>
@@ -19,7 +19,8 @@ inline constexpr std::array<std::string_view, 3> kEffectNames = {"DOWN", "REMOVE
 
 class QtEffectBackend final : public EffectBackend {
 public:
-    // Loads <folder>/<NAME>.wav for each name; a name whose file is missing is left out.
+    // Reads <folder>/<NAME>.wav for each name before returning (bounded to a second in all);
+    // a name whose file is missing is left out.
     explicit QtEffectBackend(std::span<const std::string_view> names, const QString& folder = QStringLiteral(":/sounds"));
     ~QtEffectBackend() override;
 
@@ -27,7 +28,8 @@ public:
     void play(std::string_view name) override;
     void stop(std::string_view name) override;
 
-    // Whether any effect is still being read in; a play asked for meanwhile starts once it is ready.
+    // Whether any effect is still being read in (only after the bound ran out); a play asked for
+    // meanwhile starts once it is ready.
     bool isLoading() const;
     bool isPlaying(std::string_view name) const;
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QSoundEffect>
 #include <QTest>
 #include <QUrl>
@@ -16,11 +17,12 @@
 
 #include "sound/QtEffectBackend.h"
 #include "sound/SoundEffects.h"
+#include "tests/sound/ExitProbe.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using std::chrono::microseconds;
+using std::chrono::nanoseconds;
 using std::chrono::milliseconds;
 
 constexpr int kSettleTimeoutMs = 10000;
@@ -28,15 +30,15 @@ constexpr int kSettleTimeoutMs = 10000;
 constexpr milliseconds kPromptCall{200};
 
 template <class Action>
-microseconds timed(Action&& action) {
+nanoseconds timed(Action&& action) {
     const auto start = Clock::now();
     action();
-    return std::chrono::duration_cast<microseconds>(Clock::now() - start);
+    return std::chrono::duration_cast<nanoseconds>(Clock::now() - start);
 }
 
-TEST(QtEffectBackend, LoadsTheThreeEffectsAndNothingElse) {
+TEST(QtEffectBackend, ConstructionReadsInTheThreeEffectsAndNothingElse) {
     const QtEffectBackend backend(kEffectNames);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !backend.isLoading(); }, kSettleTimeoutMs));
+    EXPECT_FALSE(backend.isLoading());
     for (const std::string_view name : kEffectNames) EXPECT_TRUE(backend.has(name)) << name;
     for (const std::string_view name : {"WIN", "", "down", "NOPE"}) EXPECT_FALSE(backend.has(name)) << name;
 }
@@ -61,8 +63,6 @@ TEST(QtSoundEffects, NewEffectCutsOffThePlayingOne) {
     auto owned = std::make_unique<QtEffectBackend>(kEffectNames);
     const QtEffectBackend& backend = *owned;
     SoundEffects effects(std::move(owned));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !backend.isLoading(); }, kSettleTimeoutMs));
-
     effects.PlaySoundEffect("DOWN", 0);
     effects.PlaySoundEffect("REMOVE", 0);
     EXPECT_FALSE(backend.isPlaying("DOWN"));
@@ -73,42 +73,26 @@ TEST(QtSoundEffects, NewEffectCutsOffThePlayingOne) {
     EXPECT_FALSE(backend.isPlaying("BEST"));
 }
 
-class PromptCalls : public testing::TestWithParam<bool> {};
-
-// Both while the effects are still loading and once they are ready.
-TEST_P(PromptCalls, FiftyCallsEachReturnAtOnce) {
-    const bool waitForLoading = GetParam();
-    auto owned = std::make_unique<QtEffectBackend>(kEffectNames);
-    const QtEffectBackend& backend = *owned;
-    SoundEffects effects(std::move(owned));
-    if (waitForLoading) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !backend.isLoading(); }, kSettleTimeoutMs));
-    }
-
+TEST(QtSoundEffects, FiftyCallsEachReturnAtOnce) {
+    SoundEffects effects;
     constexpr std::array<std::string_view, 4> kCycle = {"DOWN", "REMOVE", "REMOVE", "BEST"};
-    microseconds slowest{0};
+    nanoseconds slowest{0};
     for (int i = 0; i < 50; ++i) {
         const std::string_view name = kCycle[i % kCycle.size()];
         slowest = std::max(slowest, timed([&] { effects.PlaySoundEffect(name, 0); }));
         QCoreApplication::processEvents();
     }
     EXPECT_LT(slowest, kPromptCall);
-    std::printf("slowest of 50 calls (%s): %lld us\n", waitForLoading ? "loaded" : "loading",
-                static_cast<long long>(slowest.count()));
+    std::printf("slowest of 50 calls: %.1f us\n", static_cast<double>(slowest.count()) / 1000.0);
 }
-
-INSTANTIATE_TEST_SUITE_P(Loading, PromptCalls, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "AfterLoading" : "WhileLoading";
-                         });
 
 TEST(QtSoundEffects, ConstructionAndDestructionAreQuickAndClean) {
     for (int round = 0; round < 5; ++round) {
         std::unique_ptr<SoundEffects> effects;
         EXPECT_LT(timed([&] { effects = std::make_unique<SoundEffects>(); }), milliseconds{2000});
-        // Destroyed in the middle of loading or playing, as when the window closes during an effect.
-        if (round % 2 == 1) QCoreApplication::processEvents();
+        // Destroyed while playing, as when the window closes during an effect.
         effects->PlaySoundEffect("BEST", 0);
+        if (round % 2 == 1) QCoreApplication::processEvents();
         EXPECT_LT(timed([&] { effects.reset(); }), milliseconds{2000});
     }
 }
@@ -121,3 +105,16 @@ TEST(QtSoundEffects, MissingResourcesAreSilent) {
 }
 
 }  // namespace
+
+// Leaving the program while Qt still reads a sample hung or crashed it at exit; run it again and
+// again, each time making the effects and leaving at once.
+TEST(QtSoundEffects, ProgramExitsRightAfterMakingTheEffects) {
+    for (int run = 0; run < 20; ++run) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kConstructAndExit)});
+        ASSERT_TRUE(child.waitForFinished(30000)) << "run " << run << " did not exit";
+        ASSERT_EQ(child.exitStatus(), QProcess::NormalExit) << "run " << run;
+        ASSERT_EQ(child.exitCode(), 0) << "run " << run;
+    }
+}

@@ -1,10 +1,24 @@
 // QSoundEffect needs an application object for its loading and playback events.
+#include <cstring>
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
+#include "sound/SoundEffects.h"
+#include "tests/sound/ExitProbe.h"
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // The exit tests run this program again to see it leave right after making the effects.
+    if (argc == 2 && std::strcmp(argv[1], kConstructAndExit) == 0) {
+        SoundEffects effects;
+        for (int i = 0; i < 50; ++i) {
+            effects.PlaySoundEffect(i % 2 == 0 ? "DOWN" : "REMOVE", 0);
+            QCoreApplication::processEvents();
+        }
+        return 0;
+    }
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
