@@ -46,6 +46,11 @@ QImage klotzfall()
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing, true);
+        // The same top-left light as on the tiles, as a broad soft glow.
+        QRadialGradient light(30, 20, 420);
+        light.setColorAt(0, QColor(90, 130, 210, 70));
+        light.setColorAt(1, QColor(90, 130, 210, 0));
+        p.fillRect(image.rect(), light);
         struct Placed {
             int shape;
             QPointF at;
@@ -106,7 +111,7 @@ QImage lizard()
     spine.cubicTo(136, 350, 92, 380, 110, 440);
     spine.cubicTo(125, 480, 190, 470, 212, 442);
 
-    const QColor skin(142, 150, 82);
+    const QColor skin(160, 164, 96);
     const QColor dark = shade(skin, 0.55);
 
     QPainterPath legs;

@@ -334,7 +334,7 @@ struct CrayonTile {
 const std::array<CrayonTile, 8> kCrayon = {{
     {QColor(225, 50, 50), QColor(255, 205, 215)},    // heart
     {QColor(252, 150, 40), QColor(40, 90, 200)},     // fish
-    {QColor(252, 225, 60), QColor(240, 100, 20)},    // sun
+    {QColor(252, 225, 60), QColor(212, 44, 12)},     // sun
     {QColor(80, 195, 80), QColor(120, 70, 30)},      // tree
     {QColor(115, 220, 240), QColor(215, 40, 40)},    // house
     {QColor(35, 70, 200), QColor(255, 225, 60)},     // star
@@ -347,7 +347,7 @@ QColor crayonAt(QColor base, int x, int y, int seed)
     // Diagonal strokes with gaps where the paper shows through, as a crayon leaves them.
     const double stroke = std::sin((x * 1.0 + y * 0.55) * 1.9 + smoothNoise(x, y, 3.0, seed) * 4.0);
     const double speck = noise01(x, y, seed + 1);
-    QColor c = shade(base, 1.0 + stroke * 0.07);
+    QColor c = shade(base, 1.0 + stroke * 0.11);
     if (speck > 0.9)
         c = mix(c, QColor(250, 246, 235), 0.45);
     return c;
@@ -421,14 +421,20 @@ void crayonIcon(QPainter& p, int icon, QColor ink, QColor line, int seed)
         p.drawPath(wobblyPolygon(pts, 0.3, seed));
         break;
     }
-    case 6: {  // ball with a stripe
-        p.drawEllipse(J(10, 10, 1), 6.2, 6.0);
-        p.setPen(QPen(QColor(240, 80, 60), 2.0, Qt::SolidLine, Qt::RoundCap));
+    case 6: {  // beach ball: white, red and yellow segments
+        const QRectF ball(QPointF(3.8, 3.8), QSizeF(12.4, 12.4));
+        p.setBrush(ink);
+        p.drawEllipse(ball);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(235, 50, 40));
+        p.drawPie(ball, 60 * 16, 60 * 16);
+        p.drawPie(ball, 240 * 16, 60 * 16);
+        p.setBrush(QColor(255, 220, 40));
+        p.drawPie(ball, 0, 60 * 16);
+        p.drawPie(ball, 180 * 16, 60 * 16);
+        p.setPen(outline);
         p.setBrush(Qt::NoBrush);
-        QPainterPath band;
-        band.moveTo(4.5, 8.5);
-        band.cubicTo(8, 12, 12, 12, 15.5, 8.5);
-        p.drawPath(band);
+        p.drawEllipse(ball);
         break;
     }
     default: {  // flower
@@ -446,7 +452,8 @@ void crayonIcon(QPainter& p, int icon, QColor ink, QColor line, int seed)
 
 void childsTile(QPainter& p, QImage& image, int tile, const QRect& cell)
 {
-    const QColor paperWhite(250, 246, 235);
+    // The wall's paper is greyer, so the frame of the board does not glare.
+    const QColor paperWhite = tile == 0 ? QColor(208, 200, 186) : QColor(250, 246, 235);
     const QColor base = tile == 0 ? QColor(150, 140, 130) : tile == 9 ? QColor(70, 66, 62) : kCrayon[tile - 1].paper;
     fillPixels(image, cell, [&](int x, int y) {
         // The crayon stops short of the tile edge, unevenly, as a child colours in.
@@ -553,21 +560,29 @@ void flowersTile(QPainter& p, QImage& image, int tile, const QRect& cell)
 const Palette kIce = {QColor(210, 60, 90),  QColor(230, 140, 60), QColor(240, 232, 140), QColor(60, 160, 140),
                       QColor(150, 212, 250), QColor(30, 60, 150),  QColor(95, 70, 175),  QColor(220, 120, 200)};
 
-void snowflake(QPainter& p, QPointF c, double r, QColor ink, double width)
+// A pixel snowflake, 9 x 9: straight arms on whole pixels stay sharp at 1x.
+void snowflake(QImage& image, QPoint topLeft, QColor ink, double strength)
 {
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(ink, width, Qt::SolidLine, Qt::RoundCap));
-    for (int k = 0; k < 6; ++k) {
-        const double a = k * std::numbers::pi / 3 + std::numbers::pi / 2;
-        const QPointF d(std::cos(a), std::sin(a));
-        const QPointF tip = c + d * r;
-        p.drawLine(c, tip);
-        const QPointF mid = c + d * (r * 0.6);
-        for (int s : {-1, 1}) {
-            const double b = a + s * std::numbers::pi / 4;
-            p.drawLine(mid, mid + QPointF(std::cos(b), std::sin(b)) * (r * 0.35));
+    static const std::array<const char*, 9> kFlake = {
+        "....#....",
+        ".#..#..#.",
+        "..#.#.#..",
+        "...###...",
+        "####o####",
+        "...###...",
+        "..#.#.#..",
+        ".#..#..#.",
+        "....#....",
+    };
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) {
+            const char c = kFlake[size_t(y)][x];
+            if (c == '.')
+                continue;
+            const QPoint at = topLeft + QPoint(x, y);
+            const double a = (c == '#' ? 1.0 : 0.45) * strength;
+            image.setPixelColor(at, mix(image.pixelColor(at), ink, a));
         }
-    }
 }
 
 void snowTile(QPainter& p, QImage& image, int tile, const QRect& cell)
@@ -600,11 +615,9 @@ void snowTile(QPainter& p, QImage& image, int tile, const QRect& cell)
     p.fillRect(QRect(cell.right(), cell.top(), 1, cell.height()), shade(tint, 0.5));
     p.fillRect(QRect(cell.left() + 1, 1, cell.width() - 2, 1), QColor(255, 255, 255));
     p.fillRect(QRect(cell.left() + 1, 1, 1, cell.height() - 2), QColor(255, 255, 255));
-    p.save();
-    p.translate(cell.topLeft());
-    const QColor flake = luma(tint) > 170 ? QColor(255, 255, 255, 200) : QColor(255, 255, 255, 170);
-    snowflake(p, QPointF(11, 11), 5.6, flake, 1.1);
-    p.restore();
+    // On the palest ice a white flake would vanish; there it is frost of the tile's own colour.
+    const bool pale = luma(tint) > 190;
+    snowflake(image, cell.topLeft() + QPoint(6, 6), pale ? shade(tint, 0.62) : QColor(255, 255, 255), pale ? 0.8 : 0.85);
 }
 
 // ---- Grass: turf blocks, earth below and blades on top.
@@ -822,15 +835,15 @@ void colorsTile(QPainter& p, QImage&, int tile, const QRect& cell)
 QImage makeTileStrip(TileSet set)
 {
     switch (set) {
-    case TileSet::Classic: return strip(classicTile, {44, 216, kVividOrder});
+    case TileSet::Classic: return strip(classicTile, {40, 204, kVividOrder});
     case TileSet::Primitival: return strip(primitivalTile, {58, 212});
-    case TileSet::Childs: return strip(childsTile, {56, 212, kVividOrder});
+    case TileSet::Childs: return strip(childsTile, {46, 198, kVividOrder});
     case TileSet::Flowers: return strip(flowersTile, {50, 200});
     case TileSet::Snow: return strip(snowTile, {62, 230});
     case TileSet::Grass: return strip(grassTile, {50, 200});
     case TileSet::FreshFlowers: return strip(freshTile, {44, 214});
     case TileSet::Grey: return strip(greyTile, {44, 220});
-    case TileSet::Colors: return strip(colorsTile, {46, 216, kVividOrder});
+    case TileSet::Colors: return strip(colorsTile, {42, 206, kVividOrder});
     }
-    return strip(classicTile, {44, 216, kVividOrder});
+    return strip(classicTile, {40, 204, kVividOrder});
 }
