@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include <QCoreApplication>
@@ -104,17 +105,18 @@ TEST(QtSoundEffects, MissingResourcesAreSilent) {
     }
 }
 
-}  // namespace
-
 // Leaving the program while Qt still reads a sample hung or crashed it at exit; run it again and
 // again, each time making the effects and leaving at once.
 TEST(QtSoundEffects, ProgramExitsRightAfterMakingTheEffects) {
     for (int run = 0; run < 20; ++run) {
         QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kConstructAndExit)});
         ASSERT_TRUE(child.waitForFinished(30000)) << "run " << run << " did not exit";
-        ASSERT_EQ(child.exitStatus(), QProcess::NormalExit) << "run " << run;
-        ASSERT_EQ(child.exitCode(), 0) << "run " << run;
+        const std::string output = child.readAll().toStdString();
+        ASSERT_EQ(child.exitStatus(), QProcess::NormalExit) << "run " << run << ":\n" << output;
+        ASSERT_EQ(child.exitCode(), 0) << "run " << run << ":\n" << output;
     }
 }
+
+}  // namespace
