@@ -346,9 +346,9 @@ QColor crayonAt(QColor base, int x, int y, int seed)
 {
     // Diagonal strokes with gaps where the paper shows through, as a crayon leaves them.
     const double stroke = std::sin((x * 1.0 + y * 0.55) * 1.9 + smoothNoise(x, y, 3.0, seed) * 4.0);
-    const double speck = noise01(x, y, seed + 1);
+    const double fleck = noise01(x, y, seed + 1);
     QColor c = shade(base, 1.0 + stroke * 0.11);
-    if (speck > 0.9)
+    if (fleck > 0.9)
         c = mix(c, QColor(250, 246, 235), 0.45);
     return c;
 }
