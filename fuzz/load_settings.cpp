@@ -1,0 +1,90 @@
+// Arbitrary bytes as the settings file, then what the game does with it: load the look and the
+// switches, read the best score, store a better one and write a choice. Every choice field must
+// land on a value its menu knows, and the file each write leaves must read back what was written.
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "game/Choices.h"
+#include "settings/LoadSettings.h"
+#include "settings/SettingsStore.h"
+
+namespace {
+
+QTemporaryDir* scratch = nullptr;
+unsigned long runs = 0;
+
+bool knows(const ChoiceGroup& group, int value)
+{
+    for (const Choice& c : group.choices)
+        if (c.value == value) return true;
+    return false;
+}
+
+void check(bool holds)
+{
+    if (!holds) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    scratch = new QTemporaryDir();
+    return scratch->isValid() ? 0 : 1;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // A folder per run: QSettings caches a parsed file and trusts the cache while the size and the
+    // modification time (in milliseconds) look the same, which equal-sized inputs written within
+    // one millisecond would defeat.
+    const QString root = scratch->path() + QStringLiteral("/%1").arg(++runs);
+    QDir().mkpath(root + QStringLiteral("/Orvane"));
+    {
+        QFile file(root + QStringLiteral("/Orvane/Klotzfall.conf"));
+        if (!file.open(QIODevice::WriteOnly)) return 0;
+        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    }
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, root);
+
+    {
+        SettingsStore store;
+        GameState state;
+        LoadSettings(state, store);
+        check(knows(kTilesetGroup, state.tilesetId));
+        check(knows(kThemeGroup, state.fontColor));
+        check(knows(kBackgroundGroup, state.backgroundId));
+
+        const auto best = static_cast<std::uint32_t>(ReadBestScore(store));
+        const int better = static_cast<int>(best + 1);
+        const bool stored = StoreBestScore(better, store, store, {});
+        check(stored == (best != std::numeric_limits<std::uint32_t>::max()));
+        if (stored) check(ReadBestScore(store) == better);
+
+        store.WriteSetting("MAINFON", "0");
+        check(store.ReadSetting("MAINFON") == 0);
+    }
+    // The next run of the game reads the file afresh; a copy under another path is not in the cache.
+    const QString nextRoot = root + QStringLiteral("-next");
+    QDir().mkpath(nextRoot + QStringLiteral("/Orvane"));
+    QFile::copy(root + QStringLiteral("/Orvane/Klotzfall.conf"), nextRoot + QStringLiteral("/Orvane/Klotzfall.conf"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nextRoot);
+    {
+        SettingsStore nextRun;
+        GameState state;
+        LoadSettings(state, nextRun);
+        check(state.backgroundId == 131);
+        check(knows(kTilesetGroup, state.tilesetId));
+        check(knows(kThemeGroup, state.fontColor));
+    }
+    QDir(root).removeRecursively();
+    QDir(nextRoot).removeRecursively();
+    return 0;
+}
