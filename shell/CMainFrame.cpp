@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -29,7 +30,8 @@ CMainFrame::CMainFrame() : view_(new CStakkoView(this)), activation_(&view_->Flo
     menuBar()->setNativeMenuBar(false);
     // The window takes exactly the size of the menu line and the view, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(0, 0);
+    // The top-left corner of the main screen, which is (0, 0) of the desktop.
+    move(QGuiApplication::primaryScreen()->geometry().topLeft());
 }
 
 CMainFrame::~CMainFrame() = default;

@@ -22,6 +22,13 @@ region_is_picture 325 60 "$BITMAPS/160.png" || fail "the Pause button is not at 
 
 board_moves || fail "no piece falls"
 
+# P with a modifier held is no pause key.
+press shift+p alt+p ctrl+p
+sleep 0.3
+shoot
+region_is_picture 0 100 "$BITMAPS/161.png" && fail "P with a modifier paused the game"
+board_moves || fail "the game stopped after P with modifiers"
+
 press p
 wait_until 3000 eval 'shoot && region_is_picture 0 100 "$BITMAPS/161.png"' || fail "P shows no pause overlay"
 board_frozen || fail "the board moves while paused"
