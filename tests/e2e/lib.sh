@@ -5,7 +5,7 @@ set -euo pipefail
 : "${KLOTZFALL_BIN:?path of the klotzfall binary}"
 : "${KLOTZFALL_XCLOSE:?path of the xclose helper}"
 : "${KLOTZFALL_SOURCE:?path of the source tree}"
-for tool in Xvfb xdotool xwininfo import convert compare; do
+for tool in Xvfb xdotool xwininfo xprop import convert compare identify; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
 done
 

@@ -13,6 +13,16 @@ start_game
 [ "$MENU_HEIGHT" -ge 12 ] && [ "$MENU_HEIGHT" -le 40 ] || fail "a menu line of $MENU_HEIGHT pixels"
 note "window 500 x $(( 500 + MENU_HEIGHT )) at (0, 0): menu line $MENU_HEIGHT, view 500 x 500"
 
+# What a window manager goes by: minimum and maximum size are the window's size, and neither the
+# functions nor the decorations offer maximizing (Motif bit 0x10 and 0x40).
+hints=$(xprop -id "$GAME_WINDOW" WM_NORMAL_HINTS)
+size="500 by $(( 500 + MENU_HEIGHT ))"
+grep -q "minimum size: $size" <<<"$hints" || fail "the minimum size is not $size"
+grep -q "maximum size: $size" <<<"$hints" || fail "the maximum size is not $size"
+read -r _ functions decorations _ < <(xprop -id "$GAME_WINDOW" -notype _MOTIF_WM_HINTS | sed 's/.*= //; s/,/ /g')
+(( (functions & 0x10) == 0 && (decorations & 0x40) == 0 )) || fail "the window offers a maximize box"
+(( (functions & 0x20) != 0 && (functions & 0x08) != 0 )) || fail "the window offers no close or minimize"
+
 # The view starts right below the menu line: its pictures sit at their exact places.
 shoot
 region_is_picture 325 5 "$BITMAPS/157.png" || fail "the New Game button is not at view (325, 5)"
