@@ -37,9 +37,9 @@ bool ProcessStartMs(double& startMs)
 
 void ReportFirstFrame()
 {
-    static bool reported = false;
-    if (reported || std::getenv("KLOTZFALL_REPORT_FIRST_FRAME") == nullptr) return;
-    reported = true;
+    static bool pending = std::getenv("KLOTZFALL_REPORT_FIRST_FRAME") != nullptr;
+    if (!pending) return;
+    pending = false;
     double startMs = 0;
     timespec now{};
     if (!ProcessStartMs(startMs) || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return;
