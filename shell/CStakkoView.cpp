@@ -22,11 +22,10 @@
 
 namespace {
 
-constexpr int kBoardWidth = 300;
-const QRect kBoardRect(0, 0, kBoardWidth, kViewHeight);
+const QRect kBoardRect(0, 0, kPanelX, kViewHeight);
 // The score and the preview are drawn straight onto the window inside the panel; presenting the
 // whole panel keeps what the system repaints and what the program draws easy to tell apart.
-const QRect kPanelRect(kBoardWidth, 0, kViewWidth - kBoardWidth, kViewHeight);
+const QRect kPanelRect(kPanelX, 0, kPanelWidth, kViewHeight);
 
 QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
