@@ -1,6 +1,8 @@
 #include "settings/SettingsStore.h"
 
 #include <QByteArray>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QString>
 #include <QVariant>
@@ -15,6 +17,23 @@ QString storedKeyName(std::string_view key)
     name += QStringLiteral("/Default");
 #endif
     return name;
+}
+
+// QSettings waits for its lock file without a time limit. A lock left by a dead writer of this
+// machine goes at once, but one from another host (a shared home folder) only once it is 30 s old,
+// and one that cannot be removed (a folder of that name) never; the game would hang meanwhile.
+constexpr int kLockWaitMs = 1000;
+constexpr int kStaleLockMs = 5000;
+
+// Whether QSettings will get its lock promptly. A write that would have to wait longer is
+// given up like any write that fails.
+bool lockIsObtainable(const QString& settingsFile)
+{
+    const QString lockPath = settingsFile + QStringLiteral(".lock");
+    if (!QFileInfo::exists(lockPath)) return true;
+    QLockFile probe(lockPath);
+    probe.setStaleLockTime(kStaleLockMs);
+    return probe.tryLock(kLockWaitMs);
 }
 
 }  // namespace
@@ -48,6 +67,7 @@ void SettingsStore::WriteSetting(std::string_view key, std::string_view text)
     // A fresh object: QSettings keeps an error status for the object's whole life, so only a
     // fresh one tells whether this write reached the disk.
     open();
+    if (!lockIsObtainable(settings_->fileName())) return;
     const QString name = storedKeyName(key);
     const QVariant previous = settings_->value(name);
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <random>
@@ -47,6 +48,7 @@ TEST(KilledWriterTest, EveryKillLeavesAWholeFileAndTheNextRunStartsPromptly)
     long lastSeen = 0;
     int staleLocks = 0;
     int scoresWritten = 0;
+    qint64 slowestStartMs = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         QProcess writer;
@@ -54,6 +56,7 @@ TEST(KilledWriterTest, EveryKillLeavesAWholeFileAndTheNextRunStartsPromptly)
         const long first = startWriter(writer, folder, &startMs);
         ASSERT_GT(first, 0) << "the writer did not report its first write within " << kReadyTimeoutMs << " ms";
         EXPECT_EQ(first, lastSeen + 1) << "a run continues from the score on disk";
+        slowestStartMs = std::max(slowestStartMs, startMs);
 
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
         ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
@@ -74,7 +77,7 @@ TEST(KilledWriterTest, EveryKillLeavesAWholeFileAndTheNextRunStartsPromptly)
         lastSeen = onDisk;
     }
     std::cout << "[          ] " << kKills << " kills, " << scoresWritten << " scores written, " << staleLocks
-              << " stale lock files left by killed writers\n";
+              << " stale lock files left by killed writers, slowest start " << slowestStartMs << " ms\n";
     EXPECT_GT(staleLocks, 0) << "no kill landed inside a write, so nothing was tested";
 }
 

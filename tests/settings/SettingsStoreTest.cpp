@@ -1,8 +1,13 @@
 #include <csignal>
+#include <functional>
 #include <string>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <QDateTime>
+#include <QElapsedTimer>
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -147,5 +152,69 @@ TEST(SettingsStoreTest, AFailedWriteLeavesTheFileAndWhatIsReadUnchanged)
     store.WriteSetting("Tileset", "3");
     EXPECT_EQ(folder.confLines(), (QByteArrayList{"[General]", "Best=100", "Tileset=3"}));
 }
+
+// Runs body in a child process and answers whether it finished within the time-out, so a write
+// that hangs fails the test instead of stopping it.
+bool finishesWithin(int timeoutMs, const std::function<void()>& body)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        body();
+        ::_exit(0);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (clock.elapsed() > timeoutMs) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return false;
+        }
+        ::usleep(10000);
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+struct StuckLock {
+    const char* name;
+    bool folderInTheWay;
+    qint64 ageSeconds;  // of a lock file from another host
+    bool writeLands;
+};
+
+class StuckLockTest : public testing::TestWithParam<StuckLock> {};
+
+// QSettings alone would wait 30 s for the first two and for ever for the folder.
+TEST_P(StuckLockTest, AWriteNeverWaitsLongForALockFile)
+{
+    const StuckLock& c = GetParam();
+    SettingsFolder folder;
+    folder.writeConf("[General]\nTileset=2\n");
+    const QString lockPath = folder.confPath() + QStringLiteral(".lock");
+    if (c.folderInTheWay) {
+        ASSERT_TRUE(QDir().mkpath(lockPath + QStringLiteral("/inside")));
+    } else {
+        QFile lock(lockPath);
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write("1\nKlotzfall\nanother-host.example\n");
+        lock.flush();
+        lock.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-c.ageSeconds), QFileDevice::FileModificationTime);
+    }
+
+    EXPECT_TRUE(finishesWithin(15000, [] {
+        SettingsStore store;
+        store.WriteSetting("Tileset", "5");
+    }));
+    EXPECT_EQ(folder.valueOnDisk("Tileset"), QVariant(QString::fromLatin1(c.writeLands ? "5" : "2")));
+    SettingsStore store;
+    EXPECT_EQ(store.ReadSetting("Tileset"), c.writeLands ? 5 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, StuckLockTest, testing::Values(
+    StuckLock{"FreshFromAnotherHost", false, 0, false},
+    StuckLock{"OldFromAnotherHost", false, 3600, true},
+    StuckLock{"FolderInTheWay", true, 0, false}),
+    [](const testing::TestParamInfo<StuckLock>& info) { return std::string(info.param.name); });
 
 }  // namespace
