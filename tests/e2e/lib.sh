@@ -38,7 +38,8 @@ cleanup() {
     # The last screenshot and region stay behind for a look at what went wrong.
     local keep
     keep="${KLOTZFALL_E2E_ARTIFACTS:-${TMPDIR:-/tmp}}/klotzfall-e2e-failed-$(basename "$0" .sh)-$$"
-    mkdir -p "$keep" && cp "$WORK"/*.png "$keep"/ 2>/dev/null && echo "screenshots kept in $keep" >&2
+    mkdir -p "$keep" && cp "$WORK"/*.png "$WORK"/*.log "$keep"/ 2>/dev/null
+    echo "screenshots and logs kept in $keep" >&2
   fi
   chmod -R u+w "$WORK" 2>/dev/null || true
   rm -rf "$WORK"
@@ -78,9 +79,11 @@ game_window() { xdotool search --onlyvisible --name '^Klotzfall$' 2>/dev/null | 
 
 # start_game [NAME=VALUE...]: starts the game with extra environment and waits for its first frame.
 start_game() {
-  env "$@" "$KLOTZFALL_BIN" >"$WORK/game.log" 2>&1 &
+  echo "--- start $* on $DISPLAY" >>"$WORK/game.log"
+  env "$@" "$KLOTZFALL_BIN" >>"$WORK/game.log" 2>&1 &
   GAME_PID=$!
-  wait_until 20000 has_game_window || fail "no game window appeared"
+  wait_until 20000 has_game_window ||
+    fail "no game window appeared on $DISPLAY (game $(kill -0 "$GAME_PID" 2>/dev/null && echo running || echo gone)); windows: $(xwininfo -root -tree 2>&1 | grep -c '^ *0x')"
   GAME_WINDOW=$(game_window)
   local height
   height=$(window_field "$GAME_WINDOW" Height)
