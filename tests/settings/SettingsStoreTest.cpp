@@ -86,22 +86,50 @@ TEST(SettingsStoreTest, AFolderThatCannotBeCreatedAbsorbsEveryWrite)
     EXPECT_TRUE(QFileInfo(folder.folderPath()).isFile());
 }
 
+// Runs body in a child process and answers whether it finished within the time-out and answered
+// true, so a write that hangs fails the test instead of stopping it.
+bool finishesWithin(int timeoutMs, const std::function<bool()>& body)
+{
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(body() ? 0 : 1);
+    QElapsedTimer clock;
+    clock.start();
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (clock.elapsed() > timeoutMs) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return false;
+        }
+        ::usleep(10000);
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The folder is made read-only and the store used by a process that may not write there; as root
+// that process gives up its rights first, since root writes into read-only folders.
 TEST(SettingsStoreTest, AReadOnlyFolderKeepsTheStoredValues)
 {
+    constexpr uid_t kNobody = 65534;
     SettingsFolder folder;
     folder.writeConf("[General]\nTileset=2\nBest=70\n");
     const QByteArray before = folder.confBytes();
-    ASSERT_TRUE(QFile::setPermissions(folder.folderPath(), QFile::ReadOwner | QFile::ExeOwner));
-    if (::access(folder.folderPath().toLocal8Bit().constData(), W_OK) == 0) {
-        QFile::setPermissions(folder.folderPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "this user may write into read-only folders (root); the size-limit test covers the failure";
+    if (::geteuid() == 0) {
+        for (const QString& path : {folder.root(), folder.folderPath(), folder.confPath()})
+            ASSERT_EQ(::chown(path.toLocal8Bit().constData(), kNobody, kNobody), 0);
     }
+    ASSERT_TRUE(QFile::setPermissions(folder.folderPath(), QFile::ReadOwner | QFile::ExeOwner));
 
-    SettingsStore store;
-    store.WriteSetting("Tileset", "8");
-    EXPECT_TRUE(StoreBestScore(90, store, store, {}));
-    EXPECT_EQ(store.ReadSetting("Tileset"), 2);
-    EXPECT_EQ(ReadBestScore(store), 70);
+    EXPECT_TRUE(finishesWithin(15000, [&] {
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) return false;
+        if (::access(folder.folderPath().toLocal8Bit().constData(), W_OK) == 0) return false;
+        SettingsStore store;
+        store.WriteSetting("Tileset", "8");
+        const bool stored = StoreBestScore(90, store, store, {});
+        GameState state;
+        LoadSettings(state, store);
+        return stored && state.tilesetId == 145 && ReadBestScore(store) == 70;
+    })) << "a failed write must count the best score as stored and leave what is read as it was";
     EXPECT_EQ(folder.confBytes(), before);
     QFile::setPermissions(folder.folderPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
@@ -153,29 +181,6 @@ TEST(SettingsStoreTest, AFailedWriteLeavesTheFileAndWhatIsReadUnchanged)
     EXPECT_EQ(folder.confLines(), (QByteArrayList{"[General]", "Best=100", "Tileset=3"}));
 }
 
-// Runs body in a child process and answers whether it finished within the time-out, so a write
-// that hangs fails the test instead of stopping it.
-bool finishesWithin(int timeoutMs, const std::function<void()>& body)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        body();
-        ::_exit(0);
-    }
-    QElapsedTimer clock;
-    clock.start();
-    int status = 0;
-    while (::waitpid(child, &status, WNOHANG) == 0) {
-        if (clock.elapsed() > timeoutMs) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &status, 0);
-            return false;
-        }
-        ::usleep(10000);
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 struct StuckLock {
     const char* name;
     bool folderInTheWay;
@@ -205,6 +210,7 @@ TEST_P(StuckLockTest, AWriteNeverWaitsLongForALockFile)
     EXPECT_TRUE(finishesWithin(15000, [] {
         SettingsStore store;
         store.WriteSetting("Tileset", "5");
+        return true;
     }));
     EXPECT_EQ(folder.valueOnDisk("Tileset"), QVariant(QString::fromLatin1(c.writeLands ? "5" : "2")));
     SettingsStore store;
