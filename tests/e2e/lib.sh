@@ -63,17 +63,27 @@ wait_until() {
   done
 }
 
+# A display number of our own, far from the low numbers that desktops and other test runs use;
+# Xvfb refuses a number whose lock another server holds, and then the next one is tried.
 start_xvfb() {
-  local fifo="$WORK/displayfd"
-  : > "$fifo"
-  # Xvfb picks a free display itself and writes its number once it accepts clients.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >"$WORK/xvfb.log" 2>&1 &
-  XVFB_PID=$!
-  wait_until 20000 test -s "$fifo" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-  export DISPLAY=":$(head -n1 "$fifo" | tr -d '[:space:]')"
-  wait_until 10000 xdpyinfo_ok || fail "display $DISPLAY does not answer"
+  local attempt number
+  for attempt in $(seq 20); do
+    number=$(( 200 + (RANDOM % 700) ))
+    # -noreset: without it the server resets whenever its last client leaves, and a client that
+    # connects during the reset is turned away.
+    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    export DISPLAY=":$number"
+    if wait_until 10000 xvfb_ready; then
+      return 0
+    fi
+    kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null
+    XVFB_PID=""
+  done
+  fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
 }
-xdpyinfo_ok() { xwininfo -root >/dev/null 2>&1; }
+# Ours is running and answers.
+xvfb_ready() { kill -0 "$XVFB_PID" 2>/dev/null && xwininfo -root >/dev/null 2>&1; }
 
 game_window() { xdotool search --onlyvisible --name '^Klotzfall$' 2>/dev/null | head -n1; }
 
