@@ -57,9 +57,10 @@ std::optional<std::int32_t> SettingsStore::ReadSetting(std::string_view key)
     settings_->sync();
     const QVariant value = settings_->value(storedKeyName(key));
     if (value.typeId() != QMetaType::QString) return std::nullopt;
-    const QByteArray text = value.toString().toUtf8();
-    return ParseSettingText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-                            SettingCapacity(key));
+    // No character past the capacity is converted: each one becomes at least one byte.
+    const std::size_t capacity = SettingCapacity(key);
+    const QByteArray text = value.toString().left(static_cast<qsizetype>(capacity)).toUtf8();
+    return ParseSettingText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), capacity);
 }
 
 void SettingsStore::WriteSetting(std::string_view key, std::string_view text)
