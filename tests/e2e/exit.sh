@@ -6,7 +6,7 @@ start_xvfb
 start_game
 board_moves || fail "no piece falls"
 press alt+f
-sleep 0.3
+game_windows_shown 2 || fail "the File menu did not open"
 press Down Return
 wait_for_exit
 [ -z "$(xdotool search --onlyvisible --name . 2>/dev/null)" ] || fail "a window is still open after Exit"

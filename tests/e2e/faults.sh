@@ -36,16 +36,8 @@ wait_until 3000 eval 'shoot && region_is_picture 0 100 "$BITMAPS/161.png"' || fa
 press p
 board_moves || fail "the game does not resume"
 
-# Front Color, Green: a settings write that may fail.
-press alt+f
-sleep 0.3
-press Right
-sleep 0.3
-press Down Down
-sleep 0.2
-press Right
-sleep 0.3
-press Down Down Return
+# A settings write that may fail.
+choose_front_color 3
 wait_until 5000 eval 'shoot && region_is_picture 325 5 "$BITMAPS/168.png"' || fail "the panel did not turn Green"
 board_moves || fail "the game stopped after choosing a theme"
 for _ in 1 2; do press space; sleep 0.2; done

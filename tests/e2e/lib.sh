@@ -150,6 +150,22 @@ board_frozen() {
 
 press() { xdotool key --delay 60 "$@"; }
 
+# game_windows_shown N: waits until the game shows N windows (the main window, open menus, boxes).
+game_windows_shown() { wait_until 5000 eval '[ "$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | wc -l)" -eq '"$1"' ]'; }
+
+# choose_front_color N: Options, Front Color, the Nth theme (1 Orange, 2 Blue, 3 Green), by keys:
+# File menu, across to Options (Select Tiles lit), down to Front Color, into its submenu.
+choose_front_color() {
+  press alt+f
+  game_windows_shown 2 || fail "the File menu did not open"
+  press Right Down Down Right
+  game_windows_shown 3 || fail "the Front Color submenu did not open"
+  local downs=$(( $1 - 1 ))
+  for (( ; downs > 0; downs-- )); do press Down; done
+  press Return
+  game_windows_shown 1 || fail "the menus did not close"
+}
+
 # The number strip of a theme showing value as its seven digits.
 expected_number() {
   local strip=$1 value=$2 out=$3 digits=() d

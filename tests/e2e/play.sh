@@ -58,5 +58,15 @@ region_is_picture 312 115 "$WORK/zero.png" || fail "the score digits do not show
 region_is_picture 312 190 "$WORK/zero.png" || fail "the best-score digits do not show 0000000"
 board_moves || fail "the game stopped after the drops"
 
+# N starts a new game on an empty well; with Shift or Alt held it does nothing.
+press shift+n alt+n
+sleep 0.3
+shoot
+[ "$(region_signature 20 380 260 100)" != "$bottom_before" ] || fail "N with a modifier started a new game"
+press n
+wait_until 3000 eval 'shoot && [ "$(region_signature 20 380 260 100)" = "$bottom_before" ]' ||
+  fail "N did not start a new game on an empty well"
+board_moves || fail "the new game does not run"
+
 close_game
 note "closed with exit status 0"

@@ -7,17 +7,7 @@ start_xvfb
 start_game
 region_is_picture 325 5 "$BITMAPS/157.png" || fail "the first run does not start in the Blue theme"
 
-# File menu, across to Options (Select Tiles lit), down to Front Color, into its submenu: Orange
-# is its first item.
-press alt+f
-sleep 0.3
-press Right
-sleep 0.3
-press Down Down
-sleep 0.2
-press Right
-sleep 0.3
-press Return
+choose_front_color 1
 wait_until 5000 eval 'shoot && region_is_picture 325 5 "$BITMAPS/134.png"' || fail "the panel did not turn Orange"
 region_is_picture 325 60 "$BITMAPS/135.png" || fail "the Pause button did not turn Orange"
 board_moves || fail "choosing a theme stopped the game"
