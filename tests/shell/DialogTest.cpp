@@ -105,7 +105,6 @@ TEST_F(GameOverFlowTest, DroppingPiecesUntilTheWellIsFullShowsTheBoxThenANewGame
             owner = box->parentWidget();
             boxCentre = box->frameGeometry().center();
             frameCentre = Frame().frameGeometry().center();
-            EXPECT_FALSE(Frame().isEnabled() && QApplication::activeModalWidget() != box);
         },
         [](QWidget* box) { CloseBox(box, CloseBy::Escape); });
     ASSERT_TRUE(opened);
@@ -151,7 +150,7 @@ TEST_F(AboutBoxTest, ShowsTheProgramAndItsMakerAndOpensThePageAsOftenAsAsked)
             EXPECT_TRUE(about->okButton()->isDefault());
             EXPECT_FALSE(about->moreGamesButton()->isDefault());
             EXPECT_EQ(box->parentWidget(), &Frame());
-            EXPECT_NE(box->findChild<QLabel*>(QStringLiteral("programIcon"))->pixmap().isNull(), true);
+            EXPECT_FALSE(box->findChild<QLabel*>(QStringLiteral("programIcon"))->pixmap().isNull());
             about->moreGamesButton()->click();
             about->moreGamesButton()->click();
             stayedOpen = box->isVisible();

@@ -213,6 +213,9 @@ TEST_F(MenuTest, NewGameKeysAndPauseKeyWorkWhileTheViewHasFocus)
         if (State().paused == 1) Action(kPauseCommand)->trigger();
         QTest::keyRelease(&View(), Qt::Key_Down);
     }
+    // Held down, both keys act on every auto-repeat, as key-downs do.
+    EXPECT_TRUE(Action(kNewGameCommand)->autoRepeat());
+    EXPECT_TRUE(Action(kPauseCommand)->autoRepeat());
 }
 
 }  // namespace
