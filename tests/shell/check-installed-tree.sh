@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary root and checks that the program, its desktop entry, its
+# AppStream metainfo and its icons sit in their standard places and agree with each other.
+#   check-installed-tree.sh BUILD-DIR
+set -euo pipefail
+build=${1:?build folder}
+root=$(mktemp -d "${TMPDIR:-/tmp}/klotzfall-install.XXXXXX")
+trap 'rm -rf "$root"' EXIT
+
+DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+usr="$root/usr"
+for file in bin/klotzfall share/applications/com.orvane.Klotzfall.desktop \
+            share/metainfo/com.orvane.Klotzfall.metainfo.xml; do
+  [ -f "$usr/$file" ] || { echo "missing: $file" >&2; exit 1; }
+done
+[ -x "$usr/bin/klotzfall" ] || { echo "bin/klotzfall is not executable" >&2; exit 1; }
+for size in 16 32 48 64 128 256; do
+  icon="$usr/share/icons/hicolor/${size}x${size}/apps/klotzfall.png"
+  [ -f "$icon" ] || { echo "missing: the ${size} px icon" >&2; exit 1; }
+  [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || { echo "the ${size} px icon has another size" >&2; exit 1; }
+done
+grep -qx 'Icon=klotzfall' "$usr/share/applications/com.orvane.Klotzfall.desktop"
+grep -qx 'Exec=klotzfall' "$usr/share/applications/com.orvane.Klotzfall.desktop"
+desktop-file-validate "$usr/share/applications/com.orvane.Klotzfall.desktop"
+appstreamcli validate-tree --no-net "$root"
