@@ -20,10 +20,12 @@ QString storedKeyName(std::string_view key)
 }
 
 // QSettings waits for its lock file without a time limit. A lock left by a dead writer of this
-// machine goes at once, but one from another host (a shared home folder) only once it is 30 s old,
-// and one that cannot be removed (a folder of that name) never; the game would hang meanwhile.
-constexpr int kLockWaitMs = 1000;
-constexpr int kStaleLockMs = 5000;
+// machine goes at once, but one it cannot read (a writer killed between creating and filling it)
+// or one from another host (a shared home folder) only once it is 30 s old, and one that cannot be
+// removed (a folder of that name) never; the game would hang meanwhile. A write holds the lock for
+// milliseconds, so a lock a second old is taken as stale.
+constexpr int kStaleLockMs = 1000;
+constexpr int kLockWaitMs = 2000;
 
 // Whether QSettings will get its lock promptly. A write that would have to wait longer is
 // given up like any write that fails.

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -47,6 +48,7 @@ TEST(KilledWriterTest, EveryKillLeavesAWholeFileAndTheNextRunStartsPromptly)
 
     long lastSeen = 0;
     int staleLocks = 0;
+    int emptyLocks = 0;  // the writer died between creating its lock file and filling it
     int scoresWritten = 0;
     qint64 slowestStartMs = 0;
     for (int kill = 0; kill < kKills; ++kill) {
@@ -61,7 +63,9 @@ TEST(KilledWriterTest, EveryKillLeavesAWholeFileAndTheNextRunStartsPromptly)
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
         ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
         ASSERT_TRUE(writer.waitForFinished(kReadyTimeoutMs));
-        if (QFile::exists(folder.confPath() + QStringLiteral(".lock"))) ++staleLocks;
+        const QFileInfo lock(folder.confPath() + QStringLiteral(".lock"));
+        if (lock.exists()) ++staleLocks;
+        if (lock.exists() && lock.size() == 0) ++emptyLocks;
 
         QSettings::Status status = QSettings::AccessError;
         const QVariant best = folder.valueOnDisk(QStringLiteral("Best"), &status);
@@ -77,7 +81,7 @@ TEST(KilledWriterTest, EveryKillLeavesAWholeFileAndTheNextRunStartsPromptly)
         lastSeen = onDisk;
     }
     std::cout << "[          ] " << kKills << " kills, " << scoresWritten << " scores written, " << staleLocks
-              << " stale lock files left by killed writers, slowest start " << slowestStartMs << " ms\n";
+              << " stale lock files left by killed writers (" << emptyLocks << " empty), slowest start " << slowestStartMs << " ms\n";
     EXPECT_GT(staleLocks, 0) << "no kill landed inside a write, so nothing was tested";
 }
 

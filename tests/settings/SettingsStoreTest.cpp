@@ -184,13 +184,14 @@ TEST(SettingsStoreTest, AFailedWriteLeavesTheFileAndWhatIsReadUnchanged)
 struct StuckLock {
     const char* name;
     bool folderInTheWay;
-    qint64 ageSeconds;  // of a lock file from another host
+    const char* contents;  // of the lock file
+    qint64 ageSeconds;
     bool writeLands;
 };
 
 class StuckLockTest : public testing::TestWithParam<StuckLock> {};
 
-// QSettings alone would wait 30 s for the first two and for ever for the folder.
+// QSettings alone would wait 30 s for the first three and for ever for the folder.
 TEST_P(StuckLockTest, AWriteNeverWaitsLongForALockFile)
 {
     const StuckLock& c = GetParam();
@@ -202,7 +203,7 @@ TEST_P(StuckLockTest, AWriteNeverWaitsLongForALockFile)
     } else {
         QFile lock(lockPath);
         ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-        lock.write("1\nKlotzfall\nanother-host.example\n");
+        lock.write(c.contents);
         lock.flush();
         lock.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-c.ageSeconds), QFileDevice::FileModificationTime);
     }
@@ -218,9 +219,11 @@ TEST_P(StuckLockTest, AWriteNeverWaitsLongForALockFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Locks, StuckLockTest, testing::Values(
-    StuckLock{"FreshFromAnotherHost", false, 0, false},
-    StuckLock{"OldFromAnotherHost", false, 3600, true},
-    StuckLock{"FolderInTheWay", true, 0, false}),
+    StuckLock{"FreshFromAnotherHost", false, "1\nKlotzfall\nanother-host.example\n", 0, true},
+    StuckLock{"OldFromAnotherHost", false, "1\nKlotzfall\nanother-host.example\n", 3600, true},
+    StuckLock{"LeftEmpty", false, "", 0, true},
+    StuckLock{"Unreadable", false, "\xff\xfe\x00", 0, true},
+    StuckLock{"FolderInTheWay", true, "", 0, false}),
     [](const testing::TestParamInfo<StuckLock>& info) { return std::string(info.param.name); });
 
 }  // namespace
