@@ -18,6 +18,8 @@ struct BestCase {
     std::optional<QByteArray> bestLineAfter;  // none: no Best line in the file
 };
 
+void PrintTo(const BestCase& c, std::ostream* os) { *os << c.name; }
+
 class StoreBestScoreTest : public testing::TestWithParam<BestCase> {};
 
 TEST_P(StoreBestScoreTest, StoresOnlyAScoreAboveTheBestTakenUnsigned)

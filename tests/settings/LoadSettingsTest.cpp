@@ -50,6 +50,8 @@ struct LoadCase {
     Loaded expected;
 };
 
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
 class LoadSettingsFromFileTest : public testing::TestWithParam<LoadCase> {};
 
 TEST_P(LoadSettingsFromFileTest, LandsEveryFieldByTheTable)

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string_view>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,19 @@ struct ParseCase {
     std::size_t capacity;
     std::int32_t expected;
 };
+
+// Shown in test names, so only letters and digits appear as they are.
+void PrintTo(const ParseCase& c, std::ostream* os)
+{
+    *os << "text_";
+    for (const char ch : c.text) {
+        if ((ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'))
+            *os << ch;
+        else
+            *os << "_x" << std::hex << (static_cast<unsigned>(ch) & 0xffu) << std::dec << "_";
+    }
+    *os << "_capacity_" << c.capacity;
+}
 
 class ParseSettingTextTest : public testing::TestWithParam<ParseCase> {};
 

@@ -189,6 +189,8 @@ struct StuckLock {
     bool writeLands;
 };
 
+void PrintTo(const StuckLock& c, std::ostream* os) { *os << c.name; }
+
 class StuckLockTest : public testing::TestWithParam<StuckLock> {};
 
 // QSettings alone would wait 30 s for the first three and for ever for the folder.
