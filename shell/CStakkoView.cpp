@@ -19,6 +19,7 @@
 #include "shell/CGameOver.h"
 #include "shell/FirstFrameReport.h"
 #include "shell/KeyMapping.h"
+#include "shell/TickLog.h"
 
 namespace {
 
@@ -73,10 +74,12 @@ void CStakkoView::showEvent(QShowEvent* event)
 
 void CStakkoView::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() == tickTimer_.timerId())
+    if (event->timerId() == tickTimer_.timerId()) {
+        LogTick();
         flow_.Tick();
-    else
+    } else {
         QWidget::timerEvent(event);
+    }
 }
 
 void CStakkoView::keyPressEvent(QKeyEvent* event)

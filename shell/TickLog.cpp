@@ -1,0 +1,27 @@
+#include "shell/TickLog.h"
+
+#include <time.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+std::FILE* OpenTickLog()
+{
+    const char* path = std::getenv("KLOTZFALL_TICK_LOG");
+    return path != nullptr && *path != '\0' ? std::fopen(path, "a") : nullptr;
+}
+
+}  // namespace
+
+void LogTick()
+{
+    static std::FILE* const log = OpenTickLog();
+    if (log == nullptr) return;
+    timespec now{};
+    if (clock_gettime(CLOCK_MONOTONIC, &now) != 0) return;
+    std::fprintf(log, "%lld\n", static_cast<long long>(now.tv_sec) * 1000000LL + now.tv_nsec / 1000);
+    // Flushed at once, so a reader sees each tick while the game runs.
+    std::fflush(log);
+}
