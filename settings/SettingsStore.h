@@ -20,7 +20,9 @@ public:
     // A value that is not a text (a list, a byte array, a serialized variant, a registry number)
     // counts as absent.
     std::optional<std::int32_t> ReadSetting(std::string_view key) override;
-    // Written through at once, atomically (a temporary file renamed over the old one).
+    // Written through at once, atomically (a temporary file renamed over the old one). A write that
+    // fails, or that would wait more than two seconds for another writer's lock, leaves the store
+    // and what is read from it as they were.
     void WriteSetting(std::string_view key, std::string_view text) override;
 
 private:

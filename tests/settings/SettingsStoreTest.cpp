@@ -8,7 +8,6 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
-
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
