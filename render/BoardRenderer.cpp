@@ -91,7 +91,7 @@ void DrawGrid(const GameState& state, QPainter& painter)
     }
 }
 
-void DrawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& window, ArtCache& art)
+QRect DrawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& window, ArtCache& art)
 {
     QImage& a = offscreen.image;
     if (const QImage* background = art.Picture(state.backgroundId))
@@ -123,5 +123,5 @@ void DrawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& windo
             CopyImageRect(a, QPoint(0, kPauseOverlayY), *overlay, QRect(0, 0, kBoardWidth, kBoardWidth));
     }
 
-    CopyImageRect(window, QPoint(0, 0), a, QRect(0, 0, kBoardWidth, kBoardHeight));
+    return CopyChangedRows(window, a, QRect(0, 0, kBoardWidth, kBoardHeight));
 }

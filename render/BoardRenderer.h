@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 
 #include "game/GameState.h"
 #include "render/ArtCatalogue.h"
@@ -14,8 +15,9 @@ constexpr int kBoardHeight = 500;
 constexpr int kPauseOverlayY = 100;
 
 // Composes the board in offscreen's rectangle (0, 0)-(299, 499) and copies it to window (0, 0).
+// Answers the band of window rows that changed, so the window shows again only what moved.
 // Neither image may be held by an active painter meanwhile.
-void DrawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& window, ArtCache& art);
+QRect DrawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& window, ArtCache& art);
 
 // The 38 inner grid lines, unless gridHidden is positive.
 void DrawGrid(const GameState& state, QPainter& painter);

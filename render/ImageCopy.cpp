@@ -45,3 +45,27 @@ void CopyImageRect(QImage& dest, QPoint target, const QImage& picture, const QRe
     const std::size_t rowBytes = static_cast<std::size_t>(from.width()) * kWordBytes;
     for (int row = 0; row < from.height(); ++row, out += destStride, in += sourceStride) std::memcpy(out, in, rowBytes);
 }
+
+QRect CopyChangedRows(QImage& dest, const QImage& source, const QRect& rect)
+{
+    const QRect area = rect & dest.rect() & source.rect();
+    if (area.isEmpty()) return {};
+    if (source.format() != QImage::Format_RGB32 || !TakesOpaqueWords(dest)) {
+        CopyImageRect(dest, area.topLeft(), source, area);
+        return area;
+    }
+    constexpr int kWordBytes = 4;
+    const std::size_t rowBytes = static_cast<std::size_t>(area.width()) * kWordBytes;
+    int first = -1;
+    int last = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        uchar* out = dest.scanLine(y) + area.left() * kWordBytes;
+        const uchar* in = source.constScanLine(y) + area.left() * kWordBytes;
+        if (std::memcmp(out, in, rowBytes) == 0) continue;
+        std::memcpy(out, in, rowBytes);
+        if (first < 0) first = y;
+        last = y;
+    }
+    if (first < 0) return {};
+    return QRect(area.left(), first, area.width(), last - first + 1);
+}

@@ -18,3 +18,7 @@ QImage* DirectImage(QPainter& painter);
 // Copies the source rectangle of picture to target of dest, clipped to both images. dest must have
 // no active painter unless both take opaque words.
 void CopyImageRect(QImage& dest, QPoint target, const QImage& picture, const QRect& source);
+
+// Copies the rows of rect from source to the same place in dest where they differ, and answers the
+// band of rows that changed (empty when none did): what a window needs to show again.
+QRect CopyChangedRows(QImage& dest, const QImage& source, const QRect& rect);

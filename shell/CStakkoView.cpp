@@ -23,7 +23,6 @@
 
 namespace {
 
-const QRect kBoardRect(0, 0, kPanelX, kViewHeight);
 // The score and the preview are drawn straight onto the window inside the panel; presenting the
 // whole panel keeps what the system repaints and what the program draws easy to tell apart.
 const QRect kPanelRect(kPanelX, 0, kPanelWidth, kViewHeight);
@@ -133,8 +132,9 @@ bool CStakkoView::HasOffscreen() const { return offscreen_ != nullptr; }
 void CStakkoView::DrawBoard()
 {
     if (!offscreen_) return;
-    ::DrawBoard(state_, *offscreen_, window_, art_);
-    Present(kBoardRect);
+    // Between ticks only the rows the piece passed through change; only those go to the screen.
+    const QRect changed = ::DrawBoard(state_, *offscreen_, window_, art_);
+    if (!changed.isEmpty()) Present(changed);
 }
 
 void CStakkoView::DrawSidePanel()

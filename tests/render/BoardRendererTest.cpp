@@ -56,6 +56,25 @@ TEST_F(BoardRendererTest, WallsAndFloorShowTileZeroOfTheActiveSet)
     }
 }
 
+TEST_F(BoardRendererTest, AnswersTheBandOfRowsThatChanged)
+{
+    ResetPlayfield(state);
+    state.current.fill(-1);
+    state.current[MatrixIndex(0, 0)] = 3;
+    state.current[MatrixIndex(0, 1)] = 3;  // two blocks, one above the other
+    state.pieceX = 100;
+    state.pieceY = 100;
+    EXPECT_EQ(DrawBoard(state, offscreen, window, art), QRect(0, 0, 300, 500)) << "the first draw shows everything";
+    EXPECT_TRUE(DrawBoard(state, offscreen, window, art).isEmpty()) << "nothing moved";
+
+    state.pieceY = 102;
+    EXPECT_EQ(DrawBoard(state, offscreen, window, art), QRect(0, 100, 300, 2 + 40)) << "the rows the piece left and entered";
+    EXPECT_TRUE(BlockIs(100, 102, Tile(3)));
+
+    state.paused = 1;
+    EXPECT_EQ(DrawBoard(state, offscreen, window, art), QRect(0, 100, 300, 300)) << "the pause picture";
+}
+
 TEST_F(BoardRendererTest, SettledCellsShowTheirTilesAndEmptyCellsTheBackground)
 {
     state.gridHidden = 1;
