@@ -44,5 +44,5 @@ void ReportFirstFrame()
     timespec now{};
     if (!ProcessStartMs(startMs) || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return;
     const double nowMs = double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
-    std::fprintf(stderr, "klotzfall: first frame %.0f ms after start\n", nowMs - startMs);
+    std::fprintf(stderr, "first frame %.1f ms after start\n", nowMs - startMs);
 }

@@ -3,11 +3,9 @@
 // tick, whose tick does nothing but log. What the game costs above this is the game's own work.
 //
 // It honours the game's two measuring switches:
-//   KLOTZFALL_REPORT_FIRST_FRAME=1  prints "first-frame-ms <ms>" on stderr when the first paint ends
+//   KLOTZFALL_REPORT_FIRST_FRAME=1  prints the ms from the process's start to its first paint
 //   KLOTZFALL_TICK_LOG=<file>       appends the CLOCK_MONOTONIC time in microseconds at every tick
-// and P pauses and resumes the tick, as in the game.
-#include <time.h>
-#include <unistd.h>
+// through the game's own code for them, and P pauses and resumes the tick, as in the game.
 
 #include <QAction>
 #include <QApplication>
@@ -20,84 +18,15 @@
 #include <QShowEvent>
 #include <QTimerEvent>
 #include <QWidget>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <memory>
-#include <sstream>
-#include <string>
+
+#include "shell/FirstFrameReport.h"
+#include "shell/TickLog.h"
 
 namespace {
 
 constexpr int kViewSize = 500;
 constexpr int kTickMs = 50;
 constexpr QColor kFill(0, 0, 0);
-// Field 22 of /proc/<pid>/stat is the process's start in clock ticks since boot.
-constexpr int kStartTimeField = 22;
-
-double ClockMs(clockid_t clock)
-{
-    timespec now{};
-    clock_gettime(clock, &now);
-    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
-}
-
-// The kernel's start time of this process in milliseconds of CLOCK_BOOTTIME; it counts from the
-// exec, before the loader and Qt's own start-up, which is what a user waits through.
-bool ProcessStartMs(double& startMs)
-{
-    std::ifstream file("/proc/self/stat");
-    std::string line;
-    if (!std::getline(file, line)) return false;
-    // The command name in field 2 may hold blanks, so the fields are counted from its ')'.
-    const auto close = line.rfind(')');
-    if (close == std::string::npos) return false;
-    std::istringstream rest(line.substr(close + 1));
-    std::string field;
-    for (int index = 3; index <= kStartTimeField && rest >> field; ++index) {
-        if (index != kStartTimeField) continue;
-        const long ticksPerSecond = sysconf(_SC_CLK_TCK);
-        if (ticksPerSecond <= 0) return false;
-        startMs = std::strtod(field.c_str(), nullptr) * 1000.0 / double(ticksPerSecond);
-        return true;
-    }
-    return false;
-}
-
-void ReportFirstFrame()
-{
-    static bool reported = false;
-    if (reported || std::getenv("KLOTZFALL_REPORT_FIRST_FRAME") == nullptr) return;
-    reported = true;
-    double startMs = 0;
-    if (!ProcessStartMs(startMs)) return;
-    std::fprintf(stderr, "first-frame-ms %.1f\n", ClockMs(CLOCK_BOOTTIME) - startMs);
-}
-
-// One line per tick, flushed at once so that a reader sees every tick while the program runs.
-class TickLog {
-public:
-    TickLog()
-    {
-        if (const char* path = std::getenv("KLOTZFALL_TICK_LOG"); path != nullptr && *path != '\0')
-            file_.reset(std::fopen(path, "a"));
-    }
-
-    void Append()
-    {
-        if (!file_) return;
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        std::fprintf(file_.get(), "%lld\n", (long long)now.tv_sec * 1000000LL + now.tv_nsec / 1000);
-        std::fflush(file_.get());
-    }
-
-private:
-    struct Closer {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-    std::unique_ptr<std::FILE, Closer> file_;
-};
 
 class FloorView : public QWidget {
 public:
@@ -139,14 +68,13 @@ protected:
     void timerEvent(QTimerEvent* event) override
     {
         if (event->timerId() == tickTimer_.timerId())
-            tickLog_.Append();
+            LogTick();
         else
             QWidget::timerEvent(event);
     }
 
 private:
     QBasicTimer tickTimer_;
-    TickLog tickLog_;
     bool started_ = false;
 };
 
