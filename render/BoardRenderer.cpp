@@ -94,12 +94,26 @@ void DrawGrid(const GameState& state, QPainter& painter)
 QRect DrawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& window, ArtCache& art)
 {
     QImage& a = offscreen.image;
-    if (const QImage* background = art.Picture(state.backgroundId))
-        CopyImageRect(a, QPoint(0, 0), *background, QRect(0, 0, kBoardWidth, kBoardHeight));
-
-    if (state.gridHidden <= 0) {
-        QPainter grid(&a);
-        DrawGrid(state, grid);
+    const QRect boardRect(0, 0, kBoardWidth, kBoardHeight);
+    const bool grid = state.gridHidden <= 0;
+    const QImage* background = art.Picture(state.backgroundId);
+    if (background != nullptr && background->rect().contains(boardRect) && background->format() == QImage::Format_RGB32) {
+        if (offscreen.backdrop.isNull() || offscreen.backdropSource != background->cacheKey() ||
+            offscreen.backdropGrid != grid) {
+            offscreen.backdrop = background->copy(boardRect);
+            QPainter painter(&offscreen.backdrop);
+            DrawGrid(state, painter);
+            offscreen.backdropSource = background->cacheKey();
+            offscreen.backdropGrid = grid;
+        }
+        CopyImageRect(a, QPoint(0, 0), offscreen.backdrop, boardRect);
+    } else {
+        // A missing or short picture leaves what was there; the grid goes over it all the same.
+        if (background != nullptr) CopyImageRect(a, QPoint(0, 0), *background, boardRect);
+        if (grid) {
+            QPainter painter(&a);
+            DrawGrid(state, painter);
+        }
     }
 
     if (const QImage* tiles = art.Picture(state.tilesetId)) {

@@ -11,6 +11,11 @@ constexpr int kViewHeight = 500;
 // Owned beside the GameState and replaced at every new game.
 struct OffscreenBuffer {
     QImage image;
+    // The board's background with the grid over it, as last composed, and what it was made from:
+    // both change only with an Options command, so a tick copies them in as one picture.
+    QImage backdrop;
+    qint64 backdropSource = 0;  // cacheKey() of the background picture
+    bool backdropGrid = false;
     OffscreenBuffer();
 };
 

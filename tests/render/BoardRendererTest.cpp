@@ -124,6 +124,28 @@ TEST_F(BoardRendererTest, PositiveGridHiddenDrawsNoGridPixel)
     }
 }
 
+TEST_F(BoardRendererTest, SwitchingTheGridOrTheBackgroundShowsAtTheNextDraw)
+{
+    Draw();
+    ASSERT_EQ(At(20, 30), kGridRgb);
+    state.gridHidden = 1;
+    Draw();
+    EXPECT_EQ(At(20, 30), Background()) << "grid hidden";
+    state.gridHidden = 0;
+    Draw();
+    EXPECT_EQ(At(20, 30), kGridRgb) << "grid shown again";
+
+    state.backgroundId = kLizardBackground;
+    Draw();
+    EXPECT_EQ(At(30, 30), Background()) << "another background";
+    QImage replacement(300, 500, QImage::Format_RGB32);
+    replacement.fill(qRgb(1, 2, 3));
+    art.Insert(kLizardBackground, replacement);
+    Draw();
+    EXPECT_EQ(At(30, 30), qRgb(1, 2, 3)) << "a new picture under the same id";
+    EXPECT_EQ(At(20, 30), kGridRgb);
+}
+
 TEST_F(BoardRendererTest, CellsCoverTheGridAlongTheirOwnLeftAndTopEdges)
 {
     state.board[PlayfieldIndex(5, 10)] = 3;
