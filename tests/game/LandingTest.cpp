@@ -18,18 +18,6 @@ using Log = std::vector<std::string>;
 const std::vector<int> kSquare = {0, 1, 5, 6};
 const std::vector<int> kUprightBar = {5, 6, 7, 8};
 
-GameState WithPiece(int kind, const std::vector<int>& cells, int x, int y)
-{
-    GameState s;
-    ResetPlayfield(s);
-    s.current = GameState::FilledMatrix(-1);
-    for (const int i : cells) s.current[i] = kind + 1;
-    s.currentKind = kind;
-    s.pieceX = x;
-    s.pieceY = y;
-    return s;
-}
-
 Playfield FreshBoard()
 {
     GameState s;
@@ -60,7 +48,7 @@ int Points(int rows)
 
 TEST(LandPiece, ALandingThatFillsNoRowStillScoresRedrawsAndSetsTheSpeed)
 {
-    GameState s = WithPiece(1, kSquare, 100, 440);
+    GameState s = StateWithPiece(1, kSquare, 100, 440);
     s.lines = 250;
     s.score = 40;
     s.fallStep = 10;  // the Down key was held
@@ -84,7 +72,7 @@ TEST(LandPiece, ALandingThatFillsNoRowStillScoresRedrawsAndSetsTheSpeed)
 
 TEST(LandPiece, APieceBetweenRowsIsStampedInTheRowOfItsTopEdge)
 {
-    GameState s = WithPiece(2, {1, 5, 6, 11}, 100, 47);  // r 2, d 7
+    GameState s = StateWithPiece(2, {1, 5, 6, 11}, 100, 47);  // r 2, d 7
     RecordingHost host;
     LandPiece(s, host);
 
@@ -96,7 +84,7 @@ TEST(LandPiece, APieceBetweenRowsIsStampedInTheRowOfItsTopEdge)
 
 TEST(LandPiece, OneFullRowIsEmptiedShownAndTheRowsAboveMoveDown)
 {
-    GameState s = WithPiece(1, kSquare, 100, 440);
+    GameState s = StateWithPiece(1, kSquare, 100, 440);
     FillRow(s, 23, 4, {5, 6});
     At(s, 9, 22) = 7;
     RecordingHost host;
@@ -126,7 +114,7 @@ TEST(LandPiece, OneFullRowIsEmptiedShownAndTheRowsAboveMoveDown)
 
 TEST(LandPiece, FourRowsAtOnce)
 {
-    GameState s = WithPiece(0, kUprightBar, 240, 400);  // column 13, rows 20 to 23
+    GameState s = StateWithPiece(0, kUprightBar, 240, 400);  // column 13, rows 20 to 23
     for (int r = 20; r <= 23; ++r)
         for (int c = 1; c <= 12; ++c) At(s, c, r) = 1 + (c + r) % 8;
     At(s, 5, 19) = 3;
@@ -150,7 +138,7 @@ TEST(LandPiece, FourRowsAtOnce)
 
 TEST(LandPiece, FullRowsWithAPartialRowBetweenAreRemovedOneAfterTheOther)
 {
-    GameState s = WithPiece(0, kUprightBar, 240, 400);
+    GameState s = StateWithPiece(0, kUprightBar, 240, 400);
     FillRow(s, 20, 5, {13});
     FillRow(s, 22, 5, {13});
     for (int c = 1; c <= 5; ++c) At(s, c, 21) = 6;
@@ -186,7 +174,7 @@ TEST(LandPiece, FullRowsWithAPartialRowBetweenAreRemovedOneAfterTheOther)
 
 TEST(LandPiece, AFullTopRowIsEmptiedAndNothingMoves)
 {
-    GameState s = WithPiece(0, kUprightBar, 240, 0);  // column 13, rows 0 to 3
+    GameState s = StateWithPiece(0, kUprightBar, 240, 0);  // column 13, rows 0 to 3
     FillRow(s, 0, 3, {13});
     At(s, 1, 1) = 5;
     RecordingHost host;
@@ -215,7 +203,7 @@ class RowsAndLevel : public ::testing::TestWithParam<LevelCase> {};
 TEST_P(RowsAndLevel, ScoreLinesAndFallStepAfterTheLanding)
 {
     const LevelCase& c = GetParam();
-    GameState s = WithPiece(0, kUprightBar, 240, 400);
+    GameState s = StateWithPiece(0, kUprightBar, 240, 400);
     for (int r = 24 - c.rows; r <= 23; ++r) FillRow(s, r, 2, {13});
     s.lines = c.linesBefore;
     s.score = 500;
@@ -250,7 +238,7 @@ class DamagedLanding : public ::testing::TestWithParam<DamagedCase> {};
 TEST_P(DamagedLanding, WritesOnlyIntoEmptyCellsOfTheOpenWell)
 {
     const DamagedCase& d = GetParam();
-    GameState s = WithPiece(1, kSquare, d.x, d.y);
+    GameState s = StateWithPiece(1, kSquare, d.x, d.y);
     for (const Cell& c : d.settled) At(s, c.first, c.second) = 7;
     Playfield expected = s.board;
     for (const Cell& c : d.stamped) expected[PlayfieldIndex(c.first, c.second)] = 2;
@@ -385,7 +373,7 @@ class SlowAdvance : public ::testing::TestWithParam<SmallStep> {};
 TEST_P(SlowAdvance, AddsTheStepAndAnswersTheLandingTest)
 {
     const SmallStep& c = GetParam();
-    GameState s = WithPiece(1, kSquare, 100, c.fromY);
+    GameState s = StateWithPiece(1, kSquare, 100, c.fromY);
     s.fallStep = c.fallStep;
     EXPECT_EQ(AdvancePiece(s), c.lands);
     EXPECT_EQ(s.pieceY, c.toY);
@@ -428,7 +416,7 @@ TEST_P(FastAdvance, StopsAtTheFirstContactInTheRowSmallStepsReach)
 {
     const int step = GetParam();
     for (const FallCase& f : kFallCases) {
-        GameState s = WithPiece(f.kind, f.cells, f.x, f.fromY);
+        GameState s = StateWithPiece(f.kind, f.cells, f.x, f.fromY);
         for (const Cell& c : f.settled) At(s, c.first, c.second) = 7;
         s.fallStep = step;
         int landed = 0;

@@ -29,18 +29,6 @@ const std::vector<TurningKind> kTurningKinds = {
     {7, {{0, 5, 6, 7}, {1, 6, 10, 11}, {0, 1, 2, 7}, {0, 1, 5, 10}}},
 };
 
-GameState WithOrientation(int kind, const std::vector<int>& cells, int x, int y)
-{
-    GameState s;
-    ResetPlayfield(s);
-    s.current = GameState::FilledMatrix(-1);
-    for (const int i : cells) s.current[i] = kind + 1;
-    s.currentKind = kind;
-    s.pieceX = x;
-    s.pieceY = y;
-    return s;
-}
-
 PieceMatrix Orientation(int kind, const std::vector<int>& cells)
 {
     PieceMatrix m = GameState::FilledMatrix(-1);
@@ -67,7 +55,7 @@ TEST(RotatePiece, EachOrientationTurnsToTheNextOfItsCycle)
         const int n = static_cast<int>(t.cycle.size());
         for (int o = 0; o < n; ++o) {
             for (const int y : {100, 107}) {
-                GameState s = WithOrientation(t.kind, t.cycle[o], 100, y);
+                GameState s = StateWithPiece(t.kind, t.cycle[o], 100, y);
                 RotatePiece(s);
                 EXPECT_EQ(s.current, Orientation(t.kind, t.cycle[(o + 1) % n]))
                     << "kind " << t.kind << " from orientation " << o << " at y " << y;
@@ -82,7 +70,7 @@ TEST(RotatePiece, EachOrientationTurnsToTheNextOfItsCycle)
 TEST(RotatePiece, AFullCycleGivesBackTheStartingCells)
 {
     for (const TurningKind& t : kTurningKinds) {
-        GameState s = WithOrientation(t.kind, t.cycle[0], 120, 213);
+        GameState s = StateWithPiece(t.kind, t.cycle[0], 120, 213);
         const PieceMatrix start = s.current;
         const int calls = t.kind == 0 || t.kind == 3 || t.kind == 4 ? 2 : 4;
         ASSERT_EQ(static_cast<int>(t.cycle.size()), calls);
@@ -98,7 +86,7 @@ TEST(RotatePiece, AFullCycleGivesBackTheStartingCells)
 
 TEST(RotatePiece, BarAtTheSpawnPositionStandsUpInColumnFourAndLiesBackDown)
 {
-    GameState s = WithOrientation(0, {0, 5, 10, 15}, 60, 0);
+    GameState s = StateWithPiece(0, {0, 5, 10, 15}, 60, 0);
     RotatePiece(s);
     std::set<Cell> upright;
     for (int j = 0; j < 5; ++j)
@@ -156,7 +144,7 @@ class TurnAtTheEdges : public ::testing::TestWithParam<EdgeCase> {};
 TEST_P(TurnAtTheEdges, TurnsOrIsRefusedWithoutTrace)
 {
     const EdgeCase& e = GetParam();
-    GameState s = WithOrientation(e.kind, e.cells, e.x, e.y);
+    GameState s = StateWithPiece(e.kind, e.cells, e.x, e.y);
     for (const Cell& b : e.blocks) At(s, b.first, b.second) = 5;
     const GameState before = s;
     RotatePiece(s);
@@ -195,7 +183,7 @@ TEST(RotatePiece, ASettledBlockUnderAnyNewCellRefusesTheTurn)
                 const std::set<Cell> after = Covered(t.cycle[(o + 1) % n], 100, y);
                 for (const Cell& cell : after) {
                     if (before.count(cell)) continue;  // the piece itself is there
-                    GameState s = WithOrientation(t.kind, t.cycle[o], 100, y);
+                    GameState s = StateWithPiece(t.kind, t.cycle[o], 100, y);
                     At(s, cell.first, cell.second) = 3;
                     const PieceMatrix start = s.current;
                     RotatePiece(s);

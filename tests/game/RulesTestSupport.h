@@ -42,7 +42,7 @@ inline CellCode& At(GameState& state, int column, int row) { return state.board[
 inline CellCode At(const GameState& state, int column, int row) { return state.board[PlayfieldIndex(column, row)]; }
 
 // A matrix holding `code` in the listed elements and -1 elsewhere.
-inline PieceMatrix MatrixOf(std::initializer_list<int> cells, CellCode code)
+inline PieceMatrix MatrixOf(const std::vector<int>& cells, CellCode code)
 {
     PieceMatrix m = GameState::FilledMatrix(kEmptyCell);
     for (const int i : cells) m[i] = code;
@@ -50,7 +50,7 @@ inline PieceMatrix MatrixOf(std::initializer_list<int> cells, CellCode code)
 }
 
 // A freshly reset well with the falling piece `kind` in the given cells at (x, y).
-inline GameState StateWithPiece(PieceKind kind, std::initializer_list<int> cells, int x, int y)
+inline GameState StateWithPiece(PieceKind kind, const std::vector<int>& cells, int x, int y)
 {
     GameState s;
     ResetPlayfield(s);
