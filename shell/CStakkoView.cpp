@@ -23,9 +23,15 @@
 
 namespace {
 
-// The score and the preview are drawn straight onto the window inside the panel; presenting the
-// whole panel keeps what the system repaints and what the program draws easy to tell apart.
 const QRect kPanelRect(kPanelX, 0, kPanelWidth, kViewHeight);
+
+// What DrawNextPreview covers at (x, y): the caption, and the frame beside it reaching 5 px higher.
+QRect PreviewRect(int x, int y)
+{
+    const QSize label = ArtRoleSize(ArtRole::NextLabel);
+    const QSize frame = ArtRoleSize(ArtRole::NextFrame);
+    return QRect(x, y, label.width(), label.height()) | QRect(x + label.width(), y - 5, frame.width(), frame.height());
+}
 
 QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
@@ -150,7 +156,7 @@ void CStakkoView::DrawNextPreview(int x, int y)
         QPainter painter(&window_);
         ::DrawNextPreview(state_, painter, x, y, art_);
     }
-    Present(kPanelRect);
+    Present(PreviewRect(x, y));
 }
 
 void CStakkoView::DrawNumber(std::uint32_t value, int x, int y)
@@ -159,7 +165,7 @@ void CStakkoView::DrawNumber(std::uint32_t value, int x, int y)
         QPainter painter(&window_);
         ::DrawNumber(state_, painter, value, x, y, art_);
     }
-    Present(kPanelRect);
+    Present(QRect(x, y, kNumberDigits * kDigitSize, kDigitSize));
 }
 
 void CStakkoView::RepaintView()
