@@ -44,6 +44,7 @@ void GameFlow::StartGame()
     platform_.CreateOffscreen();
     ResetPlayfield(state_);
     SpawnPiece(state_, *this);
+    // Deliberate: see docs/architecture.md, "Quirks".
     platform_.Sleep(kStartGameSleepMs);
     SpawnPiece(state_, *this);
     platform_.StartTickTimer();
@@ -100,17 +101,20 @@ void GameFlow::HardDrop()
         }
     LandPiece(state_, *this);
     SpawnPiece(state_, *this);
+    // Deliberate: see docs/architecture.md, "Quirks".
     platform_.DrawNextPreview(kPreviewX, kPreviewY);
 }
 
 void GameFlow::OnKeyDown(GameKey key)
 {
     // A paused game is frozen: nothing acts on the piece until the player resumes.
+    // Mended on purpose: see docs/architecture.md, "Mends".
     if (state_.paused == 1) return;
     switch (key) {
     case GameKey::Left: MoveSideways(-kCellSize); break;
     case GameKey::Right: MoveSideways(kCellSize); break;
     case GameKey::Up: RotatePiece(state_); break;
+    // Deliberate: see docs/architecture.md, "Quirks".
     case GameKey::Down: state_.fallStep = kDownFallStep; break;
     case GameKey::Space: HardDrop(); break;
     case GameKey::Other: break;
@@ -146,6 +150,7 @@ void GameFlow::OnOptionCommand(int commandId)
         }
     }
     switch (commandId) {
+    // Deliberate: see docs/architecture.md, "Quirks".
     case kShowGridCommand:
         state_.gridHidden = Flipped(state_.gridHidden);
         DrawBoard();
@@ -169,6 +174,7 @@ bool GameFlow::IsOptionChecked(int commandId) const
         for (const Choice& choice : group.choices)
             if (choice.commandId == commandId) return state_.*group.field == choice.value;
     switch (commandId) {
+    // Deliberate: see docs/architecture.md, "Quirks".
     case kShowGridCommand: return state_.gridHidden == 0;
     case kShowNextCommand: return state_.nextHidden == 0;
     case kSoundCommand: return state_.soundOff == 0;
@@ -206,6 +212,7 @@ void GameFlow::MoveSideways(int dx)
 
 void ActivationRule::OnActivate()
 {
+    // Deliberate: see docs/architecture.md, "Quirks".
     if (activationCount_ <= 0) {
         activationCount_ = 1;
         return;

@@ -58,9 +58,11 @@ constexpr int kThemeGreen = 32791;
 inline constexpr std::array<Choice, 3> kThemeChoices = {{
     {"Orange", kThemeOrange, kThemeOrange, 1},
     {"Blue", kThemeBlue, kThemeBlue, 0},
+    // Deliberate: see docs/architecture.md, "Quirks".
     {"Green ", kThemeGreen, kThemeGreen, 2},
 }};
 
+// Deliberate: see docs/architecture.md, "Quirks".
 inline constexpr ChoiceGroup kTilesetGroup{"Tileset", &GameState::tilesetId, kTilesetChoices, std::nullopt};
 inline constexpr ChoiceGroup kBackgroundGroup{"MAINFON", &GameState::backgroundId, kBackgroundChoices, 152};
 inline constexpr ChoiceGroup kThemeGroup{"FontColor", &GameState::fontColor, kThemeChoices, kThemeBlue};

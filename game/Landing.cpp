@@ -25,6 +25,7 @@ int AdvancePiece(GameState& state)
         return TestLanding(state);
     }
     while (remaining > 0) {
+        // Mended on purpose: see docs/architecture.md, "Mends".
         const int part = std::min(remaining, kCellSize - 1);
         state.pieceY += part;
         remaining -= part;
@@ -47,6 +48,7 @@ void LandPiece(GameState& state, RulesHost& host)
             const int row = r + k;
             // The collision tests keep pieces inside the open well; this guard keeps a damaged
             // state from ever overwriting a wall or writing outside the playfield.
+            // Mended on purpose: see docs/architecture.md, "Mends".
             if (!InOpenWell(column, row) || state.board[PlayfieldIndex(column, row)] != kEmptyCell) continue;
             state.board[PlayfieldIndex(column, row)] = code;
         }
@@ -84,6 +86,7 @@ int FindFullRow(const GameState& state)
 void RemoveRow(GameState& state, RulesHost& host, int row)
 {
     host.PlaySoundEffect("REMOVE");
+    // Mended on purpose: see docs/architecture.md, "Mends".
     if (row <= 0 || row > kLastOpenRow) return;  // the floor row is never moved
     for (int s = row - 1; s >= 0; --s)
         for (int column = kFirstOpenColumn; column <= kLastOpenColumn; ++column)

@@ -70,6 +70,7 @@ private:
 
 void DrawGrid(const GameState& state, QPainter& painter)
 {
+    // Deliberate: see docs/architecture.md, "Quirks".
     if (state.gridHidden > 0) return;
     QImage* image = DirectImage(painter);
     if (image == nullptr || image->width() < kBoardWidth || image->height() < kBoardHeight) {
@@ -95,6 +96,7 @@ QRect DrawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& wind
 {
     QImage& a = offscreen.image;
     const QRect boardRect(0, 0, kBoardWidth, kBoardHeight);
+    // Deliberate: see docs/architecture.md, "Quirks".
     const bool grid = state.gridHidden <= 0;
     const QImage* background = art.Picture(state.backgroundId);
     if (background != nullptr && background->rect().contains(boardRect) && background->format() == QImage::Format_RGB32) {

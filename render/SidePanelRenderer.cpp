@@ -33,6 +33,7 @@ void DrawNextPreview(const GameState& state, QPainter& dest, int x, int y, ArtCa
 {
     BlitThemeArt(dest, state, art, ArtRole::NextLabel, QPoint(x, y));
     BlitThemeArt(dest, state, art, ArtRole::NextFrame, QPoint(x + kFrameDx, y + kFrameDy));
+    // Deliberate: see docs/architecture.md, "Quirks".
     if (state.nextHidden > 0) return;
     const QImage* tiles = art.Picture(state.tilesetId);
     if (tiles == nullptr) return;

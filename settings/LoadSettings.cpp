@@ -36,6 +36,7 @@ std::int32_t ReadBestScore(SettingsReader& store)
 
 bool StoreBestScore(int score, SettingsReader& reader, SettingsWriter& writer, const std::function<void()>& playBest)
 {
+    // Deliberate: see docs/architecture.md, "Quirks".
     const auto best = static_cast<std::uint32_t>(ReadBestScore(reader));
     if (static_cast<std::uint32_t>(score) <= best) return false;
 

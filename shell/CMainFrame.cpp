@@ -47,6 +47,7 @@ void CMainFrame::CreateMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     // The item shows Ctrl+N, and the plain N starts a new game as well.
+    // Mended on purpose: see docs/architecture.md, "Mends".
     AddCommand(file, QStringLiteral("&New\tCtrl+N"), kNewGameCommand)
         ->setShortcuts({QKeySequence(Qt::Key_N), QKeySequence(Qt::CTRL | Qt::Key_N)});
     AddCommand(file, QStringLiteral("E&xit"), kExitCommand);
@@ -122,6 +123,7 @@ void CMainFrame::OnHelpContents()
 
 bool CMainFrame::event(QEvent* event)
 {
+    // Deliberate: see docs/architecture.md, "Quirks".
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
         activation_.OnActivate();
     return QMainWindow::event(event);

@@ -146,6 +146,7 @@ void CStakkoView::DrawBoard()
 void CStakkoView::DrawSidePanel()
 {
     if (!offscreen_) return;
+    // Deliberate: see docs/architecture.md, "Quirks".
     ::DrawSidePanel(state_, static_cast<std::uint32_t>(ReadBestScore(settings_)), *offscreen_, window_, art_);
     Present(kPanelRect);
 }
