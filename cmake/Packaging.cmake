@@ -10,10 +10,10 @@ set(klotzfall_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/klotzfall)
 set(packaging_dir ${CMAKE_SOURCE_DIR}/packaging/debian)
 
 # The changelog names the version it describes; a package whose changelog lags behind is wrong.
-file(STRINGS ${packaging_dir}/changelog changelog_head LIMIT_COUNT 1)
+file(READ ${packaging_dir}/changelog changelog_head LIMIT 200)
 if(NOT changelog_head MATCHES "^klotzfall \\(${klotzfall_debian_version}\\) ")
-  message(FATAL_ERROR "packaging/debian/changelog starts with \"${changelog_head}\": "
-                      "add an entry for ${klotzfall_debian_version} at its top")
+  message(FATAL_ERROR "packaging/debian/changelog does not start with an entry for "
+                      "klotzfall ${klotzfall_debian_version}: add one at its top")
 endif()
 
 # Debian wants both compressed to the maximum and without a time stamp or file name (gzip -9n),
