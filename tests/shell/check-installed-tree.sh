@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary root and checks that the program, its desktop entry, its
-# AppStream metainfo and its icons sit in their standard places and agree with each other.
+# AppStream metainfo, its icons and its manual page sit in their standard places and agree with
+# each other.
 #   check-installed-tree.sh BUILD-DIR
 set -euo pipefail
 build=${1:?build folder}
@@ -19,6 +20,7 @@ for size in 16 32 48 64 128 256; do
   [ -f "$icon" ] || { echo "missing: the ${size} px icon" >&2; exit 1; }
   [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || { echo "the ${size} px icon has another size" >&2; exit 1; }
 done
+gzip -t "$usr/share/man/man6/klotzfall.6.gz" || { echo "missing or damaged: the manual page" >&2; exit 1; }
 grep -qx 'Icon=klotzfall' "$usr/share/applications/com.orvane.Klotzfall.desktop"
 grep -qx 'Exec=klotzfall' "$usr/share/applications/com.orvane.Klotzfall.desktop"
 desktop-file-validate "$usr/share/applications/com.orvane.Klotzfall.desktop"
