@@ -1,8 +1,9 @@
 #include "control/GameFlow.h"
 
+#include <cstddef>
 #include <string>
 
-#include "game/Choices.h"
+#include "control/MenuCommands.h"
 #include "game/Landing.h"
 #include "game/Pieces.h"
 #include "game/Playfield.h"
@@ -136,11 +137,12 @@ void GameFlow::OnLeftButtonDown(int x, int y)
 
 void GameFlow::OnOptionCommand(int commandId)
 {
-    for (const ChoiceGroup& group : kChoiceGroups) {
-        for (const Choice& choice : group.choices) {
-            if (choice.commandId != commandId) continue;
-            state_.*group.field = choice.value;
-            platform_.WriteSetting(group.storeKey, std::to_string(choice.storeValue));
+    for (const ChoiceMenu& menu : kChoiceMenus) {
+        for (std::size_t i = 0; i < menu.items.size(); ++i) {
+            if (menu.items[i].commandId != commandId) continue;
+            const Choice& choice = menu.group->choices[i];
+            state_.*menu.group->field = choice.value;
+            platform_.WriteSetting(menu.group->storeKey, std::to_string(choice.storeValue));
             platform_.RepaintView();
             return;
         }
@@ -165,9 +167,9 @@ void GameFlow::OnOptionCommand(int commandId)
 
 bool GameFlow::IsOptionChecked(int commandId) const
 {
-    for (const ChoiceGroup& group : kChoiceGroups)
-        for (const Choice& choice : group.choices)
-            if (choice.commandId == commandId) return state_.*group.field == choice.value;
+    for (const ChoiceMenu& menu : kChoiceMenus)
+        for (std::size_t i = 0; i < menu.items.size(); ++i)
+            if (menu.items[i].commandId == commandId) return state_.*menu.group->field == menu.group->choices[i].value;
     switch (commandId) {
     case kShowGridCommand: return state_.gridHidden == 0;
     case kShowNextCommand: return state_.nextHidden == 0;
@@ -202,13 +204,4 @@ void GameFlow::MoveSideways(int dx)
     const int oldX = state_.pieceX;
     state_.pieceX += dx;
     if (TestPlacement(state_) == 1) state_.pieceX = oldX;
-}
-
-void ActivationRule::OnActivate()
-{
-    if (activationCount_ <= 0) {
-        activationCount_ = 1;
-        return;
-    }
-    if (flow_ != nullptr) flow_->PauseForDeactivation();
 }

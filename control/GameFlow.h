@@ -7,12 +7,14 @@
 
 #include "control/GamePlatform.h"
 #include "game/GameState.h"
+#include "game/Layout.h"
 #include "game/RulesHost.h"
 
 constexpr int kTickMs = 50;
 constexpr int kStartGameSleepMs = 100;
-constexpr int kPreviewX = 305;
-constexpr int kPreviewY = 225;
+// Where the flow redraws the next-piece preview: the panel's preview, in window pixels.
+constexpr int kPreviewX = kPanelX + kPanelNextPreviewX;
+constexpr int kPreviewY = kPanelNextPreviewY;
 constexpr int kDownFallStep = 10;
 inline constexpr std::string_view kWindowTitle = "Klotzfall";
 
@@ -59,17 +61,4 @@ private:
 
     GameState& state_;
     GamePlatform& platform_;
-};
-
-// The main window's activation rule: the first activation message is only counted, every later
-// one pauses the game, whatever it reports.
-class ActivationRule {
-public:
-    explicit ActivationRule(GameFlow* flow) : flow_(flow) {}
-    void OnActivate();
-    int activationCount() const { return activationCount_; }
-
-private:
-    GameFlow* flow_;
-    int activationCount_ = 0;
 };

@@ -2,11 +2,17 @@
 // drawing side and is kept beside this record by the view.
 #pragma once
 
+#include "game/BitmapIds.h"
 #include "game/Types.h"
 
-constexpr int kDefaultTilesetId = 130;
-constexpr int kDefaultBackgroundId = 151;
-constexpr int kDefaultFontColor = 32788;
+// The values fontColor takes: each colour theme goes by the number of its Options command.
+constexpr int kThemeOrange = 32787;
+constexpr int kThemeBlue = 32788;
+constexpr int kThemeGreen = 32791;
+
+constexpr int kDefaultTilesetId = kClassicTiles;
+constexpr int kDefaultBackgroundId = kFlowersBackground;
+constexpr int kDefaultFontColor = kThemeBlue;
 constexpr int kNormalFallStep = 2;
 
 struct GameState {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/Playfield.h"
+#include "game/Scoring.h"
 
 namespace {
 
@@ -89,11 +90,3 @@ void RemoveRow(GameState& state, RulesHost& host, int row)
         for (int column = kFirstOpenColumn; column <= kLastOpenColumn; ++column)
             std::swap(state.board[PlayfieldIndex(column, s)], state.board[PlayfieldIndex(column, s + 1)]);
 }
-
-void AddRowScore(GameState& state, int n)
-{
-    state.score += 10 * n;
-    if (n >= 2) state.score += 10 * n - 10;
-}
-
-int LevelFallStep(int lines) { return 2 + 2 * (lines / kRowsPerLevel); }

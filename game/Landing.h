@@ -1,12 +1,13 @@
-// Falling, landing, row removal, scoring and the fall speed.
+// Falling, landing and row removal; a landing scores and sets the fall speed (game/Scoring.h).
 #pragma once
 
 #include "game/GameState.h"
+#include "game/Layout.h"
 #include "game/RulesHost.h"
 
-constexpr int kScoreX = 312;
-constexpr int kScoreY = 115;
-constexpr int kRowsPerLevel = 100;
+// Where a landing redraws the score: the panel's score field, in window pixels.
+constexpr int kScoreX = kPanelX + kPanelScoreX;
+constexpr int kScoreY = kPanelScoreY;
 
 // Advances the falling piece by fallStep and answers 1 when it now rests. A step of a whole row or
 // more is taken in parts shorter than a row, each followed by the landing test, stopping at the
@@ -22,9 +23,3 @@ int FindFullRow(const GameState& state);
 
 // Moves every row above `row` down by one, carrying `row`'s content up to row 0.
 void RemoveRow(GameState& state, RulesHost& host, int row);
-
-// Adds the points of n rows removed by one landing: 0, 10, 30, 50, 70 for n = 0..4.
-void AddRowScore(GameState& state, int n);
-
-// The fall step of a level: 2, plus 2 for every full hundred rows removed.
-int LevelFallStep(int lines);

@@ -4,8 +4,7 @@
 
 #include <array>
 
-#include "game/Choices.h"
-#include "render/ImageCopy.h"
+#include "game/GameState.h"
 
 namespace {
 
@@ -52,23 +51,12 @@ constexpr std::array<CatalogueEntry, 40> kCatalogue = {{
     {kGreenPauseOverlay, ArtRole::PauseOverlay},
 }};
 
-struct ThemeColumn {
-    int panel, newGame, pause, bestLabel, banner, digits, nextLabel, nextFrame, pauseOverlay;
-};
-
-constexpr ThemeColumn kOrangeTheme{kOrangePanel, kOrangeNewGame, kOrangePause, kOrangeBestLabel, kOrangeBanner,
-                                   kOrangeDigits, kOrangeNextLabel, kOrangeNextFrame, kOrangePauseOverlay};
-constexpr ThemeColumn kBlueTheme{kBluePanel, kBlueNewGame, kBluePause, kBlueBestLabel, kBlueBanner,
-                                 kBlueDigits, kBlueNextLabel, kBlueNextFrame, kBluePauseOverlay};
-constexpr ThemeColumn kGreenTheme{kGreenPanel, kGreenNewGame, kGreenPause, kGreenBestLabel, kGreenBanner,
-                                  kGreenDigits, kGreenNextLabel, kGreenNextFrame, kGreenPauseOverlay};
-
-const ThemeColumn& ThemeFor(int fontColor)
+const ThemeBitmaps& ThemeFor(int fontColor)
 {
     switch (fontColor) {
-    case kThemeOrange: return kOrangeTheme;
-    case kThemeGreen: return kGreenTheme;
-    default: return kBlueTheme;
+    case kThemeOrange: return kOrangeThemeBitmaps;
+    case kThemeGreen: return kGreenThemeBitmaps;
+    default: return kBlueThemeBitmaps;
     }
 }
 
@@ -94,7 +82,7 @@ QSize ArtRoleSize(ArtRole role)
 
 int ThemeArt(int fontColor, ArtRole role)
 {
-    const ThemeColumn& theme = ThemeFor(fontColor);
+    const ThemeBitmaps& theme = ThemeFor(fontColor);
     switch (role) {
     case ArtRole::PanelBackground: return theme.panel;
     case ArtRole::NewGameButton: return theme.newGame;
@@ -127,26 +115,4 @@ const QImage* ArtCache::Picture(int bitmapId)
 void ArtCache::Insert(int bitmapId, QImage image)
 {
     pictures_.insert_or_assign(bitmapId, image.convertToFormat(QImage::Format_RGB32));
-}
-
-void CopyPictureRect(QPainter& dest, const QImage* picture, const QRect& source, QPoint target)
-{
-    if (picture == nullptr) return;
-    const QRect visible = source & picture->rect();
-    if (visible.isEmpty()) return;
-    const QPoint at = target + (visible.topLeft() - source.topLeft());
-    QImage* direct = picture->format() == QImage::Format_RGB32 ? DirectImage(dest) : nullptr;
-    if (direct != nullptr) {
-        CopyImageRect(*direct, at, *picture, visible);
-        return;
-    }
-    const QPainter::CompositionMode previous = dest.compositionMode();
-    if (previous != QPainter::CompositionMode_Source) dest.setCompositionMode(QPainter::CompositionMode_Source);
-    dest.drawImage(at, *picture, visible);
-    if (previous != QPainter::CompositionMode_Source) dest.setCompositionMode(previous);
-}
-
-void BlitResourceBitmap(QPainter& dest, ArtCache& art, int bitmapId, int x, int y, int width, int height)
-{
-    CopyPictureRect(dest, art.Picture(bitmapId), QRect(0, 0, width, height), QPoint(x, y));
 }

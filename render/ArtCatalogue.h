@@ -10,6 +10,8 @@
 #include <span>
 #include <unordered_map>
 
+#include "game/BitmapIds.h"
+
 enum class ArtRole {
     TileStrip,
     BoardBackground,
@@ -26,51 +28,6 @@ enum class ArtRole {
 
 // No picture has this id; ThemeArt answers it for the roles that belong to no theme.
 constexpr int kNoBitmap = 0;
-
-constexpr int kClassicTiles = 130;
-constexpr int kPrimitivalArtTiles = 144;
-constexpr int kChildsPicturesTiles = 145;
-constexpr int kFlowersTiles = 146;
-constexpr int kSnowTiles = 147;
-constexpr int kGrassTiles = 148;
-constexpr int kFreshFlowersTiles = 149;
-constexpr int kGreyTiles = 162;
-constexpr int kColorsTiles = 163;
-
-constexpr int kKlotzfallBackground = 131;
-constexpr int kLizardBackground = 150;
-constexpr int kFlowersBackground = 151;
-constexpr int kFlowerBackground = 152;
-
-constexpr int kOrangePanel = 132;
-constexpr int kOrangeDigits = 133;
-constexpr int kOrangeNewGame = 134;
-constexpr int kOrangePause = 135;
-constexpr int kOrangePauseOverlay = 138;
-constexpr int kOrangeBestLabel = 139;
-constexpr int kOrangeBanner = 141;
-constexpr int kOrangeNextLabel = 142;
-constexpr int kOrangeNextFrame = 143;
-
-constexpr int kBluePanel = 153;
-constexpr int kBlueNextFrame = 154;
-constexpr int kBlueBestLabel = 155;
-constexpr int kBlueBanner = 156;
-constexpr int kBlueNewGame = 157;
-constexpr int kBlueNextLabel = 158;
-constexpr int kBlueDigits = 159;
-constexpr int kBluePause = 160;
-constexpr int kBluePauseOverlay = 161;
-
-constexpr int kGreenBestLabel = 164;
-constexpr int kGreenPanel = 165;
-constexpr int kGreenNextFrame = 166;
-constexpr int kGreenBanner = 167;
-constexpr int kGreenNewGame = 168;
-constexpr int kGreenNextLabel = 169;
-constexpr int kGreenDigits = 170;
-constexpr int kGreenPause = 171;
-constexpr int kGreenPauseOverlay = 172;
 
 constexpr int kTileSize = 20;
 constexpr int kDigitSize = 25;
@@ -108,9 +65,3 @@ private:
     std::unordered_map<int, QImage> pictures_;
 };
 
-// Copies the source rectangle of picture, opaquely, with its top-left corner to target. Only what
-// lies inside the picture is copied; a null picture copies nothing.
-void CopyPictureRect(QPainter& dest, const QImage* picture, const QRect& source, QPoint target);
-
-// Copies the top-left width x height pixels of the picture bitmapId to (x, y) of dest.
-void BlitResourceBitmap(QPainter& dest, ArtCache& art, int bitmapId, int x, int y, int width, int height);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "render/ImageCopy.h"
 
@@ -28,43 +27,6 @@ constexpr std::array<QRect, kVerticalGridLines + kHorizontalGridLines> MakeGridL
 constexpr auto kGridLines = MakeGridLines();
 
 bool IsHorizontalGridRow(int y) { return y > 0 && y % kCellSize == 0; }
-
-// Copies whole tiles of one strip to cell positions; the settled cells always lie inside the
-// off-screen image, so all but the falling piece skip the clipping of CopyImageRect.
-class TileCopier {
-public:
-    TileCopier(QImage& dest, const QImage& tiles) : dest_(dest), tiles_(tiles)
-    {
-        direct_ = tiles.format() == QImage::Format_RGB32 && TakesOpaqueWords(dest) && tiles.height() >= kTileSize;
-        if (!direct_) return;
-        out_ = dest.bits();
-        outStride_ = dest.bytesPerLine();
-        inStride_ = tiles.bytesPerLine();
-        wholeTiles_ = tiles.width() / kTileSize;
-    }
-
-    void Copy(CellCode v, QPoint at)
-    {
-        const QRect cell(at, QSize(kTileSize, kTileSize));
-        if (!direct_ || v >= wholeTiles_ || !dest_.rect().contains(cell)) {
-            CopyImageRect(dest_, at, tiles_, TileRect(v));
-            return;
-        }
-        constexpr int kRowBytes = kTileSize * 4;
-        uchar* out = out_ + at.y() * outStride_ + at.x() * 4;
-        const uchar* in = tiles_.constBits() + v * kRowBytes;
-        for (int row = 0; row < kTileSize; ++row, out += outStride_, in += inStride_) std::memcpy(out, in, kRowBytes);
-    }
-
-private:
-    QImage& dest_;
-    const QImage& tiles_;
-    bool direct_ = false;
-    uchar* out_ = nullptr;
-    qsizetype outStride_ = 0;
-    qsizetype inStride_ = 0;
-    int wholeTiles_ = 0;
-};
 
 }  // namespace
 

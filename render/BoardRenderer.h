@@ -7,12 +7,9 @@
 #include <QRect>
 
 #include "game/GameState.h"
+#include "game/Layout.h"
 #include "render/ArtCatalogue.h"
 #include "render/OffscreenBuffer.h"
-
-constexpr int kBoardWidth = 300;
-constexpr int kBoardHeight = 500;
-constexpr int kPauseOverlayY = 100;
 
 // Composes the board in offscreen's rectangle (0, 0)-(299, 499) and copies it to window (0, 0).
 // Answers the band of window rows that changed, so the window shows again only what moved.

@@ -37,12 +37,11 @@ void CopyImageRect(QImage& dest, QPoint target, const QImage& picture, const QRe
         return;
     }
 
-    constexpr int kWordBytes = 4;
     const qsizetype destStride = dest.bytesPerLine();
     const qsizetype sourceStride = picture.bytesPerLine();
-    uchar* out = dest.bits() + to.y() * destStride + to.x() * kWordBytes;
-    const uchar* in = picture.constBits() + from.y() * sourceStride + from.x() * kWordBytes;
-    const std::size_t rowBytes = static_cast<std::size_t>(from.width()) * kWordBytes;
+    uchar* out = dest.bits() + to.y() * destStride + to.x() * kPixelBytes;
+    const uchar* in = picture.constBits() + from.y() * sourceStride + from.x() * kPixelBytes;
+    const std::size_t rowBytes = static_cast<std::size_t>(from.width()) * kPixelBytes;
     for (int row = 0; row < from.height(); ++row, out += destStride, in += sourceStride) std::memcpy(out, in, rowBytes);
 }
 
@@ -54,13 +53,12 @@ QRect CopyChangedRows(QImage& dest, const QImage& source, const QRect& rect)
         CopyImageRect(dest, area.topLeft(), source, area);
         return area;
     }
-    constexpr int kWordBytes = 4;
-    const std::size_t rowBytes = static_cast<std::size_t>(area.width()) * kWordBytes;
+    const std::size_t rowBytes = static_cast<std::size_t>(area.width()) * kPixelBytes;
     int first = -1;
     int last = -1;
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        uchar* out = dest.scanLine(y) + area.left() * kWordBytes;
-        const uchar* in = source.constScanLine(y) + area.left() * kWordBytes;
+        uchar* out = dest.scanLine(y) + area.left() * kPixelBytes;
+        const uchar* in = source.constScanLine(y) + area.left() * kPixelBytes;
         if (std::memcmp(out, in, rowBytes) == 0) continue;
         std::memcpy(out, in, rowBytes);
         if (first < 0) first = y;
@@ -68,4 +66,26 @@ QRect CopyChangedRows(QImage& dest, const QImage& source, const QRect& rect)
     }
     if (first < 0) return {};
     return QRect(area.left(), first, area.width(), last - first + 1);
+}
+
+void CopyPictureRect(QPainter& dest, const QImage* picture, const QRect& source, QPoint target)
+{
+    if (picture == nullptr) return;
+    const QRect visible = source & picture->rect();
+    if (visible.isEmpty()) return;
+    const QPoint at = target + (visible.topLeft() - source.topLeft());
+    QImage* direct = picture->format() == QImage::Format_RGB32 ? DirectImage(dest) : nullptr;
+    if (direct != nullptr) {
+        CopyImageRect(*direct, at, *picture, visible);
+        return;
+    }
+    const QPainter::CompositionMode previous = dest.compositionMode();
+    if (previous != QPainter::CompositionMode_Source) dest.setCompositionMode(QPainter::CompositionMode_Source);
+    dest.drawImage(at, *picture, visible);
+    if (previous != QPainter::CompositionMode_Source) dest.setCompositionMode(previous);
+}
+
+void BlitResourceBitmap(QPainter& dest, ArtCache& art, int bitmapId, int x, int y, int width, int height)
+{
+    CopyPictureRect(dest, art.Picture(bitmapId), QRect(0, 0, width, height), QPoint(x, y));
 }

@@ -5,8 +5,7 @@
 #include <QColor>
 #include <QImage>
 
-constexpr int kViewWidth = 500;
-constexpr int kViewHeight = 500;
+#include "game/Layout.h"
 
 // Owned beside the GameState and replaced at every new game.
 struct OffscreenBuffer {

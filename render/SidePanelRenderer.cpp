@@ -5,9 +5,6 @@
 namespace {
 
 constexpr int kNumberBase = 10;
-constexpr int kFrameDx = 100;
-constexpr int kFrameDy = -5;
-constexpr int kPieceDx = 105;
 
 void BlitThemeArt(QPainter& dest, const GameState& state, ArtCache& art, ArtRole role, QPoint at)
 {
@@ -32,14 +29,14 @@ void DrawNumber(const GameState& state, QPainter& dest, std::uint32_t value, int
 void DrawNextPreview(const GameState& state, QPainter& dest, int x, int y, ArtCache& art)
 {
     BlitThemeArt(dest, state, art, ArtRole::NextLabel, QPoint(x, y));
-    BlitThemeArt(dest, state, art, ArtRole::NextFrame, QPoint(x + kFrameDx, y + kFrameDy));
+    BlitThemeArt(dest, state, art, ArtRole::NextFrame, QPoint(x + kNextFrameDx, y + kNextFrameDy));
     if (state.nextHidden > 0) return;
     const QImage* tiles = art.Picture(state.tilesetId);
     if (tiles == nullptr) return;
     for (int i = 0; i < kMatrixSize; ++i) {
         for (int j = 0; j < kMatrixSize; ++j) {
             const CellCode v = state.next[MatrixIndex(i, j)];
-            if (v >= 0) CopyPictureRect(dest, tiles, TileRect(v), QPoint(x + kPieceDx + i * kCellSize, y + j * kCellSize));
+            if (v >= 0) CopyPictureRect(dest, tiles, TileRect(v), QPoint(x + kNextPieceDx + i * kCellSize, y + j * kCellSize));
         }
     }
 }

@@ -9,22 +9,20 @@
 #include <cstdint>
 
 #include "game/GameState.h"
+#include "game/Layout.h"
 #include "render/ArtCatalogue.h"
 #include "render/OffscreenBuffer.h"
 
-constexpr int kPanelX = 300;
-constexpr int kPanelWidth = 200;
-constexpr int kPanelHeight = 500;
 constexpr int kNumberDigits = 7;
 
 // Panel positions of the elements; add kPanelX for the window position.
-constexpr QPoint kNewGameButtonAt(25, 5);
-constexpr QPoint kPauseButtonAt(25, 60);
-constexpr QPoint kScoreAt(12, 115);
-constexpr QPoint kBestLabelAt(25, 145);
-constexpr QPoint kBestScoreAt(12, 190);
-constexpr QPoint kNextPreviewAt(5, 225);
-constexpr QPoint kBannerAt(0, 300);
+constexpr QPoint kNewGameButtonAt(kPanelNewGameButtonX, kPanelNewGameButtonY);
+constexpr QPoint kPauseButtonAt(kPanelPauseButtonX, kPanelPauseButtonY);
+constexpr QPoint kScoreAt(kPanelScoreX, kPanelScoreY);
+constexpr QPoint kBestLabelAt(kPanelBestLabelX, kPanelBestLabelY);
+constexpr QPoint kBestScoreAt(kPanelBestScoreX, kPanelBestScoreY);
+constexpr QPoint kNextPreviewAt(kPanelNextPreviewX, kPanelNextPreviewY);
+constexpr QPoint kBannerAt(kPanelBannerX, kPanelBannerY);
 
 // Composes the panel in offscreen's rectangle (0, 0)-(199, 499) and copies it to window (300, 0).
 // Neither image may be held by an active painter meanwhile.

@@ -11,7 +11,7 @@ namespace {
 
 QString storedKeyName(std::string_view key)
 {
-    QString name = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+    QString name = QString::fromUtf8(key);
 #ifdef Q_OS_WIN
     // QSettings names a registry key's unnamed value "Default"; the layout keeps one key per setting.
     name += QStringLiteral("/Default");
@@ -49,8 +49,8 @@ SettingsStore::~SettingsStore() = default;
 
 void SettingsStore::open()
 {
-    settings_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Orvane"),
-                                            QStringLiteral("Klotzfall"));
+    settings_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(kOrganizationName),
+                                            QString::fromLatin1(kApplicationName));
 }
 
 std::optional<std::int32_t> SettingsStore::ReadSetting(std::string_view key)
@@ -74,7 +74,7 @@ void SettingsStore::WriteSetting(std::string_view key, std::string_view text)
     const QString name = storedKeyName(key);
     const QVariant previous = settings_->value(name);
 
-    settings_->setValue(name, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    settings_->setValue(name, QString::fromUtf8(text));
     settings_->sync();
     // A damaged file reports FormatError, which QSettings never overwrites with a later error; such
     // a write usually succeeds, as it rewrites the file cleanly. Only AccessError means the file

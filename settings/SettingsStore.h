@@ -10,6 +10,10 @@
 
 class QSettings;
 
+// The names the store is kept under; the application announces itself by the same ones.
+inline constexpr char kOrganizationName[] = "Orvane";
+inline constexpr char kApplicationName[] = "Klotzfall";
+
 class SettingsStore final : public SettingsReader, public SettingsWriter {
 public:
     SettingsStore();

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include <QDesktopServices>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QUrl>
 
 #include "shell/BuildSettings.h"
 #include "shell/DialogUnits.h"
+#include "shell/MakerPage.h"
 
 namespace {
 
@@ -51,9 +50,9 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     moreGamesButton_->setGeometry(du.Rect(129, 78, 81, 23));
     connect(moreGamesButton_, &QPushButton::clicked, this, &CAboutDlg::OnGetMoreGames);
 
-    CentredLine(QStringLiteral("orvane.example/games"), du.Rect(50, 45, 151, 8), this);
+    CentredLine(makerPageShownAddress(), du.Rect(50, 45, 151, 8), this);
 
     okButton_->setFocus();
 }
 
-void CAboutDlg::OnGetMoreGames() { QDesktopServices::openUrl(QUrl(QString::fromUtf8(kMakerPageAddress))); }
+void CAboutDlg::OnGetMoreGames() { openMakerPage(); }

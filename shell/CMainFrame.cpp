@@ -7,21 +7,15 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "game/Choices.h"
+#include "control/MenuCommands.h"
 #include "shell/CStakkoView.h"
 #include "shell/HelpWindow.h"
-
-namespace {
-
-QString MenuText(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-}  // namespace
 
 CMainFrame::CMainFrame() : view_(new CStakkoView(this)), activation_(&view_->Flow())
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(MenuText(kWindowTitle));
+    setWindowTitle(QString::fromUtf8(kWindowTitle));
     setContextMenuPolicy(Qt::NoContextMenu);
     document_.OnNewDocument();
     setCentralWidget(view_);
@@ -51,13 +45,11 @@ void CMainFrame::CreateMenus()
         ->setShortcuts({QKeySequence(Qt::Key_N), QKeySequence(Qt::CTRL | Qt::Key_N)});
     AddCommand(file, QStringLiteral("E&xit"), kExitCommand);
 
-    QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
-    AddChoiceMenu(options, QStringLiteral("Select Tiles"), kTilesetChoices);
-    AddChoiceMenu(options, QStringLiteral("BackGround"), kBackgroundChoices);
-    AddChoiceMenu(options, QStringLiteral("Front Color"), kThemeChoices);
-    for (const SwitchSetting& sw : {kGridSwitch, kNextSwitch, kSoundSwitch})
-        optionActions_.push_back(AddCommand(options, MenuText(sw.menuText), sw.commandId));
-    QAction* pause = AddCommand(options, QStringLiteral("Pause\tP"), kPauseCommand);
+    QMenu* options = menuBar()->addMenu(QString::fromUtf8(kOptionsMenuTitle));
+    for (const ChoiceMenu& menu : kChoiceMenus) AddChoiceMenu(options, QString::fromUtf8(menu.title), menu.items);
+    for (const MenuItem& item : kSwitchItems)
+        optionActions_.push_back(AddCommand(options, QString::fromUtf8(item.menuText), item.commandId));
+    QAction* pause = AddCommand(options, QString::fromUtf8(kPauseItem.menuText), kPauseItem.commandId);
     pause->setShortcut(QKeySequence(Qt::Key_P));
     optionActions_.push_back(pause);
 
@@ -76,11 +68,11 @@ QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, int commandId)
     return action;
 }
 
-QMenu* CMainFrame::AddChoiceMenu(QMenu* options, const QString& title, std::span<const Choice> choices)
+QMenu* CMainFrame::AddChoiceMenu(QMenu* options, const QString& title, std::span<const MenuItem> items)
 {
     QMenu* menu = options->addMenu(title);
-    for (const Choice& choice : choices)
-        optionActions_.push_back(AddCommand(menu, MenuText(choice.menuText), choice.commandId));
+    for (const MenuItem& item : items)
+        optionActions_.push_back(AddCommand(menu, QString::fromUtf8(item.menuText), item.commandId));
     return menu;
 }
 

@@ -7,8 +7,9 @@
 #include <span>
 #include <vector>
 
+#include "control/ActivationRule.h"
 #include "control/GameFlow.h"
-#include "game/Choices.h"
+#include "control/MenuCommands.h"
 #include "shell/CStakkoDoc.h"
 #include "shell/HelpWindow.h"
 
@@ -43,7 +44,7 @@ protected:
 private:
     void CreateMenus();
     QAction* AddCommand(QMenu* menu, const QString& text, int commandId);
-    QMenu* AddChoiceMenu(QMenu* options, const QString& title, std::span<const Choice> choices);
+    QMenu* AddChoiceMenu(QMenu* options, const QString& title, std::span<const MenuItem> items);
     void OnCommand(int commandId);
     void RefreshChecks();
 

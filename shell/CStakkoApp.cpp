@@ -2,14 +2,15 @@
 
 #include <QIcon>
 
-#include "game/Choices.h"
+#include "control/MenuCommands.h"
+#include "settings/SettingsStore.h"
 #include "shell/CAboutDlg.h"
 #include "shell/BuildSettings.h"
 #include "shell/CMainFrame.h"
 
 namespace {
 
-constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+constexpr int kIconSizes[] = {KLOTZFALL_ICON_SIZES};
 
 QIcon ProgramIcon()
 {
@@ -26,8 +27,8 @@ CStakkoApp::~CStakkoApp() = default;
 
 bool CStakkoApp::InitInstance()
 {
-    setOrganizationName(QStringLiteral("Orvane"));
-    setApplicationName(QStringLiteral("Klotzfall"));
+    setOrganizationName(QString::fromLatin1(kOrganizationName));
+    setApplicationName(QString::fromLatin1(kApplicationName));
     setApplicationVersion(QString::fromLatin1(kVersionText));
     setDesktopFileName(QStringLiteral("com.orvane.Klotzfall"));
     setWindowIcon(ProgramIcon());

@@ -1,6 +1,5 @@
 #include "shell/CStakkoView.h"
 
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -8,32 +7,30 @@
 #include <QShowEvent>
 #include <QThread>
 #include <QTimerEvent>
-#include <QUrl>
 #include <chrono>
 #include <string>
 
 #include "render/BoardRenderer.h"
 #include "render/SidePanelRenderer.h"
 #include "settings/LoadSettings.h"
-#include "shell/BuildSettings.h"
 #include "shell/CGameOver.h"
 #include "shell/FirstFrameReport.h"
 #include "shell/KeyMapping.h"
+#include "shell/MakerPage.h"
 #include "shell/TickLog.h"
 
 namespace {
 
 const QRect kPanelRect(kPanelX, 0, kPanelWidth, kViewHeight);
 
-// What DrawNextPreview covers at (x, y): the caption, and the frame beside it reaching 5 px higher.
+// What DrawNextPreview covers at (x, y): the caption, and the frame beside it reaching higher.
 QRect PreviewRect(int x, int y)
 {
     const QSize label = ArtRoleSize(ArtRole::NextLabel);
     const QSize frame = ArtRoleSize(ArtRole::NextFrame);
-    return QRect(x, y, label.width(), label.height()) | QRect(x + label.width(), y - 5, frame.width(), frame.height());
+    return QRect(x, y, label.width(), label.height()) |
+           QRect(x + kNextFrameDx, y + kNextFrameDy, frame.width(), frame.height());
 }
-
-QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 }  // namespace
 
@@ -129,7 +126,7 @@ std::uint32_t CStakkoView::TickCount()
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceBoot).count());
 }
 
-void CStakkoView::SetTitle(std::string_view title) { window()->setWindowTitle(FromView(title)); }
+void CStakkoView::SetTitle(std::string_view title) { window()->setWindowTitle(QString::fromUtf8(title)); }
 
 void CStakkoView::CreateOffscreen() { offscreen_ = std::make_unique<OffscreenBuffer>(); }
 
@@ -189,7 +186,7 @@ void CStakkoView::ShowGameOver(int score, bool isNewBest)
     box.exec();
 }
 
-void CStakkoView::OpenMakerPage() { QDesktopServices::openUrl(QUrl(QString::fromUtf8(kMakerPageAddress))); }
+void CStakkoView::OpenMakerPage() { openMakerPage(); }
 
 void CStakkoView::Present(const QRect& rect)
 {

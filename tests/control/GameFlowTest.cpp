@@ -1,8 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "control/ActivationRule.h"
 #include "control/GameFlow.h"
-#include "game/Choices.h"
+#include "control/MenuCommands.h"
 #include "game/Pieces.h"
 #include "game/Playfield.h"
 #include "tests/control/RecordingPlatform.h"
@@ -486,8 +487,8 @@ TEST_F(GameFlowTest, CheckMarksFollowTheState)
     auto checked = [&] {
         std::vector<int> ids;
         for (const auto& group : kChoiceGroups)
-            for (const auto& choice : group.choices)
-                if (flow.IsOptionChecked(choice.commandId)) ids.push_back(choice.commandId);
+            for (const auto& item : choiceMenuFor(group).items)
+                if (flow.IsOptionChecked(item.commandId)) ids.push_back(item.commandId);
         for (int id : {kShowGridCommand, kShowNextCommand, kSoundCommand, kPauseCommand})
             if (flow.IsOptionChecked(id)) ids.push_back(id);
         return ids;

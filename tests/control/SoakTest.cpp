@@ -7,8 +7,9 @@
 #include <random>
 #include <string>
 
+#include "control/ActivationRule.h"
 #include "control/GameFlow.h"
-#include "game/Choices.h"
+#include "control/MenuCommands.h"
 #include "game/Playfield.h"
 #include "tests/control/RecordingPlatform.h"
 

@@ -9,6 +9,7 @@
 
 #include "RulesTestSupport.h"
 #include "game/Landing.h"
+#include "game/Scoring.h"
 
 namespace {
 

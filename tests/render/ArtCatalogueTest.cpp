@@ -9,6 +9,7 @@
 #include <set>
 
 #include "game/Choices.h"
+#include "render/ImageCopy.h"
 #include "render/ArtCatalogue.h"
 #include "tests/render/SyntheticArt.h"
 

@@ -8,7 +8,7 @@
 #include <climits>
 
 #include "ShellTestSupport.h"
-#include "game/Choices.h"
+#include "control/MenuCommands.h"
 #include "shell/BuildSettings.h"
 #include "shell/CAboutDlg.h"
 #include "shell/CGameOver.h"

@@ -3,7 +3,7 @@
 #include <QToolBar>
 
 #include "ShellTestSupport.h"
-#include "game/Choices.h"
+#include "control/MenuCommands.h"
 #include "render/OffscreenBuffer.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ShellTestSupport.h"
-#include "game/Choices.h"
+#include "control/MenuCommands.h"
 
 namespace {
 

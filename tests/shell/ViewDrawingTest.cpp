@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "ShellTestSupport.h"
-#include "game/Choices.h"
+#include "control/MenuCommands.h"
 #include "render/SidePanelRenderer.h"
 
 namespace {

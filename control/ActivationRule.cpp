@@ -1,0 +1,10 @@
+#include "control/ActivationRule.h"
+
+void ActivationRule::OnActivate()
+{
+    if (activationCount_ <= 0) {
+        activationCount_ = 1;
+        return;
+    }
+    if (flow_ != nullptr) flow_->PauseForDeactivation();
+}

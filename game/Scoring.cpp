@@ -1,0 +1,9 @@
+#include "game/Scoring.h"
+
+void AddRowScore(GameState& state, int n)
+{
+    state.score += 10 * n;
+    if (n >= 2) state.score += 10 * n - 10;
+}
+
+int LevelFallStep(int lines) { return 2 + 2 * (lines / kRowsPerLevel); }
