@@ -54,12 +54,38 @@ struct ThemeBitmaps {
     int panel, newGame, pause, bestLabel, banner, digits, nextLabel, nextFrame, pauseOverlay;
 };
 
-constexpr ThemeBitmaps kOrangeThemeBitmaps{kOrangePanel,     kOrangeNewGame,   kOrangePause,
-                                           kOrangeBestLabel, kOrangeBanner,    kOrangeDigits,
-                                           kOrangeNextLabel, kOrangeNextFrame, kOrangePauseOverlay};
-constexpr ThemeBitmaps kBlueThemeBitmaps{kBluePanel,     kBlueNewGame,   kBluePause,
-                                         kBlueBestLabel, kBlueBanner,    kBlueDigits,
-                                         kBlueNextLabel, kBlueNextFrame, kBluePauseOverlay};
-constexpr ThemeBitmaps kGreenThemeBitmaps{kGreenPanel,     kGreenNewGame,   kGreenPause,
-                                          kGreenBestLabel, kGreenBanner,    kGreenDigits,
-                                          kGreenNextLabel, kGreenNextFrame, kGreenPauseOverlay};
+constexpr ThemeBitmaps kOrangeThemeBitmaps{
+    .panel = kOrangePanel,
+    .newGame = kOrangeNewGame,
+    .pause = kOrangePause,
+    .bestLabel = kOrangeBestLabel,
+    .banner = kOrangeBanner,
+    .digits = kOrangeDigits,
+    .nextLabel = kOrangeNextLabel,
+    .nextFrame = kOrangeNextFrame,
+    .pauseOverlay = kOrangePauseOverlay,
+};
+
+constexpr ThemeBitmaps kBlueThemeBitmaps{
+    .panel = kBluePanel,
+    .newGame = kBlueNewGame,
+    .pause = kBluePause,
+    .bestLabel = kBlueBestLabel,
+    .banner = kBlueBanner,
+    .digits = kBlueDigits,
+    .nextLabel = kBlueNextLabel,
+    .nextFrame = kBlueNextFrame,
+    .pauseOverlay = kBluePauseOverlay,
+};
+
+constexpr ThemeBitmaps kGreenThemeBitmaps{
+    .panel = kGreenPanel,
+    .newGame = kGreenNewGame,
+    .pause = kGreenPause,
+    .bestLabel = kGreenBestLabel,
+    .banner = kGreenBanner,
+    .digits = kGreenDigits,
+    .nextLabel = kGreenNextLabel,
+    .nextFrame = kGreenNextFrame,
+    .pauseOverlay = kGreenPauseOverlay,
+};

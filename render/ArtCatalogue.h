@@ -64,4 +64,3 @@ public:
 private:
     std::unordered_map<int, QImage> pictures_;
 };
-
