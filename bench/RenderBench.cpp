@@ -18,6 +18,9 @@
 #include "render/BoardRenderer.h"
 #include "render/SidePanelRenderer.h"
 
+using namespace klotzfall::game;
+using namespace klotzfall::render;
+
 namespace {
 
 ArtCache& RealArt()

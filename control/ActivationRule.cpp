@@ -1,5 +1,7 @@
 #include "control/ActivationRule.h"
 
+namespace klotzfall::control {
+
 void ActivationRule::OnActivate()
 {
     if (activationCount_ <= 0) {
@@ -8,3 +10,5 @@ void ActivationRule::OnActivate()
     }
     if (flow_ != nullptr) flow_->PauseForDeactivation();
 }
+
+}  // namespace klotzfall::control

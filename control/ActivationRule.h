@@ -4,6 +4,8 @@
 
 #include "control/GameFlow.h"
 
+namespace klotzfall::control {
+
 class ActivationRule {
 public:
     explicit ActivationRule(GameFlow* flow) : flow_(flow) {}
@@ -14,3 +16,5 @@ private:
     GameFlow* flow_;
     int activationCount_ = 0;
 };
+
+}  // namespace klotzfall::control

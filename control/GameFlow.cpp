@@ -9,6 +9,10 @@
 #include "game/Playfield.h"
 #include "game/Rotation.h"
 
+namespace klotzfall::control {
+
+using namespace game;
+
 namespace {
 
 // Inclusive mouse regions of the side panel's buttons and banner, in window pixels.
@@ -205,3 +209,5 @@ void GameFlow::MoveSideways(int dx)
     state_.pieceX += dx;
     if (TestPlacement(state_) == 1) state_.pieceX = oldX;
 }
+
+}  // namespace klotzfall::control

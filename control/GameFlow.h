@@ -10,20 +10,22 @@
 #include "game/Layout.h"
 #include "game/RulesHost.h"
 
+namespace klotzfall::control {
+
 constexpr int kTickMs = 50;
 constexpr int kStartGameSleepMs = 100;
 // Where the flow redraws the next-piece preview: the panel's preview, in window pixels.
-constexpr int kPreviewX = kPanelX + kPanelNextPreviewX;
-constexpr int kPreviewY = kPanelNextPreviewY;
+constexpr int kPreviewX = game::kPanelX + game::kPanelNextPreviewX;
+constexpr int kPreviewY = game::kPanelNextPreviewY;
 constexpr int kDownFallStep = 10;
 inline constexpr std::string_view kWindowTitle = "Klotzfall";
 
 // The keys the view handles itself; the shell maps its own key codes onto these.
 enum class GameKey { Left, Right, Up, Down, Space, Other };
 
-class GameFlow final : private RulesHost {
+class GameFlow final : private game::RulesHost {
 public:
-    GameFlow(GameState& state, GamePlatform& platform);
+    GameFlow(game::GameState& state, GamePlatform& platform);
 
     void NewGame();
     void StartGame();
@@ -49,7 +51,7 @@ public:
     void DrawBoard();
     void DrawSidePanel();
 
-    const GameState& State() const { return state_; }
+    const game::GameState& State() const { return state_; }
 
 private:
     void PlaySoundEffect(std::string_view name) override;
@@ -59,6 +61,8 @@ private:
 
     void MoveSideways(int dx);
 
-    GameState& state_;
+    game::GameState& state_;
     GamePlatform& platform_;
 };
+
+}  // namespace klotzfall::control

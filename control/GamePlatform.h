@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace klotzfall::control {
+
 class GamePlatform {
 public:
     virtual ~GamePlatform() = default;
@@ -50,3 +52,5 @@ public:
     // Hands the maker's web page to the desktop's handler.
     virtual void OpenMakerPage() = 0;
 };
+
+}  // namespace klotzfall::control

@@ -8,6 +8,8 @@
 
 #include "game/Choices.h"
 
+namespace klotzfall::control {
+
 struct MenuItem {
     std::string_view menuText;
     int commandId;
@@ -16,7 +18,7 @@ struct MenuItem {
 // A submenu whose items pick, in order, the values of a choice group.
 struct ChoiceMenu {
     std::string_view title;
-    const ChoiceGroup* group;
+    const game::ChoiceGroup* group;
     std::span<const MenuItem> items;
 };
 
@@ -52,20 +54,20 @@ inline constexpr std::array<MenuItem, 4> kBackgroundItems = {{
 
 // A theme's command is the theme's own value.
 inline constexpr std::array<MenuItem, 3> kThemeItems = {{
-    {"Orange", kThemeOrange},
-    {"Blue", kThemeBlue},
-    {"Green ", kThemeGreen},
+    {"Orange", game::kThemeOrange},
+    {"Blue", game::kThemeBlue},
+    {"Green ", game::kThemeGreen},
 }};
 
 // In the order of the Options menu.
 inline constexpr std::array<ChoiceMenu, 3> kChoiceMenus = {{
-    {"Select Tiles", &kTilesetGroup, kTilesetItems},
-    {"BackGround", &kBackgroundGroup, kBackgroundItems},
-    {"Front Color", &kThemeGroup, kThemeItems},
+    {"Select Tiles", &game::kTilesetGroup, kTilesetItems},
+    {"BackGround", &game::kBackgroundGroup, kBackgroundItems},
+    {"Front Color", &game::kThemeGroup, kThemeItems},
 }};
 
 // The submenu of a choice group; every group has one.
-constexpr const ChoiceMenu& choiceMenuFor(const ChoiceGroup& group)
+constexpr const ChoiceMenu& choiceMenuFor(const game::ChoiceGroup& group)
 {
     for (const ChoiceMenu& menu : kChoiceMenus)
         if (menu.group->storeKey == group.storeKey) return menu;
@@ -73,7 +75,7 @@ constexpr const ChoiceMenu& choiceMenuFor(const ChoiceGroup& group)
 }
 
 static_assert([] {
-    for (const ChoiceGroup& group : kChoiceGroups)
+    for (const game::ChoiceGroup& group : game::kChoiceGroups)
         if (choiceMenuFor(group).group->storeKey != group.storeKey) return false;
     for (const ChoiceMenu& menu : kChoiceMenus)
         if (menu.items.size() != menu.group->choices.size()) return false;
@@ -87,3 +89,5 @@ inline constexpr std::array<MenuItem, 3> kSwitchItems = {{
     {"Sound", kSoundCommand},
 }};
 inline constexpr MenuItem kPauseItem{"Pause\tP", kPauseCommand};
+
+}  // namespace klotzfall::control

@@ -11,6 +11,8 @@
 
 #include "settings/SettingsAccess.h"
 
+using namespace klotzfall::settings;
+
 namespace {
 
 std::int32_t referenceParse(std::string_view text)

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace klotzfall::game {
+
 constexpr int kClassicTiles = 130;
 constexpr int kPrimitivalArtTiles = 144;
 constexpr int kChildsPicturesTiles = 145;
@@ -89,3 +91,5 @@ constexpr ThemeBitmaps kGreenThemeBitmaps{
     .nextFrame = kGreenNextFrame,
     .pauseOverlay = kGreenPauseOverlay,
 };
+
+}  // namespace klotzfall::game

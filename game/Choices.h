@@ -10,6 +10,8 @@
 
 #include "game/GameState.h"
 
+namespace klotzfall::game {
+
 struct Choice {
     int value;       // what the GameState field holds
     int storeValue;  // the digit written to the store
@@ -84,3 +86,5 @@ static_assert([] {
         if (fresh.*setting.field != setting.defaultValue) return false;
     return true;
 }());
+
+}  // namespace klotzfall::game

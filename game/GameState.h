@@ -5,6 +5,8 @@
 #include "game/BitmapIds.h"
 #include "game/Types.h"
 
+namespace klotzfall::game {
+
 // The values fontColor takes: each colour theme goes by the number of its Options command.
 constexpr int kThemeOrange = 32787;
 constexpr int kThemeBlue = 32788;
@@ -47,3 +49,5 @@ struct GameState {
         return m;
     }
 };
+
+}  // namespace klotzfall::game

@@ -5,6 +5,8 @@
 #include "game/Playfield.h"
 #include "game/Scoring.h"
 
+namespace klotzfall::game {
+
 namespace {
 
 constexpr int kFirstOpenColumn = 1;
@@ -90,3 +92,5 @@ void RemoveRow(GameState& state, RulesHost& host, int row)
         for (int column = kFirstOpenColumn; column <= kLastOpenColumn; ++column)
             std::swap(state.board[PlayfieldIndex(column, s)], state.board[PlayfieldIndex(column, s + 1)]);
 }
+
+}  // namespace klotzfall::game

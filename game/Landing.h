@@ -5,6 +5,8 @@
 #include "game/Layout.h"
 #include "game/RulesHost.h"
 
+namespace klotzfall::game {
+
 // Where a landing redraws the score: the panel's score field, in window pixels.
 constexpr int kScoreX = kPanelX + kPanelScoreX;
 constexpr int kScoreY = kPanelScoreY;
@@ -23,3 +25,5 @@ int FindFullRow(const GameState& state);
 
 // Moves every row above `row` down by one, carrying `row`'s content up to row 0.
 void RemoveRow(GameState& state, RulesHost& host, int row);
+
+}  // namespace klotzfall::game

@@ -3,6 +3,8 @@
 // the flow draw the score and the preview at the same places.
 #pragma once
 
+namespace klotzfall::game {
+
 constexpr int kViewWidth = 500;
 constexpr int kViewHeight = 500;
 
@@ -34,3 +36,5 @@ constexpr int kPanelBannerY = 300;
 constexpr int kNextFrameDx = 100;
 constexpr int kNextFrameDy = -5;
 constexpr int kNextPieceDx = 105;
+
+}  // namespace klotzfall::game

@@ -2,6 +2,8 @@
 
 #include "game/Playfield.h"
 
+namespace klotzfall::game {
+
 const std::array<PieceCells, kPieceKinds> kSpawnOrientations = {{
     {{0, 5, 10, 15, -1}},
     {{0, 1, 5, 6, -1}},
@@ -43,3 +45,5 @@ void SpawnPiece(GameState& state, RulesHost& host)
 
     if (TestLanding(state) == 1) host.GameOver();
 }
+
+}  // namespace klotzfall::game

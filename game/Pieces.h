@@ -7,6 +7,8 @@
 #include "game/GameState.h"
 #include "game/RulesHost.h"
 
+namespace klotzfall::game {
+
 constexpr int kSpawnX = 60;
 constexpr int kSpawnY = 0;
 
@@ -27,3 +29,5 @@ PieceKind DrawPieceKind(std::uint32_t seed);
 // Promotes the next piece to the falling one, chooses a new next piece, places the falling piece
 // at the spawn position, and hands a game over to the host when it cannot fall.
 void SpawnPiece(GameState& state, RulesHost& host);
+
+}  // namespace klotzfall::game

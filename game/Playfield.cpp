@@ -1,5 +1,7 @@
 #include "game/Playfield.h"
 
+namespace klotzfall::game {
+
 void ResetPlayfield(GameState& state)
 {
     state.board.fill(kEmptyCell);
@@ -44,3 +46,5 @@ int TestPlacement(const GameState& state)
     }
     return 0;
 }
+
+}  // namespace klotzfall::game

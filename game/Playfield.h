@@ -3,6 +3,8 @@
 
 #include "game/GameState.h"
 
+namespace klotzfall::game {
+
 // Walls in columns 0 and 14, floor in row 24, everything else empty.
 void ResetPlayfield(GameState& state);
 
@@ -17,3 +19,5 @@ int TestLanding(const GameState& state);
 
 // 1 when a block of the falling piece overlaps an obstacle on any row it covers.
 int TestPlacement(const GameState& state);
+
+}  // namespace klotzfall::game

@@ -6,6 +6,8 @@
 #include "game/Pieces.h"
 #include "game/Playfield.h"
 
+namespace klotzfall::game {
+
 namespace {
 
 enum class CellTest { Empty, Block, Always };
@@ -85,3 +87,5 @@ void RotatePiece(GameState& state)
     }
     if (TestPlacement(state) == 1) state.current = saved;
 }
+
+}  // namespace klotzfall::game

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace klotzfall::game {
+
 class RulesHost {
 public:
     virtual ~RulesHost() = default;
@@ -23,3 +25,5 @@ public:
     // Milliseconds since the system started, truncated to 32 bits.
     virtual std::uint32_t TickCount() = 0;
 };
+
+}  // namespace klotzfall::game

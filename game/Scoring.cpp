@@ -1,5 +1,7 @@
 #include "game/Scoring.h"
 
+namespace klotzfall::game {
+
 void AddRowScore(GameState& state, int n)
 {
     state.score += 10 * n;
@@ -7,3 +9,5 @@ void AddRowScore(GameState& state, int n)
 }
 
 int LevelFallStep(int lines) { return 2 + 2 * (lines / kRowsPerLevel); }
+
+}  // namespace klotzfall::game

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+namespace klotzfall::game {
+
 using CellCode = std::int32_t;
 using PieceKind = int;
 
@@ -34,3 +36,5 @@ constexpr int PlayfieldIndex(int column, int row) { return column * kRows + row;
 
 // Element index of matrix cell (column j, row k).
 constexpr int MatrixIndex(int j, int k) { return j * kMatrixSize + k; }
+
+}  // namespace klotzfall::game

@@ -6,6 +6,10 @@
 
 #include "game/GameState.h"
 
+namespace klotzfall::render {
+
+using namespace game;
+
 namespace {
 
 constexpr std::array<CatalogueEntry, 40> kCatalogue = {{
@@ -116,3 +120,5 @@ void ArtCache::Insert(int bitmapId, QImage image)
 {
     pictures_.insert_or_assign(bitmapId, image.convertToFormat(QImage::Format_RGB32));
 }
+
+}  // namespace klotzfall::render

@@ -12,6 +12,8 @@
 
 #include "game/BitmapIds.h"
 
+namespace klotzfall::render {
+
 enum class ArtRole {
     TileStrip,
     BoardBackground,
@@ -64,3 +66,5 @@ public:
 private:
     std::unordered_map<int, QImage> pictures_;
 };
+
+}  // namespace klotzfall::render

@@ -8,6 +8,10 @@
 
 #include "render/ImageCopy.h"
 
+namespace klotzfall::render {
+
+using namespace game;
+
 namespace {
 
 constexpr QColor kGridColor(164, 97, 43);
@@ -101,3 +105,5 @@ QRect DrawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& wind
 
     return CopyChangedRows(window, a, QRect(0, 0, kBoardWidth, kBoardHeight));
 }
+
+}  // namespace klotzfall::render

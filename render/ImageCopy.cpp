@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace klotzfall::render {
+
 bool TakesOpaqueWords(const QImage& image)
 {
     const QImage::Format format = image.format();
@@ -89,3 +91,5 @@ void BlitResourceBitmap(QPainter& dest, ArtCache& art, int bitmapId, int x, int 
 {
     CopyPictureRect(dest, art.Picture(bitmapId), QRect(0, 0, width, height), QPoint(x, y));
 }
+
+}  // namespace klotzfall::render

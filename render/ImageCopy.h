@@ -13,6 +13,8 @@
 #include "game/Types.h"
 #include "render/ArtCatalogue.h"
 
+namespace klotzfall::render {
+
 // The bytes of one pixel word in the formats that take opaque words.
 constexpr int kPixelBytes = 4;
 
@@ -52,7 +54,7 @@ public:
         wholeTiles_ = tiles.width() / kTileSize;
     }
 
-    void Copy(CellCode v, QPoint at)
+    void Copy(game::CellCode v, QPoint at)
     {
         const QRect cell(at, QSize(kTileSize, kTileSize));
         if (!direct_ || v >= wholeTiles_ || !dest_.rect().contains(cell)) {
@@ -74,3 +76,5 @@ private:
     qsizetype inStride_ = 0;
     int wholeTiles_ = 0;
 };
+
+}  // namespace klotzfall::render

@@ -1,5 +1,9 @@
 #include "render/OffscreenBuffer.h"
 
+namespace klotzfall::render {
+
+using namespace game;
+
 OffscreenBuffer::OffscreenBuffer() : image(MakeWindowImage(Qt::black)) {}
 
 QImage MakeWindowImage(QColor fill)
@@ -8,3 +12,5 @@ QImage MakeWindowImage(QColor fill)
     image.fill(fill);
     return image;
 }
+
+}  // namespace klotzfall::render

@@ -7,6 +7,8 @@
 
 #include "game/Layout.h"
 
+namespace klotzfall::render {
+
 // Owned beside the GameState and replaced at every new game.
 struct OffscreenBuffer {
     QImage image;
@@ -20,3 +22,5 @@ struct OffscreenBuffer {
 
 // A window image of the view's size in the format the renderers copy into without conversion.
 QImage MakeWindowImage(QColor fill);
+
+}  // namespace klotzfall::render

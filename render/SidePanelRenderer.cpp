@@ -2,6 +2,10 @@
 
 #include "render/ImageCopy.h"
 
+namespace klotzfall::render {
+
+using namespace game;
+
 namespace {
 
 constexpr int kNumberBase = 10;
@@ -60,3 +64,5 @@ void DrawSidePanel(const GameState& state, std::uint32_t bestScore, OffscreenBuf
 
     CopyImageRect(window, QPoint(kPanelX, 0), offscreen.image, QRect(0, 0, kPanelWidth, kPanelHeight));
 }
+
+}  // namespace klotzfall::render

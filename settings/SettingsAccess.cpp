@@ -4,6 +4,10 @@
 
 #include "game/Choices.h"
 
+namespace klotzfall::settings {
+
+using namespace game;
+
 namespace {
 
 bool isBlank(char c)
@@ -48,3 +52,5 @@ std::optional<std::int32_t> ParseSettingText(std::string_view text, std::size_t 
     if (magnitude > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(magnitude);
 }
+
+}  // namespace klotzfall::settings

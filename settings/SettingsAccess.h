@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+namespace klotzfall::settings {
+
 // How many characters of a stored text are read: the store was designed around fixed buffers.
 constexpr std::size_t kSettingCapacity = 7;
 constexpr std::size_t kBestCapacity = 11;
@@ -35,3 +37,5 @@ public:
 // signed 32-bit range saturates at INT32_MIN or INT32_MAX, as the C run-time's strtol family
 // does. Always holds a number; the optional lets a reader hand the result on unchanged.
 std::optional<std::int32_t> ParseSettingText(std::string_view text, std::size_t capacity);
+
+}  // namespace klotzfall::settings

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+namespace klotzfall::settings {
+
 namespace {
 
 QString storedKeyName(std::string_view key)
@@ -90,3 +92,5 @@ void SettingsStore::WriteSetting(std::string_view key, std::string_view text)
         settings_->remove(name);
     open();
 }
+
+}  // namespace klotzfall::settings

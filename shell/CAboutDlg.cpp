@@ -10,6 +10,8 @@
 #include "shell/DialogUnits.h"
 #include "shell/MakerPage.h"
 
+namespace klotzfall::shell {
+
 namespace {
 
 QLabel* CentredLine(const QString& text, const QRect& geometry, QWidget* parent)
@@ -56,3 +58,5 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 }
 
 void CAboutDlg::OnGetMoreGames() { openMakerPage(); }
+
+}  // namespace klotzfall::shell

@@ -5,6 +5,8 @@
 
 #include "shell/DialogUnits.h"
 
+namespace klotzfall::shell {
+
 CGameOver::CGameOver(int finalScore, bool isNewBest, QWidget* parent)
     : QDialog(parent), finalScore_(finalScore), isNewBest_(isNewBest)
 {
@@ -31,3 +33,5 @@ QString CGameOver::ResultText(int score, bool isNewBest)
     return isNewBest ? QStringLiteral("New best result is %1 points.").arg(score)
                      : QStringLiteral("You have %1 points.").arg(score);
 }
+
+}  // namespace klotzfall::shell

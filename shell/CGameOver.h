@@ -7,6 +7,8 @@
 class QLabel;
 class QPushButton;
 
+namespace klotzfall::shell {
+
 class CGameOver final : public QDialog {
     Q_OBJECT
 public:
@@ -23,3 +25,5 @@ private:
     int finalScore_;
     bool isNewBest_;
 };
+
+}  // namespace klotzfall::shell

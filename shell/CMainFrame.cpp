@@ -11,6 +11,10 @@
 #include "shell/CStakkoView.h"
 #include "shell/HelpWindow.h"
 
+namespace klotzfall::shell {
+
+using namespace control;
+
 CMainFrame::CMainFrame() : view_(new CStakkoView(this)), activation_(&view_->Flow())
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -125,3 +129,5 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     if (help_) help_->close();
     event->accept();
 }
+
+}  // namespace klotzfall::shell

@@ -13,9 +13,12 @@
 #include "shell/CStakkoDoc.h"
 #include "shell/HelpWindow.h"
 
-class CStakkoView;
 class QAction;
 class QMenu;
+
+namespace klotzfall::shell {
+
+class CStakkoView;
 
 class CMainFrame final : public QMainWindow {
     Q_OBJECT
@@ -44,13 +47,15 @@ protected:
 private:
     void CreateMenus();
     QAction* AddCommand(QMenu* menu, const QString& text, int commandId);
-    QMenu* AddChoiceMenu(QMenu* options, const QString& title, std::span<const MenuItem> items);
+    QMenu* AddChoiceMenu(QMenu* options, const QString& title, std::span<const control::MenuItem> items);
     void OnCommand(int commandId);
     void RefreshChecks();
 
     CStakkoDoc document_;
     CStakkoView* view_;
-    ActivationRule activation_;
+    control::ActivationRule activation_;
     std::vector<QAction*> optionActions_;
     QPointer<HelpWindow> help_;
 };
+
+}  // namespace klotzfall::shell

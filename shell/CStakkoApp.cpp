@@ -8,6 +8,11 @@
 #include "shell/BuildSettings.h"
 #include "shell/CMainFrame.h"
 
+namespace klotzfall::shell {
+
+using namespace control;
+using namespace settings;
+
 namespace {
 
 constexpr int kIconSizes[] = {KLOTZFALL_ICON_SIZES};
@@ -52,3 +57,5 @@ void CStakkoApp::OnCommand(int commandId)
     if (commandId == kAboutCommand) OnAbout();
     if (commandId == kExitCommand && mainFrame_) mainFrame_->close();
 }
+
+}  // namespace klotzfall::shell

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <memory>
 
+namespace klotzfall::shell {
+
 class CMainFrame;
 
 class CStakkoApp final : public QApplication {
@@ -28,3 +30,5 @@ private:
 
     std::unique_ptr<CMainFrame> mainFrame_;
 };
+
+}  // namespace klotzfall::shell

@@ -19,6 +19,13 @@
 #include "shell/MakerPage.h"
 #include "shell/TickLog.h"
 
+namespace klotzfall::shell {
+
+using namespace game;
+using namespace control;
+using namespace render;
+using namespace settings;
+
 namespace {
 
 const QRect kPanelRect(kPanelX, 0, kPanelWidth, kViewHeight);
@@ -136,14 +143,14 @@ void CStakkoView::DrawBoard()
 {
     if (!offscreen_) return;
     // Between ticks only the rows the piece passed through change; only those go to the screen.
-    const QRect changed = ::DrawBoard(state_, *offscreen_, window_, art_);
+    const QRect changed = render::DrawBoard(state_, *offscreen_, window_, art_);
     if (!changed.isEmpty()) Present(changed);
 }
 
 void CStakkoView::DrawSidePanel()
 {
     if (!offscreen_) return;
-    ::DrawSidePanel(state_, static_cast<std::uint32_t>(ReadBestScore(settings_)), *offscreen_, window_, art_);
+    render::DrawSidePanel(state_, static_cast<std::uint32_t>(ReadBestScore(settings_)), *offscreen_, window_, art_);
     Present(kPanelRect);
 }
 
@@ -151,7 +158,7 @@ void CStakkoView::DrawNextPreview(int x, int y)
 {
     {
         QPainter painter(&window_);
-        ::DrawNextPreview(state_, painter, x, y, art_);
+        render::DrawNextPreview(state_, painter, x, y, art_);
     }
     Present(PreviewRect(x, y));
 }
@@ -160,7 +167,7 @@ void CStakkoView::DrawNumber(std::uint32_t value, int x, int y)
 {
     {
         QPainter painter(&window_);
-        ::DrawNumber(state_, painter, value, x, y, art_);
+        render::DrawNumber(state_, painter, value, x, y, art_);
     }
     Present(QRect(x, y, kNumberDigits * kDigitSize, kDigitSize));
 }
@@ -175,7 +182,7 @@ void CStakkoView::PlaySoundEffect(std::string_view name) { sound_.PlaySoundEffec
 
 bool CStakkoView::StoreBestScore(int score)
 {
-    return ::StoreBestScore(score, settings_, settings_, [this] { PlaySoundEffect("BEST"); });
+    return settings::StoreBestScore(score, settings_, settings_, [this] { PlaySoundEffect("BEST"); });
 }
 
 void CStakkoView::WriteSetting(std::string_view key, std::string_view text) { settings_.WriteSetting(key, text); }
@@ -194,3 +201,5 @@ void CStakkoView::Present(const QRect& rect)
     ownDrawing_ += rect;
     update(rect);
 }
+
+}  // namespace klotzfall::shell

@@ -16,14 +16,16 @@
 #include "settings/SettingsStore.h"
 #include "sound/SoundEffects.h"
 
-class CStakkoView final : public QWidget, private GamePlatform {
+namespace klotzfall::shell {
+
+class CStakkoView final : public QWidget, private control::GamePlatform {
     Q_OBJECT
 public:
     explicit CStakkoView(QWidget* parent = nullptr);
     ~CStakkoView() override;
 
-    GameFlow& Flow() { return flow_; }
-    const GameState& State() const { return state_; }
+    control::GameFlow& Flow() { return flow_; }
+    const game::GameState& State() const { return state_; }
     // What the window shows, as the program last drew it.
     const QImage& WindowImage() const { return window_; }
 
@@ -58,16 +60,18 @@ private:
     // Shows a rectangle of the window image that the program has just drawn.
     void Present(const QRect& rect);
 
-    GameState state_;
-    std::unique_ptr<OffscreenBuffer> offscreen_;
+    game::GameState state_;
+    std::unique_ptr<render::OffscreenBuffer> offscreen_;
     QImage window_;
-    ArtCache art_;
-    SettingsStore settings_;
-    SoundEffects sound_;
-    GameFlow flow_;
+    render::ArtCache art_;
+    settings::SettingsStore settings_;
+    sound::SoundEffects sound_;
+    control::GameFlow flow_;
     QBasicTimer tickTimer_;
     // Parts of the view that wait to show what the program drew; a paint beyond them is the system's.
     QRegion ownDrawing_;
     bool repaintRequested_ = false;
     bool insidePaint_ = false;
 };
+
+}  // namespace klotzfall::shell

@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QString>
 
+namespace klotzfall::shell {
+
 namespace {
 
 const QString kAlphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
@@ -30,3 +32,5 @@ QRect DialogUnits::Rect(int x, int y, int width, int height) const
 }
 
 QSize DialogUnits::Size(int width, int height) const { return QSize(X(width), Y(height)); }
+
+}  // namespace klotzfall::shell

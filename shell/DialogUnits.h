@@ -8,6 +8,8 @@
 
 class QFont;
 
+namespace klotzfall::shell {
+
 class DialogUnits {
 public:
     explicit DialogUnits(const QFont& font);
@@ -21,3 +23,5 @@ private:
     int baseWidth_;
     int baseHeight_;
 };
+
+}  // namespace klotzfall::shell

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+namespace klotzfall::shell {
+
 namespace {
 
 // The process's start in milliseconds of the boot-time clock, from field 22 of /proc/self/stat.
@@ -46,3 +48,5 @@ void ReportFirstFrame()
     const double nowMs = double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
     std::fprintf(stderr, "first frame %.1f ms after start\n", nowMs - startMs);
 }
+
+}  // namespace klotzfall::shell

@@ -2,4 +2,8 @@
 // it came, in milliseconds, on stderr.
 #pragma once
 
+namespace klotzfall::shell {
+
 void ReportFirstFrame();
+
+}  // namespace klotzfall::shell

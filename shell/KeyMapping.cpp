@@ -2,6 +2,10 @@
 
 #include <Qt>
 
+namespace klotzfall::shell {
+
+using namespace control;
+
 GameKey GameKeyFor(int qtKey)
 {
     switch (qtKey) {
@@ -13,3 +17,5 @@ GameKey GameKeyFor(int qtKey)
     default: return GameKey::Other;
     }
 }
+
+}  // namespace klotzfall::shell

@@ -5,6 +5,8 @@
 
 #include "shell/BuildSettings.h"
 
+namespace klotzfall::shell {
+
 namespace {
 
 QUrl makerPageUrl() { return QUrl(QString::fromUtf8(kMakerPageAddress)); }
@@ -20,3 +22,5 @@ QString makerPageShownAddress()
     while (shown.endsWith(u'/')) shown.chop(1);
     return shown;
 }
+
+}  // namespace klotzfall::shell

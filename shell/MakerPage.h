@@ -4,8 +4,12 @@
 
 #include <QString>
 
+namespace klotzfall::shell {
+
 // Hands the maker's page to the desktop's handler.
 void openMakerPage();
 
 // The address as the About box shows it: host and path, without scheme, query or trailing slash.
 QString makerPageShownAddress();
+
+}  // namespace klotzfall::shell

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace klotzfall::shell {
+
 namespace {
 
 std::FILE* OpenTickLog()
@@ -25,3 +27,5 @@ void LogTick()
     // Flushed at once, so a reader sees each tick while the game runs.
     std::fflush(log);
 }
+
+}  // namespace klotzfall::shell

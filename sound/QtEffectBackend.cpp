@@ -6,6 +6,8 @@
 #include <QThread>
 #include <QUrl>
 
+namespace klotzfall::sound {
+
 namespace {
 
 constexpr int kPreloadTimeoutMs = 1000;
@@ -69,3 +71,5 @@ bool QtEffectBackend::isPlaying(std::string_view name) const {
     const QSoundEffect* effect = find(name);
     return effect != nullptr && effect->isPlaying();
 }
+
+}  // namespace klotzfall::sound

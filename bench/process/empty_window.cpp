@@ -22,6 +22,8 @@
 #include "shell/FirstFrameReport.h"
 #include "shell/TickLog.h"
 
+using namespace klotzfall::shell;
+
 namespace {
 
 constexpr int kViewSize = 500;

@@ -8,6 +8,9 @@
 #include "game/Playfield.h"
 #include "tests/control/RecordingPlatform.h"
 
+using namespace klotzfall::game;
+using namespace klotzfall::control;
+
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 

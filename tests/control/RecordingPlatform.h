@@ -8,6 +8,8 @@
 
 #include "control/GamePlatform.h"
 
+using namespace klotzfall::control;
+
 class RecordingPlatform : public GamePlatform {
 public:
     std::vector<std::string> log;

@@ -13,6 +13,9 @@
 #include "game/Playfield.h"
 #include "tests/control/RecordingPlatform.h"
 
+using namespace klotzfall::game;
+using namespace klotzfall::control;
+
 namespace {
 
 long SoakTicks()

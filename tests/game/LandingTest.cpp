@@ -11,6 +11,8 @@
 #include "game/Landing.h"
 #include "game/Scoring.h"
 
+using namespace klotzfall::game;
+
 namespace {
 
 using Cell = std::pair<int, int>;

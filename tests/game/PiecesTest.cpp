@@ -12,6 +12,8 @@
 #include "RulesTestSupport.h"
 #include "game/Pieces.h"
 
+using namespace klotzfall::game;
+
 namespace {
 
 using Cell = std::pair<int, int>;  // (column, row)

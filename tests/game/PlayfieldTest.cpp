@@ -9,6 +9,8 @@
 #include "RulesTestSupport.h"
 #include "game/Playfield.h"
 
+using namespace klotzfall::game;
+
 namespace {
 
 TEST(GameState, ConstructionValues)

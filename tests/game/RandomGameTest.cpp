@@ -14,6 +14,8 @@
 #include "game/Pieces.h"
 #include "game/Rotation.h"
 
+using namespace klotzfall::game;
+
 namespace {
 
 class RandomGame {

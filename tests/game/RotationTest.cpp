@@ -11,6 +11,8 @@
 #include "RulesTestSupport.h"
 #include "game/Rotation.h"
 
+using namespace klotzfall::game;
+
 namespace {
 
 using Cell = std::pair<int, int>;

@@ -13,6 +13,8 @@
 #include "game/Playfield.h"
 #include "game/RulesHost.h"
 
+using namespace klotzfall::game;
+
 class RecordingHost : public RulesHost {
 public:
     std::vector<std::string> log;

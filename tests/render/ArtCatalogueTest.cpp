@@ -13,6 +13,9 @@
 #include "render/ArtCatalogue.h"
 #include "tests/render/SyntheticArt.h"
 
+using namespace klotzfall::game;
+using namespace klotzfall::render;
+
 namespace {
 
 QString ResourcePath(int bitmapId) { return QStringLiteral(":/bitmaps/%1.png").arg(bitmapId); }

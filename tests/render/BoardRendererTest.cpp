@@ -8,6 +8,9 @@
 #include "render/BoardRenderer.h"
 #include "tests/render/SyntheticArt.h"
 
+using namespace klotzfall::game;
+using namespace klotzfall::render;
+
 namespace {
 
 class BoardRendererTest : public testing::Test {

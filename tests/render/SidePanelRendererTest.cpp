@@ -10,6 +10,9 @@
 #include "render/SidePanelRenderer.h"
 #include "tests/render/SyntheticArt.h"
 
+using namespace klotzfall::game;
+using namespace klotzfall::render;
+
 namespace {
 
 class SidePanelTest : public testing::Test {

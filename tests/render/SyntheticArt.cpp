@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+using namespace klotzfall::render;
+
 QRgb TileColor(int tilesetId, int v) { return qRgb(tilesetId - 100, 10 + 20 * v, 7); }
 QRgb DigitColor(int stripId, int d) { return qRgb(stripId - 100, 30 + 20 * d, 200); }
 QRgb FlatColor(int bitmapId) { return qRgb(bitmapId - 100, 160, 240); }

@@ -7,6 +7,8 @@
 
 #include "settings/SettingsAccess.h"
 
+using namespace klotzfall::settings;
+
 namespace {
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();

@@ -14,6 +14,9 @@
 #include "shell/CGameOver.h"
 #include "shell/HelpWindow.h"
 
+using namespace klotzfall::control;
+using namespace klotzfall::shell;
+
 namespace {
 
 QStringList LabelTexts(const QWidget* box)

@@ -6,6 +6,9 @@
 #include "control/MenuCommands.h"
 #include "render/OffscreenBuffer.h"
 
+using namespace klotzfall::game;
+using namespace klotzfall::control;
+
 namespace {
 
 using MainFrameTest = ShellTest;

@@ -7,6 +7,8 @@
 #include "ShellTestSupport.h"
 #include "control/MenuCommands.h"
 
+using namespace klotzfall::control;
+
 namespace {
 
 using MenuTest = ShellTest;

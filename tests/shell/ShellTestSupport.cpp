@@ -11,6 +11,9 @@
 
 #include "shell/CStakkoApp.h"
 
+using namespace klotzfall::game;
+using namespace klotzfall::shell;
+
 void ClearSettings()
 {
     QSettings store(QStringLiteral("Orvane"), QStringLiteral("Klotzfall"));

@@ -10,11 +10,17 @@
 #include "shell/CMainFrame.h"
 #include "shell/CStakkoView.h"
 
+using namespace klotzfall::game;
+using namespace klotzfall::shell;
+
 class QAction;
 class QMenu;
 
-// The test program's application object.
+namespace klotzfall::shell {
 class CStakkoApp;
+}
+
+// The test program's application object.
 CStakkoApp& TestApp();
 
 // Empties the settings store of the test run.

@@ -5,6 +5,11 @@
 #include "control/MenuCommands.h"
 #include "render/SidePanelRenderer.h"
 
+using namespace klotzfall::game;
+using namespace klotzfall::control;
+using namespace klotzfall::render;
+using namespace klotzfall::shell;
+
 namespace {
 
 using ViewDrawingTest = ShellTest;

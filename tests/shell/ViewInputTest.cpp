@@ -4,6 +4,9 @@
 #include "ShellTestSupport.h"
 #include "control/MenuCommands.h"
 
+using namespace klotzfall::game;
+using namespace klotzfall::control;
+
 namespace {
 
 using ViewInputTest = ShellTest;

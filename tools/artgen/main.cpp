@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <functional>
 
+using namespace klotzfall::game;
+
 namespace {
 
 struct Bitmap {
