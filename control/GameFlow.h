@@ -45,21 +45,21 @@ public:
 
     // The Options menu: runs command id; answers whether its item shows a check mark.
     void OnOptionCommand(int commandId);
-    bool IsOptionChecked(int commandId) const;
+    bool isOptionChecked(int commandId) const;
 
     // Board drawing for every caller: starts a game first when none exists.
     void DrawBoard();
     void DrawSidePanel();
 
-    const game::GameState& State() const { return state_; }
+    const game::GameState& state() const { return state_; }
 
 private:
     void PlaySoundEffect(std::string_view name) override;
-    void RedrawView() override;
+    void redrawView() override;
     void DrawNumber(std::uint32_t value, int x, int y) override;
-    std::uint32_t TickCount() override;
+    std::uint32_t tickCount() override;
 
-    void MoveSideways(int dx);
+    void moveSideways(int dx);
 
     game::GameState& state_;
     GamePlatform& platform_;

@@ -19,9 +19,9 @@ constexpr int kNormalFallStep = 2;
 
 struct GameState {
     int paused = 0;
-    Playfield board = FilledPlayfield(kEmptyCell);
-    PieceMatrix current = FilledMatrix(kEmptyCell);
-    PieceMatrix next = FilledMatrix(kEmptyCell);
+    Playfield board = filledPlayfield(kEmptyCell);
+    PieceMatrix current = filledMatrix(kEmptyCell);
+    PieceMatrix next = filledMatrix(kEmptyCell);
     int currentKind = kNoPiece;
     int nextKind = kNoPiece;
     int pieceX = 0;  // first set by the first spawn
@@ -36,13 +36,13 @@ struct GameState {
     int backgroundId = kDefaultBackgroundId;
     int fontColor = kDefaultFontColor;
 
-    static constexpr Playfield FilledPlayfield(CellCode code)
+    static constexpr Playfield filledPlayfield(CellCode code)
     {
         Playfield p{};
         for (auto& c : p) c = code;
         return p;
     }
-    static constexpr PieceMatrix FilledMatrix(CellCode code)
+    static constexpr PieceMatrix filledMatrix(CellCode code)
     {
         PieceMatrix m{};
         for (auto& c : m) c = code;

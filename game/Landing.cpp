@@ -13,14 +13,14 @@ constexpr int kFirstOpenColumn = 1;
 constexpr int kLastOpenColumn = kColumns - 2;
 constexpr int kLastOpenRow = kFloorRow - 1;
 
-bool InOpenWell(int column, int row)
+bool inOpenWell(int column, int row)
 {
     return column >= kFirstOpenColumn && column <= kLastOpenColumn && row >= 0 && row <= kLastOpenRow;
 }
 
 }  // namespace
 
-int AdvancePiece(GameState& state)
+int advancePiece(GameState& state)
 {
     int remaining = state.fallStep;
     if (remaining < kCellSize) {
@@ -44,14 +44,14 @@ void LandPiece(GameState& state, RulesHost& host)
     const int r = state.pieceY / kCellSize;
     for (int j = 0; j < kMatrixSize; ++j) {
         for (int k = 0; k < kMatrixSize; ++k) {
-            const CellCode code = state.current[MatrixIndex(j, k)];
+            const CellCode code = state.current[matrixIndex(j, k)];
             if (code < 0) continue;
             const int column = c0 + j;
             const int row = r + k;
             // The collision tests keep pieces inside the open well; this guard keeps a damaged
             // state from ever overwriting a wall or writing outside the playfield.
-            if (!InOpenWell(column, row) || state.board[PlayfieldIndex(column, row)] != kEmptyCell) continue;
-            state.board[PlayfieldIndex(column, row)] = code;
+            if (!inOpenWell(column, row) || state.board[playfieldIndex(column, row)] != kEmptyCell) continue;
+            state.board[playfieldIndex(column, row)] = code;
         }
     }
 
@@ -60,15 +60,15 @@ void LandPiece(GameState& state, RulesHost& host)
         ++n;
         ++state.lines;
         for (int column = kFirstOpenColumn; column <= kLastOpenColumn; ++column)
-            state.board[PlayfieldIndex(column, row)] = kEmptyCell;
-        host.RedrawView();
+            state.board[playfieldIndex(column, row)] = kEmptyCell;
+        host.redrawView();
         RemoveRow(state, host, row);
-        host.RedrawView();
+        host.redrawView();
     }
 
     AddRowScore(state, n);
     host.DrawNumber(static_cast<std::uint32_t>(state.score), kScoreX, kScoreY);
-    state.fallStep = LevelFallStep(state.lines);
+    state.fallStep = levelFallStep(state.lines);
 }
 
 int FindFullRow(const GameState& state)
@@ -76,7 +76,7 @@ int FindFullRow(const GameState& state)
     for (int row = 0; row <= kLastOpenRow; ++row) {
         int count = 0;
         for (int column = kFirstOpenColumn; column <= kLastOpenColumn; ++column) {
-            if (state.board[PlayfieldIndex(column, row)] < 1) break;
+            if (state.board[playfieldIndex(column, row)] < 1) break;
             ++count;
         }
         if (count == kLastOpenColumn - kFirstOpenColumn + 1) return row;
@@ -90,7 +90,7 @@ void RemoveRow(GameState& state, RulesHost& host, int row)
     if (row <= 0 || row > kLastOpenRow) return;  // the floor row is never moved
     for (int s = row - 1; s >= 0; --s)
         for (int column = kFirstOpenColumn; column <= kLastOpenColumn; ++column)
-            std::swap(state.board[PlayfieldIndex(column, s)], state.board[PlayfieldIndex(column, s + 1)]);
+            std::swap(state.board[playfieldIndex(column, s)], state.board[playfieldIndex(column, s + 1)]);
 }
 
 }  // namespace klotzfall::game

@@ -14,7 +14,7 @@ constexpr int kScoreY = kPanelScoreY;
 // Advances the falling piece by fallStep and answers 1 when it now rests. A step of a whole row or
 // more is taken in parts shorter than a row, each followed by the landing test, stopping at the
 // first contact, so no row is passed unseen and no block is carried into an obstacle.
-int AdvancePiece(GameState& state);
+int advancePiece(GameState& state);
 
 // Stamps the piece into the row that holds its top edge, removes every full row, scores, redraws
 // the score and sets the fall step from the rows removed in this game.

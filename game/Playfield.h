@@ -12,7 +12,7 @@ void ResetPlayfield(GameState& state);
 void ClearCurrentPiece(GameState& state);
 
 // A wall, the floor, a settled block, or any position outside the 15 x 25 playfield.
-bool IsObstacle(const Playfield& board, int column, int row);
+bool isObstacle(const Playfield& board, int column, int row);
 
 // 1 when a block of the falling piece rests on an obstacle in the row below its top edge's row.
 int TestLanding(const GameState& state);

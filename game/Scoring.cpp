@@ -8,6 +8,6 @@ void AddRowScore(GameState& state, int n)
     if (n >= 2) state.score += 10 * n - 10;
 }
 
-int LevelFallStep(int lines) { return 2 + 2 * (lines / kRowsPerLevel); }
+int levelFallStep(int lines) { return 2 + 2 * (lines / kRowsPerLevel); }
 
 }  // namespace klotzfall::game

@@ -11,6 +11,6 @@ constexpr int kRowsPerLevel = 100;
 void AddRowScore(GameState& state, int n);
 
 // The fall step of a level: 2, plus 2 for every full hundred rows removed.
-int LevelFallStep(int lines);
+int levelFallStep(int lines);
 
 }  // namespace klotzfall::game

@@ -55,7 +55,7 @@ constexpr std::array<CatalogueEntry, 40> kCatalogue = {{
     {kGreenPauseOverlay, ArtRole::PauseOverlay},
 }};
 
-const ThemeBitmaps& ThemeFor(int fontColor)
+const ThemeBitmaps& themeFor(int fontColor)
 {
     switch (fontColor) {
     case kThemeOrange: return kOrangeThemeBitmaps;
@@ -66,7 +66,7 @@ const ThemeBitmaps& ThemeFor(int fontColor)
 
 }  // namespace
 
-QSize ArtRoleSize(ArtRole role)
+QSize artRoleSize(ArtRole role)
 {
     switch (role) {
     case ArtRole::TileStrip: return {200, 20};
@@ -86,7 +86,7 @@ QSize ArtRoleSize(ArtRole role)
 
 int ThemeArt(int fontColor, ArtRole role)
 {
-    const ThemeBitmaps& theme = ThemeFor(fontColor);
+    const ThemeBitmaps& theme = themeFor(fontColor);
     switch (role) {
     case ArtRole::PanelBackground: return theme.panel;
     case ArtRole::NewGameButton: return theme.newGame;
@@ -103,9 +103,9 @@ int ThemeArt(int fontColor, ArtRole role)
     return kNoBitmap;
 }
 
-std::span<const CatalogueEntry> ArtCatalogue() { return kCatalogue; }
+std::span<const CatalogueEntry> artCatalogue() { return kCatalogue; }
 
-const QImage* ArtCache::Picture(int bitmapId)
+const QImage* ArtCache::picture(int bitmapId)
 {
     auto found = pictures_.find(bitmapId);
     if (found == pictures_.end()) {
@@ -116,7 +116,7 @@ const QImage* ArtCache::Picture(int bitmapId)
     return found->second.isNull() ? nullptr : &found->second;
 }
 
-void ArtCache::Insert(int bitmapId, QImage image)
+void ArtCache::insert(int bitmapId, QImage image)
 {
     pictures_.insert_or_assign(bitmapId, image.convertToFormat(QImage::Format_RGB32));
 }

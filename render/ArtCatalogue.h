@@ -35,7 +35,7 @@ constexpr int kTileSize = 20;
 constexpr int kDigitSize = 25;
 
 // Width and height every picture of the role has.
-QSize ArtRoleSize(ArtRole role);
+QSize artRoleSize(ArtRole role);
 
 // The picture of one of the nine theme roles for the theme fontColor; any fontColor that names no
 // theme gets the Blue pictures. kNoBitmap for TileStrip and BoardBackground.
@@ -47,21 +47,21 @@ struct CatalogueEntry {
 };
 
 // All 40 pictures, ordered by bitmap id.
-std::span<const CatalogueEntry> ArtCatalogue();
+std::span<const CatalogueEntry> artCatalogue();
 
 // The rectangle of tile v in a tile strip and of digit d in a digit strip.
-constexpr QRect TileRect(int v) { return QRect(v * kTileSize, 0, kTileSize, kTileSize); }
-constexpr QRect DigitRect(int d) { return QRect(d * kDigitSize, 0, kDigitSize, kDigitSize); }
+constexpr QRect tileRect(int v) { return QRect(v * kTileSize, 0, kTileSize, kTileSize); }
+constexpr QRect digitRect(int d) { return QRect(d * kDigitSize, 0, kDigitSize, kDigitSize); }
 
 // Decoded pictures in the format of the drawing surfaces, so every copy is a plain blit. Each id is
 // loaded from ":/bitmaps/<id>.png" on first use; a failed load is remembered and not retried.
 class ArtCache {
 public:
     // nullptr when the picture is missing or unreadable.
-    const QImage* Picture(int bitmapId);
+    const QImage* picture(int bitmapId);
 
     // Puts image in place of whatever the id held; a null image makes the id a missing picture.
-    void Insert(int bitmapId, QImage image);
+    void insert(int bitmapId, QImage image);
 
 private:
     std::unordered_map<int, QImage> pictures_;

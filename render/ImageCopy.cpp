@@ -4,25 +4,25 @@
 
 namespace klotzfall::render {
 
-bool TakesOpaqueWords(const QImage& image)
+bool takesOpaqueWords(const QImage& image)
 {
     const QImage::Format format = image.format();
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
            format == QImage::Format_ARGB32_Premultiplied;
 }
 
-QImage* DirectImage(QPainter& painter)
+QImage* directImage(QPainter& painter)
 {
     QPaintDevice* device = painter.device();
     if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
     if (painter.hasClipping() || !painter.worldTransform().isIdentity() || painter.opacity() < 1.0) return nullptr;
     auto* image = static_cast<QImage*>(device);
     // Writing into a shared buffer would detach it away from the painter's.
-    if (!TakesOpaqueWords(*image) || !image->isDetached()) return nullptr;
+    if (!takesOpaqueWords(*image) || !image->isDetached()) return nullptr;
     return image;
 }
 
-void CopyImageRect(QImage& dest, QPoint target, const QImage& picture, const QRect& source)
+void copyImageRect(QImage& dest, QPoint target, const QImage& picture, const QRect& source)
 {
     QRect from = source & picture.rect();
     if (from.isEmpty()) return;
@@ -32,7 +32,7 @@ void CopyImageRect(QImage& dest, QPoint target, const QImage& picture, const QRe
     from = QRect(from.topLeft() + (onDest.topLeft() - to), onDest.size());
     to = onDest.topLeft();
 
-    if (picture.format() != QImage::Format_RGB32 || !TakesOpaqueWords(dest)) {
+    if (picture.format() != QImage::Format_RGB32 || !takesOpaqueWords(dest)) {
         QPainter p(&dest);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(to, picture, from);
@@ -47,12 +47,12 @@ void CopyImageRect(QImage& dest, QPoint target, const QImage& picture, const QRe
     for (int row = 0; row < from.height(); ++row, out += destStride, in += sourceStride) std::memcpy(out, in, rowBytes);
 }
 
-QRect CopyChangedRows(QImage& dest, const QImage& source, const QRect& rect)
+QRect copyChangedRows(QImage& dest, const QImage& source, const QRect& rect)
 {
     const QRect area = rect & dest.rect() & source.rect();
     if (area.isEmpty()) return {};
-    if (source.format() != QImage::Format_RGB32 || !TakesOpaqueWords(dest)) {
-        CopyImageRect(dest, area.topLeft(), source, area);
+    if (source.format() != QImage::Format_RGB32 || !takesOpaqueWords(dest)) {
+        copyImageRect(dest, area.topLeft(), source, area);
         return area;
     }
     const std::size_t rowBytes = static_cast<std::size_t>(area.width()) * kPixelBytes;
@@ -70,15 +70,15 @@ QRect CopyChangedRows(QImage& dest, const QImage& source, const QRect& rect)
     return QRect(area.left(), first, area.width(), last - first + 1);
 }
 
-void CopyPictureRect(QPainter& dest, const QImage* picture, const QRect& source, QPoint target)
+void copyPictureRect(QPainter& dest, const QImage* picture, const QRect& source, QPoint target)
 {
     if (picture == nullptr) return;
     const QRect visible = source & picture->rect();
     if (visible.isEmpty()) return;
     const QPoint at = target + (visible.topLeft() - source.topLeft());
-    QImage* direct = picture->format() == QImage::Format_RGB32 ? DirectImage(dest) : nullptr;
+    QImage* direct = picture->format() == QImage::Format_RGB32 ? directImage(dest) : nullptr;
     if (direct != nullptr) {
-        CopyImageRect(*direct, at, *picture, visible);
+        copyImageRect(*direct, at, *picture, visible);
         return;
     }
     const QPainter::CompositionMode previous = dest.compositionMode();
@@ -89,7 +89,7 @@ void CopyPictureRect(QPainter& dest, const QImage* picture, const QRect& source,
 
 void BlitResourceBitmap(QPainter& dest, ArtCache& art, int bitmapId, int x, int y, int width, int height)
 {
-    CopyPictureRect(dest, art.Picture(bitmapId), QRect(0, 0, width, height), QPoint(x, y));
+    copyPictureRect(dest, art.picture(bitmapId), QRect(0, 0, width, height), QPoint(x, y));
 }
 
 }  // namespace klotzfall::render

@@ -19,34 +19,34 @@ namespace klotzfall::render {
 constexpr int kPixelBytes = 4;
 
 // Whether the opaque 32-bit words of an RGB32 picture mean the same in image's format.
-bool TakesOpaqueWords(const QImage& image);
+bool takesOpaqueWords(const QImage& image);
 
 // The image painter draws on, when writing its memory directly is the same as drawing through the
 // painter: no clip, no transform, full opacity, an unshared buffer in a word format. nullptr otherwise.
-QImage* DirectImage(QPainter& painter);
+QImage* directImage(QPainter& painter);
 
 // Copies the source rectangle of picture to target of dest, clipped to both images. dest must have
 // no active painter unless both take opaque words.
-void CopyImageRect(QImage& dest, QPoint target, const QImage& picture, const QRect& source);
+void copyImageRect(QImage& dest, QPoint target, const QImage& picture, const QRect& source);
 
 // Copies the rows of rect from source to the same place in dest where they differ, and answers the
 // band of rows that changed (empty when none did): what a window needs to show again.
-QRect CopyChangedRows(QImage& dest, const QImage& source, const QRect& rect);
+QRect copyChangedRows(QImage& dest, const QImage& source, const QRect& rect);
 
 // Copies the source rectangle of picture, opaquely, with its top-left corner to target. Only what
 // lies inside the picture is copied; a null picture copies nothing.
-void CopyPictureRect(QPainter& dest, const QImage* picture, const QRect& source, QPoint target);
+void copyPictureRect(QPainter& dest, const QImage* picture, const QRect& source, QPoint target);
 
 // Copies the top-left width x height pixels of the picture bitmapId to (x, y) of dest.
 void BlitResourceBitmap(QPainter& dest, ArtCache& art, int bitmapId, int x, int y, int width, int height);
 
 // Copies whole tiles of one strip to cell positions; the settled cells always lie inside the
-// off-screen image, so all but the falling piece skip the clipping of CopyImageRect.
+// off-screen image, so all but the falling piece skip the clipping of copyImageRect.
 class TileCopier {
 public:
     TileCopier(QImage& dest, const QImage& tiles) : dest_(dest), tiles_(tiles)
     {
-        direct_ = tiles.format() == QImage::Format_RGB32 && TakesOpaqueWords(dest) && tiles.height() >= kTileSize;
+        direct_ = tiles.format() == QImage::Format_RGB32 && takesOpaqueWords(dest) && tiles.height() >= kTileSize;
         if (!direct_) return;
         out_ = dest.bits();
         outStride_ = dest.bytesPerLine();
@@ -54,11 +54,11 @@ public:
         wholeTiles_ = tiles.width() / kTileSize;
     }
 
-    void Copy(game::CellCode v, QPoint at)
+    void copy(game::CellCode v, QPoint at)
     {
         const QRect cell(at, QSize(kTileSize, kTileSize));
         if (!direct_ || v >= wholeTiles_ || !dest_.rect().contains(cell)) {
-            CopyImageRect(dest_, at, tiles_, TileRect(v));
+            copyImageRect(dest_, at, tiles_, tileRect(v));
             return;
         }
         constexpr int kRowBytes = kTileSize * kPixelBytes;

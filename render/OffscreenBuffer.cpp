@@ -4,9 +4,9 @@ namespace klotzfall::render {
 
 using namespace game;
 
-OffscreenBuffer::OffscreenBuffer() : image(MakeWindowImage(Qt::black)) {}
+OffscreenBuffer::OffscreenBuffer() : image(makeWindowImage(Qt::black)) {}
 
-QImage MakeWindowImage(QColor fill)
+QImage makeWindowImage(QColor fill)
 {
     QImage image(kViewWidth, kViewHeight, QImage::Format_RGB32);
     image.fill(fill);

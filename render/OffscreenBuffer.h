@@ -21,6 +21,6 @@ struct OffscreenBuffer {
 };
 
 // A window image of the view's size in the format the renderers copy into without conversion.
-QImage MakeWindowImage(QColor fill);
+QImage makeWindowImage(QColor fill);
 
 }  // namespace klotzfall::render

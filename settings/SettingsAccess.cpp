@@ -22,12 +22,12 @@ bool isDigit(char c)
 
 }  // namespace
 
-std::size_t SettingCapacity(std::string_view key)
+std::size_t settingCapacity(std::string_view key)
 {
     return key == kBestKey ? kBestCapacity : kSettingCapacity;
 }
 
-std::optional<std::int32_t> ParseSettingText(std::string_view text, std::size_t capacity)
+std::optional<std::int32_t> parseSettingText(std::string_view text, std::size_t capacity)
 {
     text = text.substr(0, capacity);
     std::size_t i = 0;

@@ -62,9 +62,9 @@ std::optional<std::int32_t> SettingsStore::ReadSetting(std::string_view key)
     const QVariant value = settings_->value(storedKeyName(key));
     if (value.typeId() != QMetaType::QString) return std::nullopt;
     // No character past the capacity is converted: each one becomes at least one byte.
-    const std::size_t capacity = SettingCapacity(key);
+    const std::size_t capacity = settingCapacity(key);
     const QByteArray text = value.toString().left(static_cast<qsizetype>(capacity)).toUtf8();
-    return ParseSettingText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), capacity);
+    return parseSettingText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), capacity);
 }
 
 void SettingsStore::WriteSetting(std::string_view key, std::string_view text)

@@ -14,7 +14,7 @@ class CGameOver final : public QDialog {
 public:
     CGameOver(int finalScore, bool isNewBest, QWidget* parent);
 
-    static QString ResultText(int score, bool isNewBest);
+    static QString resultTextFor(int score, bool isNewBest);
 
     QLabel* resultText() const { return resultText_; }
     QPushButton* okButton() const { return okButton_; }

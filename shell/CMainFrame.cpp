@@ -15,7 +15,7 @@ namespace klotzfall::shell {
 
 using namespace control;
 
-CMainFrame::CMainFrame() : view_(new CStakkoView(this)), activation_(&view_->Flow())
+CMainFrame::CMainFrame() : view_(new CStakkoView(this)), activation_(&view_->flow())
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -23,7 +23,7 @@ CMainFrame::CMainFrame() : view_(new CStakkoView(this)), activation_(&view_->Flo
     setContextMenuPolicy(Qt::NoContextMenu);
     document_.OnNewDocument();
     setCentralWidget(view_);
-    CreateMenus();
+    createMenus();
     // A global menu elsewhere on the desktop would take the menu line out of the window.
     menuBar()->setNativeMenuBar(false);
     // The window takes exactly the size of the menu line and the view, and cannot be resized.
@@ -34,37 +34,37 @@ CMainFrame::CMainFrame() : view_(new CStakkoView(this)), activation_(&view_->Flo
 
 CMainFrame::~CMainFrame() = default;
 
-QAction* CMainFrame::CommandAction(int commandId) const
+QAction* CMainFrame::commandAction(int commandId) const
 {
     for (QAction* action : findChildren<QAction*>())
         if (action->data().toInt() == commandId) return action;
     return nullptr;
 }
 
-void CMainFrame::CreateMenus()
+void CMainFrame::createMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     // The item shows Ctrl+N, and the plain N starts a new game as well.
-    AddCommand(file, QStringLiteral("&New\tCtrl+N"), kNewGameCommand)
+    addCommand(file, QStringLiteral("&New\tCtrl+N"), kNewGameCommand)
         ->setShortcuts({QKeySequence(Qt::Key_N), QKeySequence(Qt::CTRL | Qt::Key_N)});
-    AddCommand(file, QStringLiteral("E&xit"), kExitCommand);
+    addCommand(file, QStringLiteral("E&xit"), kExitCommand);
 
     QMenu* options = menuBar()->addMenu(QString::fromUtf8(kOptionsMenuTitle));
-    for (const ChoiceMenu& menu : kChoiceMenus) AddChoiceMenu(options, QString::fromUtf8(menu.title), menu.items);
+    for (const ChoiceMenu& menu : kChoiceMenus) addChoiceMenu(options, QString::fromUtf8(menu.title), menu.items);
     for (const MenuItem& item : kSwitchItems)
-        optionActions_.push_back(AddCommand(options, QString::fromUtf8(item.menuText), item.commandId));
-    QAction* pause = AddCommand(options, QString::fromUtf8(kPauseItem.menuText), kPauseItem.commandId);
+        optionActions_.push_back(addCommand(options, QString::fromUtf8(item.menuText), item.commandId));
+    QAction* pause = addCommand(options, QString::fromUtf8(kPauseItem.menuText), kPauseItem.commandId);
     pause->setShortcut(QKeySequence(Qt::Key_P));
     optionActions_.push_back(pause);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    AddCommand(help, QStringLiteral("&About Klotzfall..."), kAboutCommand);
-    AddCommand(help, QStringLiteral("Help\tF1"), kHelpCommand)->setShortcut(QKeySequence(Qt::Key_F1));
+    addCommand(help, QStringLiteral("&About Klotzfall..."), kAboutCommand);
+    addCommand(help, QStringLiteral("Help\tF1"), kHelpCommand)->setShortcut(QKeySequence(Qt::Key_F1));
 
-    for (QMenu* menu : findChildren<QMenu*>()) connect(menu, &QMenu::aboutToShow, this, &CMainFrame::RefreshChecks);
+    for (QMenu* menu : findChildren<QMenu*>()) connect(menu, &QMenu::aboutToShow, this, &CMainFrame::refreshChecks);
 }
 
-QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, int commandId)
+QAction* CMainFrame::addCommand(QMenu* menu, const QString& text, int commandId)
 {
     QAction* action = menu->addAction(text);
     action->setData(commandId);
@@ -72,11 +72,11 @@ QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, int commandId)
     return action;
 }
 
-QMenu* CMainFrame::AddChoiceMenu(QMenu* options, const QString& title, std::span<const MenuItem> items)
+QMenu* CMainFrame::addChoiceMenu(QMenu* options, const QString& title, std::span<const MenuItem> items)
 {
     QMenu* menu = options->addMenu(title);
     for (const MenuItem& item : items)
-        optionActions_.push_back(AddCommand(menu, QString::fromUtf8(item.menuText), item.commandId));
+        optionActions_.push_back(addCommand(menu, QString::fromUtf8(item.menuText), item.commandId));
     return menu;
 }
 
@@ -84,19 +84,19 @@ void CMainFrame::OnCommand(int commandId)
 {
     // The view takes its commands first, then the frame, then the application.
     switch (commandId) {
-    case kNewGameCommand: view_->Flow().NewGame(); break;
+    case kNewGameCommand: view_->flow().NewGame(); break;
     case kHelpCommand: OnHelpContents(); break;
     case kAboutCommand:
     case kExitCommand: emit applicationCommand(commandId); break;
-    default: view_->Flow().OnOptionCommand(commandId); break;
+    default: view_->flow().OnOptionCommand(commandId); break;
     }
 }
 
-void CMainFrame::RefreshChecks()
+void CMainFrame::refreshChecks()
 {
     // Only a checked item is checkable, so an unchecked one shows no empty box, just its text.
     for (QAction* action : optionActions_) {
-        const bool checked = view_->Flow().IsOptionChecked(action->data().toInt());
+        const bool checked = view_->flow().isOptionChecked(action->data().toInt());
         action->setCheckable(checked);
         action->setChecked(checked);
     }

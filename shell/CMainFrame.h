@@ -26,13 +26,13 @@ public:
     CMainFrame();
     ~CMainFrame() override;
 
-    CStakkoView* View() const { return view_; }
-    const CStakkoDoc& Document() const { return document_; }
+    CStakkoView* view() const { return view_; }
+    const CStakkoDoc& document() const { return document_; }
     int activationCount() const { return activation_.activationCount(); }
     // The help window once it has been opened, else null.
-    HelpWindow* Help() const { return help_; }
+    HelpWindow* help() const { return help_; }
     // The menu action of a command id, or null.
-    QAction* CommandAction(int commandId) const;
+    QAction* commandAction(int commandId) const;
 
     void OnHelpContents();
 
@@ -45,11 +45,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void CreateMenus();
-    QAction* AddCommand(QMenu* menu, const QString& text, int commandId);
-    QMenu* AddChoiceMenu(QMenu* options, const QString& title, std::span<const control::MenuItem> items);
+    void createMenus();
+    QAction* addCommand(QMenu* menu, const QString& text, int commandId);
+    QMenu* addChoiceMenu(QMenu* options, const QString& title, std::span<const control::MenuItem> items);
     void OnCommand(int commandId);
-    void RefreshChecks();
+    void refreshChecks();
 
     CStakkoDoc document_;
     CStakkoView* view_;

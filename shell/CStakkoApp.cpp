@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kIconSizes[] = {KLOTZFALL_ICON_SIZES};
 
-QIcon ProgramIcon()
+QIcon programIcon()
 {
     QIcon icon;
     for (const int size : kIconSizes) icon.addFile(QStringLiteral(":/icons/128-%1.png").arg(size), QSize(size, size));
@@ -36,7 +36,7 @@ bool CStakkoApp::InitInstance()
     setApplicationName(QString::fromLatin1(kApplicationName));
     setApplicationVersion(QString::fromLatin1(kVersionText));
     setDesktopFileName(QStringLiteral("com.orvane.Klotzfall"));
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(programIcon());
 
     mainFrame_ = std::make_unique<CMainFrame>();
     connect(mainFrame_.get(), &CMainFrame::applicationCommand, this, &CStakkoApp::OnCommand);

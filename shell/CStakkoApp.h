@@ -21,7 +21,7 @@ public:
     // Destroys the main window, and with it the view and its game.
     void ExitInstance();
 
-    CMainFrame* MainFrame() const { return mainFrame_.get(); }
+    CMainFrame* mainFrame() const { return mainFrame_.get(); }
 
     void OnAbout();
 

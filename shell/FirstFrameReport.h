@@ -4,6 +4,6 @@
 
 namespace klotzfall::shell {
 
-void ReportFirstFrame();
+void reportFirstFrame();
 
 }  // namespace klotzfall::shell

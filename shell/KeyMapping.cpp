@@ -6,7 +6,7 @@ namespace klotzfall::shell {
 
 using namespace control;
 
-GameKey GameKeyFor(int qtKey)
+GameKey gameKeyFor(int qtKey)
 {
     switch (qtKey) {
     case Qt::Key_Left: return GameKey::Left;

@@ -5,6 +5,6 @@
 
 namespace klotzfall::shell {
 
-control::GameKey GameKeyFor(int qtKey);
+control::GameKey gameKeyFor(int qtKey);
 
 }  // namespace klotzfall::shell

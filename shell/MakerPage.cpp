@@ -13,7 +13,7 @@ QUrl makerPageUrl() { return QUrl(QString::fromUtf8(kMakerPageAddress)); }
 
 }  // namespace
 
-void openMakerPage() { QDesktopServices::openUrl(makerPageUrl()); }
+void launchMakerPage() { QDesktopServices::openUrl(makerPageUrl()); }
 
 QString makerPageShownAddress()
 {

@@ -7,7 +7,7 @@
 namespace klotzfall::shell {
 
 // Hands the maker's page to the desktop's handler.
-void openMakerPage();
+void launchMakerPage();
 
 // The address as the About box shows it: host and path, without scheme, query or trailing slash.
 QString makerPageShownAddress();

@@ -4,6 +4,6 @@
 
 namespace klotzfall::shell {
 
-void LogTick();
+void logTick();
 
 }  // namespace klotzfall::shell

@@ -53,7 +53,7 @@ protected:
         QPainter painter(this);
         painter.fillRect(event->rect(), kFill);
         painter.end();
-        ReportFirstFrame();
+        reportFirstFrame();
     }
 
     void showEvent(QShowEvent* event) override
@@ -70,7 +70,7 @@ protected:
     void timerEvent(QTimerEvent* event) override
     {
         if (event->timerId() == tickTimer_.timerId())
-            LogTick();
+            logTick();
         else
             QWidget::timerEvent(event);
     }

@@ -157,7 +157,7 @@ private:
     void Tick()
     {
         const int y = s_.pieceY;
-        if (AdvancePiece(s_) == 1) {
+        if (advancePiece(s_) == 1) {
             Land();
             return;
         }
@@ -168,7 +168,7 @@ private:
     void Drop()
     {
         for (int i = 0; i < 10000; ++i) {
-            if (AdvancePiece(s_) == 1) {
+            if (advancePiece(s_) == 1) {
                 Land();
                 return;
             }

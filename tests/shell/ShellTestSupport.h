@@ -35,8 +35,8 @@ protected:
     void TearDown() override;
 
     CMainFrame& Frame() const;
-    CStakkoView& View() const;
-    const GameState& State() const { return View().State(); }
+    CStakkoView& view() const;
+    const GameState& state() const { return view().state(); }
     QAction* Action(int commandId) const;
     // The top-level menu with this title, or null.
     QMenu* TopMenu(const QString& title) const;
