@@ -18,6 +18,9 @@
 #include "render/BoardRenderer.h"
 #include "render/SidePanelRenderer.h"
 
+using namespace klotzfall::game;
+using namespace klotzfall::render;
+
 namespace {
 
 ArtCache& RealArt()
@@ -25,13 +28,13 @@ ArtCache& RealArt()
     static ArtCache art = [] {
         ArtCache loaded;
         int missing = 0;
-        for (const CatalogueEntry& e : ArtCatalogue()) {
-            if (loaded.Picture(e.bitmapId) != nullptr) continue;
+        for (const CatalogueEntry& e : artCatalogue()) {
+            if (loaded.picture(e.bitmapId) != nullptr) continue;
             // A missing picture would make the drawing look cheaper than it is, so one of the right
             // size stands in for it.
-            QImage standIn(ArtRoleSize(e.role), QImage::Format_RGB32);
+            QImage standIn(artRoleSize(e.role), QImage::Format_RGB32);
             standIn.fill(Qt::darkGray);
-            loaded.Insert(e.bitmapId, standIn);
+            loaded.insert(e.bitmapId, standIn);
             ++missing;
         }
         if (missing > 0) std::fprintf(stderr, "note: %d pictures missing from the resources, stand-ins used\n", missing);
@@ -45,9 +48,9 @@ GameState FullBoardState()
     GameState state;
     ResetPlayfield(state);
     for (int c = 1; c < kRightWallColumn; ++c)
-        for (int r = 0; r < kFloorRow; ++r) state.board[PlayfieldIndex(c, r)] = 1 + (c * 7 + r * 3) % kPieceKinds;
-    WriteOrientation(state.current, kSpawnOrientations[2], 2);
-    WriteOrientation(state.next, kSpawnOrientations[5], 5);
+        for (int r = 0; r < kFloorRow; ++r) state.board[playfieldIndex(c, r)] = 1 + (c * 7 + r * 3) % kPieceKinds;
+    writeOrientation(state.current, kSpawnOrientations[2], 2);
+    writeOrientation(state.next, kSpawnOrientations[5], 5);
     state.pieceX = 120;
     state.pieceY = 47;
     return state;
@@ -58,7 +61,7 @@ GameState FallingState()
 {
     GameState state = FullBoardState();
     for (int c = 1; c < kRightWallColumn; ++c)
-        for (int r = 0; r < 12; ++r) state.board[PlayfieldIndex(c, r)] = kEmptyCell;
+        for (int r = 0; r < 12; ++r) state.board[playfieldIndex(c, r)] = kEmptyCell;
     state.pieceY = 0;
     return state;
 }
@@ -83,7 +86,7 @@ void BM_TickDrawing_DrawBoard(benchmark::State& bench)
     ArtCache& art = RealArt();
     const GameState state = FullBoardState();
     OffscreenBuffer offscreen;
-    QImage window = MakeWindowImage(Qt::black);
+    QImage window = makeWindowImage(Qt::black);
     for (auto _ : bench) {
         DrawBoard(state, offscreen, window, art);
         benchmark::DoNotOptimize(window.constBits());
@@ -97,7 +100,7 @@ void BM_OnDraw_BoardAndPanel(benchmark::State& bench)
     GameState state = FullBoardState();
     state.score = 1234567;
     OffscreenBuffer offscreen;
-    QImage window = MakeWindowImage(Qt::black);
+    QImage window = makeWindowImage(Qt::black);
     for (auto _ : bench) {
         DrawBoard(state, offscreen, window, art);
         DrawSidePanel(state, 7654321, offscreen, window, art);
@@ -112,10 +115,10 @@ void BM_WholeTick_AdvanceTestDraw(benchmark::State& bench)
     const GameState start = FallingState();
     GameState state = start;
     OffscreenBuffer offscreen;
-    QImage window = MakeWindowImage(Qt::black);
+    QImage window = makeWindowImage(Qt::black);
     for (auto _ : bench) {
         // Landing is a rare event with its own cost; here a landed piece just starts its fall again.
-        if (AdvancePiece(state) == 1 || TestLanding(state) == 1) state.pieceY = start.pieceY;
+        if (advancePiece(state) == 1 || TestLanding(state) == 1) state.pieceY = start.pieceY;
         DrawBoard(state, offscreen, window, art);
         benchmark::DoNotOptimize(window.constBits());
     }

@@ -1,12 +1,17 @@
 #include "control/GameFlow.h"
 
+#include <cstddef>
 #include <string>
 
-#include "game/Choices.h"
+#include "control/MenuCommands.h"
 #include "game/Landing.h"
 #include "game/Pieces.h"
 #include "game/Playfield.h"
 #include "game/Rotation.h"
+
+namespace klotzfall::control {
+
+using namespace game;
 
 namespace {
 
@@ -22,7 +27,7 @@ constexpr int kBannerTop = 301;
 constexpr int kBannerRight = 499;
 constexpr int kBannerBottom = 499;
 
-int Flipped(int value) { return value == 0 ? 1 : 0; }
+int flipped(int value) { return value == 0 ? 1 : 0; }
 
 }  // namespace
 
@@ -30,7 +35,7 @@ GameFlow::GameFlow(GameState& state, GamePlatform& platform) : state_(state), pl
 
 void GameFlow::NewGame()
 {
-    platform_.SetTitle(kWindowTitle);
+    platform_.setTitle(kWindowTitle);
     state_.lines = 0;
     state_.fallStep = kNormalFallStep;
     state_.paused = 0;
@@ -41,18 +46,18 @@ void GameFlow::NewGame()
 
 void GameFlow::StartGame()
 {
-    platform_.CreateOffscreen();
+    platform_.createOffscreen();
     ResetPlayfield(state_);
     SpawnPiece(state_, *this);
     // Deliberate: see docs/architecture.md, "Quirks".
     platform_.Sleep(kStartGameSleepMs);
     SpawnPiece(state_, *this);
-    platform_.StartTickTimer();
+    platform_.startTickTimer();
 }
 
 void GameFlow::Tick()
 {
-    if (AdvancePiece(state_) == 1) {
+    if (advancePiece(state_) == 1) {
         LandPiece(state_, *this);
         SpawnPiece(state_, *this);
         platform_.DrawNextPreview(kPreviewX, kPreviewY);
@@ -64,10 +69,10 @@ void GameFlow::TogglePause()
 {
     if (state_.paused == 0) {
         state_.paused = 1;
-        platform_.StopTickTimer();
+        platform_.stopTickTimer();
     } else {
         state_.paused = 0;
-        platform_.StartTickTimer();
+        platform_.startTickTimer();
     }
     DrawBoard();
 }
@@ -75,21 +80,21 @@ void GameFlow::TogglePause()
 void GameFlow::PauseForDeactivation()
 {
     state_.paused = 1;
-    platform_.StopTickTimer();
+    platform_.stopTickTimer();
     DrawBoard();
 }
 
 void GameFlow::GameOver()
 {
-    platform_.StopTickTimer();
+    platform_.stopTickTimer();
     const bool isNewBest = platform_.StoreBestScore(state_.score);
-    platform_.ShowGameOver(state_.score, isNewBest);
+    platform_.showGameOver(state_.score, isNewBest);
     NewGame();
 }
 
 void GameFlow::OnDraw()
 {
-    if (!platform_.HasOffscreen()) NewGame();
+    if (!platform_.hasOffscreen()) NewGame();
     DrawBoard();
     DrawSidePanel();
 }
@@ -97,7 +102,7 @@ void GameFlow::OnDraw()
 void GameFlow::HardDrop()
 {
     if (TestLanding(state_) != 1)
-        while (AdvancePiece(state_) != 1) {
+        while (advancePiece(state_) != 1) {
         }
     LandPiece(state_, *this);
     SpawnPiece(state_, *this);
@@ -111,8 +116,8 @@ void GameFlow::OnKeyDown(GameKey key)
     // Mended on purpose: see docs/architecture.md, "Mends".
     if (state_.paused == 1) return;
     switch (key) {
-    case GameKey::Left: MoveSideways(-kCellSize); break;
-    case GameKey::Right: MoveSideways(kCellSize); break;
+    case GameKey::Left: moveSideways(-kCellSize); break;
+    case GameKey::Right: moveSideways(kCellSize); break;
     case GameKey::Up: RotatePiece(state_); break;
     // Deliberate: see docs/architecture.md, "Quirks".
     case GameKey::Down: state_.fallStep = kDownFallStep; break;
@@ -134,33 +139,34 @@ void GameFlow::OnLeftButtonDown(int x, int y)
     }
     if (x >= kBannerLeft && x <= kBannerRight && y >= kBannerTop && y <= kBannerBottom) {
         if (state_.paused == 0) TogglePause();
-        platform_.OpenMakerPage();
+        platform_.openMakerPage();
     }
 }
 
 void GameFlow::OnOptionCommand(int commandId)
 {
-    for (const ChoiceGroup& group : kChoiceGroups) {
-        for (const Choice& choice : group.choices) {
-            if (choice.commandId != commandId) continue;
-            state_.*group.field = choice.value;
-            platform_.WriteSetting(group.storeKey, std::to_string(choice.storeValue));
-            platform_.RepaintView();
+    for (const ChoiceMenu& menu : kChoiceMenus) {
+        for (std::size_t i = 0; i < menu.items.size(); ++i) {
+            if (menu.items[i].commandId != commandId) continue;
+            const Choice& choice = menu.group->choices[i];
+            state_.*menu.group->field = choice.value;
+            platform_.WriteSetting(menu.group->storeKey, std::to_string(choice.storeValue));
+            platform_.repaintView();
             return;
         }
     }
     switch (commandId) {
     // Deliberate: see docs/architecture.md, "Quirks".
     case kShowGridCommand:
-        state_.gridHidden = Flipped(state_.gridHidden);
+        state_.gridHidden = flipped(state_.gridHidden);
         DrawBoard();
         break;
     case kShowNextCommand:
-        state_.nextHidden = Flipped(state_.nextHidden);
+        state_.nextHidden = flipped(state_.nextHidden);
         platform_.DrawNextPreview(kPreviewX, kPreviewY);
         break;
     case kSoundCommand:
-        state_.soundOff = Flipped(state_.soundOff);
+        state_.soundOff = flipped(state_.soundOff);
         platform_.WriteSetting(kSoundSwitch.storeKey, state_.soundOff == 1 ? "1" : "0");
         break;
     case kPauseCommand: TogglePause(); break;
@@ -168,11 +174,11 @@ void GameFlow::OnOptionCommand(int commandId)
     }
 }
 
-bool GameFlow::IsOptionChecked(int commandId) const
+bool GameFlow::isOptionChecked(int commandId) const
 {
-    for (const ChoiceGroup& group : kChoiceGroups)
-        for (const Choice& choice : group.choices)
-            if (choice.commandId == commandId) return state_.*group.field == choice.value;
+    for (const ChoiceMenu& menu : kChoiceMenus)
+        for (std::size_t i = 0; i < menu.items.size(); ++i)
+            if (menu.items[i].commandId == commandId) return state_.*menu.group->field == menu.group->choices[i].value;
     switch (commandId) {
     // Deliberate: see docs/architecture.md, "Quirks".
     case kShowGridCommand: return state_.gridHidden == 0;
@@ -185,37 +191,29 @@ bool GameFlow::IsOptionChecked(int commandId) const
 
 void GameFlow::DrawBoard()
 {
-    if (!platform_.HasOffscreen()) StartGame();
+    if (!platform_.hasOffscreen()) StartGame();
     platform_.DrawBoard();
 }
 
 void GameFlow::DrawSidePanel()
 {
-    if (!platform_.HasOffscreen()) StartGame();
+    if (!platform_.hasOffscreen()) StartGame();
     platform_.DrawSidePanel();
 }
 
 void GameFlow::PlaySoundEffect(std::string_view name) { platform_.PlaySoundEffect(name); }
 
-void GameFlow::RedrawView() { OnDraw(); }
+void GameFlow::redrawView() { OnDraw(); }
 
 void GameFlow::DrawNumber(std::uint32_t value, int x, int y) { platform_.DrawNumber(value, x, y); }
 
-std::uint32_t GameFlow::TickCount() { return platform_.TickCount(); }
+std::uint32_t GameFlow::tickCount() { return platform_.tickCount(); }
 
-void GameFlow::MoveSideways(int dx)
+void GameFlow::moveSideways(int dx)
 {
     const int oldX = state_.pieceX;
     state_.pieceX += dx;
     if (TestPlacement(state_) == 1) state_.pieceX = oldX;
 }
 
-void ActivationRule::OnActivate()
-{
-    // Deliberate: see docs/architecture.md, "Quirks".
-    if (activationCount_ <= 0) {
-        activationCount_ = 1;
-        return;
-    }
-    if (flow_ != nullptr) flow_->PauseForDeactivation();
-}
+}  // namespace klotzfall::control

@@ -7,21 +7,25 @@
 
 #include "control/GamePlatform.h"
 #include "game/GameState.h"
+#include "game/Layout.h"
 #include "game/RulesHost.h"
+
+namespace klotzfall::control {
 
 constexpr int kTickMs = 50;
 constexpr int kStartGameSleepMs = 100;
-constexpr int kPreviewX = 305;
-constexpr int kPreviewY = 225;
+// Where the flow redraws the next-piece preview: the panel's preview, in window pixels.
+constexpr int kPreviewX = game::kPanelX + game::kPanelNextPreviewX;
+constexpr int kPreviewY = game::kPanelNextPreviewY;
 constexpr int kDownFallStep = 10;
 inline constexpr std::string_view kWindowTitle = "Klotzfall";
 
 // The keys the view handles itself; the shell maps its own key codes onto these.
 enum class GameKey { Left, Right, Up, Down, Space, Other };
 
-class GameFlow final : private RulesHost {
+class GameFlow final : private game::RulesHost {
 public:
-    GameFlow(GameState& state, GamePlatform& platform);
+    GameFlow(game::GameState& state, GamePlatform& platform);
 
     void NewGame();
     void StartGame();
@@ -41,35 +45,24 @@ public:
 
     // The Options menu: runs command id; answers whether its item shows a check mark.
     void OnOptionCommand(int commandId);
-    bool IsOptionChecked(int commandId) const;
+    bool isOptionChecked(int commandId) const;
 
     // Board drawing for every caller: starts a game first when none exists.
     void DrawBoard();
     void DrawSidePanel();
 
-    const GameState& State() const { return state_; }
+    const game::GameState& state() const { return state_; }
 
 private:
     void PlaySoundEffect(std::string_view name) override;
-    void RedrawView() override;
+    void redrawView() override;
     void DrawNumber(std::uint32_t value, int x, int y) override;
-    std::uint32_t TickCount() override;
+    std::uint32_t tickCount() override;
 
-    void MoveSideways(int dx);
+    void moveSideways(int dx);
 
-    GameState& state_;
+    game::GameState& state_;
     GamePlatform& platform_;
 };
 
-// The main window's activation rule: the first activation message is only counted, every later
-// one pauses the game, whatever it reports.
-class ActivationRule {
-public:
-    explicit ActivationRule(GameFlow* flow) : flow_(flow) {}
-    void OnActivate();
-    int activationCount() const { return activationCount_; }
-
-private:
-    GameFlow* flow_;
-    int activationCount_ = 0;
-};
+}  // namespace klotzfall::control

@@ -6,26 +6,28 @@
 #include <string>
 #include <string_view>
 
+namespace klotzfall::control {
+
 class GamePlatform {
 public:
     virtual ~GamePlatform() = default;
 
     // Starts the 50 ms tick timer; starting it while it runs restarts its period.
-    virtual void StartTickTimer() = 0;
+    virtual void startTickTimer() = 0;
     // Stops the tick timer; nothing happens when it is not running.
-    virtual void StopTickTimer() = 0;
+    virtual void stopTickTimer() = 0;
     // Blocks the thread for ms milliseconds.
     virtual void Sleep(int ms) = 0;
     // Milliseconds since the system started, truncated to 32 bits.
-    virtual std::uint32_t TickCount() = 0;
+    virtual std::uint32_t tickCount() = 0;
 
     // Sets the main window's title.
-    virtual void SetTitle(std::string_view title) = 0;
+    virtual void setTitle(std::string_view title) = 0;
 
     // Replaces the off-screen image with a new 500 x 500 one.
-    virtual void CreateOffscreen() = 0;
+    virtual void createOffscreen() = 0;
     // Whether an off-screen image exists (none until the first game starts).
-    virtual bool HasOffscreen() const = 0;
+    virtual bool hasOffscreen() const = 0;
     // Composes the board in the off-screen image and copies it to the window.
     virtual void DrawBoard() = 0;
     // Composes the side panel in the off-screen image and copies it to the window.
@@ -35,7 +37,7 @@ public:
     // Draws value as seven digits straight onto the window at (x, y).
     virtual void DrawNumber(std::uint32_t value, int x, int y) = 0;
     // Asks for a repaint of the whole view; the system then calls OnDraw.
-    virtual void RepaintView() = 0;
+    virtual void repaintView() = 0;
 
     // Starts the named sound effect in place of any that is playing; silent when muted.
     virtual void PlaySoundEffect(std::string_view name) = 0;
@@ -46,7 +48,9 @@ public:
     virtual void WriteSetting(std::string_view key, std::string_view text) = 0;
 
     // Shows the game-over box modally and returns when the player has closed it.
-    virtual void ShowGameOver(int score, bool isNewBest) = 0;
+    virtual void showGameOver(int score, bool isNewBest) = 0;
     // Hands the maker's web page to the desktop's handler.
-    virtual void OpenMakerPage() = 0;
+    virtual void openMakerPage() = 0;
 };
+
+}  // namespace klotzfall::control

@@ -15,6 +15,9 @@
 #include "settings/LoadSettings.h"
 #include "settings/SettingsStore.h"
 
+using namespace klotzfall::game;
+using namespace klotzfall::settings;
+
 namespace {
 
 QTemporaryDir* scratch = nullptr;

@@ -1,4 +1,4 @@
-// ParseSettingText on arbitrary bytes and capacities, checked against the C run-time's strtoll,
+// parseSettingText on arbitrary bytes and capacities, checked against the C run-time's strtoll,
 // which reads the same grammar: blanks, an optional sign, decimal digits.
 #include <algorithm>
 #include <cerrno>
@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "settings/SettingsAccess.h"
+
+using namespace klotzfall::settings;
 
 namespace {
 
@@ -31,9 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t capacity = (std::size_t{data[0]} << 8 | data[1]) % 64;
     const std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
 
-    const auto parsed = ParseSettingText(text, capacity);
+    const auto parsed = parseSettingText(text, capacity);
     if (!parsed) std::abort();
     if (*parsed != referenceParse(text.substr(0, capacity))) std::abort();
-    if (*ParseSettingText(text.substr(0, capacity), std::numeric_limits<std::size_t>::max()) != *parsed) std::abort();
+    if (*parseSettingText(text.substr(0, capacity), std::numeric_limits<std::size_t>::max()) != *parsed) std::abort();
     return 0;
 }

@@ -1,5 +1,6 @@
-// The look the player chooses and the switches, as one table: menu text, command id, the value the
-// GameState field takes, the number kept in the settings store, and how stored numbers map back.
+// The settings the look and the switches are kept under, as one table: each entry holds the store
+// key, the GameState field, its default, the values it accepts with the number kept in the store
+// for each, and how a stored number that names no value reads.
 #pragma once
 
 #include <array>
@@ -9,16 +10,17 @@
 
 #include "game/GameState.h"
 
+namespace klotzfall::game {
+
 struct Choice {
-    std::string_view menuText;
-    int commandId;
-    int value;        // what the GameState field holds
-    int storeValue;   // the digit written to the store
+    int value;       // what the GameState field holds
+    int storeValue;  // the digit written to the store
 };
 
 struct ChoiceGroup {
     std::string_view storeKey;
     int GameState::*field;
+    int defaultValue;
     std::span<const Choice> choices;
     // The field's value for a stored number that names no choice; none leaves the field as it is.
     std::optional<int> otherStoredValue;
@@ -27,63 +29,63 @@ struct ChoiceGroup {
 // A switch whose field takes a stored number unchanged and flips between 0 and 1 from its menu item.
 struct SwitchSetting {
     std::string_view storeKey;  // read at start-up; only the sound switch is ever written back
-    std::string_view menuText;
-    int commandId;
     int GameState::*field;
+    int defaultValue;
 };
 
 inline constexpr std::array<Choice, 9> kTilesetChoices = {{
-    {"Classic", 32772, 130, 0},
-    {"Primitival art", 32773, 144, 1},
-    {"Child's pictures", 32774, 145, 2},
-    {"Flowers", 32775, 146, 3},
-    {"Snow", 32778, 147, 4},
-    {"Grass", 32780, 148, 5},
-    {"Fresh flowers", 32782, 149, 6},
-    {"Grey", 32789, 162, 7},
-    {"Colors", 32790, 163, 8},
+    {kClassicTiles, 0},
+    {kPrimitivalArtTiles, 1},
+    {kChildsPicturesTiles, 2},
+    {kFlowersTiles, 3},
+    {kSnowTiles, 4},
+    {kGrassTiles, 5},
+    {kFreshFlowersTiles, 6},
+    {kGreyTiles, 7},
+    {kColorsTiles, 8},
 }};
 
 inline constexpr std::array<Choice, 4> kBackgroundChoices = {{
-    {"Klotzfall", 32783, 131, 0},
-    {"Lizard", 32784, 150, 1},
-    {"Flowers", 32785, 151, 2},
-    {"Flower", 32786, 152, 3},
+    {kKlotzfallBackground, 0},
+    {kLizardBackground, 1},
+    {kFlowersBackground, 2},
+    {kFlowerBackground, 3},
 }};
 
-constexpr int kThemeOrange = 32787;
-constexpr int kThemeBlue = 32788;
-constexpr int kThemeGreen = 32791;
-
 inline constexpr std::array<Choice, 3> kThemeChoices = {{
-    {"Orange", kThemeOrange, kThemeOrange, 1},
-    {"Blue", kThemeBlue, kThemeBlue, 0},
-    // Deliberate: see docs/architecture.md, "Quirks".
-    {"Green ", kThemeGreen, kThemeGreen, 2},
+    {kThemeOrange, 1},
+    {kThemeBlue, 0},
+    {kThemeGreen, 2},
 }};
 
 // Deliberate: see docs/architecture.md, "Quirks".
-inline constexpr ChoiceGroup kTilesetGroup{"Tileset", &GameState::tilesetId, kTilesetChoices, std::nullopt};
-inline constexpr ChoiceGroup kBackgroundGroup{"MAINFON", &GameState::backgroundId, kBackgroundChoices, 152};
-inline constexpr ChoiceGroup kThemeGroup{"FontColor", &GameState::fontColor, kThemeChoices, kThemeBlue};
+inline constexpr ChoiceGroup kTilesetGroup{"Tileset", &GameState::tilesetId, kDefaultTilesetId, kTilesetChoices,
+                                           std::nullopt};
+inline constexpr ChoiceGroup kBackgroundGroup{"MAINFON", &GameState::backgroundId, kDefaultBackgroundId,
+                                              kBackgroundChoices, kFlowerBackground};
+inline constexpr ChoiceGroup kThemeGroup{"FontColor", &GameState::fontColor, kDefaultFontColor, kThemeChoices,
+                                         kThemeBlue};
 
 // In the order LoadSettings reads them.
 inline constexpr std::array<ChoiceGroup, 3> kChoiceGroups = {kTilesetGroup, kThemeGroup, kBackgroundGroup};
 
-constexpr int kShowGridCommand = 32776;
-constexpr int kShowNextCommand = 32777;
-constexpr int kSoundCommand = 32779;
-constexpr int kPauseCommand = 32781;
-constexpr int kNewGameCommand = 57600;
-constexpr int kAboutCommand = 57664;
-constexpr int kExitCommand = 57665;
-constexpr int kHelpCommand = 57670;
-
-inline constexpr SwitchSetting kGridSwitch{"isPaintResh", "Show Grid", kShowGridCommand, &GameState::gridHidden};
-inline constexpr SwitchSetting kNextSwitch{"isShowNext", "Show Next", kShowNextCommand, &GameState::nextHidden};
-inline constexpr SwitchSetting kSoundSwitch{"SoundOn", "Sound", kSoundCommand, &GameState::soundOff};
+inline constexpr SwitchSetting kGridSwitch{"isPaintResh", &GameState::gridHidden, 0};
+inline constexpr SwitchSetting kNextSwitch{"isShowNext", &GameState::nextHidden, 0};
+inline constexpr SwitchSetting kSoundSwitch{"SoundOn", &GameState::soundOff, 0};
 
 // In the order LoadSettings reads them, after the choice groups.
 inline constexpr std::array<SwitchSetting, 3> kSwitches = {kGridSwitch, kNextSwitch, kSoundSwitch};
 
 constexpr std::string_view kBestKey = "Best";
+
+// The table's defaults are the ones a new GameState starts with.
+static_assert([] {
+    const GameState fresh;
+    for (const ChoiceGroup& group : kChoiceGroups)
+        if (fresh.*group.field != group.defaultValue) return false;
+    for (const SwitchSetting& setting : kSwitches)
+        if (fresh.*setting.field != setting.defaultValue) return false;
+    return true;
+}());
+
+}  // namespace klotzfall::game

@@ -2,18 +2,26 @@
 // drawing side and is kept beside this record by the view.
 #pragma once
 
+#include "game/BitmapIds.h"
 #include "game/Types.h"
 
-constexpr int kDefaultTilesetId = 130;
-constexpr int kDefaultBackgroundId = 151;
-constexpr int kDefaultFontColor = 32788;
+namespace klotzfall::game {
+
+// The values fontColor takes: each colour theme goes by the number of its Options command.
+constexpr int kThemeOrange = 32787;
+constexpr int kThemeBlue = 32788;
+constexpr int kThemeGreen = 32791;
+
+constexpr int kDefaultTilesetId = kClassicTiles;
+constexpr int kDefaultBackgroundId = kFlowersBackground;
+constexpr int kDefaultFontColor = kThemeBlue;
 constexpr int kNormalFallStep = 2;
 
 struct GameState {
     int paused = 0;
-    Playfield board = FilledPlayfield(kEmptyCell);
-    PieceMatrix current = FilledMatrix(kEmptyCell);
-    PieceMatrix next = FilledMatrix(kEmptyCell);
+    Playfield board = filledPlayfield(kEmptyCell);
+    PieceMatrix current = filledMatrix(kEmptyCell);
+    PieceMatrix next = filledMatrix(kEmptyCell);
     int currentKind = kNoPiece;
     int nextKind = kNoPiece;
     int pieceX = 0;  // first set by the first spawn
@@ -28,16 +36,18 @@ struct GameState {
     int backgroundId = kDefaultBackgroundId;
     int fontColor = kDefaultFontColor;
 
-    static constexpr Playfield FilledPlayfield(CellCode code)
+    static constexpr Playfield filledPlayfield(CellCode code)
     {
         Playfield p{};
         for (auto& c : p) c = code;
         return p;
     }
-    static constexpr PieceMatrix FilledMatrix(CellCode code)
+    static constexpr PieceMatrix filledMatrix(CellCode code)
     {
         PieceMatrix m{};
         for (auto& c : m) c = code;
         return m;
     }
 };
+
+}  // namespace klotzfall::game

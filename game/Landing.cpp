@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "game/Playfield.h"
+#include "game/Scoring.h"
+
+namespace klotzfall::game {
 
 namespace {
 
@@ -10,14 +13,14 @@ constexpr int kFirstOpenColumn = 1;
 constexpr int kLastOpenColumn = kColumns - 2;
 constexpr int kLastOpenRow = kFloorRow - 1;
 
-bool InOpenWell(int column, int row)
+bool inOpenWell(int column, int row)
 {
     return column >= kFirstOpenColumn && column <= kLastOpenColumn && row >= 0 && row <= kLastOpenRow;
 }
 
 }  // namespace
 
-int AdvancePiece(GameState& state)
+int advancePiece(GameState& state)
 {
     int remaining = state.fallStep;
     if (remaining < kCellSize) {
@@ -42,15 +45,15 @@ void LandPiece(GameState& state, RulesHost& host)
     const int r = state.pieceY / kCellSize;
     for (int j = 0; j < kMatrixSize; ++j) {
         for (int k = 0; k < kMatrixSize; ++k) {
-            const CellCode code = state.current[MatrixIndex(j, k)];
+            const CellCode code = state.current[matrixIndex(j, k)];
             if (code < 0) continue;
             const int column = c0 + j;
             const int row = r + k;
             // The collision tests keep pieces inside the open well; this guard keeps a damaged
             // state from ever overwriting a wall or writing outside the playfield.
             // Mended on purpose: see docs/architecture.md, "Mends".
-            if (!InOpenWell(column, row) || state.board[PlayfieldIndex(column, row)] != kEmptyCell) continue;
-            state.board[PlayfieldIndex(column, row)] = code;
+            if (!inOpenWell(column, row) || state.board[playfieldIndex(column, row)] != kEmptyCell) continue;
+            state.board[playfieldIndex(column, row)] = code;
         }
     }
 
@@ -59,15 +62,15 @@ void LandPiece(GameState& state, RulesHost& host)
         ++n;
         ++state.lines;
         for (int column = kFirstOpenColumn; column <= kLastOpenColumn; ++column)
-            state.board[PlayfieldIndex(column, row)] = kEmptyCell;
-        host.RedrawView();
+            state.board[playfieldIndex(column, row)] = kEmptyCell;
+        host.redrawView();
         RemoveRow(state, host, row);
-        host.RedrawView();
+        host.redrawView();
     }
 
     AddRowScore(state, n);
     host.DrawNumber(static_cast<std::uint32_t>(state.score), kScoreX, kScoreY);
-    state.fallStep = LevelFallStep(state.lines);
+    state.fallStep = levelFallStep(state.lines);
 }
 
 int FindFullRow(const GameState& state)
@@ -75,7 +78,7 @@ int FindFullRow(const GameState& state)
     for (int row = 0; row <= kLastOpenRow; ++row) {
         int count = 0;
         for (int column = kFirstOpenColumn; column <= kLastOpenColumn; ++column) {
-            if (state.board[PlayfieldIndex(column, row)] < 1) break;
+            if (state.board[playfieldIndex(column, row)] < 1) break;
             ++count;
         }
         if (count == kLastOpenColumn - kFirstOpenColumn + 1) return row;
@@ -90,13 +93,7 @@ void RemoveRow(GameState& state, RulesHost& host, int row)
     if (row <= 0 || row > kLastOpenRow) return;  // the floor row is never moved
     for (int s = row - 1; s >= 0; --s)
         for (int column = kFirstOpenColumn; column <= kLastOpenColumn; ++column)
-            std::swap(state.board[PlayfieldIndex(column, s)], state.board[PlayfieldIndex(column, s + 1)]);
+            std::swap(state.board[playfieldIndex(column, s)], state.board[playfieldIndex(column, s + 1)]);
 }
 
-void AddRowScore(GameState& state, int n)
-{
-    state.score += 10 * n;
-    if (n >= 2) state.score += 10 * n - 10;
-}
-
-int LevelFallStep(int lines) { return 2 + 2 * (lines / kRowsPerLevel); }
+}  // namespace klotzfall::game

@@ -1,17 +1,20 @@
-// Falling, landing, row removal, scoring and the fall speed.
+// Falling, landing and row removal; a landing scores and sets the fall speed (game/Scoring.h).
 #pragma once
 
 #include "game/GameState.h"
+#include "game/Layout.h"
 #include "game/RulesHost.h"
 
-constexpr int kScoreX = 312;
-constexpr int kScoreY = 115;
-constexpr int kRowsPerLevel = 100;
+namespace klotzfall::game {
+
+// Where a landing redraws the score: the panel's score field, in window pixels.
+constexpr int kScoreX = kPanelX + kPanelScoreX;
+constexpr int kScoreY = kPanelScoreY;
 
 // Advances the falling piece by fallStep and answers 1 when it now rests. A step of a whole row or
 // more is taken in parts shorter than a row, each followed by the landing test, stopping at the
 // first contact, so no row is passed unseen and no block is carried into an obstacle.
-int AdvancePiece(GameState& state);
+int advancePiece(GameState& state);
 
 // Stamps the piece into the row that holds its top edge, removes every full row, scores, redraws
 // the score and sets the fall step from the rows removed in this game.
@@ -23,8 +26,4 @@ int FindFullRow(const GameState& state);
 // Moves every row above `row` down by one, carrying `row`'s content up to row 0.
 void RemoveRow(GameState& state, RulesHost& host, int row);
 
-// Adds the points of n rows removed by one landing: 0, 10, 30, 50, 70 for n = 0..4.
-void AddRowScore(GameState& state, int n);
-
-// The fall step of a level: 2, plus 2 for every full hundred rows removed.
-int LevelFallStep(int lines);
+}  // namespace klotzfall::game

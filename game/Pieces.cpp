@@ -2,6 +2,8 @@
 
 #include "game/Playfield.h"
 
+namespace klotzfall::game {
+
 const std::array<PieceCells, kPieceKinds> kSpawnOrientations = {{
     {{0, 5, 10, 15, -1}},
     {{0, 1, 5, 6, -1}},
@@ -13,13 +15,13 @@ const std::array<PieceCells, kPieceKinds> kSpawnOrientations = {{
     {{0, 5, 6, 7, -1}},
 }};
 
-void WriteOrientation(PieceMatrix& matrix, const PieceCells& cells, PieceKind kind)
+void writeOrientation(PieceMatrix& matrix, const PieceCells& cells, PieceKind kind)
 {
     for (const int cell : cells.cells)
         if (cell >= 0) matrix[cell] = kind + 1;
 }
 
-PieceKind DrawPieceKind(std::uint32_t seed)
+PieceKind drawPieceKind(std::uint32_t seed)
 {
     const std::uint32_t state = seed * 214013u + 2531011u;
     const std::uint32_t v = (state >> 16) & 32767u;
@@ -34,8 +36,8 @@ void SpawnPiece(GameState& state, RulesHost& host)
     }
     state.currentKind = state.nextKind;
 
-    const PieceKind kind = DrawPieceKind(host.TickCount());
-    WriteOrientation(state.next, kSpawnOrientations[kind], kind);
+    const PieceKind kind = drawPieceKind(host.tickCount());
+    writeOrientation(state.next, kSpawnOrientations[kind], kind);
     state.nextKind = kind;
 
     state.pieceY = kSpawnY;
@@ -43,3 +45,5 @@ void SpawnPiece(GameState& state, RulesHost& host)
 
     if (TestLanding(state) == 1) host.GameOver();
 }
+
+}  // namespace klotzfall::game

@@ -7,6 +7,8 @@
 #include "game/GameState.h"
 #include "game/RulesHost.h"
 
+namespace klotzfall::game {
+
 constexpr int kSpawnX = 60;
 constexpr int kSpawnY = 0;
 
@@ -19,11 +21,13 @@ struct PieceCells {
 extern const std::array<PieceCells, kPieceKinds> kSpawnOrientations;
 
 // Writes orientation cells with code kind + 1 into an all-empty matrix.
-void WriteOrientation(PieceMatrix& matrix, const PieceCells& cells, PieceKind kind);
+void writeOrientation(PieceMatrix& matrix, const PieceCells& cells, PieceKind kind);
 
 // The kind drawn from a fresh seed: bits 16 to 18 of (seed * 214013 + 2531011) mod 2^32.
-PieceKind DrawPieceKind(std::uint32_t seed);
+PieceKind drawPieceKind(std::uint32_t seed);
 
 // Promotes the next piece to the falling one, chooses a new next piece, places the falling piece
 // at the spawn position, and hands a game over to the host when it cannot fall.
 void SpawnPiece(GameState& state, RulesHost& host);
+
+}  // namespace klotzfall::game

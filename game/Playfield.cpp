@@ -1,22 +1,24 @@
 #include "game/Playfield.h"
 
+namespace klotzfall::game {
+
 void ResetPlayfield(GameState& state)
 {
     state.board.fill(kEmptyCell);
     for (int row = 0; row < kRows; ++row) {
-        state.board[PlayfieldIndex(kLeftWallColumn, row)] = kWallCell;
-        state.board[PlayfieldIndex(kRightWallColumn, row)] = kWallCell;
+        state.board[playfieldIndex(kLeftWallColumn, row)] = kWallCell;
+        state.board[playfieldIndex(kRightWallColumn, row)] = kWallCell;
     }
     for (int column = 0; column < kColumns; ++column)
-        state.board[PlayfieldIndex(column, kFloorRow)] = kWallCell;
+        state.board[playfieldIndex(column, kFloorRow)] = kWallCell;
 }
 
 void ClearCurrentPiece(GameState& state) { state.current.fill(kEmptyCell); }
 
-bool IsObstacle(const Playfield& board, int column, int row)
+bool isObstacle(const Playfield& board, int column, int row)
 {
     if (column < 0 || column >= kColumns || row < 0 || row >= kRows) return true;
-    return board[PlayfieldIndex(column, row)] >= 0;
+    return board[playfieldIndex(column, row)] >= 0;
 }
 
 int TestLanding(const GameState& state)
@@ -25,7 +27,7 @@ int TestLanding(const GameState& state)
     const int rowBelow = (state.pieceY + kCellSize) / kCellSize;
     for (int j = 0; j < kMatrixSize; ++j)
         for (int k = 0; k < kMatrixSize; ++k)
-            if (state.current[MatrixIndex(j, k)] >= 0 && IsObstacle(state.board, c0 + j, rowBelow + k))
+            if (state.current[matrixIndex(j, k)] >= 0 && isObstacle(state.board, c0 + j, rowBelow + k))
                 return 1;
     return 0;
 }
@@ -37,10 +39,12 @@ int TestPlacement(const GameState& state)
     const int d = state.pieceY - kCellSize * r;
     for (int j = 0; j < kMatrixSize; ++j) {
         for (int k = 0; k < kMatrixSize; ++k) {
-            if (state.current[MatrixIndex(j, k)] < 0) continue;
-            if (IsObstacle(state.board, c0 + j, r + k)) return 1;
-            if (d > 0 && IsObstacle(state.board, c0 + j, r + k + 1)) return 1;
+            if (state.current[matrixIndex(j, k)] < 0) continue;
+            if (isObstacle(state.board, c0 + j, r + k)) return 1;
+            if (d > 0 && isObstacle(state.board, c0 + j, r + k + 1)) return 1;
         }
     }
     return 0;
 }
+
+}  // namespace klotzfall::game

@@ -3,6 +3,8 @@
 
 #include "game/GameState.h"
 
+namespace klotzfall::game {
+
 // Walls in columns 0 and 14, floor in row 24, everything else empty.
 void ResetPlayfield(GameState& state);
 
@@ -10,10 +12,12 @@ void ResetPlayfield(GameState& state);
 void ClearCurrentPiece(GameState& state);
 
 // A wall, the floor, a settled block, or any position outside the 15 x 25 playfield.
-bool IsObstacle(const Playfield& board, int column, int row);
+bool isObstacle(const Playfield& board, int column, int row);
 
 // 1 when a block of the falling piece rests on an obstacle in the row below its top edge's row.
 int TestLanding(const GameState& state);
 
 // 1 when a block of the falling piece overlaps an obstacle on any row it covers.
 int TestPlacement(const GameState& state);
+
+}  // namespace klotzfall::game

@@ -6,6 +6,8 @@
 #include "game/Pieces.h"
 #include "game/Playfield.h"
 
+namespace klotzfall::game {
+
 namespace {
 
 enum class CellTest { Empty, Block, Always };
@@ -48,7 +50,7 @@ constexpr std::array<RotationRule, 4> kKind7 = {{
     {CellTest::Always, -1, {{1, 6, 10, 11, -1}}},
 }};
 
-std::span<const RotationRule> RulesFor(int kind)
+std::span<const RotationRule> rulesFor(int kind)
 {
     switch (kind) {
     case 0: return kKind0;
@@ -61,7 +63,7 @@ std::span<const RotationRule> RulesFor(int kind)
     }
 }
 
-bool Holds(const RotationRule& rule, const PieceMatrix& current)
+bool holds(const RotationRule& rule, const PieceMatrix& current)
 {
     switch (rule.test) {
     case CellTest::Empty: return current[rule.cell] == kEmptyCell;
@@ -76,12 +78,14 @@ bool Holds(const RotationRule& rule, const PieceMatrix& current)
 void RotatePiece(GameState& state)
 {
     const PieceMatrix saved = state.current;
-    const auto rules = RulesFor(state.currentKind);
+    const auto rules = rulesFor(state.currentKind);
     for (const RotationRule& rule : rules) {
-        if (!Holds(rule, saved)) continue;
+        if (!holds(rule, saved)) continue;
         ClearCurrentPiece(state);
-        WriteOrientation(state.current, rule.orientation, state.currentKind);
+        writeOrientation(state.current, rule.orientation, state.currentKind);
         break;
     }
     if (TestPlacement(state) == 1) state.current = saved;
 }
+
+}  // namespace klotzfall::game

@@ -3,4 +3,8 @@
 
 #include "game/GameState.h"
 
+namespace klotzfall::game {
+
 void RotatePiece(GameState& state);
+
+}  // namespace klotzfall::game

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace klotzfall::game {
+
 class RulesHost {
 public:
     virtual ~RulesHost() = default;
@@ -12,7 +14,7 @@ public:
     virtual void PlaySoundEffect(std::string_view name) = 0;
 
     // Draws board and side panel on the window now (the view's OnDraw on a window surface).
-    virtual void RedrawView() = 0;
+    virtual void redrawView() = 0;
 
     // Draws value as seven digits with their top-left corner at window (x, y).
     virtual void DrawNumber(std::uint32_t value, int x, int y) = 0;
@@ -21,5 +23,7 @@ public:
     virtual void GameOver() = 0;
 
     // Milliseconds since the system started, truncated to 32 bits.
-    virtual std::uint32_t TickCount() = 0;
+    virtual std::uint32_t tickCount() = 0;
 };
+
+}  // namespace klotzfall::game

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+namespace klotzfall::game {
+
 using CellCode = std::int32_t;
 using PieceKind = int;
 
@@ -30,7 +32,9 @@ using Playfield = std::array<CellCode, kPlayfieldCells>;
 using PieceMatrix = std::array<CellCode, kMatrixCells>;
 
 // Element index of playfield cell (column, row).
-constexpr int PlayfieldIndex(int column, int row) { return column * kRows + row; }
+constexpr int playfieldIndex(int column, int row) { return column * kRows + row; }
 
 // Element index of matrix cell (column j, row k).
-constexpr int MatrixIndex(int j, int k) { return j * kMatrixSize + k; }
+constexpr int matrixIndex(int j, int k) { return j * kMatrixSize + k; }
+
+}  // namespace klotzfall::game

@@ -4,8 +4,11 @@
 
 #include <array>
 
-#include "game/Choices.h"
-#include "render/ImageCopy.h"
+#include "game/GameState.h"
+
+namespace klotzfall::render {
+
+using namespace game;
 
 namespace {
 
@@ -52,29 +55,18 @@ constexpr std::array<CatalogueEntry, 40> kCatalogue = {{
     {kGreenPauseOverlay, ArtRole::PauseOverlay},
 }};
 
-struct ThemeColumn {
-    int panel, newGame, pause, bestLabel, banner, digits, nextLabel, nextFrame, pauseOverlay;
-};
-
-constexpr ThemeColumn kOrangeTheme{kOrangePanel, kOrangeNewGame, kOrangePause, kOrangeBestLabel, kOrangeBanner,
-                                   kOrangeDigits, kOrangeNextLabel, kOrangeNextFrame, kOrangePauseOverlay};
-constexpr ThemeColumn kBlueTheme{kBluePanel, kBlueNewGame, kBluePause, kBlueBestLabel, kBlueBanner,
-                                 kBlueDigits, kBlueNextLabel, kBlueNextFrame, kBluePauseOverlay};
-constexpr ThemeColumn kGreenTheme{kGreenPanel, kGreenNewGame, kGreenPause, kGreenBestLabel, kGreenBanner,
-                                  kGreenDigits, kGreenNextLabel, kGreenNextFrame, kGreenPauseOverlay};
-
-const ThemeColumn& ThemeFor(int fontColor)
+const ThemeBitmaps& themeFor(int fontColor)
 {
     switch (fontColor) {
-    case kThemeOrange: return kOrangeTheme;
-    case kThemeGreen: return kGreenTheme;
-    default: return kBlueTheme;
+    case kThemeOrange: return kOrangeThemeBitmaps;
+    case kThemeGreen: return kGreenThemeBitmaps;
+    default: return kBlueThemeBitmaps;
     }
 }
 
 }  // namespace
 
-QSize ArtRoleSize(ArtRole role)
+QSize artRoleSize(ArtRole role)
 {
     switch (role) {
     case ArtRole::TileStrip: return {200, 20};
@@ -94,7 +86,7 @@ QSize ArtRoleSize(ArtRole role)
 
 int ThemeArt(int fontColor, ArtRole role)
 {
-    const ThemeColumn& theme = ThemeFor(fontColor);
+    const ThemeBitmaps& theme = themeFor(fontColor);
     switch (role) {
     case ArtRole::PanelBackground: return theme.panel;
     case ArtRole::NewGameButton: return theme.newGame;
@@ -111,9 +103,9 @@ int ThemeArt(int fontColor, ArtRole role)
     return kNoBitmap;
 }
 
-std::span<const CatalogueEntry> ArtCatalogue() { return kCatalogue; }
+std::span<const CatalogueEntry> artCatalogue() { return kCatalogue; }
 
-const QImage* ArtCache::Picture(int bitmapId)
+const QImage* ArtCache::picture(int bitmapId)
 {
     auto found = pictures_.find(bitmapId);
     if (found == pictures_.end()) {
@@ -124,29 +116,9 @@ const QImage* ArtCache::Picture(int bitmapId)
     return found->second.isNull() ? nullptr : &found->second;
 }
 
-void ArtCache::Insert(int bitmapId, QImage image)
+void ArtCache::insert(int bitmapId, QImage image)
 {
     pictures_.insert_or_assign(bitmapId, image.convertToFormat(QImage::Format_RGB32));
 }
 
-void CopyPictureRect(QPainter& dest, const QImage* picture, const QRect& source, QPoint target)
-{
-    if (picture == nullptr) return;
-    const QRect visible = source & picture->rect();
-    if (visible.isEmpty()) return;
-    const QPoint at = target + (visible.topLeft() - source.topLeft());
-    QImage* direct = picture->format() == QImage::Format_RGB32 ? DirectImage(dest) : nullptr;
-    if (direct != nullptr) {
-        CopyImageRect(*direct, at, *picture, visible);
-        return;
-    }
-    const QPainter::CompositionMode previous = dest.compositionMode();
-    if (previous != QPainter::CompositionMode_Source) dest.setCompositionMode(QPainter::CompositionMode_Source);
-    dest.drawImage(at, *picture, visible);
-    if (previous != QPainter::CompositionMode_Source) dest.setCompositionMode(previous);
-}
-
-void BlitResourceBitmap(QPainter& dest, ArtCache& art, int bitmapId, int x, int y, int width, int height)
-{
-    CopyPictureRect(dest, art.Picture(bitmapId), QRect(0, 0, width, height), QPoint(x, y));
-}
+}  // namespace klotzfall::render

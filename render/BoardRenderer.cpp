@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "render/ImageCopy.h"
+
+namespace klotzfall::render {
+
+using namespace game;
 
 namespace {
 
@@ -16,7 +19,7 @@ constexpr int kVerticalGridLines = kColumns - 1;
 constexpr int kHorizontalGridLines = kRows - 1;
 
 // Each line of the 1-pixel solid grid pen as the rectangle of pixels it covers.
-constexpr std::array<QRect, kVerticalGridLines + kHorizontalGridLines> MakeGridLines()
+constexpr std::array<QRect, kVerticalGridLines + kHorizontalGridLines> makeGridLines()
 {
     std::array<QRect, kVerticalGridLines + kHorizontalGridLines> lines{};
     int n = 0;
@@ -25,46 +28,9 @@ constexpr std::array<QRect, kVerticalGridLines + kHorizontalGridLines> MakeGridL
     return lines;
 }
 
-constexpr auto kGridLines = MakeGridLines();
+constexpr auto kGridLines = makeGridLines();
 
-bool IsHorizontalGridRow(int y) { return y > 0 && y % kCellSize == 0; }
-
-// Copies whole tiles of one strip to cell positions; the settled cells always lie inside the
-// off-screen image, so all but the falling piece skip the clipping of CopyImageRect.
-class TileCopier {
-public:
-    TileCopier(QImage& dest, const QImage& tiles) : dest_(dest), tiles_(tiles)
-    {
-        direct_ = tiles.format() == QImage::Format_RGB32 && TakesOpaqueWords(dest) && tiles.height() >= kTileSize;
-        if (!direct_) return;
-        out_ = dest.bits();
-        outStride_ = dest.bytesPerLine();
-        inStride_ = tiles.bytesPerLine();
-        wholeTiles_ = tiles.width() / kTileSize;
-    }
-
-    void Copy(CellCode v, QPoint at)
-    {
-        const QRect cell(at, QSize(kTileSize, kTileSize));
-        if (!direct_ || v >= wholeTiles_ || !dest_.rect().contains(cell)) {
-            CopyImageRect(dest_, at, tiles_, TileRect(v));
-            return;
-        }
-        constexpr int kRowBytes = kTileSize * 4;
-        uchar* out = out_ + at.y() * outStride_ + at.x() * 4;
-        const uchar* in = tiles_.constBits() + v * kRowBytes;
-        for (int row = 0; row < kTileSize; ++row, out += outStride_, in += inStride_) std::memcpy(out, in, kRowBytes);
-    }
-
-private:
-    QImage& dest_;
-    const QImage& tiles_;
-    bool direct_ = false;
-    uchar* out_ = nullptr;
-    qsizetype outStride_ = 0;
-    qsizetype inStride_ = 0;
-    int wholeTiles_ = 0;
-};
+bool isHorizontalGridRow(int y) { return y > 0 && y % kCellSize == 0; }
 
 }  // namespace
 
@@ -72,7 +38,7 @@ void DrawGrid(const GameState& state, QPainter& painter)
 {
     // Deliberate: see docs/architecture.md, "Quirks".
     if (state.gridHidden > 0) return;
-    QImage* image = DirectImage(painter);
+    QImage* image = directImage(painter);
     if (image == nullptr || image->width() < kBoardWidth || image->height() < kBoardHeight) {
         for (const QRect& line : kGridLines) painter.fillRect(line, kGridColor);
         return;
@@ -84,7 +50,7 @@ void DrawGrid(const GameState& state, QPainter& painter)
     const qsizetype stride = image->bytesPerLine();
     for (int y = 0; y < kBoardHeight; ++y) {
         auto* row = reinterpret_cast<quint32*>(bits + y * stride);
-        if (IsHorizontalGridRow(y)) {
+        if (isHorizontalGridRow(y)) {
             std::fill(row, row + kBoardWidth, word);
         } else {
             for (int x = kCellSize; x < kBoardWidth; x += kCellSize) row[x] = word;
@@ -98,7 +64,7 @@ QRect DrawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& wind
     const QRect boardRect(0, 0, kBoardWidth, kBoardHeight);
     // Deliberate: see docs/architecture.md, "Quirks".
     const bool grid = state.gridHidden <= 0;
-    const QImage* background = art.Picture(state.backgroundId);
+    const QImage* background = art.picture(state.backgroundId);
     if (background != nullptr && background->rect().contains(boardRect) && background->format() == QImage::Format_RGB32) {
         if (offscreen.backdrop.isNull() || offscreen.backdropSource != background->cacheKey() ||
             offscreen.backdropGrid != grid) {
@@ -108,36 +74,38 @@ QRect DrawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& wind
             offscreen.backdropSource = background->cacheKey();
             offscreen.backdropGrid = grid;
         }
-        CopyImageRect(a, QPoint(0, 0), offscreen.backdrop, boardRect);
+        copyImageRect(a, QPoint(0, 0), offscreen.backdrop, boardRect);
     } else {
         // A missing or short picture leaves what was there; the grid goes over it all the same.
-        if (background != nullptr) CopyImageRect(a, QPoint(0, 0), *background, boardRect);
+        if (background != nullptr) copyImageRect(a, QPoint(0, 0), *background, boardRect);
         if (grid) {
             QPainter painter(&a);
             DrawGrid(state, painter);
         }
     }
 
-    if (const QImage* tiles = art.Picture(state.tilesetId)) {
+    if (const QImage* tiles = art.picture(state.tilesetId)) {
         TileCopier copier(a, *tiles);
         for (int c = 0; c < kColumns; ++c) {
             for (int r = 0; r < kRows; ++r) {
-                const CellCode v = state.board[PlayfieldIndex(c, r)];
-                if (v >= 0) copier.Copy(v, QPoint(c * kCellSize, r * kCellSize));
+                const CellCode v = state.board[playfieldIndex(c, r)];
+                if (v >= 0) copier.copy(v, QPoint(c * kCellSize, r * kCellSize));
             }
         }
         for (int i = 0; i < kMatrixSize; ++i) {
             for (int j = 0; j < kMatrixSize; ++j) {
-                const CellCode v = state.current[MatrixIndex(i, j)];
-                if (v >= 0) copier.Copy(v, QPoint(state.pieceX + i * kCellSize, state.pieceY + j * kCellSize));
+                const CellCode v = state.current[matrixIndex(i, j)];
+                if (v >= 0) copier.copy(v, QPoint(state.pieceX + i * kCellSize, state.pieceY + j * kCellSize));
             }
         }
     }
 
     if (state.paused == 1) {
-        if (const QImage* overlay = art.Picture(ThemeArt(state.fontColor, ArtRole::PauseOverlay)))
-            CopyImageRect(a, QPoint(0, kPauseOverlayY), *overlay, QRect(0, 0, kBoardWidth, kBoardWidth));
+        if (const QImage* overlay = art.picture(ThemeArt(state.fontColor, ArtRole::PauseOverlay)))
+            copyImageRect(a, QPoint(0, kPauseOverlayY), *overlay, QRect(0, 0, kBoardWidth, kBoardWidth));
     }
 
-    return CopyChangedRows(window, a, QRect(0, 0, kBoardWidth, kBoardHeight));
+    return copyChangedRows(window, a, QRect(0, 0, kBoardWidth, kBoardHeight));
 }
+
+}  // namespace klotzfall::render

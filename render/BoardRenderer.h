@@ -7,17 +7,18 @@
 #include <QRect>
 
 #include "game/GameState.h"
+#include "game/Layout.h"
 #include "render/ArtCatalogue.h"
 #include "render/OffscreenBuffer.h"
 
-constexpr int kBoardWidth = 300;
-constexpr int kBoardHeight = 500;
-constexpr int kPauseOverlayY = 100;
+namespace klotzfall::render {
 
 // Composes the board in offscreen's rectangle (0, 0)-(299, 499) and copies it to window (0, 0).
 // Answers the band of window rows that changed, so the window shows again only what moved.
 // Neither image may be held by an active painter meanwhile.
-QRect DrawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& window, ArtCache& art);
+QRect DrawBoard(const game::GameState& state, OffscreenBuffer& offscreen, QImage& window, ArtCache& art);
 
 // The 38 inner grid lines, unless gridHidden is positive.
-void DrawGrid(const GameState& state, QPainter& painter);
+void DrawGrid(const game::GameState& state, QPainter& painter);
+
+}  // namespace klotzfall::render

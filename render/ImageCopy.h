@@ -1,6 +1,6 @@
-// Opaque copies done as plain word copies in memory where that gives the same pixels as a painter
-// in source mode: the board redraws up to 400 tiles every tick, and a painter call per tile costs
-// more than the copy itself. Everything else goes through a painter.
+// The opaque copies of pictures and images. They are plain word copies in memory where that gives
+// the same pixels as a painter in source mode: the board redraws up to 400 tiles every tick, and a
+// painter call per tile costs more than the copy itself. Everything else goes through a painter.
 #pragma once
 
 #include <QImage>
@@ -8,17 +8,73 @@
 #include <QPoint>
 #include <QRect>
 
+#include <cstring>
+
+#include "game/Types.h"
+#include "render/ArtCatalogue.h"
+
+namespace klotzfall::render {
+
+// The bytes of one pixel word in the formats that take opaque words.
+constexpr int kPixelBytes = 4;
+
 // Whether the opaque 32-bit words of an RGB32 picture mean the same in image's format.
-bool TakesOpaqueWords(const QImage& image);
+bool takesOpaqueWords(const QImage& image);
 
 // The image painter draws on, when writing its memory directly is the same as drawing through the
 // painter: no clip, no transform, full opacity, an unshared buffer in a word format. nullptr otherwise.
-QImage* DirectImage(QPainter& painter);
+QImage* directImage(QPainter& painter);
 
 // Copies the source rectangle of picture to target of dest, clipped to both images. dest must have
 // no active painter unless both take opaque words.
-void CopyImageRect(QImage& dest, QPoint target, const QImage& picture, const QRect& source);
+void copyImageRect(QImage& dest, QPoint target, const QImage& picture, const QRect& source);
 
 // Copies the rows of rect from source to the same place in dest where they differ, and answers the
 // band of rows that changed (empty when none did): what a window needs to show again.
-QRect CopyChangedRows(QImage& dest, const QImage& source, const QRect& rect);
+QRect copyChangedRows(QImage& dest, const QImage& source, const QRect& rect);
+
+// Copies the source rectangle of picture, opaquely, with its top-left corner to target. Only what
+// lies inside the picture is copied; a null picture copies nothing.
+void copyPictureRect(QPainter& dest, const QImage* picture, const QRect& source, QPoint target);
+
+// Copies the top-left width x height pixels of the picture bitmapId to (x, y) of dest.
+void BlitResourceBitmap(QPainter& dest, ArtCache& art, int bitmapId, int x, int y, int width, int height);
+
+// Copies whole tiles of one strip to cell positions; the settled cells always lie inside the
+// off-screen image, so all but the falling piece skip the clipping of copyImageRect.
+class TileCopier {
+public:
+    TileCopier(QImage& dest, const QImage& tiles) : dest_(dest), tiles_(tiles)
+    {
+        direct_ = tiles.format() == QImage::Format_RGB32 && takesOpaqueWords(dest) && tiles.height() >= kTileSize;
+        if (!direct_) return;
+        out_ = dest.bits();
+        outStride_ = dest.bytesPerLine();
+        inStride_ = tiles.bytesPerLine();
+        wholeTiles_ = tiles.width() / kTileSize;
+    }
+
+    void copy(game::CellCode v, QPoint at)
+    {
+        const QRect cell(at, QSize(kTileSize, kTileSize));
+        if (!direct_ || v >= wholeTiles_ || !dest_.rect().contains(cell)) {
+            copyImageRect(dest_, at, tiles_, tileRect(v));
+            return;
+        }
+        constexpr int kRowBytes = kTileSize * kPixelBytes;
+        uchar* out = out_ + at.y() * outStride_ + at.x() * kPixelBytes;
+        const uchar* in = tiles_.constBits() + v * kRowBytes;
+        for (int row = 0; row < kTileSize; ++row, out += outStride_, in += inStride_) std::memcpy(out, in, kRowBytes);
+    }
+
+private:
+    QImage& dest_;
+    const QImage& tiles_;
+    bool direct_ = false;
+    uchar* out_ = nullptr;
+    qsizetype outStride_ = 0;
+    qsizetype inStride_ = 0;
+    int wholeTiles_ = 0;
+};
+
+}  // namespace klotzfall::render

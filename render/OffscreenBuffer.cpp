@@ -1,10 +1,16 @@
 #include "render/OffscreenBuffer.h"
 
-OffscreenBuffer::OffscreenBuffer() : image(MakeWindowImage(Qt::black)) {}
+namespace klotzfall::render {
 
-QImage MakeWindowImage(QColor fill)
+using namespace game;
+
+OffscreenBuffer::OffscreenBuffer() : image(makeWindowImage(Qt::black)) {}
+
+QImage makeWindowImage(QColor fill)
 {
     QImage image(kViewWidth, kViewHeight, QImage::Format_RGB32);
     image.fill(fill);
     return image;
 }
+
+}  // namespace klotzfall::render

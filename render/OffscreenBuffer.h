@@ -5,8 +5,9 @@
 #include <QColor>
 #include <QImage>
 
-constexpr int kViewWidth = 500;
-constexpr int kViewHeight = 500;
+#include "game/Layout.h"
+
+namespace klotzfall::render {
 
 // Owned beside the GameState and replaced at every new game.
 struct OffscreenBuffer {
@@ -20,4 +21,6 @@ struct OffscreenBuffer {
 };
 
 // A window image of the view's size in the format the renderers copy into without conversion.
-QImage MakeWindowImage(QColor fill);
+QImage makeWindowImage(QColor fill);
+
+}  // namespace klotzfall::render

@@ -2,16 +2,17 @@
 
 #include "render/ImageCopy.h"
 
+namespace klotzfall::render {
+
+using namespace game;
+
 namespace {
 
 constexpr int kNumberBase = 10;
-constexpr int kFrameDx = 100;
-constexpr int kFrameDy = -5;
-constexpr int kPieceDx = 105;
 
-void BlitThemeArt(QPainter& dest, const GameState& state, ArtCache& art, ArtRole role, QPoint at)
+void blitThemeArt(QPainter& dest, const GameState& state, ArtCache& art, ArtRole role, QPoint at)
 {
-    const QSize size = ArtRoleSize(role);
+    const QSize size = artRoleSize(role);
     BlitResourceBitmap(dest, art, ThemeArt(state.fontColor, role), at.x(), at.y(), size.width(), size.height());
 }
 
@@ -19,11 +20,11 @@ void BlitThemeArt(QPainter& dest, const GameState& state, ArtCache& art, ArtRole
 
 void DrawNumber(const GameState& state, QPainter& dest, std::uint32_t value, int x, int y, ArtCache& art)
 {
-    const QImage* digits = art.Picture(ThemeArt(state.fontColor, ArtRole::DigitStrip));
+    const QImage* digits = art.picture(ThemeArt(state.fontColor, ArtRole::DigitStrip));
     if (digits == nullptr) return;
     int p = x + (kNumberDigits - 1) * kDigitSize;
     for (int n = 0; n < kNumberDigits; ++n) {
-        CopyPictureRect(dest, digits, DigitRect(static_cast<int>(value % kNumberBase)), QPoint(p, y));
+        copyPictureRect(dest, digits, digitRect(static_cast<int>(value % kNumberBase)), QPoint(p, y));
         value /= kNumberBase;
         p -= kDigitSize;
     }
@@ -31,16 +32,16 @@ void DrawNumber(const GameState& state, QPainter& dest, std::uint32_t value, int
 
 void DrawNextPreview(const GameState& state, QPainter& dest, int x, int y, ArtCache& art)
 {
-    BlitThemeArt(dest, state, art, ArtRole::NextLabel, QPoint(x, y));
-    BlitThemeArt(dest, state, art, ArtRole::NextFrame, QPoint(x + kFrameDx, y + kFrameDy));
     // Deliberate: see docs/architecture.md, "Quirks".
+    blitThemeArt(dest, state, art, ArtRole::NextLabel, QPoint(x, y));
+    blitThemeArt(dest, state, art, ArtRole::NextFrame, QPoint(x + kNextFrameDx, y + kNextFrameDy));
     if (state.nextHidden > 0) return;
-    const QImage* tiles = art.Picture(state.tilesetId);
+    const QImage* tiles = art.picture(state.tilesetId);
     if (tiles == nullptr) return;
     for (int i = 0; i < kMatrixSize; ++i) {
         for (int j = 0; j < kMatrixSize; ++j) {
-            const CellCode v = state.next[MatrixIndex(i, j)];
-            if (v >= 0) CopyPictureRect(dest, tiles, TileRect(v), QPoint(x + kPieceDx + i * kCellSize, y + j * kCellSize));
+            const CellCode v = state.next[matrixIndex(i, j)];
+            if (v >= 0) copyPictureRect(dest, tiles, tileRect(v), QPoint(x + kNextPieceDx + i * kCellSize, y + j * kCellSize));
         }
     }
 }
@@ -51,16 +52,18 @@ void DrawSidePanel(const GameState& state, std::uint32_t bestScore, OffscreenBuf
     {
         QPainter p(&offscreen.image);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        BlitThemeArt(p, state, art, ArtRole::PanelBackground, QPoint(0, 0));
-        BlitThemeArt(p, state, art, ArtRole::NewGameButton, kNewGameButtonAt);
-        BlitThemeArt(p, state, art, ArtRole::PauseButton, kPauseButtonAt);
-        BlitThemeArt(p, state, art, ArtRole::BestLabel, kBestLabelAt);
-        BlitThemeArt(p, state, art, ArtRole::Banner, kBannerAt);
+        blitThemeArt(p, state, art, ArtRole::PanelBackground, QPoint(0, 0));
+        blitThemeArt(p, state, art, ArtRole::NewGameButton, kNewGameButtonAt);
+        blitThemeArt(p, state, art, ArtRole::PauseButton, kPauseButtonAt);
+        blitThemeArt(p, state, art, ArtRole::BestLabel, kBestLabelAt);
+        blitThemeArt(p, state, art, ArtRole::Banner, kBannerAt);
         // The score field is a signed int; the display shows its bits as an unsigned number.
         DrawNumber(state, p, static_cast<std::uint32_t>(state.score), kScoreAt.x(), kScoreAt.y(), art);
         DrawNumber(state, p, bestScore, kBestScoreAt.x(), kBestScoreAt.y(), art);
         DrawNextPreview(state, p, kNextPreviewAt.x(), kNextPreviewAt.y(), art);
     }
 
-    CopyImageRect(window, QPoint(kPanelX, 0), offscreen.image, QRect(0, 0, kPanelWidth, kPanelHeight));
+    copyImageRect(window, QPoint(kPanelX, 0), offscreen.image, QRect(0, 0, kPanelWidth, kPanelHeight));
 }
+
+}  // namespace klotzfall::render

@@ -9,31 +9,33 @@
 #include <cstdint>
 
 #include "game/GameState.h"
+#include "game/Layout.h"
 #include "render/ArtCatalogue.h"
 #include "render/OffscreenBuffer.h"
 
-constexpr int kPanelX = 300;
-constexpr int kPanelWidth = 200;
-constexpr int kPanelHeight = 500;
+namespace klotzfall::render {
+
 constexpr int kNumberDigits = 7;
 
 // Panel positions of the elements; add kPanelX for the window position.
-constexpr QPoint kNewGameButtonAt(25, 5);
-constexpr QPoint kPauseButtonAt(25, 60);
-constexpr QPoint kScoreAt(12, 115);
-constexpr QPoint kBestLabelAt(25, 145);
-constexpr QPoint kBestScoreAt(12, 190);
-constexpr QPoint kNextPreviewAt(5, 225);
-constexpr QPoint kBannerAt(0, 300);
+constexpr QPoint kNewGameButtonAt(game::kPanelNewGameButtonX, game::kPanelNewGameButtonY);
+constexpr QPoint kPauseButtonAt(game::kPanelPauseButtonX, game::kPanelPauseButtonY);
+constexpr QPoint kScoreAt(game::kPanelScoreX, game::kPanelScoreY);
+constexpr QPoint kBestLabelAt(game::kPanelBestLabelX, game::kPanelBestLabelY);
+constexpr QPoint kBestScoreAt(game::kPanelBestScoreX, game::kPanelBestScoreY);
+constexpr QPoint kNextPreviewAt(game::kPanelNextPreviewX, game::kPanelNextPreviewY);
+constexpr QPoint kBannerAt(game::kPanelBannerX, game::kPanelBannerY);
 
 // Composes the panel in offscreen's rectangle (0, 0)-(199, 499) and copies it to window (300, 0).
 // Neither image may be held by an active painter meanwhile.
-void DrawSidePanel(const GameState& state, std::uint32_t bestScore, OffscreenBuffer& offscreen, QImage& window,
+void DrawSidePanel(const game::GameState& state, std::uint32_t bestScore, OffscreenBuffer& offscreen, QImage& window,
                    ArtCache& art);
 
 // The last seven decimal digits of value, with leading zeros, covering x..x+174 and y..y+24.
-void DrawNumber(const GameState& state, QPainter& dest, std::uint32_t value, int x, int y, ArtCache& art);
+void DrawNumber(const game::GameState& state, QPainter& dest, std::uint32_t value, int x, int y, ArtCache& art);
 
 // The NEXT caption at (x, y), the frame at (x+100, y-5) and, unless nextHidden is positive, the next
 // piece at (x+105, y). The frame covers whatever piece was drawn there before.
-void DrawNextPreview(const GameState& state, QPainter& dest, int x, int y, ArtCache& art);
+void DrawNextPreview(const game::GameState& state, QPainter& dest, int x, int y, ArtCache& art);
+
+}  // namespace klotzfall::render

@@ -5,6 +5,10 @@
 
 #include "game/Choices.h"
 
+namespace klotzfall::settings {
+
+using namespace game;
+
 namespace {
 
 void loadChoice(GameState& state, const ChoiceGroup& group, std::int32_t stored)
@@ -46,3 +50,5 @@ bool StoreBestScore(int score, SettingsReader& reader, SettingsWriter& writer, c
     if (playBest) playBest();
     return true;
 }
+
+}  // namespace klotzfall::settings

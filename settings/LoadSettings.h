@@ -8,9 +8,11 @@
 #include "game/GameState.h"
 #include "settings/SettingsAccess.h"
 
+namespace klotzfall::settings {
+
 // Reads Tileset, FontColor, MAINFON, isPaintResh, isShowNext and SoundOn in that order. A choice
 // field only ever lands on a value of its menu group; an absent key leaves its field as it is.
-void LoadSettings(GameState& state, SettingsReader& store);
+void LoadSettings(game::GameState& state, SettingsReader& store);
 
 // The stored best score, 0 when absent. Callers take it as unsigned.
 std::int32_t ReadBestScore(SettingsReader& store);
@@ -18,3 +20,5 @@ std::int32_t ReadBestScore(SettingsReader& store);
 // Stores score when it beats the stored best (both taken unsigned 32-bit); writes "%d" text;
 // calls playBest after storing; answers whether it stored.
 bool StoreBestScore(int score, SettingsReader& reader, SettingsWriter& writer, const std::function<void()>& playBest);
+
+}  // namespace klotzfall::settings

@@ -4,6 +4,10 @@
 
 #include "game/Choices.h"
 
+namespace klotzfall::settings {
+
+using namespace game;
+
 namespace {
 
 bool isBlank(char c)
@@ -18,12 +22,12 @@ bool isDigit(char c)
 
 }  // namespace
 
-std::size_t SettingCapacity(std::string_view key)
+std::size_t settingCapacity(std::string_view key)
 {
     return key == kBestKey ? kBestCapacity : kSettingCapacity;
 }
 
-std::optional<std::int32_t> ParseSettingText(std::string_view text, std::size_t capacity)
+std::optional<std::int32_t> parseSettingText(std::string_view text, std::size_t capacity)
 {
     text = text.substr(0, capacity);
     std::size_t i = 0;
@@ -48,3 +52,5 @@ std::optional<std::int32_t> ParseSettingText(std::string_view text, std::size_t 
     if (magnitude > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(magnitude);
 }
+
+}  // namespace klotzfall::settings

@@ -7,12 +7,14 @@
 #include <optional>
 #include <string_view>
 
+namespace klotzfall::settings {
+
 // How many characters of a stored text are read: the store was designed around fixed buffers.
 constexpr std::size_t kSettingCapacity = 7;
 constexpr std::size_t kBestCapacity = 11;
 
 // kBestCapacity for the best-score key, kSettingCapacity for every other key.
-std::size_t SettingCapacity(std::string_view key);
+std::size_t settingCapacity(std::string_view key);
 
 class SettingsReader {
 public:
@@ -34,4 +36,6 @@ public:
 // to the first character that is not one. A text without digits reads as 0. A number beyond the
 // signed 32-bit range saturates at INT32_MIN or INT32_MAX, as the C run-time's strtol family
 // does. Always holds a number; the optional lets a reader hand the result on unchanged.
-std::optional<std::int32_t> ParseSettingText(std::string_view text, std::size_t capacity);
+std::optional<std::int32_t> parseSettingText(std::string_view text, std::size_t capacity);
+
+}  // namespace klotzfall::settings

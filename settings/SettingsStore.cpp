@@ -7,11 +7,13 @@
 #include <QString>
 #include <QVariant>
 
+namespace klotzfall::settings {
+
 namespace {
 
 QString storedKeyName(std::string_view key)
 {
-    QString name = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+    QString name = QString::fromUtf8(key);
 #ifdef Q_OS_WIN
     // QSettings names a registry key's unnamed value "Default"; the layout keeps one key per setting.
     name += QStringLiteral("/Default");
@@ -49,8 +51,8 @@ SettingsStore::~SettingsStore() = default;
 
 void SettingsStore::open()
 {
-    settings_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Orvane"),
-                                            QStringLiteral("Klotzfall"));
+    settings_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(kOrganizationName),
+                                            QString::fromLatin1(kApplicationName));
 }
 
 std::optional<std::int32_t> SettingsStore::ReadSetting(std::string_view key)
@@ -60,9 +62,9 @@ std::optional<std::int32_t> SettingsStore::ReadSetting(std::string_view key)
     const QVariant value = settings_->value(storedKeyName(key));
     if (value.typeId() != QMetaType::QString) return std::nullopt;
     // No character past the capacity is converted: each one becomes at least one byte.
-    const std::size_t capacity = SettingCapacity(key);
+    const std::size_t capacity = settingCapacity(key);
     const QByteArray text = value.toString().left(static_cast<qsizetype>(capacity)).toUtf8();
-    return ParseSettingText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), capacity);
+    return parseSettingText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), capacity);
 }
 
 void SettingsStore::WriteSetting(std::string_view key, std::string_view text)
@@ -74,7 +76,7 @@ void SettingsStore::WriteSetting(std::string_view key, std::string_view text)
     const QString name = storedKeyName(key);
     const QVariant previous = settings_->value(name);
 
-    settings_->setValue(name, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    settings_->setValue(name, QString::fromUtf8(text));
     settings_->sync();
     // A damaged file reports FormatError, which QSettings never overwrites with a later error; such
     // a write usually succeeds, as it rewrites the file cleanly. Only AccessError means the file
@@ -90,3 +92,5 @@ void SettingsStore::WriteSetting(std::string_view key, std::string_view text)
         settings_->remove(name);
     open();
 }
+
+}  // namespace klotzfall::settings

@@ -10,6 +10,12 @@
 
 class QSettings;
 
+namespace klotzfall::settings {
+
+// The names the store is kept under; the application announces itself by the same ones.
+inline constexpr char kOrganizationName[] = "Orvane";
+inline constexpr char kApplicationName[] = "Klotzfall";
+
 class SettingsStore final : public SettingsReader, public SettingsWriter {
 public:
     SettingsStore();
@@ -30,3 +36,5 @@ private:
 
     std::unique_ptr<QSettings> settings_;
 };
+
+}  // namespace klotzfall::settings

@@ -2,18 +2,19 @@
 
 #include <algorithm>
 
-#include <QDesktopServices>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QUrl>
 
 #include "shell/BuildSettings.h"
 #include "shell/DialogUnits.h"
+#include "shell/MakerPage.h"
+
+namespace klotzfall::shell {
 
 namespace {
 
-QLabel* CentredLine(const QString& text, const QRect& geometry, QWidget* parent)
+QLabel* centredLine(const QString& text, const QRect& geometry, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setGeometry(geometry);
@@ -29,31 +30,33 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("About Klotzfall ..."));
     const DialogUnits du(font());
-    setFixedSize(du.Size(217, 108));
+    setFixedSize(du.size(217, 108));
 
     auto* icon = new QLabel(this);
-    const QRect iconBox = du.Rect(11, 17, 20, 20);
+    const QRect iconBox = du.rect(11, 17, 20, 20);
     icon->setGeometry(iconBox);
     const int side = std::min(iconBox.width(), iconBox.height());
     icon->setPixmap(QIcon(QStringLiteral(":/icons/128-32.png")).pixmap(side, side));
     icon->setObjectName(QStringLiteral("programIcon"));
 
-    CentredLine(QStringLiteral("Klotzfall Version %1").arg(QLatin1String(kVersionText)), du.Rect(50, 15, 151, 8),
+    centredLine(QStringLiteral("Klotzfall Version %1").arg(QLatin1String(kVersionText)), du.rect(50, 15, 151, 8),
                 this);
-    CentredLine(QStringLiteral("Made by Orvane Games"), du.Rect(50, 30, 151, 8), this);
+    centredLine(QStringLiteral("Made by Orvane Games"), du.rect(50, 30, 151, 8), this);
 
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
-    okButton_->setGeometry(du.Rect(7, 78, 64, 23));
+    okButton_->setGeometry(du.rect(7, 78, 64, 23));
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     moreGamesButton_ = new QPushButton(QStringLiteral("Get More Games"), this);
-    moreGamesButton_->setGeometry(du.Rect(129, 78, 81, 23));
+    moreGamesButton_->setGeometry(du.rect(129, 78, 81, 23));
     connect(moreGamesButton_, &QPushButton::clicked, this, &CAboutDlg::OnGetMoreGames);
 
-    CentredLine(QStringLiteral("orvane.example/games"), du.Rect(50, 45, 151, 8), this);
+    centredLine(makerPageShownAddress(), du.rect(50, 45, 151, 8), this);
 
     okButton_->setFocus();
 }
 
-void CAboutDlg::OnGetMoreGames() { QDesktopServices::openUrl(QUrl(QString::fromUtf8(kMakerPageAddress))); }
+void CAboutDlg::OnGetMoreGames() { launchMakerPage(); }
+
+}  // namespace klotzfall::shell

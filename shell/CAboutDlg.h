@@ -5,6 +5,8 @@
 
 class QPushButton;
 
+namespace klotzfall::shell {
+
 class CAboutDlg final : public QDialog {
     Q_OBJECT
 public:
@@ -19,3 +21,5 @@ private:
     QPushButton* okButton_;
     QPushButton* moreGamesButton_;
 };
+
+}  // namespace klotzfall::shell

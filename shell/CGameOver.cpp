@@ -5,29 +5,33 @@
 
 #include "shell/DialogUnits.h"
 
+namespace klotzfall::shell {
+
 CGameOver::CGameOver(int finalScore, bool isNewBest, QWidget* parent)
     : QDialog(parent), finalScore_(finalScore), isNewBest_(isNewBest)
 {
     setWindowTitle(QStringLiteral("Game Over."));
     const DialogUnits du(font());
-    setFixedSize(du.Size(186, 95));
+    setFixedSize(du.size(186, 95));
 
     // Created in tab order: the OK button first, so it takes the focus when the box opens.
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
-    okButton_->setGeometry(du.Rect(44, 60, 96, 28));
+    okButton_->setGeometry(du.rect(44, 60, 96, 28));
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
-    resultText_ = new QLabel(ResultText(finalScore_, isNewBest_), this);
-    resultText_->setGeometry(du.Rect(14, 20, 149, 11));
+    resultText_ = new QLabel(resultTextFor(finalScore_, isNewBest_), this);
+    resultText_->setGeometry(du.rect(14, 20, 149, 11));
     resultText_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     resultText_->setTextFormat(Qt::PlainText);
 
     okButton_->setFocus();
 }
 
-QString CGameOver::ResultText(int score, bool isNewBest)
+QString CGameOver::resultTextFor(int score, bool isNewBest)
 {
     return isNewBest ? QStringLiteral("New best result is %1 points.").arg(score)
                      : QStringLiteral("You have %1 points.").arg(score);
 }
+
+}  // namespace klotzfall::shell

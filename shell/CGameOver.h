@@ -7,12 +7,14 @@
 class QLabel;
 class QPushButton;
 
+namespace klotzfall::shell {
+
 class CGameOver final : public QDialog {
     Q_OBJECT
 public:
     CGameOver(int finalScore, bool isNewBest, QWidget* parent);
 
-    static QString ResultText(int score, bool isNewBest);
+    static QString resultTextFor(int score, bool isNewBest);
 
     QLabel* resultText() const { return resultText_; }
     QPushButton* okButton() const { return okButton_; }
@@ -23,3 +25,5 @@ private:
     int finalScore_;
     bool isNewBest_;
 };
+
+}  // namespace klotzfall::shell

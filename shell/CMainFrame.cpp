@@ -7,25 +7,23 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "game/Choices.h"
+#include "control/MenuCommands.h"
 #include "shell/CStakkoView.h"
 #include "shell/HelpWindow.h"
 
-namespace {
+namespace klotzfall::shell {
 
-QString MenuText(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+using namespace control;
 
-}  // namespace
-
-CMainFrame::CMainFrame() : view_(new CStakkoView(this)), activation_(&view_->Flow())
+CMainFrame::CMainFrame() : view_(new CStakkoView(this)), activation_(&view_->flow())
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(MenuText(kWindowTitle));
+    setWindowTitle(QString::fromUtf8(kWindowTitle));
     setContextMenuPolicy(Qt::NoContextMenu);
     document_.OnNewDocument();
     setCentralWidget(view_);
-    CreateMenus();
+    createMenus();
     // A global menu elsewhere on the desktop would take the menu line out of the window.
     menuBar()->setNativeMenuBar(false);
     // The window takes exactly the size of the menu line and the view, and cannot be resized.
@@ -36,40 +34,38 @@ CMainFrame::CMainFrame() : view_(new CStakkoView(this)), activation_(&view_->Flo
 
 CMainFrame::~CMainFrame() = default;
 
-QAction* CMainFrame::CommandAction(int commandId) const
+QAction* CMainFrame::commandAction(int commandId) const
 {
     for (QAction* action : findChildren<QAction*>())
         if (action->data().toInt() == commandId) return action;
     return nullptr;
 }
 
-void CMainFrame::CreateMenus()
+void CMainFrame::createMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     // The item shows Ctrl+N, and the plain N starts a new game as well.
     // Mended on purpose: see docs/architecture.md, "Mends".
-    AddCommand(file, QStringLiteral("&New\tCtrl+N"), kNewGameCommand)
+    addCommand(file, QStringLiteral("&New\tCtrl+N"), kNewGameCommand)
         ->setShortcuts({QKeySequence(Qt::Key_N), QKeySequence(Qt::CTRL | Qt::Key_N)});
-    AddCommand(file, QStringLiteral("E&xit"), kExitCommand);
+    addCommand(file, QStringLiteral("E&xit"), kExitCommand);
 
-    QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
-    AddChoiceMenu(options, QStringLiteral("Select Tiles"), kTilesetChoices);
-    AddChoiceMenu(options, QStringLiteral("BackGround"), kBackgroundChoices);
-    AddChoiceMenu(options, QStringLiteral("Front Color"), kThemeChoices);
-    for (const SwitchSetting& sw : {kGridSwitch, kNextSwitch, kSoundSwitch})
-        optionActions_.push_back(AddCommand(options, MenuText(sw.menuText), sw.commandId));
-    QAction* pause = AddCommand(options, QStringLiteral("Pause\tP"), kPauseCommand);
+    QMenu* options = menuBar()->addMenu(QString::fromUtf8(kOptionsMenuTitle));
+    for (const ChoiceMenu& menu : kChoiceMenus) addChoiceMenu(options, QString::fromUtf8(menu.title), menu.items);
+    for (const MenuItem& item : kSwitchItems)
+        optionActions_.push_back(addCommand(options, QString::fromUtf8(item.menuText), item.commandId));
+    QAction* pause = addCommand(options, QString::fromUtf8(kPauseItem.menuText), kPauseItem.commandId);
     pause->setShortcut(QKeySequence(Qt::Key_P));
     optionActions_.push_back(pause);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    AddCommand(help, QStringLiteral("&About Klotzfall..."), kAboutCommand);
-    AddCommand(help, QStringLiteral("Help\tF1"), kHelpCommand)->setShortcut(QKeySequence(Qt::Key_F1));
+    addCommand(help, QStringLiteral("&About Klotzfall..."), kAboutCommand);
+    addCommand(help, QStringLiteral("Help\tF1"), kHelpCommand)->setShortcut(QKeySequence(Qt::Key_F1));
 
-    for (QMenu* menu : findChildren<QMenu*>()) connect(menu, &QMenu::aboutToShow, this, &CMainFrame::RefreshChecks);
+    for (QMenu* menu : findChildren<QMenu*>()) connect(menu, &QMenu::aboutToShow, this, &CMainFrame::refreshChecks);
 }
 
-QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, int commandId)
+QAction* CMainFrame::addCommand(QMenu* menu, const QString& text, int commandId)
 {
     QAction* action = menu->addAction(text);
     action->setData(commandId);
@@ -77,11 +73,11 @@ QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, int commandId)
     return action;
 }
 
-QMenu* CMainFrame::AddChoiceMenu(QMenu* options, const QString& title, std::span<const Choice> choices)
+QMenu* CMainFrame::addChoiceMenu(QMenu* options, const QString& title, std::span<const MenuItem> items)
 {
     QMenu* menu = options->addMenu(title);
-    for (const Choice& choice : choices)
-        optionActions_.push_back(AddCommand(menu, MenuText(choice.menuText), choice.commandId));
+    for (const MenuItem& item : items)
+        optionActions_.push_back(addCommand(menu, QString::fromUtf8(item.menuText), item.commandId));
     return menu;
 }
 
@@ -89,19 +85,19 @@ void CMainFrame::OnCommand(int commandId)
 {
     // The view takes its commands first, then the frame, then the application.
     switch (commandId) {
-    case kNewGameCommand: view_->Flow().NewGame(); break;
+    case kNewGameCommand: view_->flow().NewGame(); break;
     case kHelpCommand: OnHelpContents(); break;
     case kAboutCommand:
     case kExitCommand: emit applicationCommand(commandId); break;
-    default: view_->Flow().OnOptionCommand(commandId); break;
+    default: view_->flow().OnOptionCommand(commandId); break;
     }
 }
 
-void CMainFrame::RefreshChecks()
+void CMainFrame::refreshChecks()
 {
     // Only a checked item is checkable, so an unchecked one shows no empty box, just its text.
     for (QAction* action : optionActions_) {
-        const bool checked = view_->Flow().IsOptionChecked(action->data().toInt());
+        const bool checked = view_->flow().isOptionChecked(action->data().toInt());
         action->setCheckable(checked);
         action->setChecked(checked);
     }
@@ -135,3 +131,5 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     if (help_) help_->close();
     event->accept();
 }
+
+}  // namespace klotzfall::shell

@@ -7,14 +7,18 @@
 #include <span>
 #include <vector>
 
+#include "control/ActivationRule.h"
 #include "control/GameFlow.h"
-#include "game/Choices.h"
+#include "control/MenuCommands.h"
 #include "shell/CStakkoDoc.h"
 #include "shell/HelpWindow.h"
 
-class CStakkoView;
 class QAction;
 class QMenu;
+
+namespace klotzfall::shell {
+
+class CStakkoView;
 
 class CMainFrame final : public QMainWindow {
     Q_OBJECT
@@ -22,13 +26,13 @@ public:
     CMainFrame();
     ~CMainFrame() override;
 
-    CStakkoView* View() const { return view_; }
-    const CStakkoDoc& Document() const { return document_; }
+    CStakkoView* view() const { return view_; }
+    const CStakkoDoc& document() const { return document_; }
     int activationCount() const { return activation_.activationCount(); }
     // The help window once it has been opened, else null.
-    HelpWindow* Help() const { return help_; }
+    HelpWindow* help() const { return help_; }
     // The menu action of a command id, or null.
-    QAction* CommandAction(int commandId) const;
+    QAction* commandAction(int commandId) const;
 
     void OnHelpContents();
 
@@ -41,15 +45,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void CreateMenus();
-    QAction* AddCommand(QMenu* menu, const QString& text, int commandId);
-    QMenu* AddChoiceMenu(QMenu* options, const QString& title, std::span<const Choice> choices);
+    void createMenus();
+    QAction* addCommand(QMenu* menu, const QString& text, int commandId);
+    QMenu* addChoiceMenu(QMenu* options, const QString& title, std::span<const control::MenuItem> items);
     void OnCommand(int commandId);
-    void RefreshChecks();
+    void refreshChecks();
 
     CStakkoDoc document_;
     CStakkoView* view_;
-    ActivationRule activation_;
+    control::ActivationRule activation_;
     std::vector<QAction*> optionActions_;
     QPointer<HelpWindow> help_;
 };
+
+}  // namespace klotzfall::shell

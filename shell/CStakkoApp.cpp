@@ -2,16 +2,22 @@
 
 #include <QIcon>
 
-#include "game/Choices.h"
+#include "control/MenuCommands.h"
+#include "settings/SettingsStore.h"
 #include "shell/CAboutDlg.h"
 #include "shell/BuildSettings.h"
 #include "shell/CMainFrame.h"
 
+namespace klotzfall::shell {
+
+using namespace control;
+using namespace settings;
+
 namespace {
 
-constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+constexpr int kIconSizes[] = {KLOTZFALL_ICON_SIZES};
 
-QIcon ProgramIcon()
+QIcon programIcon()
 {
     QIcon icon;
     for (const int size : kIconSizes) icon.addFile(QStringLiteral(":/icons/128-%1.png").arg(size), QSize(size, size));
@@ -26,11 +32,11 @@ CStakkoApp::~CStakkoApp() = default;
 
 bool CStakkoApp::InitInstance()
 {
-    setOrganizationName(QStringLiteral("Orvane"));
-    setApplicationName(QStringLiteral("Klotzfall"));
+    setOrganizationName(QString::fromLatin1(kOrganizationName));
+    setApplicationName(QString::fromLatin1(kApplicationName));
     setApplicationVersion(QString::fromLatin1(kVersionText));
     setDesktopFileName(QStringLiteral("com.orvane.Klotzfall"));
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(programIcon());
 
     mainFrame_ = std::make_unique<CMainFrame>();
     connect(mainFrame_.get(), &CMainFrame::applicationCommand, this, &CStakkoApp::OnCommand);
@@ -51,3 +57,5 @@ void CStakkoApp::OnCommand(int commandId)
     if (commandId == kAboutCommand) OnAbout();
     if (commandId == kExitCommand && mainFrame_) mainFrame_->close();
 }
+
+}  // namespace klotzfall::shell

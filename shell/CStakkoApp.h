@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <memory>
 
+namespace klotzfall::shell {
+
 class CMainFrame;
 
 class CStakkoApp final : public QApplication {
@@ -19,7 +21,7 @@ public:
     // Destroys the main window, and with it the view and its game.
     void ExitInstance();
 
-    CMainFrame* MainFrame() const { return mainFrame_.get(); }
+    CMainFrame* mainFrame() const { return mainFrame_.get(); }
 
     void OnAbout();
 
@@ -28,3 +30,5 @@ private:
 
     std::unique_ptr<CMainFrame> mainFrame_;
 };
+
+}  // namespace klotzfall::shell

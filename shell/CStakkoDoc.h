@@ -2,8 +2,12 @@
 // closing the window never has anything to ask or save.
 #pragma once
 
+namespace klotzfall::shell {
+
 class CStakkoDoc final {
 public:
     bool OnNewDocument() { return true; }
     bool IsModified() const { return false; }
 };
+
+}  // namespace klotzfall::shell

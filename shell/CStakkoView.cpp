@@ -1,6 +1,5 @@
 #include "shell/CStakkoView.h"
 
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -8,32 +7,37 @@
 #include <QShowEvent>
 #include <QThread>
 #include <QTimerEvent>
-#include <QUrl>
 #include <chrono>
 #include <string>
 
 #include "render/BoardRenderer.h"
 #include "render/SidePanelRenderer.h"
 #include "settings/LoadSettings.h"
-#include "shell/BuildSettings.h"
 #include "shell/CGameOver.h"
 #include "shell/FirstFrameReport.h"
 #include "shell/KeyMapping.h"
+#include "shell/MakerPage.h"
 #include "shell/TickLog.h"
+
+namespace klotzfall::shell {
+
+using namespace game;
+using namespace control;
+using namespace render;
+using namespace settings;
 
 namespace {
 
 const QRect kPanelRect(kPanelX, 0, kPanelWidth, kViewHeight);
 
-// What DrawNextPreview covers at (x, y): the caption, and the frame beside it reaching 5 px higher.
-QRect PreviewRect(int x, int y)
+// What DrawNextPreview covers at (x, y): the caption, and the frame beside it reaching higher.
+QRect previewRect(int x, int y)
 {
-    const QSize label = ArtRoleSize(ArtRole::NextLabel);
-    const QSize frame = ArtRoleSize(ArtRole::NextFrame);
-    return QRect(x, y, label.width(), label.height()) | QRect(x + label.width(), y - 5, frame.width(), frame.height());
+    const QSize label = artRoleSize(ArtRole::NextLabel);
+    const QSize frame = artRoleSize(ArtRole::NextFrame);
+    return QRect(x, y, label.width(), label.height()) |
+           QRect(x + kNextFrameDx, y + kNextFrameDy, frame.width(), frame.height());
 }
-
-QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 }  // namespace
 
@@ -43,7 +47,7 @@ CStakkoView::CStakkoView(QWidget* parent) : QWidget(parent), flow_(state_, *this
     setFocusPolicy(Qt::StrongFocus);
     // paintEvent covers every pixel from the window image, so nothing needs erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    window_ = MakeWindowImage(palette().color(QPalette::Window));
+    window_ = makeWindowImage(palette().color(QPalette::Window));
     LoadSettings(state_, settings_);
 }
 
@@ -52,7 +56,7 @@ CStakkoView::~CStakkoView() = default;
 void CStakkoView::paintEvent(QPaintEvent* event)
 {
     const QRegion asked = event->region();
-    const bool fromSystem = repaintRequested_ || !HasOffscreen() || !asked.subtracted(ownDrawing_).isEmpty();
+    const bool fromSystem = repaintRequested_ || !hasOffscreen() || !asked.subtracted(ownDrawing_).isEmpty();
     ownDrawing_ -= asked;
     if (fromSystem) {
         repaintRequested_ = false;
@@ -68,7 +72,7 @@ void CStakkoView::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     for (const QRect& r : asked) painter.drawImage(r, window_, r);
-    ReportFirstFrame();
+    reportFirstFrame();
 }
 
 void CStakkoView::showEvent(QShowEvent* event)
@@ -80,7 +84,7 @@ void CStakkoView::showEvent(QShowEvent* event)
 void CStakkoView::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() == tickTimer_.timerId()) {
-        LogTick();
+        logTick();
         flow_.Tick();
     } else {
         QWidget::timerEvent(event);
@@ -90,14 +94,14 @@ void CStakkoView::timerEvent(QTimerEvent* event)
 void CStakkoView::keyPressEvent(QKeyEvent* event)
 {
     // Every key-down acts once, auto-repeats included.
-    flow_.OnKeyDown(GameKeyFor(event->key()));
+    flow_.OnKeyDown(gameKeyFor(event->key()));
     QWidget::keyPressEvent(event);
 }
 
 void CStakkoView::keyReleaseEvent(QKeyEvent* event)
 {
     // X reports a held key as release and press pairs; only the real release ends the fast fall.
-    if (!event->isAutoRepeat()) flow_.OnKeyUp(GameKeyFor(event->key()));
+    if (!event->isAutoRepeat()) flow_.OnKeyUp(gameKeyFor(event->key()));
     QWidget::keyReleaseEvent(event);
 }
 
@@ -116,60 +120,60 @@ void CStakkoView::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
 }
 
-void CStakkoView::StartTickTimer() { tickTimer_.start(kTickMs, Qt::PreciseTimer, this); }
+void CStakkoView::startTickTimer() { tickTimer_.start(kTickMs, Qt::PreciseTimer, this); }
 
-void CStakkoView::StopTickTimer() { tickTimer_.stop(); }
+void CStakkoView::stopTickTimer() { tickTimer_.stop(); }
 
 void CStakkoView::Sleep(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
 
-std::uint32_t CStakkoView::TickCount()
+std::uint32_t CStakkoView::tickCount()
 {
     // steady_clock is the monotonic clock since boot on Linux.
     const auto sinceBoot = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceBoot).count());
 }
 
-void CStakkoView::SetTitle(std::string_view title) { window()->setWindowTitle(FromView(title)); }
+void CStakkoView::setTitle(std::string_view title) { window()->setWindowTitle(QString::fromUtf8(title)); }
 
-void CStakkoView::CreateOffscreen() { offscreen_ = std::make_unique<OffscreenBuffer>(); }
+void CStakkoView::createOffscreen() { offscreen_ = std::make_unique<OffscreenBuffer>(); }
 
-bool CStakkoView::HasOffscreen() const { return offscreen_ != nullptr; }
+bool CStakkoView::hasOffscreen() const { return offscreen_ != nullptr; }
 
 void CStakkoView::DrawBoard()
 {
     if (!offscreen_) return;
     // Between ticks only the rows the piece passed through change; only those go to the screen.
-    const QRect changed = ::DrawBoard(state_, *offscreen_, window_, art_);
-    if (!changed.isEmpty()) Present(changed);
+    const QRect changed = render::DrawBoard(state_, *offscreen_, window_, art_);
+    if (!changed.isEmpty()) present(changed);
 }
 
 void CStakkoView::DrawSidePanel()
 {
     if (!offscreen_) return;
     // Deliberate: see docs/architecture.md, "Quirks".
-    ::DrawSidePanel(state_, static_cast<std::uint32_t>(ReadBestScore(settings_)), *offscreen_, window_, art_);
-    Present(kPanelRect);
+    render::DrawSidePanel(state_, static_cast<std::uint32_t>(ReadBestScore(settings_)), *offscreen_, window_, art_);
+    present(kPanelRect);
 }
 
 void CStakkoView::DrawNextPreview(int x, int y)
 {
     {
         QPainter painter(&window_);
-        ::DrawNextPreview(state_, painter, x, y, art_);
+        render::DrawNextPreview(state_, painter, x, y, art_);
     }
-    Present(PreviewRect(x, y));
+    present(previewRect(x, y));
 }
 
 void CStakkoView::DrawNumber(std::uint32_t value, int x, int y)
 {
     {
         QPainter painter(&window_);
-        ::DrawNumber(state_, painter, value, x, y, art_);
+        render::DrawNumber(state_, painter, value, x, y, art_);
     }
-    Present(QRect(x, y, kNumberDigits * kDigitSize, kDigitSize));
+    present(QRect(x, y, kNumberDigits * kDigitSize, kDigitSize));
 }
 
-void CStakkoView::RepaintView()
+void CStakkoView::repaintView()
 {
     repaintRequested_ = true;
     update();
@@ -179,22 +183,24 @@ void CStakkoView::PlaySoundEffect(std::string_view name) { sound_.PlaySoundEffec
 
 bool CStakkoView::StoreBestScore(int score)
 {
-    return ::StoreBestScore(score, settings_, settings_, [this] { PlaySoundEffect("BEST"); });
+    return settings::StoreBestScore(score, settings_, settings_, [this] { PlaySoundEffect("BEST"); });
 }
 
 void CStakkoView::WriteSetting(std::string_view key, std::string_view text) { settings_.WriteSetting(key, text); }
 
-void CStakkoView::ShowGameOver(int score, bool isNewBest)
+void CStakkoView::showGameOver(int score, bool isNewBest)
 {
     CGameOver box(score, isNewBest, window());
     box.exec();
 }
 
-void CStakkoView::OpenMakerPage() { QDesktopServices::openUrl(QUrl(QString::fromUtf8(kMakerPageAddress))); }
+void CStakkoView::openMakerPage() { launchMakerPage(); }
 
-void CStakkoView::Present(const QRect& rect)
+void CStakkoView::present(const QRect& rect)
 {
     if (insidePaint_) return;
     ownDrawing_ += rect;
     update(rect);
 }
+
+}  // namespace klotzfall::shell

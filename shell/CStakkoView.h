@@ -16,16 +16,18 @@
 #include "settings/SettingsStore.h"
 #include "sound/SoundEffects.h"
 
-class CStakkoView final : public QWidget, private GamePlatform {
+namespace klotzfall::shell {
+
+class CStakkoView final : public QWidget, private control::GamePlatform {
     Q_OBJECT
 public:
     explicit CStakkoView(QWidget* parent = nullptr);
     ~CStakkoView() override;
 
-    GameFlow& Flow() { return flow_; }
-    const GameState& State() const { return state_; }
+    control::GameFlow& flow() { return flow_; }
+    const game::GameState& state() const { return state_; }
     // What the window shows, as the program last drew it.
-    const QImage& WindowImage() const { return window_; }
+    const QImage& windowImage() const { return window_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,37 +39,39 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void StartTickTimer() override;
-    void StopTickTimer() override;
+    void startTickTimer() override;
+    void stopTickTimer() override;
     void Sleep(int ms) override;
-    std::uint32_t TickCount() override;
-    void SetTitle(std::string_view title) override;
-    void CreateOffscreen() override;
-    bool HasOffscreen() const override;
+    std::uint32_t tickCount() override;
+    void setTitle(std::string_view title) override;
+    void createOffscreen() override;
+    bool hasOffscreen() const override;
     void DrawBoard() override;
     void DrawSidePanel() override;
     void DrawNextPreview(int x, int y) override;
     void DrawNumber(std::uint32_t value, int x, int y) override;
-    void RepaintView() override;
+    void repaintView() override;
     void PlaySoundEffect(std::string_view name) override;
     bool StoreBestScore(int score) override;
     void WriteSetting(std::string_view key, std::string_view text) override;
-    void ShowGameOver(int score, bool isNewBest) override;
-    void OpenMakerPage() override;
+    void showGameOver(int score, bool isNewBest) override;
+    void openMakerPage() override;
 
     // Shows a rectangle of the window image that the program has just drawn.
-    void Present(const QRect& rect);
+    void present(const QRect& rect);
 
-    GameState state_;
-    std::unique_ptr<OffscreenBuffer> offscreen_;
+    game::GameState state_;
+    std::unique_ptr<render::OffscreenBuffer> offscreen_;
     QImage window_;
-    ArtCache art_;
-    SettingsStore settings_;
-    SoundEffects sound_;
-    GameFlow flow_;
+    render::ArtCache art_;
+    settings::SettingsStore settings_;
+    sound::SoundEffects sound_;
+    control::GameFlow flow_;
     QBasicTimer tickTimer_;
     // Parts of the view that wait to show what the program drew; a paint beyond them is the system's.
     QRegion ownDrawing_;
     bool repaintRequested_ = false;
     bool insidePaint_ = false;
 };
+
+}  // namespace klotzfall::shell

@@ -5,28 +5,32 @@
 #include <QFontMetrics>
 #include <QString>
 
+namespace klotzfall::shell {
+
 namespace {
 
 const QString kAlphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
 
-int RoundedDiv(int num, int den) { return (num + den / 2) / den; }
+int roundedDiv(int num, int den) { return (num + den / 2) / den; }
 
 }  // namespace
 
 DialogUnits::DialogUnits(const QFont& font)
 {
     const QFontMetrics metrics(font);
-    baseWidth_ = std::max(1, RoundedDiv(metrics.horizontalAdvance(kAlphabet), int(kAlphabet.size())));
+    baseWidth_ = std::max(1, roundedDiv(metrics.horizontalAdvance(kAlphabet), int(kAlphabet.size())));
     baseHeight_ = std::max(1, metrics.height());
 }
 
-int DialogUnits::X(int units) const { return RoundedDiv(units * baseWidth_, 4); }
+int DialogUnits::horizontal(int units) const { return roundedDiv(units * baseWidth_, 4); }
 
-int DialogUnits::Y(int units) const { return RoundedDiv(units * baseHeight_, 8); }
+int DialogUnits::vertical(int units) const { return roundedDiv(units * baseHeight_, 8); }
 
-QRect DialogUnits::Rect(int x, int y, int width, int height) const
+QRect DialogUnits::rect(int x, int y, int width, int height) const
 {
-    return QRect(X(x), Y(y), X(width), Y(height));
+    return QRect(horizontal(x), vertical(y), horizontal(width), vertical(height));
 }
 
-QSize DialogUnits::Size(int width, int height) const { return QSize(X(width), Y(height)); }
+QSize DialogUnits::size(int width, int height) const { return QSize(horizontal(width), vertical(height)); }
+
+}  // namespace klotzfall::shell

@@ -8,16 +8,20 @@
 
 class QFont;
 
+namespace klotzfall::shell {
+
 class DialogUnits {
 public:
     explicit DialogUnits(const QFont& font);
 
-    int X(int units) const;
-    int Y(int units) const;
-    QRect Rect(int x, int y, int width, int height) const;
-    QSize Size(int width, int height) const;
+    int horizontal(int units) const;
+    int vertical(int units) const;
+    QRect rect(int x, int y, int width, int height) const;
+    QSize size(int width, int height) const;
 
 private:
     int baseWidth_;
     int baseHeight_;
 };
+
+}  // namespace klotzfall::shell

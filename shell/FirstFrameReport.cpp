@@ -9,10 +9,12 @@
 #include <sstream>
 #include <string>
 
+namespace klotzfall::shell {
+
 namespace {
 
 // The process's start in milliseconds of the boot-time clock, from field 22 of /proc/self/stat.
-bool ProcessStartMs(double& startMs)
+bool processStartMs(double& startMs)
 {
     std::ifstream file("/proc/self/stat");
     std::string line;
@@ -35,14 +37,16 @@ bool ProcessStartMs(double& startMs)
 
 }  // namespace
 
-void ReportFirstFrame()
+void reportFirstFrame()
 {
     static bool pending = std::getenv("KLOTZFALL_REPORT_FIRST_FRAME") != nullptr;
     if (!pending) return;
     pending = false;
     double startMs = 0;
     timespec now{};
-    if (!ProcessStartMs(startMs) || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return;
+    if (!processStartMs(startMs) || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return;
     const double nowMs = double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
     std::fprintf(stderr, "first frame %.1f ms after start\n", nowMs - startMs);
 }
+
+}  // namespace klotzfall::shell

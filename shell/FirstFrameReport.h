@@ -2,4 +2,8 @@
 // it came, in milliseconds, on stderr.
 #pragma once
 
-void ReportFirstFrame();
+namespace klotzfall::shell {
+
+void reportFirstFrame();
+
+}  // namespace klotzfall::shell

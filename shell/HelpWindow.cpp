@@ -4,6 +4,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+namespace klotzfall::shell {
+
 namespace {
 
 constexpr int kHelpWidth = 480;
@@ -23,3 +25,5 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
     layout->addWidget(browser_);
     resize(kHelpWidth, kHelpHeight);
 }
+
+}  // namespace klotzfall::shell

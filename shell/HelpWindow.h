@@ -5,6 +5,8 @@
 
 class QTextBrowser;
 
+namespace klotzfall::shell {
+
 class HelpWindow final : public QDialog {
     Q_OBJECT
 public:
@@ -15,3 +17,5 @@ public:
 private:
     QTextBrowser* browser_;
 };
+
+}  // namespace klotzfall::shell

@@ -2,7 +2,11 @@
 
 #include <Qt>
 
-GameKey GameKeyFor(int qtKey)
+namespace klotzfall::shell {
+
+using namespace control;
+
+GameKey gameKeyFor(int qtKey)
 {
     switch (qtKey) {
     case Qt::Key_Left: return GameKey::Left;
@@ -13,3 +17,5 @@ GameKey GameKeyFor(int qtKey)
     default: return GameKey::Other;
     }
 }
+
+}  // namespace klotzfall::shell

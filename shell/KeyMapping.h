@@ -3,4 +3,8 @@
 
 #include "control/GameFlow.h"
 
-GameKey GameKeyFor(int qtKey);
+namespace klotzfall::shell {
+
+control::GameKey gameKeyFor(int qtKey);
+
+}  // namespace klotzfall::shell

@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace klotzfall::shell {
+
 namespace {
 
-std::FILE* OpenTickLog()
+std::FILE* openTickLog()
 {
     const char* path = std::getenv("KLOTZFALL_TICK_LOG");
     return path != nullptr && *path != '\0' ? std::fopen(path, "a") : nullptr;
@@ -15,9 +17,9 @@ std::FILE* OpenTickLog()
 
 }  // namespace
 
-void LogTick()
+void logTick()
 {
-    static std::FILE* const log = OpenTickLog();
+    static std::FILE* const log = openTickLog();
     if (log == nullptr) return;
     timespec now{};
     if (clock_gettime(CLOCK_MONOTONIC, &now) != 0) return;
@@ -25,3 +27,5 @@ void LogTick()
     // Flushed at once, so a reader sees each tick while the game runs.
     std::fflush(log);
 }
+
+}  // namespace klotzfall::shell

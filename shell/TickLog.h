@@ -2,4 +2,8 @@
 // to that file, one line each, so the tick pacing can be measured from outside.
 #pragma once
 
-void LogTick();
+namespace klotzfall::shell {
+
+void logTick();
+
+}  // namespace klotzfall::shell

@@ -1,5 +1,7 @@
 #include "shell/CStakkoApp.h"
 
+using namespace klotzfall::shell;
+
 int main(int argc, char** argv)
 {
     CStakkoApp app(argc, argv);

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+namespace klotzfall::sound {
+
 class EffectBackend {
 public:
     virtual ~EffectBackend() = default;
@@ -16,3 +18,5 @@ public:
     // Stops the named effect if it is still playing; harmless if it has ended.
     virtual void stop(std::string_view name) = 0;
 };
+
+}  // namespace klotzfall::sound

@@ -6,6 +6,8 @@
 #include <QThread>
 #include <QUrl>
 
+namespace klotzfall::sound {
+
 namespace {
 
 constexpr int kPreloadTimeoutMs = 1000;
@@ -30,8 +32,7 @@ std::unique_ptr<QSoundEffect> loadedEffect(const QUrl& source, const QDeadlineTi
 QtEffectBackend::QtEffectBackend(std::span<const std::string_view> names, const QString& folder) {
     const QDeadlineTimer deadline(kPreloadTimeoutMs);
     for (const std::string_view name : names) {
-        const QString path = folder + u'/' + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) +
-                             QStringLiteral(".wav");
+        const QString path = folder + u'/' + QString::fromUtf8(name) + QStringLiteral(".wav");
         if (!QFile::exists(path)) continue;
         // A path starting with ':' is a resource, which QSoundEffect addresses as qrc:.
         const QUrl source = path.startsWith(u':') ? QUrl(QStringLiteral("qrc") + path) : QUrl::fromLocalFile(path);
@@ -70,3 +71,5 @@ bool QtEffectBackend::isPlaying(std::string_view name) const {
     const QSoundEffect* effect = find(name);
     return effect != nullptr && effect->isPlaying();
 }
+
+}  // namespace klotzfall::sound

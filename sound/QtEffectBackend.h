@@ -14,6 +14,8 @@
 
 class QSoundEffect;
 
+namespace klotzfall::sound {
+
 // The effects the game plays; "WIN" ships among the resources but is never played.
 inline constexpr std::array<std::string_view, 3> kEffectNames = {"DOWN", "REMOVE", "BEST"};
 
@@ -38,3 +40,5 @@ private:
 
     std::map<std::string, std::unique_ptr<QSoundEffect>, std::less<>> effects_;
 };
+
+}  // namespace klotzfall::sound

@@ -2,6 +2,8 @@
 
 #include "sound/QtEffectBackend.h"
 
+namespace klotzfall::sound {
+
 SoundEffects::SoundEffects() : SoundEffects(std::make_unique<QtEffectBackend>(kEffectNames)) {}
 
 SoundEffects::SoundEffects(std::unique_ptr<EffectBackend> backend) : backend_(std::move(backend)) {}
@@ -15,3 +17,5 @@ void SoundEffects::PlaySoundEffect(std::string_view name, int soundOff) {
     backend_->play(name);
     lastStarted_ = name;
 }
+
+}  // namespace klotzfall::sound

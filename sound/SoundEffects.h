@@ -7,6 +7,8 @@
 
 #include "sound/EffectBackend.h"
 
+namespace klotzfall::sound {
+
 class SoundEffects {
 public:
     SoundEffects();  // preloads "DOWN", "REMOVE", "BEST" once from qrc:/sounds/<NAME>.wav
@@ -24,3 +26,5 @@ private:
     std::unique_ptr<EffectBackend> backend_;
     std::string lastStarted_;  // may have ended by now; stopping it again does no harm
 };
+
+}  // namespace klotzfall::sound

@@ -22,6 +22,8 @@
 #include "shell/FirstFrameReport.h"
 #include "shell/TickLog.h"
 
+using namespace klotzfall::shell;
+
 namespace {
 
 constexpr int kViewSize = 500;
@@ -51,7 +53,7 @@ protected:
         QPainter painter(this);
         painter.fillRect(event->rect(), kFill);
         painter.end();
-        ReportFirstFrame();
+        reportFirstFrame();
     }
 
     void showEvent(QShowEvent* event) override
@@ -68,7 +70,7 @@ protected:
     void timerEvent(QTimerEvent* event) override
     {
         if (event->timerId() == tickTimer_.timerId())
-            LogTick();
+            logTick();
         else
             QWidget::timerEvent(event);
     }

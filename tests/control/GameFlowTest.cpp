@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "control/ActivationRule.h"
 #include "control/GameFlow.h"
-#include "game/Choices.h"
+#include "control/MenuCommands.h"
 #include "game/Pieces.h"
 #include "game/Playfield.h"
 #include "tests/control/RecordingPlatform.h"
+
+using namespace klotzfall::game;
+using namespace klotzfall::control;
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -28,7 +32,7 @@ protected:
     void PlacePiece(PieceKind kind, int x, int y)
     {
         ClearCurrentPiece(state);
-        WriteOrientation(state.current, kSpawnOrientations[kind], kind);
+        writeOrientation(state.current, kSpawnOrientations[kind], kind);
         state.currentKind = kind;
         state.pieceX = x;
         state.pieceY = y;
@@ -38,12 +42,12 @@ protected:
     void PlaceSquareAboutToLand() { PlacePiece(1, 200, 438); }
 
     // A settled block under every spawn position, so the next spawn ends the game.
-    void BlockTheSpawn() { state.board[PlayfieldIndex(4, 1)] = 3; }
+    void BlockTheSpawn() { state.board[playfieldIndex(4, 1)] = 3; }
 
     void FillRowExcept(int row, int gapFirst, int gapLast)
     {
         for (int c = 1; c <= 13; ++c)
-            if (c < gapFirst || c > gapLast) state.board[PlayfieldIndex(c, row)] = 5;
+            if (c < gapFirst || c > gapLast) state.board[playfieldIndex(c, row)] = 5;
     }
 };
 
@@ -68,7 +72,7 @@ TEST_F(GameFlowTest, FirstPaintStartsTheGameThenDrawsBoardAndPanel)
     EXPECT_LE(state.nextKind, 7);
     EXPECT_EQ(state.pieceX, 60);
     EXPECT_EQ(state.pieceY, 0);
-    EXPECT_EQ(state.board[PlayfieldIndex(0, 0)], 0);
+    EXPECT_EQ(state.board[playfieldIndex(0, 0)], 0);
 
     platform.log.clear();
     flow.OnDraw();
@@ -88,13 +92,13 @@ TEST_F(GameFlowTest, NewGameResetsCountersAndTitle)
     state.lines = 14;
     state.fallStep = 10;
     state.paused = 1;
-    state.board[PlayfieldIndex(5, 20)] = 4;
+    state.board[playfieldIndex(5, 20)] = 4;
     flow.NewGame();
     EXPECT_EQ(state.score, 0);
     EXPECT_EQ(state.lines, 0);
     EXPECT_EQ(state.fallStep, 2);
     EXPECT_EQ(state.paused, 0);
-    EXPECT_EQ(state.board[PlayfieldIndex(5, 20)], -1);
+    EXPECT_EQ(state.board[playfieldIndex(5, 20)], -1);
     EXPECT_THAT(platform.log, ElementsAreArray(kNewGameRequests)) << "a new game does not draw the board";
 }
 
@@ -105,10 +109,10 @@ TEST_F(GameFlowTest, NewGameDropsThePieceShownAsNextAndSeedsEachSpawnFromTheCloc
     flow.NewGame();
     // The first spawn promotes the shown piece and draws at 5001; the second, after the 100 ms
     // sleep, promotes that draw and draws again at 5102. The shown piece never falls.
-    EXPECT_EQ(state.currentKind, DrawPieceKind(5001));
-    EXPECT_EQ(state.nextKind, DrawPieceKind(5102));
-    PieceMatrix expected = GameState::FilledMatrix(-1);
-    WriteOrientation(expected, kSpawnOrientations[state.currentKind], state.currentKind);
+    EXPECT_EQ(state.currentKind, drawPieceKind(5001));
+    EXPECT_EQ(state.nextKind, drawPieceKind(5102));
+    PieceMatrix expected = GameState::filledMatrix(-1);
+    writeOrientation(expected, kSpawnOrientations[state.currentKind], state.currentKind);
     EXPECT_EQ(state.current, expected);
 }
 
@@ -129,7 +133,7 @@ TEST_F(GameFlowTest, LandingTickStampsSpawnsThenDrawsPreviewAndBoard)
     flow.Tick();
     EXPECT_THAT(platform.log, ElementsAre("Sound DOWN", "Number 0 312 115", "Preview 305 225", "DrawBoard"));
     for (const auto& [c, r] : {std::pair{10, 22}, {11, 22}, {10, 23}, {11, 23}})
-        EXPECT_EQ(state.board[PlayfieldIndex(c, r)], 2) << c << "," << r;
+        EXPECT_EQ(state.board[playfieldIndex(c, r)], 2) << c << "," << r;
     EXPECT_EQ(state.currentKind, promotedKind);
     EXPECT_EQ(state.pieceX, 60);
     EXPECT_EQ(state.pieceY, 0);
@@ -141,7 +145,7 @@ TEST_F(GameFlowTest, FourRowLandingSoundsAndRedrawsInOrder)
     for (int row = 20; row <= 23; ++row) FillRowExcept(row, 5, 5);
     PlacePiece(0, 0, 0);
     state.current.fill(-1);
-    for (int k = 0; k < 4; ++k) state.current[MatrixIndex(1, k)] = 1;  // upright bar in column 5
+    for (int k = 0; k < 4; ++k) state.current[matrixIndex(1, k)] = 1;  // upright bar in column 5
     state.pieceX = 80;
     state.pieceY = 398;
     flow.Tick();
@@ -167,7 +171,7 @@ TEST_F(GameFlowTest, GameOverInsideATickDrawsTheNewGamesPreviewThenBoard)
                 ElementsAreArray(Concat({"Sound DOWN", "Number 40 312 115", "StopTimer", "StoreBest 40", "GameOverBox 40 best"},
                                         Concat(kNewGameRequests, {"Preview 305 225", "DrawBoard"}))));
     EXPECT_EQ(state.score, 0);
-    EXPECT_EQ(state.board[PlayfieldIndex(4, 1)], -1) << "the new game's playfield";
+    EXPECT_EQ(state.board[playfieldIndex(4, 1)], -1) << "the new game's playfield";
     EXPECT_TRUE(platform.timerRunning);
 }
 
@@ -260,7 +264,7 @@ TEST_F(GameFlowTest, SidewaysMoveIntoASettledBlockBetweenRowsIsRefused)
 {
     StartRunningGame();
     PlacePiece(1, 100, 105);  // square over rows 5 to 7 in columns 5 and 6
-    state.board[PlayfieldIndex(7, 7)] = 4;
+    state.board[playfieldIndex(7, 7)] = 4;
     flow.OnKeyDown(GameKey::Right);
     EXPECT_EQ(state.pieceX, 100);
 }
@@ -294,8 +298,8 @@ TEST_F(GameFlowTest, UpTurnsThePiece)
     StartRunningGame();
     PlacePiece(0, 60, 100);
     flow.OnKeyDown(GameKey::Up);
-    EXPECT_EQ(state.current[MatrixIndex(1, 3)], 1);
-    EXPECT_EQ(state.current[MatrixIndex(0, 0)], -1);
+    EXPECT_EQ(state.current[matrixIndex(1, 3)], 1);
+    EXPECT_EQ(state.current[matrixIndex(0, 0)], -1);
 }
 
 TEST_F(GameFlowTest, EachSpaceDropsOnePiece)
@@ -303,8 +307,8 @@ TEST_F(GameFlowTest, EachSpaceDropsOnePiece)
     StartRunningGame();
     PlacePiece(1, 200, 0);
     flow.OnKeyDown(GameKey::Space);
-    EXPECT_EQ(state.board[PlayfieldIndex(10, 23)], 2);
-    EXPECT_EQ(state.board[PlayfieldIndex(11, 22)], 2);
+    EXPECT_EQ(state.board[playfieldIndex(10, 23)], 2);
+    EXPECT_EQ(state.board[playfieldIndex(11, 22)], 2);
     EXPECT_EQ(state.pieceY, 0);
     EXPECT_THAT(platform.log, ElementsAre("Sound DOWN", "Number 0 312 115", "Preview 305 225"));
 }
@@ -312,12 +316,12 @@ TEST_F(GameFlowTest, EachSpaceDropsOnePiece)
 TEST_F(GameFlowTest, SpaceOnARestingPieceLandsItWhereItIs)
 {
     StartRunningGame();
-    state.board[PlayfieldIndex(10, 12)] = 6;
+    state.board[playfieldIndex(10, 12)] = 6;
     PlacePiece(1, 200, 200);  // rows 10 and 11, resting on the block in row 12
     flow.OnKeyDown(GameKey::Space);
-    EXPECT_EQ(state.board[PlayfieldIndex(10, 10)], 2);
-    EXPECT_EQ(state.board[PlayfieldIndex(11, 11)], 2);
-    EXPECT_EQ(state.board[PlayfieldIndex(10, 23)], -1);
+    EXPECT_EQ(state.board[playfieldIndex(10, 10)], 2);
+    EXPECT_EQ(state.board[playfieldIndex(11, 11)], 2);
+    EXPECT_EQ(state.board[playfieldIndex(10, 23)], -1);
 }
 
 TEST_F(GameFlowTest, APausedGameIsFrozenToTheKeys)
@@ -387,15 +391,15 @@ TEST_F(GameFlowTest, HighSpeedTicksNeverCarryAPieceIntoABlock)
     StartRunningGame();
     for (int step : {20, 38, 100, 2002}) {
         ResetPlayfield(state);
-        state.board[PlayfieldIndex(5, 15)] = 7;
+        state.board[playfieldIndex(5, 15)] = 7;
         PlacePiece(1, 80, 0);  // square over columns 4 and 5
         state.fallStep = step;
-        while (state.board[PlayfieldIndex(5, 14)] == -1) {
+        while (state.board[playfieldIndex(5, 14)] == -1) {
             flow.Tick();
             ASSERT_EQ(TestPlacement(state), 0) << "step " << step << " at y " << state.pieceY;
         }
-        EXPECT_EQ(state.board[PlayfieldIndex(4, 13)], 2) << "step " << step;
-        EXPECT_EQ(state.board[PlayfieldIndex(5, 15)], 7) << "step " << step;
+        EXPECT_EQ(state.board[playfieldIndex(4, 13)], 2) << "step " << step;
+        EXPECT_EQ(state.board[playfieldIndex(5, 15)], 7) << "step " << step;
     }
 }
 
@@ -418,7 +422,7 @@ TEST_P(ChoiceCommandTest, SetsTheFieldWritesItsDigitAndRepaints)
         flow.OnOptionCommand(c.commandId);
         EXPECT_EQ(state.*c.field, c.value);
         EXPECT_THAT(platform.log, ElementsAre(c.write, "Repaint"));
-        EXPECT_TRUE(flow.IsOptionChecked(c.commandId));
+        EXPECT_TRUE(flow.isOptionChecked(c.commandId));
     }
 }
 
@@ -472,10 +476,10 @@ TEST_F(GameFlowTest, AnyNonZeroSwitchValueFlipsToZero)
 {
     StartRunningGame();
     state.gridHidden = -1;  // as loaded from a hand-edited store: the grid shows, unchecked
-    EXPECT_FALSE(flow.IsOptionChecked(kShowGridCommand));
+    EXPECT_FALSE(flow.isOptionChecked(kShowGridCommand));
     flow.OnOptionCommand(kShowGridCommand);
     EXPECT_EQ(state.gridHidden, 0);
-    EXPECT_TRUE(flow.IsOptionChecked(kShowGridCommand));
+    EXPECT_TRUE(flow.isOptionChecked(kShowGridCommand));
     state.soundOff = 7;
     flow.OnOptionCommand(kSoundCommand);
     EXPECT_EQ(state.soundOff, 0);
@@ -486,10 +490,10 @@ TEST_F(GameFlowTest, CheckMarksFollowTheState)
     auto checked = [&] {
         std::vector<int> ids;
         for (const auto& group : kChoiceGroups)
-            for (const auto& choice : group.choices)
-                if (flow.IsOptionChecked(choice.commandId)) ids.push_back(choice.commandId);
+            for (const auto& item : choiceMenuFor(group).items)
+                if (flow.isOptionChecked(item.commandId)) ids.push_back(item.commandId);
         for (int id : {kShowGridCommand, kShowNextCommand, kSoundCommand, kPauseCommand})
-            if (flow.IsOptionChecked(id)) ids.push_back(id);
+            if (flow.isOptionChecked(id)) ids.push_back(id);
         return ids;
     };
     // Defaults: Classic, Blue, Flowers, grid, next, sound; not paused.
@@ -504,7 +508,7 @@ TEST_F(GameFlowTest, CheckMarksFollowTheState)
     state.paused = 1;
     EXPECT_THAT(checked(), ElementsAre(32790, 32791, 32783, 32781));
 
-    EXPECT_FALSE(flow.IsOptionChecked(57600)) << "items outside Options carry no mark";
+    EXPECT_FALSE(flow.isOptionChecked(57600)) << "items outside Options carry no mark";
 }
 
 TEST_F(GameFlowTest, AWholeGameCanBePlayedWithoutRealTime)

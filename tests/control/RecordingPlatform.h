@@ -8,27 +8,29 @@
 
 #include "control/GamePlatform.h"
 
+using namespace klotzfall::control;
+
 class RecordingPlatform : public GamePlatform {
 public:
     std::vector<std::string> log;
-    bool hasOffscreen = false;
+    bool offscreenExists = false;
     bool timerRunning = false;
     std::uint32_t tick = 0;
     std::uint32_t tickStep = 1;          // how far the clock moves per read
     bool storeAnswer = false;            // what StoreBestScore answers
     std::function<void()> onShowGameOver;  // runs "while the box is open"
 
-    void StartTickTimer() override { timerRunning = true; log.push_back("StartTimer"); }
-    void StopTickTimer() override { timerRunning = false; log.push_back("StopTimer"); }
+    void startTickTimer() override { timerRunning = true; log.push_back("StartTimer"); }
+    void stopTickTimer() override { timerRunning = false; log.push_back("StopTimer"); }
     void Sleep(int ms) override
     {
         tick += static_cast<std::uint32_t>(ms);
         log.push_back("Sleep " + std::to_string(ms));
     }
-    std::uint32_t TickCount() override { return tick += tickStep; }
-    void SetTitle(std::string_view title) override { log.push_back("Title " + std::string(title)); }
-    void CreateOffscreen() override { hasOffscreen = true; log.push_back("CreateOffscreen"); }
-    bool HasOffscreen() const override { return hasOffscreen; }
+    std::uint32_t tickCount() override { return tick += tickStep; }
+    void setTitle(std::string_view title) override { log.push_back("Title " + std::string(title)); }
+    void createOffscreen() override { offscreenExists = true; log.push_back("CreateOffscreen"); }
+    bool hasOffscreen() const override { return offscreenExists; }
     void DrawBoard() override { log.push_back("DrawBoard"); }
     void DrawSidePanel() override { log.push_back("DrawSidePanel"); }
     void DrawNextPreview(int x, int y) override
@@ -39,7 +41,7 @@ public:
     {
         log.push_back("Number " + std::to_string(value) + " " + std::to_string(x) + " " + std::to_string(y));
     }
-    void RepaintView() override { log.push_back("Repaint"); }
+    void repaintView() override { log.push_back("Repaint"); }
     void PlaySoundEffect(std::string_view name) override { log.push_back("Sound " + std::string(name)); }
     bool StoreBestScore(int score) override
     {
@@ -50,12 +52,12 @@ public:
     {
         log.push_back("Write " + std::string(key) + " " + std::string(text));
     }
-    void ShowGameOver(int score, bool isNewBest) override
+    void showGameOver(int score, bool isNewBest) override
     {
         log.push_back("GameOverBox " + std::to_string(score) + " " + (isNewBest ? "best" : "plain"));
         if (onShowGameOver) onShowGameOver();
     }
-    void OpenMakerPage() override { log.push_back("OpenPage"); }
+    void openMakerPage() override { log.push_back("OpenPage"); }
 
     // The requests made since position `from`.
     std::vector<std::string> Since(std::size_t from) const

@@ -7,10 +7,14 @@
 #include <random>
 #include <string>
 
+#include "control/ActivationRule.h"
 #include "control/GameFlow.h"
-#include "game/Choices.h"
+#include "control/MenuCommands.h"
 #include "game/Playfield.h"
 #include "tests/control/RecordingPlatform.h"
+
+using namespace klotzfall::game;
+using namespace klotzfall::control;
 
 namespace {
 
@@ -53,10 +57,10 @@ private:
 ::testing::AssertionResult Invariants(const GameState& s, const RecordingPlatform& platform, const ScoreTracker& score)
 {
     for (int r = 0; r < kRows; ++r)
-        if (s.board[PlayfieldIndex(0, r)] != 0 || s.board[PlayfieldIndex(14, r)] != 0)
+        if (s.board[playfieldIndex(0, r)] != 0 || s.board[playfieldIndex(14, r)] != 0)
             return ::testing::AssertionFailure() << "wall broken in row " << r;
     for (int c = 0; c < kColumns; ++c)
-        if (s.board[PlayfieldIndex(c, kFloorRow)] != 0) return ::testing::AssertionFailure() << "floor broken in column " << c;
+        if (s.board[playfieldIndex(c, kFloorRow)] != 0) return ::testing::AssertionFailure() << "floor broken in column " << c;
     for (int i = 0; i < kPlayfieldCells; ++i)
         if (s.board[i] < -1 || s.board[i] > 8) return ::testing::AssertionFailure() << "code " << s.board[i] << " at " << i;
     for (int i = 0; i < kMatrixCells; ++i)

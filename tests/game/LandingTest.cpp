@@ -9,6 +9,9 @@
 
 #include "RulesTestSupport.h"
 #include "game/Landing.h"
+#include "game/Scoring.h"
+
+using namespace klotzfall::game;
 
 namespace {
 
@@ -58,7 +61,7 @@ TEST(LandPiece, ALandingThatFillsNoRowStillScoresRedrawsAndSetsTheSpeed)
     LandPiece(s, host);
 
     Playfield expected = FreshBoard();
-    for (const Cell& c : std::vector<Cell>{{5, 22}, {5, 23}, {6, 22}, {6, 23}}) expected[PlayfieldIndex(c.first, c.second)] = 2;
+    for (const Cell& c : std::vector<Cell>{{5, 22}, {5, 23}, {6, 22}, {6, 23}}) expected[playfieldIndex(c.first, c.second)] = 2;
     EXPECT_EQ(s.board, expected);
     EXPECT_EQ(s.score, 40);
     EXPECT_EQ(s.lines, 250);
@@ -77,7 +80,7 @@ TEST(LandPiece, APieceBetweenRowsIsStampedInTheRowOfItsTopEdge)
     LandPiece(s, host);
 
     Playfield expected = FreshBoard();
-    for (const Cell& c : std::vector<Cell>{{5, 3}, {6, 2}, {6, 3}, {7, 3}}) expected[PlayfieldIndex(c.first, c.second)] = 3;
+    for (const Cell& c : std::vector<Cell>{{5, 3}, {6, 2}, {6, 3}, {7, 3}}) expected[playfieldIndex(c.first, c.second)] = 3;
     EXPECT_EQ(s.board, expected);
     EXPECT_EQ(s.pieceY, 47);
 }
@@ -94,9 +97,9 @@ TEST(LandPiece, OneFullRowIsEmptiedShownAndTheRowsAboveMoveDown)
     LandPiece(s, host);
 
     Playfield expected = FreshBoard();
-    expected[PlayfieldIndex(5, 23)] = 2;
-    expected[PlayfieldIndex(6, 23)] = 2;
-    expected[PlayfieldIndex(9, 23)] = 7;
+    expected[playfieldIndex(5, 23)] = 2;
+    expected[playfieldIndex(6, 23)] = 2;
+    expected[playfieldIndex(9, 23)] = 7;
     EXPECT_EQ(s.board, expected);
     EXPECT_EQ(s.score, 10);
     EXPECT_EQ(s.lines, 1);
@@ -105,9 +108,9 @@ TEST(LandPiece, OneFullRowIsEmptiedShownAndTheRowsAboveMoveDown)
     // First redraw: the emptied row in place, nothing moved yet; second: the rows have moved.
     ASSERT_EQ(drawn.size(), 2u);
     Playfield emptied = FreshBoard();
-    emptied[PlayfieldIndex(5, 22)] = 2;
-    emptied[PlayfieldIndex(6, 22)] = 2;
-    emptied[PlayfieldIndex(9, 22)] = 7;
+    emptied[playfieldIndex(5, 22)] = 2;
+    emptied[playfieldIndex(6, 22)] = 2;
+    emptied[playfieldIndex(9, 22)] = 7;
     EXPECT_EQ(drawn[0], emptied);
     EXPECT_EQ(drawn[1], expected);
 }
@@ -126,9 +129,9 @@ TEST(LandPiece, FourRowsAtOnce)
     LandPiece(s, host);
 
     Playfield expected = FreshBoard();
-    expected[PlayfieldIndex(5, 23)] = 3;
-    expected[PlayfieldIndex(7, 19)] = 6;
-    expected[PlayfieldIndex(1, 4)] = 8;
+    expected[playfieldIndex(5, 23)] = 3;
+    expected[playfieldIndex(7, 19)] = 6;
+    expected[playfieldIndex(1, 4)] = 8;
     EXPECT_EQ(s.board, expected);
     EXPECT_EQ(s.score, 1070);
     EXPECT_EQ(s.lines, 4);
@@ -152,12 +155,12 @@ TEST(LandPiece, FullRowsWithAPartialRowBetweenAreRemovedOneAfterTheOther)
     LandPiece(s, host);
 
     Playfield expected = FreshBoard();
-    for (int c = 1; c <= 3; ++c) expected[PlayfieldIndex(c, 23)] = 7;
-    expected[PlayfieldIndex(13, 23)] = 1;
-    for (int c = 1; c <= 5; ++c) expected[PlayfieldIndex(c, 22)] = 6;  // row 21 moved down once
-    expected[PlayfieldIndex(13, 22)] = 1;
-    expected[PlayfieldIndex(2, 21)] = 4;  // rows above 20 moved down twice
-    expected[PlayfieldIndex(9, 20)] = 3;
+    for (int c = 1; c <= 3; ++c) expected[playfieldIndex(c, 23)] = 7;
+    expected[playfieldIndex(13, 23)] = 1;
+    for (int c = 1; c <= 5; ++c) expected[playfieldIndex(c, 22)] = 6;  // row 21 moved down once
+    expected[playfieldIndex(13, 22)] = 1;
+    expected[playfieldIndex(2, 21)] = 4;  // rows above 20 moved down twice
+    expected[playfieldIndex(9, 20)] = 3;
     EXPECT_EQ(s.board, expected);
     EXPECT_EQ(s.score, 30);
     EXPECT_EQ(s.lines, 2);
@@ -166,9 +169,9 @@ TEST(LandPiece, FullRowsWithAPartialRowBetweenAreRemovedOneAfterTheOther)
     // The second pass still finds row 22 full after the first removal left row 21 in place.
     ASSERT_EQ(drawn.size(), 4u);
     for (int c = 1; c <= 13; ++c) {
-        EXPECT_EQ(drawn[1][PlayfieldIndex(c, 21)], c == 13 ? 1 : (c <= 5 ? 6 : -1)) << c;
-        EXPECT_GE(drawn[1][PlayfieldIndex(c, 22)], 1) << c;
-        EXPECT_EQ(drawn[2][PlayfieldIndex(c, 22)], -1) << c;
+        EXPECT_EQ(drawn[1][playfieldIndex(c, 21)], c == 13 ? 1 : (c <= 5 ? 6 : -1)) << c;
+        EXPECT_GE(drawn[1][playfieldIndex(c, 22)], 1) << c;
+        EXPECT_EQ(drawn[2][playfieldIndex(c, 22)], -1) << c;
     }
 }
 
@@ -182,8 +185,8 @@ TEST(LandPiece, AFullTopRowIsEmptiedAndNothingMoves)
     LandPiece(s, host);
 
     Playfield expected = FreshBoard();
-    for (int r = 1; r <= 3; ++r) expected[PlayfieldIndex(13, r)] = 1;
-    expected[PlayfieldIndex(1, 1)] = 5;
+    for (int r = 1; r <= 3; ++r) expected[playfieldIndex(13, r)] = 1;
+    expected[playfieldIndex(1, 1)] = 5;
     EXPECT_EQ(s.board, expected);
     EXPECT_EQ(s.score, 10);
     EXPECT_EQ(s.lines, 1);
@@ -241,7 +244,7 @@ TEST_P(DamagedLanding, WritesOnlyIntoEmptyCellsOfTheOpenWell)
     GameState s = StateWithPiece(1, kSquare, d.x, d.y);
     for (const Cell& c : d.settled) At(s, c.first, c.second) = 7;
     Playfield expected = s.board;
-    for (const Cell& c : d.stamped) expected[PlayfieldIndex(c.first, c.second)] = 2;
+    for (const Cell& c : d.stamped) expected[playfieldIndex(c.first, c.second)] = 2;
     RecordingHost host;
 
     LandPiece(s, host);
@@ -320,8 +323,8 @@ TEST(RemoveRow, EveryRowAboveMovesDownOneAndTheRemovedContentEndsInRowZero)
 
         Playfield expected = before;
         for (int c = 1; c <= 13; ++c) {
-            for (int r = 1; r <= row; ++r) expected[PlayfieldIndex(c, r)] = before[PlayfieldIndex(c, r - 1)];
-            expected[PlayfieldIndex(c, 0)] = before[PlayfieldIndex(c, row)];
+            for (int r = 1; r <= row; ++r) expected[playfieldIndex(c, r)] = before[playfieldIndex(c, r - 1)];
+            expected[playfieldIndex(c, 0)] = before[playfieldIndex(c, row)];
         }
         EXPECT_EQ(s.board, expected) << "row " << row;
         EXPECT_EQ(host.log, Log{"Sound REMOVE"}) << "row " << row;
@@ -361,7 +364,7 @@ TEST(LevelFallStep, TwoMorePixelsPerHundredRows)
         {400, 10}, {499, 10}, {500, 12}, {599, 12}, {600, 14}, {699, 14},   {700, 16},   {799, 16},
         {800, 18}, {899, 18}, {900, 20}, {999, 20}, {1000, 22}, {2000, 42}, {10000, 202}, {10099, 202},
     };
-    for (const auto& [lines, step] : table) EXPECT_EQ(LevelFallStep(lines), step) << lines << " lines";
+    for (const auto& [lines, step] : table) EXPECT_EQ(levelFallStep(lines), step) << lines << " lines";
 }
 
 struct SmallStep { int fallStep, fromY, toY, lands; };
@@ -375,7 +378,7 @@ TEST_P(SlowAdvance, AddsTheStepAndAnswersTheLandingTest)
     const SmallStep& c = GetParam();
     GameState s = StateWithPiece(1, kSquare, 100, c.fromY);
     s.fallStep = c.fallStep;
-    EXPECT_EQ(AdvancePiece(s), c.lands);
+    EXPECT_EQ(advancePiece(s), c.lands);
     EXPECT_EQ(s.pieceY, c.toY);
     EXPECT_EQ(s.pieceX, 100);
     EXPECT_EQ(s.fallStep, c.fallStep);
@@ -422,7 +425,7 @@ TEST_P(FastAdvance, StopsAtTheFirstContactInTheRowSmallStepsReach)
         int landed = 0;
         for (int calls = 0; calls < 1000 && landed == 0; ++calls) {
             const int before = s.pieceY;
-            landed = AdvancePiece(s);
+            landed = advancePiece(s);
             if (landed == 0) {
                 ASSERT_EQ(s.pieceY, before + step) << f.what;
                 ASSERT_EQ(TestPlacement(s), 0) << f.what << " at y " << s.pieceY;

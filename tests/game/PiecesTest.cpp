@@ -12,6 +12,8 @@
 #include "RulesTestSupport.h"
 #include "game/Pieces.h"
 
+using namespace klotzfall::game;
+
 namespace {
 
 using Cell = std::pair<int, int>;  // (column, row)
@@ -38,7 +40,7 @@ constexpr std::array<std::uint32_t, 8> kSeedForKind = {3, 1, 6, 4, 9, 2, 0, 10};
 
 PieceMatrix SpawnMatrix(int kind)
 {
-    PieceMatrix m = GameState::FilledMatrix(-1);
+    PieceMatrix m = GameState::filledMatrix(-1);
     for (const int i : kKinds[kind].cells) m[i] = kind + 1;
     return m;
 }
@@ -49,7 +51,7 @@ std::set<Cell> CoveredCells(const GameState& s)
     std::set<Cell> out;
     for (int j = 0; j < 5; ++j)
         for (int k = 0; k < 5; ++k)
-            if (s.current[MatrixIndex(j, k)] >= 0) out.insert({s.pieceX / 20 + j, s.pieceY / 20 + k});
+            if (s.current[matrixIndex(j, k)] >= 0) out.insert({s.pieceX / 20 + j, s.pieceY / 20 + k});
     return out;
 }
 
@@ -68,8 +70,8 @@ TEST(DrawPieceKind, KnownDraws)
         {2147483648u, 6},  // v 38
         {3000000000u, 5},  // v 23213
     };
-    for (const Draw& d : draws) EXPECT_EQ(DrawPieceKind(d.seed), d.kind) << "seed " << d.seed;
-    for (int kind = 0; kind < 8; ++kind) EXPECT_EQ(DrawPieceKind(kSeedForKind[kind]), kind);
+    for (const Draw& d : draws) EXPECT_EQ(drawPieceKind(d.seed), d.kind) << "seed " << d.seed;
+    for (int kind = 0; kind < 8; ++kind) EXPECT_EQ(drawPieceKind(kSeedForKind[kind]), kind);
 }
 
 TEST(SpawnOrientations, MatchThePieceTable)
@@ -81,8 +83,8 @@ TEST(SpawnOrientations, MatchThePieceTable)
         std::sort(used.begin(), used.end());
         EXPECT_EQ(used, kKinds[kind].cells) << "kind " << kind;
 
-        PieceMatrix m = GameState::FilledMatrix(-1);
-        WriteOrientation(m, kSpawnOrientations[kind], kind);
+        PieceMatrix m = GameState::filledMatrix(-1);
+        writeOrientation(m, kSpawnOrientations[kind], kind);
         EXPECT_EQ(m, SpawnMatrix(kind)) << "kind " << kind;
     }
 }
@@ -126,7 +128,7 @@ TEST(SpawnPiece, FirstSpawnAfterConstructionPromotesTheEmptyMatrix)
     host.tick = 1000;
     SpawnPiece(s, host);
 
-    EXPECT_EQ(s.current, GameState::FilledMatrix(-1));
+    EXPECT_EQ(s.current, GameState::filledMatrix(-1));
     EXPECT_EQ(s.currentKind, -1);
     EXPECT_EQ(s.next, SpawnMatrix(0));
     EXPECT_EQ(s.nextKind, 0);

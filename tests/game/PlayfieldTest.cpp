@@ -9,15 +9,17 @@
 #include "RulesTestSupport.h"
 #include "game/Playfield.h"
 
+using namespace klotzfall::game;
+
 namespace {
 
 TEST(GameState, ConstructionValues)
 {
     const GameState s;
     EXPECT_EQ(s.paused, 0);
-    EXPECT_EQ(s.board, GameState::FilledPlayfield(-1));  // no walls until the first game starts
-    EXPECT_EQ(s.current, GameState::FilledMatrix(-1));
-    EXPECT_EQ(s.next, GameState::FilledMatrix(-1));
+    EXPECT_EQ(s.board, GameState::filledPlayfield(-1));  // no walls until the first game starts
+    EXPECT_EQ(s.current, GameState::filledMatrix(-1));
+    EXPECT_EQ(s.next, GameState::filledMatrix(-1));
     EXPECT_EQ(s.currentKind, -1);
     EXPECT_EQ(s.nextKind, -1);
     EXPECT_EQ(s.fallStep, 2);
@@ -34,7 +36,7 @@ TEST(GameState, ConstructionValues)
 TEST(ResetPlayfield, WallsAndFloorAreCodeZeroAndTheWellIsEmpty)
 {
     GameState s;
-    s.board = GameState::FilledPlayfield(5);  // leftovers of an earlier game
+    s.board = GameState::filledPlayfield(5);  // leftovers of an earlier game
     ResetPlayfield(s);
 
     int walls = 0;
@@ -55,7 +57,7 @@ TEST(ClearCurrentPiece, EmptiesTheMatrixAndKeepsKindsAndPosition)
     s.next = MatrixOf({1, 5, 6, 11}, 3);
     ClearCurrentPiece(s);
 
-    EXPECT_EQ(s.current, GameState::FilledMatrix(-1));
+    EXPECT_EQ(s.current, GameState::filledMatrix(-1));
     EXPECT_EQ(s.currentKind, 5);
     EXPECT_EQ(s.nextKind, 2);
     EXPECT_EQ(s.next, MatrixOf({1, 5, 6, 11}, 3));
@@ -78,16 +80,16 @@ TEST(IsObstacle, WallsFloorBlocksAndOffPlayfieldPositions)
         {1000, 3, true},
     };
     for (const Case& k : cases)
-        EXPECT_EQ(IsObstacle(s.board, k.c, k.r), k.obstacle) << "(" << k.c << "," << k.r << ")";
+        EXPECT_EQ(isObstacle(s.board, k.c, k.r), k.obstacle) << "(" << k.c << "," << k.r << ")";
 
     // Off the playfield stays an obstacle even when the playfield itself holds no walls.
-    const Playfield empty = GameState::FilledPlayfield(-1);
-    EXPECT_FALSE(IsObstacle(empty, 0, 0));
-    EXPECT_FALSE(IsObstacle(empty, 14, 24));
-    EXPECT_TRUE(IsObstacle(empty, -1, 0));
-    EXPECT_TRUE(IsObstacle(empty, 15, 0));
-    EXPECT_TRUE(IsObstacle(empty, 0, -1));
-    EXPECT_TRUE(IsObstacle(empty, 14, 25));
+    const Playfield empty = GameState::filledPlayfield(-1);
+    EXPECT_FALSE(isObstacle(empty, 0, 0));
+    EXPECT_FALSE(isObstacle(empty, 14, 24));
+    EXPECT_TRUE(isObstacle(empty, -1, 0));
+    EXPECT_TRUE(isObstacle(empty, 15, 0));
+    EXPECT_TRUE(isObstacle(empty, 0, -1));
+    EXPECT_TRUE(isObstacle(empty, 14, 25));
 }
 
 // One block at matrix cell (j, k) and one settled block: which rows each test looks at.
@@ -111,7 +113,7 @@ class RowsExamined : public ::testing::TestWithParam<ProbeCase> {};
 TEST_P(RowsExamined, LandingLooksOneRowBelowTheTopEdgeRowPlacementAtTheRowsCovered)
 {
     const ProbeCase& p = GetParam();
-    GameState s = StateWithPiece(2, {MatrixIndex(p.j, p.k)}, p.x, p.y);
+    GameState s = StateWithPiece(2, {matrixIndex(p.j, p.k)}, p.x, p.y);
     At(s, p.oc, p.orow) = 4;
     EXPECT_EQ(TestLanding(s), p.landing) << Describe(p);
     EXPECT_EQ(TestPlacement(s), p.placement) << Describe(p);
@@ -153,7 +155,7 @@ TEST_P(AgainstWallsAndFloor, OnAFreshWell)
     const WallCase& w = GetParam();
     GameState s;
     ResetPlayfield(s);
-    s.current = GameState::FilledMatrix(-1);
+    s.current = GameState::filledMatrix(-1);
     for (const int i : w.cells) s.current[i] = 1;
     s.currentKind = 0;
     s.pieceX = w.x;
@@ -183,7 +185,7 @@ TEST(CollisionTests, AnEmptyPieceNeverCollides)
 {
     GameState s;  // all -1 matrix, as at construction
     for (const CellCode fill : {-1, 0, 6}) {
-        s.board = GameState::FilledPlayfield(fill);
+        s.board = GameState::filledPlayfield(fill);
         for (const int x : {-40, 0, 60, 280, 400}) {
             for (const int y : {0, 13, 460, 480, 999}) {
                 s.pieceX = x;

@@ -14,6 +14,8 @@
 #include "game/Pieces.h"
 #include "game/Rotation.h"
 
+using namespace klotzfall::game;
+
 namespace {
 
 class RandomGame {
@@ -155,7 +157,7 @@ private:
     void Tick()
     {
         const int y = s_.pieceY;
-        if (AdvancePiece(s_) == 1) {
+        if (advancePiece(s_) == 1) {
             Land();
             return;
         }
@@ -166,7 +168,7 @@ private:
     void Drop()
     {
         for (int i = 0; i < 10000; ++i) {
-            if (AdvancePiece(s_) == 1) {
+            if (advancePiece(s_) == 1) {
                 Land();
                 return;
             }

@@ -11,6 +11,8 @@
 #include "RulesTestSupport.h"
 #include "game/Rotation.h"
 
+using namespace klotzfall::game;
+
 namespace {
 
 using Cell = std::pair<int, int>;
@@ -31,7 +33,7 @@ const std::vector<TurningKind> kTurningKinds = {
 
 PieceMatrix Orientation(int kind, const std::vector<int>& cells)
 {
-    PieceMatrix m = GameState::FilledMatrix(-1);
+    PieceMatrix m = GameState::filledMatrix(-1);
     for (const int i : cells) m[i] = kind + 1;
     return m;
 }
@@ -91,7 +93,7 @@ TEST(RotatePiece, BarAtTheSpawnPositionStandsUpInColumnFourAndLiesBackDown)
     std::set<Cell> upright;
     for (int j = 0; j < 5; ++j)
         for (int k = 0; k < 5; ++k)
-            if (s.current[MatrixIndex(j, k)] == 1) upright.insert({3 + j, k});
+            if (s.current[matrixIndex(j, k)] == 1) upright.insert({3 + j, k});
     EXPECT_EQ(upright, (std::set<Cell>{{4, 0}, {4, 1}, {4, 2}, {4, 3}}));
     RotatePiece(s);
     EXPECT_EQ(s.current, Orientation(0, {0, 5, 10, 15}));
@@ -108,7 +110,7 @@ TEST(RotatePiece, SquareCrossAndUnknownKindsNeverChange)
         for (const bool packed : {false, true}) {
             GameState s;
             ResetPlayfield(s);
-            s.current = GameState::FilledMatrix(-1);
+            s.current = GameState::filledMatrix(-1);
             for (const int i : f.cells) s.current[i] = f.code;
             s.currentKind = f.kind;
             s.pieceX = 100;

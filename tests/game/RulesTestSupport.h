@@ -13,15 +13,17 @@
 #include "game/Playfield.h"
 #include "game/RulesHost.h"
 
+using namespace klotzfall::game;
+
 class RecordingHost : public RulesHost {
 public:
     std::vector<std::string> log;
     std::uint32_t tick = 0;
     std::function<void()> onGameOver;  // runs inside GameOver, e.g. to copy the state seen
-    std::function<void()> onRedraw;    // runs inside RedrawView, to see what would be drawn
+    std::function<void()> onRedraw;    // runs inside redrawView, to see what would be drawn
 
     void PlaySoundEffect(std::string_view name) override { log.push_back("Sound " + std::string(name)); }
-    void RedrawView() override
+    void redrawView() override
     {
         log.push_back("Redraw");
         if (onRedraw) onRedraw();
@@ -35,16 +37,16 @@ public:
         log.push_back("GameOver");
         if (onGameOver) onGameOver();
     }
-    std::uint32_t TickCount() override { return tick; }
+    std::uint32_t tickCount() override { return tick; }
 };
 
-inline CellCode& At(GameState& state, int column, int row) { return state.board[PlayfieldIndex(column, row)]; }
-inline CellCode At(const GameState& state, int column, int row) { return state.board[PlayfieldIndex(column, row)]; }
+inline CellCode& At(GameState& state, int column, int row) { return state.board[playfieldIndex(column, row)]; }
+inline CellCode At(const GameState& state, int column, int row) { return state.board[playfieldIndex(column, row)]; }
 
 // A matrix holding `code` in the listed elements and -1 elsewhere.
 inline PieceMatrix MatrixOf(const std::vector<int>& cells, CellCode code)
 {
-    PieceMatrix m = GameState::FilledMatrix(kEmptyCell);
+    PieceMatrix m = GameState::filledMatrix(kEmptyCell);
     for (const int i : cells) m[i] = code;
     return m;
 }

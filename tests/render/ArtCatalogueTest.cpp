@@ -9,8 +9,12 @@
 #include <set>
 
 #include "game/Choices.h"
+#include "render/ImageCopy.h"
 #include "render/ArtCatalogue.h"
 #include "tests/render/SyntheticArt.h"
+
+using namespace klotzfall::game;
+using namespace klotzfall::render;
 
 namespace {
 
@@ -18,7 +22,7 @@ QString ResourcePath(int bitmapId) { return QStringLiteral(":/bitmaps/%1.png").a
 
 const CatalogueEntry* Find(int bitmapId)
 {
-    const auto catalogue = ArtCatalogue();
+    const auto catalogue = artCatalogue();
     const auto found = std::find_if(catalogue.begin(), catalogue.end(),
                                     [bitmapId](const CatalogueEntry& e) { return e.bitmapId == bitmapId; });
     return found == catalogue.end() ? nullptr : &*found;
@@ -29,7 +33,7 @@ TEST(ArtCatalogue, HoldsFortyDistinctIdsInTheDesignedRange)
     std::set<int> ids;
     int tileStrips = 0;
     int backgrounds = 0;
-    for (const CatalogueEntry& e : ArtCatalogue()) {
+    for (const CatalogueEntry& e : artCatalogue()) {
         ids.insert(e.bitmapId);
         EXPECT_GE(e.bitmapId, 130);
         EXPECT_LE(e.bitmapId, 172);
@@ -43,10 +47,10 @@ TEST(ArtCatalogue, HoldsFortyDistinctIdsInTheDesignedRange)
 
 TEST(ArtCatalogue, EveryPictureIsCompiledInWithItsRoleSize)
 {
-    for (const CatalogueEntry& e : ArtCatalogue()) {
+    for (const CatalogueEntry& e : artCatalogue()) {
         const QImage picture(ResourcePath(e.bitmapId));
         ASSERT_FALSE(picture.isNull()) << "missing or unreadable: " << e.bitmapId;
-        EXPECT_EQ(picture.size(), ArtRoleSize(e.role)) << "bitmap " << e.bitmapId;
+        EXPECT_EQ(picture.size(), artRoleSize(e.role)) << "bitmap " << e.bitmapId;
     }
 }
 
@@ -107,30 +111,30 @@ TEST(ThemeArt, GivesEachThemesPictureAndBlueForAnyOtherFontColor)
 TEST(ArtCache, LoadsCompiledInPicturesAsPlainRgb32)
 {
     ArtCache art;
-    const QImage* tiles = art.Picture(kClassicTiles);
+    const QImage* tiles = art.picture(kClassicTiles);
     ASSERT_NE(tiles, nullptr);
     EXPECT_EQ(tiles->format(), QImage::Format_RGB32);
     EXPECT_EQ(tiles->size(), QSize(200, 20));
-    EXPECT_EQ(art.Picture(kClassicTiles), tiles) << "decoded once, then served from the cache";
+    EXPECT_EQ(art.picture(kClassicTiles), tiles) << "decoded once, then served from the cache";
 }
 
 TEST(ArtCache, MissingAndInsertedPictures)
 {
     ArtCache art;
-    EXPECT_EQ(art.Picture(4711), nullptr);
-    EXPECT_EQ(art.Picture(4711), nullptr);
-    EXPECT_EQ(art.Picture(kNoBitmap), nullptr);
+    EXPECT_EQ(art.picture(4711), nullptr);
+    EXPECT_EQ(art.picture(4711), nullptr);
+    EXPECT_EQ(art.picture(kNoBitmap), nullptr);
 
     QImage withAlpha(4, 3, QImage::Format_ARGB32);
     withAlpha.fill(qRgb(1, 2, 3));
-    art.Insert(4711, withAlpha);
-    const QImage* inserted = art.Picture(4711);
+    art.insert(4711, withAlpha);
+    const QImage* inserted = art.picture(4711);
     ASSERT_NE(inserted, nullptr);
     EXPECT_EQ(inserted->format(), QImage::Format_RGB32);
     EXPECT_EQ(inserted->pixel(3, 2), qRgb(1, 2, 3));
 
-    art.Insert(kClassicTiles, QImage());
-    EXPECT_EQ(art.Picture(kClassicTiles), nullptr);
+    art.insert(kClassicTiles, QImage());
+    EXPECT_EQ(art.picture(kClassicTiles), nullptr);
 }
 
 TEST(BlitResourceBitmap, CopiesOnlyTheRectangleFromTheTopLeftAndOnlyWhatThePictureHas)
@@ -139,7 +143,7 @@ TEST(BlitResourceBitmap, CopiesOnlyTheRectangleFromTheTopLeftAndOnlyWhatThePictu
     QImage picture(30, 10, QImage::Format_RGB32);
     picture.fill(qRgb(0, 0, 200));
     picture.setPixel(0, 0, qRgb(0, 200, 0));
-    art.Insert(4711, picture);
+    art.insert(4711, picture);
 
     QImage dest(100, 100, QImage::Format_RGB32);
     dest.fill(kUntouched);
@@ -160,7 +164,7 @@ TEST(BlitResourceBitmap, IsOpaqueOverAPainterInBlendingMode)
     ArtCache art;
     QImage translucent(5, 5, QImage::Format_ARGB32);
     translucent.fill(qRgba(0, 0, 200, 10));
-    art.Insert(4711, translucent);
+    art.insert(4711, translucent);
 
     QImage dest(10, 10, QImage::Format_RGB32);
     dest.fill(kUntouched);

@@ -8,11 +8,14 @@
 #include "render/BoardRenderer.h"
 #include "tests/render/SyntheticArt.h"
 
+using namespace klotzfall::game;
+using namespace klotzfall::render;
+
 namespace {
 
 class BoardRendererTest : public testing::Test {
 protected:
-    BoardRendererTest() : window(MakeWindowImage(QColor(kUntouched)))
+    BoardRendererTest() : window(makeWindowImage(QColor(kUntouched)))
     {
         FillSyntheticArt(art);
         offscreen.image.fill(kUntouched);
@@ -60,8 +63,8 @@ TEST_F(BoardRendererTest, AnswersTheBandOfRowsThatChanged)
 {
     ResetPlayfield(state);
     state.current.fill(-1);
-    state.current[MatrixIndex(0, 0)] = 3;
-    state.current[MatrixIndex(0, 1)] = 3;  // two blocks, one above the other
+    state.current[matrixIndex(0, 0)] = 3;
+    state.current[matrixIndex(0, 1)] = 3;  // two blocks, one above the other
     state.pieceX = 100;
     state.pieceY = 100;
     EXPECT_EQ(DrawBoard(state, offscreen, window, art), QRect(0, 0, 300, 500)) << "the first draw shows everything";
@@ -79,8 +82,8 @@ TEST_F(BoardRendererTest, SettledCellsShowTheirTilesAndEmptyCellsTheBackground)
 {
     state.gridHidden = 1;
     state.backgroundId = kLizardBackground;
-    for (int v = 1; v <= kHighestBlockCode; ++v) state.board[PlayfieldIndex(v, 23 - v)] = v;
-    state.board[PlayfieldIndex(12, 3)] = 0;
+    for (int v = 1; v <= kHighestBlockCode; ++v) state.board[playfieldIndex(v, 23 - v)] = v;
+    state.board[playfieldIndex(12, 3)] = 0;
     Draw();
     for (int v = 1; v <= kHighestBlockCode; ++v)
         EXPECT_TRUE(BlockIs(v * kCellSize, (23 - v) * kCellSize, Tile(v))) << "code " << v;
@@ -140,7 +143,7 @@ TEST_F(BoardRendererTest, SwitchingTheGridOrTheBackgroundShowsAtTheNextDraw)
     EXPECT_EQ(At(30, 30), Background()) << "another background";
     QImage replacement(300, 500, QImage::Format_RGB32);
     replacement.fill(qRgb(1, 2, 3));
-    art.Insert(kLizardBackground, replacement);
+    art.insert(kLizardBackground, replacement);
     Draw();
     EXPECT_EQ(At(30, 30), qRgb(1, 2, 3)) << "a new picture under the same id";
     EXPECT_EQ(At(20, 30), kGridRgb);
@@ -148,7 +151,7 @@ TEST_F(BoardRendererTest, SwitchingTheGridOrTheBackgroundShowsAtTheNextDraw)
 
 TEST_F(BoardRendererTest, CellsCoverTheGridAlongTheirOwnLeftAndTopEdges)
 {
-    state.board[PlayfieldIndex(5, 10)] = 3;
+    state.board[playfieldIndex(5, 10)] = 3;
     Draw();
     EXPECT_TRUE(BlockIs(100, 200, Tile(3)));
     EXPECT_EQ(At(120, 205), kGridRgb) << "the right neighbour's left edge stays a grid line";
@@ -165,11 +168,11 @@ TEST_F(BoardRendererTest, CellsCoverTheGridAlongTheirOwnLeftAndTopEdges)
 TEST_F(BoardRendererTest, FallingPieceIsDrawnAtItsExactPixelHeightOverSettledCells)
 {
     state.gridHidden = 1;
-    state.board[PlayfieldIndex(3, 2)] = 1;
-    state.board[PlayfieldIndex(3, 3)] = 2;
-    state.board[PlayfieldIndex(4, 4)] = 3;
-    state.current[MatrixIndex(0, 0)] = 5;
-    state.current[MatrixIndex(1, 1)] = 6;
+    state.board[playfieldIndex(3, 2)] = 1;
+    state.board[playfieldIndex(3, 3)] = 2;
+    state.board[playfieldIndex(4, 4)] = 3;
+    state.current[matrixIndex(0, 0)] = 5;
+    state.current[matrixIndex(1, 1)] = 6;
     state.pieceX = 60;
     state.pieceY = 47;
     Draw();
@@ -187,7 +190,7 @@ TEST_F(BoardRendererTest, FallingPieceIsDrawnAtItsExactPixelHeightOverSettledCel
 TEST_F(BoardRendererTest, PiecePartlyOutsideTheBoardIsClippedAndNeverReachesThePanel)
 {
     state.gridHidden = 1;
-    for (int i = 0; i < kMatrixSize; ++i) state.current[MatrixIndex(i, 0)] = 4;
+    for (int i = 0; i < kMatrixSize; ++i) state.current[matrixIndex(i, 0)] = 4;
     state.pieceX = 260;
     state.pieceY = -10;
     Draw();
@@ -202,10 +205,10 @@ TEST_F(BoardRendererTest, PauseOverlayCoversRowsHundredToThreeNinetyNineOnlyWhil
 {
     state.gridHidden = 1;
     state.fontColor = kThemeOrange;
-    state.board[PlayfieldIndex(1, 2)] = 7;
-    state.board[PlayfieldIndex(1, 20)] = 8;
-    state.board[PlayfieldIndex(1, 10)] = 3;
-    state.current[MatrixIndex(0, 0)] = 2;
+    state.board[playfieldIndex(1, 2)] = 7;
+    state.board[playfieldIndex(1, 20)] = 8;
+    state.board[playfieldIndex(1, 10)] = 3;
+    state.current[matrixIndex(0, 0)] = 2;
     state.pieceX = 100;
     state.pieceY = 90;
 
@@ -255,11 +258,11 @@ TEST_F(BoardRendererTest, MissingPicturesDrawNothingInTheirPlace)
 {
     ResetPlayfield(state);
     state.paused = 1;
-    state.current[MatrixIndex(0, 0)] = 1;
+    state.current[matrixIndex(0, 0)] = 1;
     state.pieceX = 60;
-    art.Insert(state.backgroundId, QImage());
-    art.Insert(state.tilesetId, QImage());
-    art.Insert(ThemeArt(state.fontColor, ArtRole::PauseOverlay), QImage());
+    art.insert(state.backgroundId, QImage());
+    art.insert(state.tilesetId, QImage());
+    art.insert(ThemeArt(state.fontColor, ArtRole::PauseOverlay), QImage());
     Draw();
     EXPECT_EQ(At(10, 10), kUntouched) << "no wall tile";
     EXPECT_EQ(At(65, 5), kUntouched) << "no piece";
@@ -275,10 +278,10 @@ TEST_F(BoardRendererTest, MissingPicturesDrawNothingInTheirPlace)
 TEST_F(BoardRendererTest, ShortTileStripDrawsOnlyTheTilesItHas)
 {
     state.gridHidden = 1;
-    art.Insert(state.tilesetId, SyntheticTileStrip(state.tilesetId, 90));
-    state.board[PlayfieldIndex(1, 1)] = 3;
-    state.board[PlayfieldIndex(2, 1)] = 4;
-    state.board[PlayfieldIndex(3, 1)] = 5;
+    art.insert(state.tilesetId, SyntheticTileStrip(state.tilesetId, 90));
+    state.board[playfieldIndex(1, 1)] = 3;
+    state.board[playfieldIndex(2, 1)] = 4;
+    state.board[playfieldIndex(3, 1)] = 5;
     Draw();
     EXPECT_TRUE(BlockIs(20, 20, Tile(3)));
     EXPECT_EQ(At(40, 20), Tile(4));
@@ -332,7 +335,7 @@ TEST(DrawBoard, CopiesIntoAWindowOfAnotherFormat)
     ArtCache art;
     FillSyntheticArt(art);
     GameState state;
-    state.board[PlayfieldIndex(2, 3)] = 4;
+    state.board[playfieldIndex(2, 3)] = 4;
     OffscreenBuffer offscreen;
     QImage window(kViewWidth, kViewHeight, QImage::Format_RGB888);
     window.fill(kUntouched);

@@ -10,11 +10,14 @@
 #include "render/SidePanelRenderer.h"
 #include "tests/render/SyntheticArt.h"
 
+using namespace klotzfall::game;
+using namespace klotzfall::render;
+
 namespace {
 
 class SidePanelTest : public testing::Test {
 protected:
-    SidePanelTest() : window(MakeWindowImage(QColor(kUntouched)))
+    SidePanelTest() : window(makeWindowImage(QColor(kUntouched)))
     {
         FillSyntheticArt(art);
         offscreen.image.fill(kUntouched);
@@ -141,7 +144,7 @@ TEST_F(SidePanelTest, DrawNumberUsesTheThemesDigitStrip)
 
 TEST_F(SidePanelTest, NextPreviewDrawsThePieceOverTheFrameAndTheFrameOverTheOldPiece)
 {
-    for (int i = 0; i < 4; ++i) state.next[MatrixIndex(i, 0)] = 1;
+    for (int i = 0; i < 4; ++i) state.next[matrixIndex(i, 0)] = 1;
     DrawPreviewOnWindow();
     EXPECT_EQ(At(305, 225), Theme(ArtRole::NextLabel));
     for (int i = 0; i < 4; ++i) {
@@ -150,9 +153,9 @@ TEST_F(SidePanelTest, NextPreviewDrawsThePieceOverTheFrameAndTheFrameOverTheOldP
     }
     EXPECT_EQ(At(410, 245), Theme(ArtRole::NextFrame));
 
-    state.next = GameState::FilledMatrix(kEmptyCell);
-    state.next[MatrixIndex(0, 1)] = 6;
-    state.next[MatrixIndex(1, 2)] = 6;
+    state.next = GameState::filledMatrix(kEmptyCell);
+    state.next[matrixIndex(0, 1)] = 6;
+    state.next[matrixIndex(1, 2)] = 6;
     DrawPreviewOnWindow();
     EXPECT_EQ(At(470, 225), Theme(ArtRole::NextFrame)) << "the old piece is gone";
     EXPECT_EQ(At(410, 245), TileColor(state.tilesetId, 6));
@@ -161,7 +164,7 @@ TEST_F(SidePanelTest, NextPreviewDrawsThePieceOverTheFrameAndTheFrameOverTheOldP
 
 TEST_F(SidePanelTest, HiddenPreviewShowsOnlyCaptionAndEmptyFrame)
 {
-    state.next[MatrixIndex(1, 1)] = 3;
+    state.next[matrixIndex(1, 1)] = 3;
     struct Case {
         int nextHidden;
         bool pieceShown;
@@ -180,18 +183,18 @@ TEST_F(SidePanelTest, HiddenPreviewShowsOnlyCaptionAndEmptyFrame)
 TEST_F(SidePanelTest, PreviewUsesTheActiveTileSet)
 {
     state.tilesetId = kSnowTiles;
-    state.next[MatrixIndex(0, 0)] = 8;
+    state.next[matrixIndex(0, 0)] = 8;
     DrawPreviewOnWindow();
     EXPECT_EQ(At(415, 230), TileColor(kSnowTiles, 8));
 }
 
 TEST_F(SidePanelTest, MissingPicturesDrawNothingInTheirPlace)
 {
-    art.Insert(ThemeArt(state.fontColor, ArtRole::DigitStrip), QImage());
-    art.Insert(ThemeArt(state.fontColor, ArtRole::PanelBackground), QImage());
-    art.Insert(ThemeArt(state.fontColor, ArtRole::NextFrame), QImage());
-    art.Insert(state.tilesetId, QImage());
-    state.next[MatrixIndex(0, 0)] = 1;
+    art.insert(ThemeArt(state.fontColor, ArtRole::DigitStrip), QImage());
+    art.insert(ThemeArt(state.fontColor, ArtRole::PanelBackground), QImage());
+    art.insert(ThemeArt(state.fontColor, ArtRole::NextFrame), QImage());
+    art.insert(state.tilesetId, QImage());
+    state.next[matrixIndex(0, 0)] = 1;
     DrawSidePanel(state, 1234, offscreen, window, art);
     EXPECT_EQ(At(312, 115), kUntouched);
     EXPECT_EQ(At(486, 214), kUntouched);
@@ -203,7 +206,7 @@ TEST_F(SidePanelTest, MissingPicturesDrawNothingInTheirPlace)
     state.tilesetId = 4711;
     state.fontColor = 0;
     for (const ArtRole role : {ArtRole::DigitStrip, ArtRole::NextLabel, ArtRole::NextFrame})
-        art.Insert(ThemeArt(state.fontColor, role), QImage());
+        art.insert(ThemeArt(state.fontColor, role), QImage());
     window.fill(kUntouched);
     QPainter p(&window);
     DrawNumber(state, p, 42, 0, 0, art);

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+using namespace klotzfall::render;
+
 QRgb TileColor(int tilesetId, int v) { return qRgb(tilesetId - 100, 10 + 20 * v, 7); }
 QRgb DigitColor(int stripId, int d) { return qRgb(stripId - 100, 30 + 20 * d, 200); }
 QRgb FlatColor(int bitmapId) { return qRgb(bitmapId - 100, 160, 240); }
@@ -26,16 +28,16 @@ QImage SyntheticTileStrip(int tilesetId, int width)
 
 void FillSyntheticArt(ArtCache& art)
 {
-    for (const CatalogueEntry& entry : ArtCatalogue()) {
-        const QSize size = ArtRoleSize(entry.role);
+    for (const CatalogueEntry& entry : artCatalogue()) {
+        const QSize size = artRoleSize(entry.role);
         if (entry.role == ArtRole::TileStrip) {
-            art.Insert(entry.bitmapId, Strip(size, kTileSize, TileColor, entry.bitmapId));
+            art.insert(entry.bitmapId, Strip(size, kTileSize, TileColor, entry.bitmapId));
         } else if (entry.role == ArtRole::DigitStrip) {
-            art.Insert(entry.bitmapId, Strip(size, kDigitSize, DigitColor, entry.bitmapId));
+            art.insert(entry.bitmapId, Strip(size, kDigitSize, DigitColor, entry.bitmapId));
         } else {
             QImage flat(size, QImage::Format_RGB32);
             flat.fill(FlatColor(entry.bitmapId));
-            art.Insert(entry.bitmapId, flat);
+            art.insert(entry.bitmapId, flat);
         }
     }
 }

@@ -7,6 +7,8 @@
 
 #include "render/ArtCatalogue.h"
 
+using namespace klotzfall::render;
+
 QRgb TileColor(int tilesetId, int v);
 QRgb DigitColor(int stripId, int d);
 QRgb FlatColor(int bitmapId);

@@ -8,6 +8,8 @@
 #include "settings/SettingsStore.h"
 #include "tests/settings/SettingsFolder.h"
 
+using namespace klotzfall::settings;
+
 namespace {
 
 struct BestCase {

@@ -10,6 +10,9 @@
 #include "settings/SettingsStore.h"
 #include "tests/settings/SettingsFolder.h"
 
+using namespace klotzfall::game;
+using namespace klotzfall::settings;
+
 namespace {
 
 constexpr int kOrange = 32787;

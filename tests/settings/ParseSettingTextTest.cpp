@@ -7,6 +7,8 @@
 
 #include "settings/SettingsAccess.h"
 
+using namespace klotzfall::settings;
+
 namespace {
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -36,7 +38,7 @@ class ParseSettingTextTest : public testing::TestWithParam<ParseCase> {};
 TEST_P(ParseSettingTextTest, ReadsTheLeadingNumberWithinTheCapacity)
 {
     const ParseCase& c = GetParam();
-    const auto parsed = ParseSettingText(c.text, c.capacity);
+    const auto parsed = parseSettingText(c.text, c.capacity);
     ASSERT_TRUE(parsed.has_value());
     EXPECT_EQ(*parsed, c.expected) << "text \"" << c.text << "\" capacity " << c.capacity;
 }
@@ -78,9 +80,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseSettingTextTest, testing::Values(
 
 TEST(SettingCapacityTest, BestHoldsElevenCharactersEveryOtherKeySeven)
 {
-    EXPECT_EQ(SettingCapacity("Best"), 11u);
+    EXPECT_EQ(settingCapacity("Best"), 11u);
     for (const std::string_view key : {"Tileset", "FontColor", "MAINFON", "isPaintResh", "isShowNext", "SoundOn"})
-        EXPECT_EQ(SettingCapacity(key), 7u) << key;
+        EXPECT_EQ(settingCapacity(key), 7u) << key;
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 #include "settings/SettingsStore.h"
 #include "tests/settings/SettingsFolder.h"
 
+using namespace klotzfall::game;
+using namespace klotzfall::settings;
+
 namespace {
 
 TEST(SettingsStoreTest, EachWriteLeavesOneDecimalTextLinePerKey)

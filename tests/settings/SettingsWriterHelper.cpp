@@ -13,6 +13,8 @@
 #include "settings/LoadSettings.h"
 #include "settings/SettingsStore.h"
 
+using namespace klotzfall::settings;
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);

@@ -8,11 +8,14 @@
 #include <climits>
 
 #include "ShellTestSupport.h"
-#include "game/Choices.h"
+#include "control/MenuCommands.h"
 #include "shell/BuildSettings.h"
 #include "shell/CAboutDlg.h"
 #include "shell/CGameOver.h"
 #include "shell/HelpWindow.h"
+
+using namespace klotzfall::control;
+using namespace klotzfall::shell;
 
 namespace {
 
@@ -98,7 +101,7 @@ TEST_F(GameOverFlowTest, DroppingPiecesUntilTheWellIsFullShowsTheBoxThenANewGame
     QPoint boxCentre, frameCentre;
     const bool opened = WithModalBox(
         [&] {
-            for (int drop = 0; drop < 40 && text.isEmpty(); ++drop) QTest::keyClick(&View(), Qt::Key_Space);
+            for (int drop = 0; drop < 40 && text.isEmpty(); ++drop) QTest::keyClick(&view(), Qt::Key_Space);
         },
         [&](QWidget* box) {
             text = box->findChild<QLabel*>()->text();
@@ -113,11 +116,11 @@ TEST_F(GameOverFlowTest, DroppingPiecesUntilTheWellIsFullShowsTheBoxThenANewGame
     EXPECT_EQ(owner, &Frame());
     EXPECT_LE((boxCentre - frameCentre).manhattanLength(), 40);
     // The new game runs at once on an empty well.
-    EXPECT_EQ(State().paused, 0);
-    EXPECT_EQ(State().score, 0);
-    EXPECT_EQ(State().pieceY, 0);
-    const int y = State().pieceY;
-    EXPECT_TRUE(WaitFor([&] { return State().pieceY > y; }));
+    EXPECT_EQ(state().paused, 0);
+    EXPECT_EQ(state().score, 0);
+    EXPECT_EQ(state().pieceY, 0);
+    const int y = state().pieceY;
+    EXPECT_TRUE(WaitFor([&] { return state().pieceY > y; }));
 }
 
 using AboutBoxTest = ShellTest;
@@ -169,7 +172,7 @@ TEST_F(AboutBoxTest, ShowsTheProgramAndItsMakerAndOpensThePageAsOftenAsAsked)
     ASSERT_EQ(recorder.pages.size(), 2);
     EXPECT_EQ(recorder.pages[0], QUrl(QString::fromUtf8(kMakerPageAddress)));
     // Opening and closing the box deactivated the main window: the game waits, paused.
-    EXPECT_TRUE(WaitFor([this] { return State().paused == 1; }));
+    EXPECT_TRUE(WaitFor([this] { return state().paused == 1; }));
 }
 
 TEST(AboutBoxLayoutTest, ButtonsSitSideBySideBelowTheTextsInsideTheBox)
@@ -194,22 +197,22 @@ using HelpTest = ShellTest;
 
 TEST_F(HelpTest, F1AndTheMenuItemOpenTheHelpPageAndPauseTheGame)
 {
-    ASSERT_TRUE(WaitFor([this] { return View().hasFocus(); }));
+    ASSERT_TRUE(WaitFor([this] { return view().hasFocus(); }));
     for (const Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
-        QTest::keyClick(&View(), Qt::Key_F1, modifier);
-        EXPECT_EQ(Frame().Help(), nullptr);
+        QTest::keyClick(&view(), Qt::Key_F1, modifier);
+        EXPECT_EQ(Frame().help(), nullptr);
     }
-    QTest::keyClick(&View(), Qt::Key_F1);
-    ASSERT_NE(Frame().Help(), nullptr);
-    EXPECT_TRUE(Frame().Help()->isVisible());
-    const QString page = Frame().Help()->browser()->toPlainText();
+    QTest::keyClick(&view(), Qt::Key_F1);
+    ASSERT_NE(Frame().help(), nullptr);
+    EXPECT_TRUE(Frame().help()->isVisible());
+    const QString page = Frame().help()->browser()->toPlainText();
     for (const char* part : {"Controls", "Scoring", "70", "100 rows", "Options", "Front Color"})
         EXPECT_TRUE(page.contains(QString::fromLatin1(part))) << part;
-    EXPECT_TRUE(WaitFor([this] { return State().paused == 1; }));
+    EXPECT_TRUE(WaitFor([this] { return state().paused == 1; }));
 
-    Frame().Help()->close();
+    Frame().help()->close();
     Action(kHelpCommand)->trigger();
-    EXPECT_TRUE(Frame().Help()->isVisible());
+    EXPECT_TRUE(Frame().help()->isVisible());
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include <QToolBar>
 
 #include "ShellTestSupport.h"
-#include "game/Choices.h"
+#include "control/MenuCommands.h"
 #include "render/OffscreenBuffer.h"
+
+using namespace klotzfall::game;
+using namespace klotzfall::control;
 
 namespace {
 
@@ -12,14 +15,14 @@ using MainFrameTest = ShellTest;
 
 TEST_F(MainFrameTest, ViewIsTheWhole500By500ClientAreaBelowOneMenuLine)
 {
-    const QRect view = View().geometry();
-    EXPECT_EQ(view.size(), QSize(kViewWidth, kViewHeight));
-    EXPECT_EQ(View().parentWidget(), &Frame());
-    EXPECT_EQ(Frame().centralWidget(), &View());
+    const QRect viewRect = view().geometry();
+    EXPECT_EQ(viewRect.size(), QSize(kViewWidth, kViewHeight));
+    EXPECT_EQ(view().parentWidget(), &Frame());
+    EXPECT_EQ(Frame().centralWidget(), &view());
     const QRect menu = Frame().menuBar()->geometry();
     EXPECT_EQ(menu.top(), 0);
-    EXPECT_EQ(view.top(), menu.bottom() + 1);
-    EXPECT_EQ(view.left(), 0);
+    EXPECT_EQ(viewRect.top(), menu.bottom() + 1);
+    EXPECT_EQ(viewRect.left(), 0);
     EXPECT_EQ(Frame().width(), kViewWidth);
     EXPECT_EQ(Frame().height(), menu.height() + kViewHeight);
     // One line: the menu bar is no taller than one item.
@@ -40,7 +43,7 @@ TEST_F(MainFrameTest, WindowCannotBeResizedOrMaximizedAndSitsAtTheTopLeft)
     EXPECT_EQ(Frame().pos(), QPoint(0, 0));
 
     Frame().resize(Frame().width() + 100, Frame().height() + 100);
-    EXPECT_EQ(View().size(), QSize(kViewWidth, kViewHeight));
+    EXPECT_EQ(view().size(), QSize(kViewWidth, kViewHeight));
     EXPECT_EQ(Frame().width(), kViewWidth);
 }
 
@@ -53,19 +56,19 @@ TEST_F(MainFrameTest, HasNoStatusBarNoToolBarAndTheGameTitle)
 
 TEST_F(MainFrameTest, FirstPaintStartedTheGameAndTheViewHoldsTheFocus)
 {
-    EXPECT_NE(State().currentKind, kNoPiece);
-    EXPECT_NE(State().nextKind, kNoPiece);
-    EXPECT_EQ(State().paused, 0);
-    EXPECT_TRUE(WaitFor([this] { return View().hasFocus(); }));
+    EXPECT_NE(state().currentKind, kNoPiece);
+    EXPECT_NE(state().nextKind, kNoPiece);
+    EXPECT_EQ(state().paused, 0);
+    EXPECT_TRUE(WaitFor([this] { return view().hasFocus(); }));
     // The falling piece moves on its own.
-    const int startY = State().pieceY;
-    EXPECT_TRUE(WaitFor([&] { return State().pieceY > startY; }));
+    const int startY = state().pieceY;
+    EXPECT_TRUE(WaitFor([&] { return state().pieceY > startY; }));
 }
 
 TEST_F(MainFrameTest, BoardAndPanelAreDrawnFromThePictures)
 {
-    const QImage shown = View().grab().toImage();
-    const QColor windowColour = View().palette().color(QPalette::Window);
+    const QImage shown = view().grab().toImage();
+    const QColor windowColour = view().palette().color(QPalette::Window);
     int boardOther = 0, panelOther = 0;
     for (int y = 0; y < kViewHeight; y += 5)
         for (int x = 0; x < kViewWidth; x += 5)
@@ -76,7 +79,7 @@ TEST_F(MainFrameTest, BoardAndPanelAreDrawnFromThePictures)
 
 TEST_F(MainFrameTest, DocumentIsNeverModifiedSoClosingAsksNothing)
 {
-    EXPECT_FALSE(Frame().Document().IsModified());
+    EXPECT_FALSE(Frame().document().IsModified());
     EXPECT_TRUE(Frame().close());
     EXPECT_FALSE(Frame().isVisible());
 }
@@ -84,15 +87,15 @@ TEST_F(MainFrameTest, DocumentIsNeverModifiedSoClosingAsksNothing)
 TEST_F(MainFrameTest, FirstActivationIsOnlyCountedLaterOnesPause)
 {
     ASSERT_TRUE(WaitFor([this] { return Frame().activationCount() == 1; }));
-    EXPECT_EQ(State().paused, 0);
+    EXPECT_EQ(state().paused, 0);
     QWidget other;
     other.show();
     other.activateWindow();
-    ASSERT_TRUE(WaitFor([this] { return State().paused == 1; }));
+    ASSERT_TRUE(WaitFor([this] { return state().paused == 1; }));
     Action(kPauseCommand)->trigger();
-    EXPECT_EQ(State().paused, 0);
+    EXPECT_EQ(state().paused, 0);
     Frame().activateWindow();
-    EXPECT_TRUE(WaitFor([this] { return State().paused == 1; }));
+    EXPECT_TRUE(WaitFor([this] { return state().paused == 1; }));
 }
 
 }  // namespace

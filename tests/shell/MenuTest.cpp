@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "ShellTestSupport.h"
-#include "game/Choices.h"
+#include "control/MenuCommands.h"
+
+using namespace klotzfall::control;
 
 namespace {
 
@@ -156,26 +158,26 @@ TEST_F(MenuTest, ChoicesAndTheSoundSwitchAreStoredTheDisplaySwitchesAreNot)
 
 TEST_F(MenuTest, ThemeChoiceRepaintsThePanelAndKeepsTheGameRunning)
 {
-    const QImage blue = View().WindowImage().copy(300, 0, 200, 500);
+    const QImage blue = view().windowImage().copy(300, 0, 200, 500);
     Action(32787)->trigger();
-    EXPECT_TRUE(WaitFor([&] { return View().WindowImage().copy(300, 0, 200, 500) != blue; }));
-    EXPECT_TRUE(WaitFor([&] { return View().grab().toImage().copy(300, 0, 200, 500) != blue; }));
-    EXPECT_EQ(State().paused, 0);
+    EXPECT_TRUE(WaitFor([&] { return view().windowImage().copy(300, 0, 200, 500) != blue; }));
+    EXPECT_TRUE(WaitFor([&] { return view().grab().toImage().copy(300, 0, 200, 500) != blue; }));
+    EXPECT_EQ(state().paused, 0);
 }
 
 TEST_F(MenuTest, ShowGridRedrawsTheBoardAtOnce)
 {
     Action(kPauseCommand)->trigger();  // a still board, so only the grid differs
-    const QImage withGrid = View().WindowImage().copy(0, 0, 300, 500);
+    const QImage withGrid = view().windowImage().copy(0, 0, 300, 500);
     Action(kShowGridCommand)->trigger();
-    EXPECT_NE(View().WindowImage().copy(0, 0, 300, 500), withGrid);
+    EXPECT_NE(view().windowImage().copy(0, 0, 300, 500), withGrid);
     Action(kShowGridCommand)->trigger();
-    EXPECT_EQ(View().WindowImage().copy(0, 0, 300, 500), withGrid);
+    EXPECT_EQ(view().windowImage().copy(0, 0, 300, 500), withGrid);
 }
 
 TEST_F(MenuTest, NewGameKeysAndPauseKeyWorkWhileTheViewHasFocus)
 {
-    ASSERT_TRUE(WaitFor([this] { return View().hasFocus(); }));
+    ASSERT_TRUE(WaitFor([this] { return view().hasFocus(); }));
     struct Case {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -195,23 +197,23 @@ TEST_F(MenuTest, NewGameKeysAndPauseKeyWorkWhileTheViewHasFocus)
         SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
         // A paused game with a held Down: a new game clears both.
         Action(kPauseCommand)->trigger();
-        ASSERT_EQ(State().paused, 1);
+        ASSERT_EQ(state().paused, 1);
         Action(kPauseCommand)->trigger();
-        QTest::keyPress(&View(), Qt::Key_Down);
-        ASSERT_EQ(State().fallStep, 10);
+        QTest::keyPress(&view(), Qt::Key_Down);
+        ASSERT_EQ(state().fallStep, 10);
         Action(kPauseCommand)->trigger();
-        ASSERT_EQ(State().paused, 1);
+        ASSERT_EQ(state().paused, 1);
 
-        QTest::keyClick(&View(), c.key, c.modifiers);
+        QTest::keyClick(&view(), c.key, c.modifiers);
         if (c.startsNewGame) {
-            EXPECT_EQ(State().paused, 0);
-            EXPECT_EQ(State().fallStep, 2);
+            EXPECT_EQ(state().paused, 0);
+            EXPECT_EQ(state().fallStep, 2);
         } else {
-            EXPECT_EQ(State().paused, c.togglesPause ? 0 : 1);
-            EXPECT_EQ(State().fallStep, 10);
+            EXPECT_EQ(state().paused, c.togglesPause ? 0 : 1);
+            EXPECT_EQ(state().fallStep, 10);
         }
-        if (State().paused == 1) Action(kPauseCommand)->trigger();
-        QTest::keyRelease(&View(), Qt::Key_Down);
+        if (state().paused == 1) Action(kPauseCommand)->trigger();
+        QTest::keyRelease(&view(), Qt::Key_Down);
     }
     // Held down, both keys act on every auto-repeat, as key-downs do.
     EXPECT_TRUE(Action(kNewGameCommand)->autoRepeat());

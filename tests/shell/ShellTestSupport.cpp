@@ -11,6 +11,9 @@
 
 #include "shell/CStakkoApp.h"
 
+using namespace klotzfall::game;
+using namespace klotzfall::shell;
+
 void ClearSettings()
 {
     QSettings store(QStringLiteral("Orvane"), QStringLiteral("Klotzfall"));
@@ -30,7 +33,7 @@ void ShellTest::SetUp()
     ASSERT_TRUE(TestApp().InitInstance());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
     // The first paint starts the first game.
-    ASSERT_TRUE(WaitFor([this] { return State().currentKind != kNoPiece; }));
+    ASSERT_TRUE(WaitFor([this] { return state().currentKind != kNoPiece; }));
 }
 
 void ShellTest::TearDown()
@@ -39,11 +42,11 @@ void ShellTest::TearDown()
     ClearSettings();
 }
 
-CMainFrame& ShellTest::Frame() const { return *TestApp().MainFrame(); }
+CMainFrame& ShellTest::Frame() const { return *TestApp().mainFrame(); }
 
-CStakkoView& ShellTest::View() const { return *Frame().View(); }
+CStakkoView& ShellTest::view() const { return *Frame().view(); }
 
-QAction* ShellTest::Action(int commandId) const { return Frame().CommandAction(commandId); }
+QAction* ShellTest::Action(int commandId) const { return Frame().commandAction(commandId); }
 
 QMenu* ShellTest::TopMenu(const QString& title) const
 {

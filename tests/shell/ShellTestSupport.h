@@ -10,11 +10,17 @@
 #include "shell/CMainFrame.h"
 #include "shell/CStakkoView.h"
 
+using namespace klotzfall::game;
+using namespace klotzfall::shell;
+
 class QAction;
 class QMenu;
 
-// The test program's application object.
+namespace klotzfall::shell {
 class CStakkoApp;
+}
+
+// The test program's application object.
 CStakkoApp& TestApp();
 
 // Empties the settings store of the test run.
@@ -29,8 +35,8 @@ protected:
     void TearDown() override;
 
     CMainFrame& Frame() const;
-    CStakkoView& View() const;
-    const GameState& State() const { return View().State(); }
+    CStakkoView& view() const;
+    const GameState& state() const { return view().state(); }
     QAction* Action(int commandId) const;
     // The top-level menu with this title, or null.
     QMenu* TopMenu(const QString& title) const;

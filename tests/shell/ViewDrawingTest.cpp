@@ -2,8 +2,13 @@
 #include <QTest>
 
 #include "ShellTestSupport.h"
-#include "game/Choices.h"
+#include "control/MenuCommands.h"
 #include "render/SidePanelRenderer.h"
+
+using namespace klotzfall::game;
+using namespace klotzfall::control;
+using namespace klotzfall::render;
+using namespace klotzfall::shell;
 
 namespace {
 
@@ -11,33 +16,33 @@ using ViewDrawingTest = ShellTest;
 
 QImage BestDigits(const CStakkoView& view)
 {
-    return view.WindowImage().copy(kPanelX + kBestScoreAt.x(), kBestScoreAt.y(), 7 * kDigitSize, kDigitSize);
+    return view.windowImage().copy(kPanelX + kBestScoreAt.x(), kBestScoreAt.y(), 7 * kDigitSize, kDigitSize);
 }
 
 // The panel shows the stored best score as of its last composition, so a best score written
 // behind the game's back tells whether the panel was composed again.
 TEST_F(ViewDrawingTest, TicksDrawTheBoardOnlyAndAPaintFromOutsideComposesThePanel)
 {
-    const QImage before = BestDigits(View());
+    const QImage before = BestDigits(view());
     {
         QSettings store(QStringLiteral("Orvane"), QStringLiteral("Klotzfall"));
         store.setValue(QStringLiteral("Best"), QStringLiteral("1234"));
     }
-    const int startY = State().pieceY;
-    ASSERT_TRUE(WaitFor([&] { return State().pieceY >= startY + 10; }));
-    EXPECT_EQ(BestDigits(View()), before);
+    const int startY = state().pieceY;
+    ASSERT_TRUE(WaitFor([&] { return state().pieceY >= startY + 10; }));
+    EXPECT_EQ(BestDigits(view()), before);
 
     // What an expose does: a paint request the program did not draw for.
-    View().update();
-    EXPECT_TRUE(WaitFor([&] { return BestDigits(View()) != before; }));
+    view().update();
+    EXPECT_TRUE(WaitFor([&] { return BestDigits(view()) != before; }));
 }
 
 TEST_F(ViewDrawingTest, WhatTheViewShowsIsTheWindowImage)
 {
     Action(kPauseCommand)->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(View().grab().toImage().convertToFormat(QImage::Format_RGB32),
-              View().WindowImage().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(view().grab().toImage().convertToFormat(QImage::Format_RGB32),
+              view().windowImage().convertToFormat(QImage::Format_RGB32));
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 #include <QTest>
 
 #include "ShellTestSupport.h"
-#include "game/Choices.h"
+#include "control/MenuCommands.h"
+
+using namespace klotzfall::game;
+using namespace klotzfall::control;
 
 namespace {
 
@@ -12,7 +15,7 @@ int SettledCells(const GameState& state)
 {
     int cells = 0;
     for (int c = 1; c < kColumns - 1; ++c)
-        for (int r = 0; r < kFloorRow; ++r) cells += state.board[PlayfieldIndex(c, r)] > 0 ? 1 : 0;
+        for (int r = 0; r < kFloorRow; ++r) cells += state.board[playfieldIndex(c, r)] > 0 ? 1 : 0;
     return cells;
 }
 
@@ -24,101 +27,101 @@ void SendKey(QWidget& view, QEvent::Type type, Qt::Key key, bool autoRepeat)
 
 TEST_F(ViewInputTest, ArrowsMoveThePieceSidewaysOneCellPerKeyDown)
 {
-    const int startX = State().pieceX;
-    QTest::keyClick(&View(), Qt::Key_Left);
-    EXPECT_EQ(State().pieceX, startX - 20);
-    QTest::keyClick(&View(), Qt::Key_Right);
-    QTest::keyClick(&View(), Qt::Key_Right);
-    EXPECT_EQ(State().pieceX, startX + 20);
+    const int startX = state().pieceX;
+    QTest::keyClick(&view(), Qt::Key_Left);
+    EXPECT_EQ(state().pieceX, startX - 20);
+    QTest::keyClick(&view(), Qt::Key_Right);
+    QTest::keyClick(&view(), Qt::Key_Right);
+    EXPECT_EQ(state().pieceX, startX + 20);
     // Auto-repeated key-downs each move once more.
-    SendKey(View(), QEvent::KeyPress, Qt::Key_Left, true);
-    SendKey(View(), QEvent::KeyPress, Qt::Key_Left, true);
-    EXPECT_EQ(State().pieceX, startX - 20);
+    SendKey(view(), QEvent::KeyPress, Qt::Key_Left, true);
+    SendKey(view(), QEvent::KeyPress, Qt::Key_Left, true);
+    EXPECT_EQ(state().pieceX, startX - 20);
     // The walls stop the piece: many presses end against the left wall, where it stays.
-    for (int i = 0; i < 20; ++i) QTest::keyClick(&View(), Qt::Key_Left);
-    const int atWall = State().pieceX;
+    for (int i = 0; i < 20; ++i) QTest::keyClick(&view(), Qt::Key_Left);
+    const int atWall = state().pieceX;
     EXPECT_GE(atWall, 0);
-    QTest::keyClick(&View(), Qt::Key_Left);
-    EXPECT_EQ(State().pieceX, atWall);
+    QTest::keyClick(&view(), Qt::Key_Left);
+    EXPECT_EQ(state().pieceX, atWall);
 }
 
 TEST_F(ViewInputTest, UpTurnsEveryPieceButTheSquareAndTheCross)
 {
     // Several pieces, so more than one kind is seen.
     for (int piece = 0; piece < 4; ++piece) {
-        const PieceMatrix before = State().current;
-        const int kind = State().currentKind;
+        const PieceMatrix before = state().current;
+        const int kind = state().currentKind;
         SCOPED_TRACE(kind);
-        QTest::keyClick(&View(), Qt::Key_Up);
+        QTest::keyClick(&view(), Qt::Key_Up);
         const bool turns = kind != 1 && kind != 5;
-        EXPECT_EQ(State().current != before, turns);
-        QTest::keyClick(&View(), Qt::Key_Space);
+        EXPECT_EQ(state().current != before, turns);
+        QTest::keyClick(&view(), Qt::Key_Space);
     }
 }
 
 TEST_F(ViewInputTest, HeldDownFallsFastUntilTheRealRelease)
 {
-    SendKey(View(), QEvent::KeyPress, Qt::Key_Down, false);
-    EXPECT_EQ(State().fallStep, 10);
+    SendKey(view(), QEvent::KeyPress, Qt::Key_Down, false);
+    EXPECT_EQ(state().fallStep, 10);
     // What X sends for a held key: release and press pairs marked as auto-repeat.
     for (int i = 0; i < 3; ++i) {
-        SendKey(View(), QEvent::KeyRelease, Qt::Key_Down, true);
-        EXPECT_EQ(State().fallStep, 10);
-        SendKey(View(), QEvent::KeyPress, Qt::Key_Down, true);
-        EXPECT_EQ(State().fallStep, 10);
+        SendKey(view(), QEvent::KeyRelease, Qt::Key_Down, true);
+        EXPECT_EQ(state().fallStep, 10);
+        SendKey(view(), QEvent::KeyPress, Qt::Key_Down, true);
+        EXPECT_EQ(state().fallStep, 10);
     }
-    SendKey(View(), QEvent::KeyRelease, Qt::Key_Down, false);
-    EXPECT_EQ(State().fallStep, 2);
+    SendKey(view(), QEvent::KeyRelease, Qt::Key_Down, false);
+    EXPECT_EQ(state().fallStep, 2);
 }
 
 TEST_F(ViewInputTest, ReleasingOtherKeysLeavesTheFastFall)
 {
-    SendKey(View(), QEvent::KeyPress, Qt::Key_Down, false);
+    SendKey(view(), QEvent::KeyPress, Qt::Key_Down, false);
     for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_A}) {
-        SendKey(View(), QEvent::KeyRelease, key, false);
-        EXPECT_EQ(State().fallStep, 10);
+        SendKey(view(), QEvent::KeyRelease, key, false);
+        EXPECT_EQ(state().fallStep, 10);
     }
 }
 
 TEST_F(ViewInputTest, SpaceDropsAndLandsThePiece)
 {
-    ASSERT_EQ(SettledCells(State()), 0);
-    const int nextKind = State().nextKind;
-    QTest::keyClick(&View(), Qt::Key_Space);
-    EXPECT_GE(SettledCells(State()), 4);
+    ASSERT_EQ(SettledCells(state()), 0);
+    const int nextKind = state().nextKind;
+    QTest::keyClick(&view(), Qt::Key_Space);
+    EXPECT_GE(SettledCells(state()), 4);
     // The next piece took the falling piece's place at the top.
-    EXPECT_EQ(State().currentKind, nextKind);
-    EXPECT_EQ(State().pieceY, 0);
+    EXPECT_EQ(state().currentKind, nextKind);
+    EXPECT_EQ(state().pieceY, 0);
 }
 
 TEST_F(ViewInputTest, LeftPressesOnThePanelButtonsAct)
 {
-    QTest::mouseClick(&View(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 85));
-    EXPECT_EQ(State().paused, 1);
-    QTest::mouseClick(&View(), Qt::RightButton, Qt::NoModifier, QPoint(400, 85));
-    EXPECT_EQ(State().paused, 1);
-    QTest::mouseClick(&View(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 85));
-    EXPECT_EQ(State().paused, 0);
+    QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 85));
+    EXPECT_EQ(state().paused, 1);
+    QTest::mouseClick(&view(), Qt::RightButton, Qt::NoModifier, QPoint(400, 85));
+    EXPECT_EQ(state().paused, 1);
+    QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 85));
+    EXPECT_EQ(state().paused, 0);
     // The New Game button resumes a paused game with a fresh board.
-    QTest::keyClick(&View(), Qt::Key_Space);
-    ASSERT_GT(SettledCells(State()), 0);
+    QTest::keyClick(&view(), Qt::Key_Space);
+    ASSERT_GT(SettledCells(state()), 0);
     Action(kPauseCommand)->trigger();
-    QTest::mouseClick(&View(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 30));
-    EXPECT_EQ(State().paused, 0);
-    EXPECT_EQ(SettledCells(State()), 0);
+    QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 30));
+    EXPECT_EQ(state().paused, 0);
+    EXPECT_EQ(SettledCells(state()), 0);
     // The board itself takes no presses.
-    QTest::mouseClick(&View(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 250));
-    EXPECT_EQ(State().paused, 0);
+    QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 250));
+    EXPECT_EQ(state().paused, 0);
 }
 
 TEST_F(ViewInputTest, DoubleClickOnPauseTogglesOnce)
 {
     // A double click arrives as press, release, double-click, release.
     const QPoint pauseButton(400, 85);
-    QTest::mouseClick(&View(), Qt::LeftButton, Qt::NoModifier, pauseButton);
-    QTest::mouseDClick(&View(), Qt::LeftButton, Qt::NoModifier, pauseButton);
-    QTest::mouseRelease(&View(), Qt::LeftButton, Qt::NoModifier, pauseButton);
-    EXPECT_EQ(State().paused, 1);
+    QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, pauseButton);
+    QTest::mouseDClick(&view(), Qt::LeftButton, Qt::NoModifier, pauseButton);
+    QTest::mouseRelease(&view(), Qt::LeftButton, Qt::NoModifier, pauseButton);
+    EXPECT_EQ(state().paused, 1);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "ShellTestSupport.h"
 #include "shell/CStakkoApp.h"
 
+using namespace klotzfall::shell;
+
 namespace {
 
 CStakkoApp* app = nullptr;

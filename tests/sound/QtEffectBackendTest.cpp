@@ -20,6 +20,8 @@
 #include "sound/SoundEffects.h"
 #include "tests/sound/ExitProbe.h"
 
+using namespace klotzfall::sound;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

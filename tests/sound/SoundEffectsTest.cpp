@@ -11,6 +11,8 @@
 
 #include "sound/SoundEffects.h"
 
+using namespace klotzfall::sound;
+
 namespace {
 
 class RecordingBackend final : public EffectBackend {

@@ -8,6 +8,8 @@
 #include "sound/SoundEffects.h"
 #include "tests/sound/ExitProbe.h"
 
+using namespace klotzfall::sound;
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     // The exit tests run this program again to see it leave right after making the effects.

@@ -1,5 +1,6 @@
 // Writes every bitmap and icon of the game into a resources folder:
 //   klotzfall_artgen <resources dir>   ->  bitmaps/<id>.png, icons/<group>-<size>.png
+#include "game/BitmapIds.h"
 #include "tools/artgen/Backgrounds.h"
 #include "tools/artgen/Icons.h"
 #include "tools/artgen/Themes.h"
@@ -13,6 +14,8 @@
 #include <cstdio>
 #include <functional>
 
+using namespace klotzfall::game;
+
 namespace {
 
 struct Bitmap {
@@ -24,39 +27,39 @@ std::vector<Bitmap> catalogue()
 {
     std::vector<Bitmap> all;
     const std::array<std::pair<int, TileSet>, 9> tiles = {{
-        {130, TileSet::Classic}, {144, TileSet::Primitival}, {145, TileSet::Childs},
-        {146, TileSet::Flowers}, {147, TileSet::Snow}, {148, TileSet::Grass},
-        {149, TileSet::FreshFlowers}, {162, TileSet::Grey}, {163, TileSet::Colors},
+        {kClassicTiles, TileSet::Classic}, {kPrimitivalArtTiles, TileSet::Primitival},
+        {kChildsPicturesTiles, TileSet::Childs}, {kFlowersTiles, TileSet::Flowers}, {kSnowTiles, TileSet::Snow},
+        {kGrassTiles, TileSet::Grass}, {kFreshFlowersTiles, TileSet::FreshFlowers}, {kGreyTiles, TileSet::Grey},
+        {kColorsTiles, TileSet::Colors},
     }};
     for (const auto& [id, set] : tiles)
         all.push_back({id, [set] { return makeTileStrip(set); }});
 
     const std::array<std::pair<int, Background>, 4> backgrounds = {{
-        {131, Background::Klotzfall}, {150, Background::Lizard}, {151, Background::Flowers}, {152, Background::Flower},
+        {kKlotzfallBackground, Background::Klotzfall}, {kLizardBackground, Background::Lizard},
+        {kFlowersBackground, Background::Flowers}, {kFlowerBackground, Background::Flower},
     }};
     for (const auto& [id, which] : backgrounds)
         all.push_back({id, [which] { return makeBackground(which); }});
 
-    // Columns Orange, Blue, Green of the theme table, one row per picture.
-    struct ThemeRow {
-        ThemePicture picture;
-        std::array<int, 3> ids;
-    };
-    const std::array<ThemeRow, 9> rows = {{
-        {ThemePicture::PanelBackground, {132, 153, 165}},
-        {ThemePicture::NewButton, {134, 157, 168}},
-        {ThemePicture::PauseButton, {135, 160, 171}},
-        {ThemePicture::BestLabel, {139, 155, 164}},
-        {ThemePicture::Banner, {141, 156, 167}},
-        {ThemePicture::DigitStrip, {133, 159, 170}},
-        {ThemePicture::NextLabel, {142, 158, 169}},
-        {ThemePicture::NextFrame, {143, 154, 166}},
-        {ThemePicture::PauseOverlay, {138, 161, 172}},
+    // Each picture of the themes' table, drawn for the Orange, Blue and Green theme in turn.
+    const std::array<std::pair<ThemePicture, int ThemeBitmaps::*>, 9> pictures = {{
+        {ThemePicture::PanelBackground, &ThemeBitmaps::panel},
+        {ThemePicture::NewButton, &ThemeBitmaps::newGame},
+        {ThemePicture::PauseButton, &ThemeBitmaps::pause},
+        {ThemePicture::BestLabel, &ThemeBitmaps::bestLabel},
+        {ThemePicture::Banner, &ThemeBitmaps::banner},
+        {ThemePicture::DigitStrip, &ThemeBitmaps::digits},
+        {ThemePicture::NextLabel, &ThemeBitmaps::nextLabel},
+        {ThemePicture::NextFrame, &ThemeBitmaps::nextFrame},
+        {ThemePicture::PauseOverlay, &ThemeBitmaps::pauseOverlay},
     }};
-    const std::array<Theme, 3> themes = {Theme::Orange, Theme::Blue, Theme::Green};
-    for (const ThemeRow& row : rows)
-        for (size_t t = 0; t < themes.size(); ++t)
-            all.push_back({row.ids[t], [theme = themes[t], picture = row.picture] { return makeThemePicture(theme, picture); }});
+    const std::array<std::pair<Theme, const ThemeBitmaps*>, 3> themes = {{
+        {Theme::Orange, &kOrangeThemeBitmaps}, {Theme::Blue, &kBlueThemeBitmaps}, {Theme::Green, &kGreenThemeBitmaps},
+    }};
+    for (const auto& [picture, member] : pictures)
+        for (const auto& [theme, bitmaps] : themes)
+            all.push_back({bitmaps->*member, [theme, picture] { return makeThemePicture(theme, picture); }});
     return all;
 }
 
@@ -88,7 +91,7 @@ int main(int argc, char** argv)
         const QImage image = bitmap.draw().convertToFormat(QImage::Format_RGB32);
         ok = save(image, out.filePath(QString("bitmaps/%1.png").arg(bitmap.id))) && ok;
     }
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : {KLOTZFALL_ICON_SIZES})
         ok = save(makeProgramIcon(size), out.filePath(QString("icons/128-%1.png").arg(size))) && ok;
     for (const int size : {16, 32})
         ok = save(makeDocumentIcon(size), out.filePath(QString("icons/129-%1.png").arg(size))) && ok;

@@ -27,9 +27,9 @@ std::vector<double> renderDown(std::size_t frames, int rate) {
         const double body = std::sin(phase) * std::exp(-t / 0.06);
         muffled += 0.12 * (noise.next() - muffled);
         const double puff = 0.9 * muffled * std::exp(-t / 0.018);
-        out[n] = (body + puff) * EdgeFade(n, frames, rate, 0.004, 0.05);
+        out[n] = (body + puff) * edgeFade(n, frames, rate, 0.004, 0.05);
     }
-    Normalize(out, kPeak);
+    normalize(out, kPeak);
     return out;
 }
 
@@ -46,10 +46,10 @@ std::vector<double> renderRemove(std::size_t frames, int rate) {
         phase += 2.0 * kPi * frequency / rate;
         const double shimmer = 1.0 - 0.15 * (0.5 + 0.5 * std::cos(2.0 * kPi * 16.0 * t));
         const double swell = 0.75 + 0.25 * std::exp(-t / 0.2);
-        out[n] = Harmonics(phase, frequency, rate, kWeights) * shimmer * swell *
-                 EdgeFade(n, frames, rate, 0.012, 0.16);
+        out[n] = harmonics(phase, frequency, rate, kWeights) * shimmer * swell *
+                 edgeFade(n, frames, rate, 0.012, 0.16);
     }
-    Normalize(out, kPeak);
+    normalize(out, kPeak);
     return out;
 }
 
@@ -63,9 +63,9 @@ std::vector<double> renderBest(std::size_t frames, int rate) {
         Note{0.60, kHeld, kC6, 1.0}, Note{0.60, kHeld, kG5, 0.35}, Note{0.60, kHeld, kE5, 0.3},
     };
     std::vector<double> out(frames);
-    MixNotes(out, rate, kNotes, kShape, kBrass, 0.004);
-    for (std::size_t n = 0; n < frames; ++n) out[n] *= EdgeFade(n, frames, rate, 0.005, 0.25);
-    Normalize(out, kPeak);
+    mixNotes(out, rate, kNotes, kShape, kBrass, 0.004);
+    for (std::size_t n = 0; n < frames; ++n) out[n] *= edgeFade(n, frames, rate, 0.005, 0.25);
+    normalize(out, kPeak);
     return out;
 }
 
@@ -94,10 +94,10 @@ std::vector<double> renderWin(std::size_t frames, int rate) {
         bass(6.0, 2.0, kC3), bass(8.0, 1.0, kG2), bass(9.0, 1.4, kC3),
     };
     std::vector<double> out(frames);
-    MixNotes(out, rate, kMelody, kMelodyShape, kBright, 0.003);
-    MixNotes(out, rate, kBass, kBassShape, kRound, 0.0);
-    for (std::size_t n = 0; n < frames; ++n) out[n] *= EdgeFade(n, frames, rate, 0.005, 0.2);
-    Normalize(out, kPeak);
+    mixNotes(out, rate, kMelody, kMelodyShape, kBright, 0.003);
+    mixNotes(out, rate, kBass, kBassShape, kRound, 0.0);
+    for (std::size_t n = 0; n < frames; ++n) out[n] *= edgeFade(n, frames, rate, 0.005, 0.2);
+    normalize(out, kPeak);
     return out;
 }
 
@@ -110,10 +110,10 @@ constexpr std::array kRecipes = {
 
 }  // namespace
 
-std::span<const SoundRecipe> SoundRecipes() { return kRecipes; }
+std::span<const SoundRecipe> soundRecipes() { return kRecipes; }
 
-std::vector<std::uint8_t> RenderWave(const SoundRecipe& recipe) {
+std::vector<std::uint8_t> renderWave(const SoundRecipe& recipe) {
     const std::size_t frames = recipe.sampleBytes / static_cast<std::size_t>(recipe.format.bitsPerSample / 8);
     const std::vector<double> samples = recipe.render(frames, recipe.format.sampleRate);
-    return EncodeWave(samples, recipe.format);
+    return encodeWave(samples, recipe.format);
 }

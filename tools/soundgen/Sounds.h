@@ -15,7 +15,7 @@ struct SoundRecipe {
     std::vector<double> (*render)(std::size_t frames, int sampleRate);
 };
 
-std::span<const SoundRecipe> SoundRecipes();
+std::span<const SoundRecipe> soundRecipes();
 
 // Renders the recipe at its exact length and encodes it as a WAVE file.
-std::vector<std::uint8_t> RenderWave(const SoundRecipe& recipe);
+std::vector<std::uint8_t> renderWave(const SoundRecipe& recipe);

@@ -10,10 +10,10 @@
 constexpr double kPi = 3.14159265358979323846;
 
 // Rises from 0 to 1 along half a cosine over `length` seconds; 1 afterwards.
-double RaisedCosine(double t, double length);
+double raisedCosine(double t, double length);
 
 // Zero at the first and last frame, with gentle fades of the given lengths in between.
-double EdgeFade(std::size_t frame, std::size_t frames, int sampleRate, double attack, double release);
+double edgeFade(std::size_t frame, std::size_t frames, int sampleRate, double attack, double release);
 
 // Attack to full level, decay towards `sustain`, and release over `release` seconds once `gate` ends.
 struct NoteShape {
@@ -22,11 +22,11 @@ struct NoteShape {
     double sustain;
     double release;
 };
-double NoteEnvelope(double t, double gate, const NoteShape& shape);
+double noteEnvelope(double t, double gate, const NoteShape& shape);
 
 // Sum of the first harmonics with the given weights, skipping those too close to the Nyquist
 // frequency to be reproduced cleanly.
-double Harmonics(double phase, double frequency, int sampleRate, std::span<const double> weights);
+double harmonics(double phase, double frequency, int sampleRate, std::span<const double> weights);
 
 // Deterministic white noise in [-1, 1].
 class Noise {
@@ -46,8 +46,8 @@ struct Note {
 };
 
 // Adds each note, shaped and voiced, into `out`.
-void MixNotes(std::vector<double>& out, int sampleRate, std::span<const Note> notes, const NoteShape& shape,
+void mixNotes(std::vector<double>& out, int sampleRate, std::span<const Note> notes, const NoteShape& shape,
               std::span<const double> weights, double vibratoDepth);
 
 // Scales the buffer so its loudest sample reaches `peak`.
-void Normalize(std::vector<double>& samples, double peak);
+void normalize(std::vector<double>& samples, double peak);

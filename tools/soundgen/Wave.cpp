@@ -17,7 +17,7 @@ void putLE(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeWave(std::span<const double> samples, WaveFormat format) {
+std::vector<std::uint8_t> encodeWave(std::span<const double> samples, WaveFormat format) {
     constexpr int kChannels = 1;
     constexpr int kPcmFormat = 1;
     const int bytesPerSample = format.bitsPerSample / 8;

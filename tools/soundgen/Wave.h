@@ -13,4 +13,4 @@ struct WaveFormat {
 constexpr int kWaveHeaderBytes = 44;
 
 // Mono PCM: the 44-byte header, then one sample per frame.
-std::vector<std::uint8_t> EncodeWave(std::span<const double> samples, WaveFormat format);
+std::vector<std::uint8_t> encodeWave(std::span<const double> samples, WaveFormat format);

@@ -14,8 +14,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    for (const SoundRecipe& recipe : SoundRecipes()) {
-        const std::vector<std::uint8_t> bytes = RenderWave(recipe);
+    for (const SoundRecipe& recipe : soundRecipes()) {
+        const std::vector<std::uint8_t> bytes = renderWave(recipe);
         const std::filesystem::path file = folder / (std::string(recipe.name) + ".wav");
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
