@@ -50,13 +50,35 @@ public:
             CopyImageRect(dest_, at, tiles_, TileRect(v));
             return;
         }
-        constexpr int kRowBytes = kTileSize * 4;
-        uchar* out = out_ + at.y() * outStride_ + at.x() * 4;
-        const uchar* in = tiles_.constBits() + v * kRowBytes;
-        for (int row = 0; row < kTileSize; ++row, out += outStride_, in += inStride_) std::memcpy(out, in, kRowBytes);
+        CopyRows(v, at, 0, kTileSize * 4, kTileSize);
+    }
+
+    // The part of the tile at `at` that lies inside clip, as the same pixels a whole copy leaves there.
+    void Copy(CellCode v, QPoint at, const QRect& clip)
+    {
+        const QRect cell(at, QSize(kTileSize, kTileSize));
+        const QRect part = cell & clip & dest_.rect();
+        if (part.isEmpty()) return;
+        if (part == cell) {
+            Copy(v, at);
+            return;
+        }
+        const QPoint inTile = part.topLeft() - at;
+        if (!direct_ || v >= wholeTiles_) {
+            CopyImageRect(dest_, part.topLeft(), tiles_, QRect(TileRect(v).topLeft() + inTile, part.size()));
+            return;
+        }
+        CopyRows(v, part.topLeft(), inTile.x() * 4 + inTile.y() * inStride_, part.width() * 4, part.height());
     }
 
 private:
+    void CopyRows(CellCode v, QPoint at, qsizetype inOffset, int rowBytes, int rows)
+    {
+        uchar* out = out_ + at.y() * outStride_ + at.x() * 4;
+        const uchar* in = tiles_.constBits() + v * kTileSize * 4 + inOffset;
+        for (int row = 0; row < rows; ++row, out += outStride_, in += inStride_) std::memcpy(out, in, rowBytes);
+    }
+
     QImage& dest_;
     const QImage& tiles_;
     bool direct_ = false;
@@ -91,21 +113,90 @@ void DrawGrid(const GameState& state, QPainter& painter)
     }
 }
 
+namespace {
+
+// Keeps the background with the grid over it as one picture; false when the background is missing
+// or unfit, and the board is then composed over whatever the off-screen image held.
+bool KeepBackdrop(const GameState& state, OffscreenBuffer& offscreen, const QImage* background)
+{
+    const QRect boardRect(0, 0, kBoardWidth, kBoardHeight);
+    const bool grid = state.gridHidden <= 0;
+    if (background == nullptr || !background->rect().contains(boardRect) || background->format() != QImage::Format_RGB32)
+        return false;
+    if (offscreen.backdrop.isNull() || offscreen.backdropSource != background->cacheKey() || offscreen.backdropGrid != grid) {
+        offscreen.backdrop = background->copy(boardRect);
+        QPainter painter(&offscreen.backdrop);
+        DrawGrid(state, painter);
+        offscreen.backdropSource = background->cacheKey();
+        offscreen.backdropGrid = grid;
+    }
+    return true;
+}
+
+// The designed order (background and grid, settled cells, the piece, the pause picture), composed
+// only inside clip, straight into dest: the rest of dest already shows the board.
+void ComposeBoardPart(const GameState& state, const QImage& backdrop, const QImage* tiles, QImage& dest, ArtCache& art,
+                      const QRect& clip)
+{
+    CopyImageRect(dest, clip.topLeft(), backdrop, clip);
+    if (tiles != nullptr) {
+        TileCopier copier(dest, *tiles);
+        for (int c = clip.left() / kCellSize; c <= clip.right() / kCellSize && c < kColumns; ++c) {
+            for (int r = clip.top() / kCellSize; r <= clip.bottom() / kCellSize && r < kRows; ++r) {
+                const CellCode v = state.board[PlayfieldIndex(c, r)];
+                if (v >= 0) copier.Copy(v, QPoint(c * kCellSize, r * kCellSize), clip);
+            }
+        }
+        for (int i = 0; i < kMatrixSize; ++i) {
+            for (int j = 0; j < kMatrixSize; ++j) {
+                const CellCode v = state.current[MatrixIndex(i, j)];
+                if (v >= 0) copier.Copy(v, QPoint(state.pieceX + i * kCellSize, state.pieceY + j * kCellSize), clip);
+            }
+        }
+    }
+    if (state.paused == 1) {
+        const QRect covered = QRect(0, kPauseOverlayY, kBoardWidth, kBoardWidth) & clip;
+        const QImage* overlay = art.Picture(ThemeArt(state.fontColor, ArtRole::PauseOverlay));
+        if (overlay != nullptr && !covered.isEmpty())
+            CopyImageRect(dest, covered.topLeft(), *overlay, covered.translated(0, -kPauseOverlayY));
+    }
+}
+
+bool SamePiece(const BoardShown& shown, const GameState& state)
+{
+    return shown.pieceX == state.pieceX && shown.pieceY == state.pieceY && shown.current == state.current;
+}
+
+}  // namespace
+
 QRect DrawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& window, ArtCache& art)
 {
     QImage& a = offscreen.image;
     const QRect boardRect(0, 0, kBoardWidth, kBoardHeight);
     const bool grid = state.gridHidden <= 0;
     const QImage* background = art.Picture(state.backgroundId);
-    if (background != nullptr && background->rect().contains(boardRect) && background->format() == QImage::Format_RGB32) {
-        if (offscreen.backdrop.isNull() || offscreen.backdropSource != background->cacheKey() ||
-            offscreen.backdropGrid != grid) {
-            offscreen.backdrop = background->copy(boardRect);
-            QPainter painter(&offscreen.backdrop);
-            DrawGrid(state, painter);
-            offscreen.backdropSource = background->cacheKey();
-            offscreen.backdropGrid = grid;
-        }
+    const QImage* tiles = art.Picture(state.tilesetId);
+    const bool backdropKept = KeepBackdrop(state, offscreen, background);
+    const qint64 tilesKey = tiles != nullptr ? tiles->cacheKey() : 0;
+    BoardShown& shown = offscreen.shown;
+
+    // Only the falling piece moved: what changed on the board is where it was and where it is.
+    // Anything else (a settled cell, a choice, the pause) composes the whole board.
+    if (backdropKept && shown.valid && window.format() == a.format() && shown.board == state.board &&
+        shown.paused == state.paused && shown.fontColor == state.fontColor && shown.grid == grid &&
+        shown.backdropKey == offscreen.backdropSource && shown.tilesKey == tilesKey) {
+        if (SamePiece(shown, state)) return {};
+        const QRect changed = (PieceCellsRect(shown.current, shown.pieceX, shown.pieceY) |
+                               PieceCellsRect(state.current, state.pieceX, state.pieceY)) &
+                              boardRect;
+        if (!changed.isEmpty()) ComposeBoardPart(state, offscreen.backdrop, tiles, window, art, changed);
+        shown.current = state.current;
+        shown.pieceX = state.pieceX;
+        shown.pieceY = state.pieceY;
+        return changed;
+    }
+
+    if (backdropKept) {
         CopyImageRect(a, QPoint(0, 0), offscreen.backdrop, boardRect);
     } else {
         // A missing or short picture leaves what was there; the grid goes over it all the same.
@@ -116,7 +207,7 @@ QRect DrawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& wind
         }
     }
 
-    if (const QImage* tiles = art.Picture(state.tilesetId)) {
+    if (tiles != nullptr) {
         TileCopier copier(a, *tiles);
         for (int c = 0; c < kColumns; ++c) {
             for (int r = 0; r < kRows; ++r) {
@@ -137,5 +228,9 @@ QRect DrawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& wind
             CopyImageRect(a, QPoint(0, kPauseOverlayY), *overlay, QRect(0, 0, kBoardWidth, kBoardWidth));
     }
 
-    return CopyChangedRows(window, a, QRect(0, 0, kBoardWidth, kBoardHeight));
+    // What the off-screen image held before decides the picture when the background is missing,
+    // so only a board composed over the backdrop can later be composed again in parts.
+    shown = BoardShown{backdropKept, state.board, state.current, state.pieceX, state.pieceY, state.paused,
+                       state.fontColor, grid, offscreen.backdropSource, tilesKey};
+    return CopyChangedRows(window, a, boardRect);
 }

@@ -138,7 +138,8 @@ bool CStakkoView::HasOffscreen() const { return offscreen_ != nullptr; }
 void CStakkoView::DrawBoard()
 {
     if (!offscreen_) return;
-    // Between ticks only the rows the piece passed through change; only those go to the screen.
+    // A paint from the system composes the whole board, as a first paint or an expose needs.
+    if (insidePaint_) offscreen_->shown.valid = false;
     const QRect changed = ::DrawBoard(state_, *offscreen_, window_, art_);
     if (!changed.isEmpty()) Present(changed);
 }
