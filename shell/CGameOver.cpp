@@ -18,11 +18,19 @@ CGameOver::CGameOver(int finalScore, bool isNewBest, QWidget* parent)
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
-    resultText_ = new QLabel(ResultText(finalScore_, isNewBest_), this);
+    resultText_ = new QLabel(this);
     resultText_->setGeometry(du.Rect(14, 20, 149, 11));
     resultText_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     resultText_->setTextFormat(Qt::PlainText);
 
+    SetResult(finalScore_, isNewBest_);
+}
+
+void CGameOver::SetResult(int finalScore, bool isNewBest)
+{
+    finalScore_ = finalScore;
+    isNewBest_ = isNewBest;
+    resultText_->setText(ResultText(finalScore_, isNewBest_));
     okButton_->setFocus();
 }
 

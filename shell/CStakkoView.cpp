@@ -186,8 +186,12 @@ void CStakkoView::WriteSetting(std::string_view key, std::string_view text) { se
 
 void CStakkoView::ShowGameOver(int score, bool isNewBest)
 {
-    CGameOver box(score, isNewBest, window());
-    box.exec();
+    if (gameOver_ == nullptr) {
+        gameOver_ = new CGameOver(score, isNewBest, window());
+    } else {
+        gameOver_->SetResult(score, isNewBest);
+    }
+    gameOver_->exec();
 }
 
 void CStakkoView::OpenMakerPage() { QDesktopServices::openUrl(QUrl(QString::fromUtf8(kMakerPageAddress))); }

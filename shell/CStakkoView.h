@@ -4,6 +4,7 @@
 
 #include <QBasicTimer>
 #include <QImage>
+#include <QPointer>
 #include <QRegion>
 #include <QWidget>
 #include <memory>
@@ -15,6 +16,8 @@
 #include "render/OffscreenBuffer.h"
 #include "settings/SettingsStore.h"
 #include "sound/SoundEffects.h"
+
+class CGameOver;
 
 class CStakkoView final : public QWidget, private GamePlatform {
     Q_OBJECT
@@ -70,4 +73,6 @@ private:
     QRegion ownDrawing_;
     bool repaintRequested_ = false;
     bool insidePaint_ = false;
+    // One game-over box for the view's life, owned by the main window as its parent.
+    QPointer<CGameOver> gameOver_;
 };
