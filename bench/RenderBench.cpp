@@ -16,6 +16,8 @@
 #include "game/Playfield.h"
 #include "render/ArtCatalogue.h"
 #include "render/BoardRenderer.h"
+#include "render/BoardShown.h"
+#include "render/ImageCopy.h"
 #include "render/SidePanelRenderer.h"
 
 using namespace klotzfall::game;
@@ -81,6 +83,7 @@ void BM_Floor_CopyBoardImage(benchmark::State& bench)
 }
 BENCHMARK(BM_Floor_CopyBoardImage);
 
+// A whole compose, as after a landing or a choice: the buffer is told it has shown nothing.
 void BM_TickDrawing_DrawBoard(benchmark::State& bench)
 {
     ArtCache& art = RealArt();
@@ -88,11 +91,49 @@ void BM_TickDrawing_DrawBoard(benchmark::State& bench)
     OffscreenBuffer offscreen;
     QImage window = makeWindowImage(Qt::black);
     for (auto _ : bench) {
+        offscreen.shown.valid = false;
         DrawBoard(state, offscreen, window, art);
         benchmark::DoNotOptimize(window.constBits());
     }
 }
 BENCHMARK(BM_TickDrawing_DrawBoard);
+
+// What the piece's old and new cells cover when it falls by the normal step of 2 pixels.
+QRect ChangedByAStep(const GameState& state)
+{
+    return pieceCellsRect(state.current, state.pieceX, state.pieceY) |
+           pieceCellsRect(state.current, state.pieceX, state.pieceY + kNormalFallStep);
+}
+
+// The least a tick's drawing can cost: one plain copy of the rectangle that changed.
+void BM_Floor_CopyChangedRect(benchmark::State& bench)
+{
+    const QRect changed = ChangedByAStep(FullBoardState());
+    QImage source(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
+    source.fill(Qt::darkCyan);
+    QImage dest = makeWindowImage(Qt::black);
+    for (auto _ : bench) {
+        copyImageRect(dest, changed.topLeft(), source, changed);
+        benchmark::DoNotOptimize(dest.constBits());
+    }
+}
+BENCHMARK(BM_Floor_CopyChangedRect);
+
+// A tick between landings: the piece falls by 2 pixels on a full board and only its cells are drawn.
+void BM_TickDrawing_PieceFalls(benchmark::State& bench)
+{
+    ArtCache& art = RealArt();
+    GameState state = FullBoardState();
+    OffscreenBuffer offscreen;
+    QImage window = makeWindowImage(Qt::black);
+    DrawBoard(state, offscreen, window, art);
+    const int top = state.pieceY;
+    for (auto _ : bench) {
+        state.pieceY = state.pieceY == top ? top + kNormalFallStep : top;
+        benchmark::DoNotOptimize(DrawBoard(state, offscreen, window, art));
+    }
+}
+BENCHMARK(BM_TickDrawing_PieceFalls);
 
 void BM_OnDraw_BoardAndPanel(benchmark::State& bench)
 {
@@ -102,6 +143,8 @@ void BM_OnDraw_BoardAndPanel(benchmark::State& bench)
     OffscreenBuffer offscreen;
     QImage window = makeWindowImage(Qt::black);
     for (auto _ : bench) {
+        // A paint from the system composes the whole board.
+        offscreen.shown.valid = false;
         DrawBoard(state, offscreen, window, art);
         DrawSidePanel(state, 7654321, offscreen, window, art);
         benchmark::DoNotOptimize(window.constBits());
@@ -176,6 +219,12 @@ int main(int argc, char** argv)
     for (const char* name : {"BM_TickDrawing_DrawBoard", "BM_OnDraw_BoardAndPanel", "BM_WholeTick_AdvanceTestDraw"}) {
         const double t = reporter.Median(name);
         if (t > 0.0) std::printf("%-30s %8.2f us  = %5.2f x floor\n", name, t * 1e6, t / floor);
+    }
+    const double rectFloor = reporter.Median("BM_Floor_CopyChangedRect");
+    const double falls = reporter.Median("BM_TickDrawing_PieceFalls");
+    if (rectFloor > 0.0 && falls > 0.0) {
+        std::printf("floor (one copy of the changed rectangle): %.3f us\n", rectFloor * 1e6);
+        std::printf("%-30s %8.3f us  = %5.2f x that floor\n", "BM_TickDrawing_PieceFalls", falls * 1e6, falls / rectFloor);
     }
     return 0;
 }

@@ -58,6 +58,62 @@ void DrawGrid(const GameState& state, QPainter& painter)
     }
 }
 
+namespace {
+
+// Keeps the background with the grid over it as one picture; false when the background is missing
+// or unfit, and the board is then composed over whatever the off-screen image held.
+bool keepBackdrop(const GameState& state, OffscreenBuffer& offscreen, const QImage* background)
+{
+    const QRect boardRect(0, 0, kBoardWidth, kBoardHeight);
+    const bool grid = state.gridHidden <= 0;
+    if (background == nullptr || !background->rect().contains(boardRect) || background->format() != QImage::Format_RGB32)
+        return false;
+    if (offscreen.backdrop.isNull() || offscreen.backdropSource != background->cacheKey() || offscreen.backdropGrid != grid) {
+        offscreen.backdrop = background->copy(boardRect);
+        QPainter painter(&offscreen.backdrop);
+        DrawGrid(state, painter);
+        offscreen.backdropSource = background->cacheKey();
+        offscreen.backdropGrid = grid;
+    }
+    return true;
+}
+
+// The designed order (background and grid, settled cells, the piece, the pause picture), composed
+// only inside clip, straight into dest: the rest of dest already shows the board.
+void composeBoardPart(const GameState& state, const QImage& backdrop, const QImage* tiles, QImage& dest, ArtCache& art,
+                      const QRect& clip)
+{
+    copyImageRect(dest, clip.topLeft(), backdrop, clip);
+    if (tiles != nullptr) {
+        TileCopier copier(dest, *tiles);
+        for (int c = clip.left() / kCellSize; c <= clip.right() / kCellSize && c < kColumns; ++c) {
+            for (int r = clip.top() / kCellSize; r <= clip.bottom() / kCellSize && r < kRows; ++r) {
+                const CellCode v = state.board[playfieldIndex(c, r)];
+                if (v >= 0) copier.copy(v, QPoint(c * kCellSize, r * kCellSize), clip);
+            }
+        }
+        for (int i = 0; i < kMatrixSize; ++i) {
+            for (int j = 0; j < kMatrixSize; ++j) {
+                const CellCode v = state.current[matrixIndex(i, j)];
+                if (v >= 0) copier.copy(v, QPoint(state.pieceX + i * kCellSize, state.pieceY + j * kCellSize), clip);
+            }
+        }
+    }
+    if (state.paused == 1) {
+        const QRect covered = QRect(0, kPauseOverlayY, kBoardWidth, kBoardWidth) & clip;
+        const QImage* overlay = art.picture(ThemeArt(state.fontColor, ArtRole::PauseOverlay));
+        if (overlay != nullptr && !covered.isEmpty())
+            copyImageRect(dest, covered.topLeft(), *overlay, covered.translated(0, -kPauseOverlayY));
+    }
+}
+
+bool samePiece(const BoardShown& shown, const GameState& state)
+{
+    return shown.pieceX == state.pieceX && shown.pieceY == state.pieceY && shown.current == state.current;
+}
+
+}  // namespace
+
 QRect DrawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& window, ArtCache& art)
 {
     QImage& a = offscreen.image;
@@ -65,15 +121,28 @@ QRect DrawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& wind
     // Deliberate: see docs/architecture.md, "Quirks".
     const bool grid = state.gridHidden <= 0;
     const QImage* background = art.picture(state.backgroundId);
-    if (background != nullptr && background->rect().contains(boardRect) && background->format() == QImage::Format_RGB32) {
-        if (offscreen.backdrop.isNull() || offscreen.backdropSource != background->cacheKey() ||
-            offscreen.backdropGrid != grid) {
-            offscreen.backdrop = background->copy(boardRect);
-            QPainter painter(&offscreen.backdrop);
-            DrawGrid(state, painter);
-            offscreen.backdropSource = background->cacheKey();
-            offscreen.backdropGrid = grid;
-        }
+    const QImage* tiles = art.picture(state.tilesetId);
+    const bool backdropKept = keepBackdrop(state, offscreen, background);
+    const qint64 tilesKey = tiles != nullptr ? tiles->cacheKey() : 0;
+    BoardShown& shown = offscreen.shown;
+
+    // Only the falling piece moved: what changed on the board is where it was and where it is.
+    // Anything else (a settled cell, a choice, the pause) composes the whole board.
+    if (backdropKept && shown.valid && window.format() == a.format() && shown.board == state.board &&
+        shown.paused == state.paused && shown.fontColor == state.fontColor && shown.grid == grid &&
+        shown.backdropKey == offscreen.backdropSource && shown.tilesKey == tilesKey) {
+        if (samePiece(shown, state)) return {};
+        const QRect changed = (pieceCellsRect(shown.current, shown.pieceX, shown.pieceY) |
+                               pieceCellsRect(state.current, state.pieceX, state.pieceY)) &
+                              boardRect;
+        if (!changed.isEmpty()) composeBoardPart(state, offscreen.backdrop, tiles, window, art, changed);
+        shown.current = state.current;
+        shown.pieceX = state.pieceX;
+        shown.pieceY = state.pieceY;
+        return changed;
+    }
+
+    if (backdropKept) {
         copyImageRect(a, QPoint(0, 0), offscreen.backdrop, boardRect);
     } else {
         // A missing or short picture leaves what was there; the grid goes over it all the same.
@@ -84,7 +153,7 @@ QRect DrawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& wind
         }
     }
 
-    if (const QImage* tiles = art.picture(state.tilesetId)) {
+    if (tiles != nullptr) {
         TileCopier copier(a, *tiles);
         for (int c = 0; c < kColumns; ++c) {
             for (int r = 0; r < kRows; ++r) {
@@ -105,7 +174,11 @@ QRect DrawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& wind
             copyImageRect(a, QPoint(0, kPauseOverlayY), *overlay, QRect(0, 0, kBoardWidth, kBoardWidth));
     }
 
-    return copyChangedRows(window, a, QRect(0, 0, kBoardWidth, kBoardHeight));
+    // What the off-screen image held before decides the picture when the background is missing,
+    // so only a board composed over the backdrop can later be composed again in parts.
+    shown = BoardShown{backdropKept, state.board, state.current, state.pieceX, state.pieceY, state.paused,
+                       state.fontColor, grid, offscreen.backdropSource, tilesKey};
+    return copyChangedRows(window, a, boardRect);
 }
 
 }  // namespace klotzfall::render

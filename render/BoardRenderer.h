@@ -14,8 +14,10 @@
 namespace klotzfall::render {
 
 // Composes the board in offscreen's rectangle (0, 0)-(299, 499) and copies it to window (0, 0).
-// Answers the band of window rows that changed, so the window shows again only what moved.
-// Neither image may be held by an active painter meanwhile.
+// When only the falling piece moved since the last draw through this buffer (offscreen.shown), it
+// composes just the piece's old and new cells straight into the window image, which already shows
+// the rest: the same pixels for a fraction of the copying. Answers the rectangle of the window that
+// changed, so the window shows again only that. Neither image may be held by an active painter.
 QRect DrawBoard(const game::GameState& state, OffscreenBuffer& offscreen, QImage& window, ArtCache& art);
 
 // The 38 inner grid lines, unless gridHidden is positive.

@@ -61,13 +61,36 @@ public:
             copyImageRect(dest_, at, tiles_, tileRect(v));
             return;
         }
-        constexpr int kRowBytes = kTileSize * kPixelBytes;
-        uchar* out = out_ + at.y() * outStride_ + at.x() * kPixelBytes;
-        const uchar* in = tiles_.constBits() + v * kRowBytes;
-        for (int row = 0; row < kTileSize; ++row, out += outStride_, in += inStride_) std::memcpy(out, in, kRowBytes);
+        copyRows(v, at, 0, kTileSize * kPixelBytes, kTileSize);
+    }
+
+    // The part of the tile at `at` that lies inside clip, as the same pixels a whole copy leaves there.
+    void copy(game::CellCode v, QPoint at, const QRect& clip)
+    {
+        const QRect cell(at, QSize(kTileSize, kTileSize));
+        const QRect part = cell & clip & dest_.rect();
+        if (part.isEmpty()) return;
+        if (part == cell) {
+            copy(v, at);
+            return;
+        }
+        const QPoint inTile = part.topLeft() - at;
+        if (!direct_ || v >= wholeTiles_) {
+            copyImageRect(dest_, part.topLeft(), tiles_, QRect(tileRect(v).topLeft() + inTile, part.size()));
+            return;
+        }
+        copyRows(v, part.topLeft(), inTile.x() * kPixelBytes + inTile.y() * inStride_, part.width() * kPixelBytes,
+                 part.height());
     }
 
 private:
+    void copyRows(game::CellCode v, QPoint at, qsizetype inOffset, int rowBytes, int rows)
+    {
+        uchar* out = out_ + at.y() * outStride_ + at.x() * kPixelBytes;
+        const uchar* in = tiles_.constBits() + v * kTileSize * kPixelBytes + inOffset;
+        for (int row = 0; row < rows; ++row, out += outStride_, in += inStride_) std::memcpy(out, in, rowBytes);
+    }
+
     QImage& dest_;
     const QImage& tiles_;
     bool direct_ = false;

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "game/Layout.h"
+#include "render/BoardShown.h"
 
 namespace klotzfall::render {
 
@@ -17,6 +18,9 @@ struct OffscreenBuffer {
     QImage backdrop;
     qint64 backdropSource = 0;  // cacheKey() of the background picture
     bool backdropGrid = false;
+    // What the window image's board area shows, as last composed through this buffer; a new game's
+    // buffer starts with nothing shown, so its first draw composes the whole board.
+    BoardShown shown;
     OffscreenBuffer();
 };
 

@@ -20,11 +20,19 @@ CGameOver::CGameOver(int finalScore, bool isNewBest, QWidget* parent)
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
-    resultText_ = new QLabel(resultTextFor(finalScore_, isNewBest_), this);
+    resultText_ = new QLabel(this);
     resultText_->setGeometry(du.rect(14, 20, 149, 11));
     resultText_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     resultText_->setTextFormat(Qt::PlainText);
 
+    setResult(finalScore_, isNewBest_);
+}
+
+void CGameOver::setResult(int finalScore, bool isNewBest)
+{
+    finalScore_ = finalScore;
+    isNewBest_ = isNewBest;
+    resultText_->setText(resultTextFor(finalScore_, isNewBest_));
     okButton_->setFocus();
 }
 

@@ -14,6 +14,10 @@ class CGameOver final : public QDialog {
 public:
     CGameOver(int finalScore, bool isNewBest, QWidget* parent);
 
+    // Shows another game's result in the same box: the view keeps one box for all its game overs,
+    // so that each does not build a window, its widgets and its backing store anew.
+    void setResult(int finalScore, bool isNewBest);
+
     static QString resultTextFor(int score, bool isNewBest);
 
     QLabel* resultText() const { return resultText_; }

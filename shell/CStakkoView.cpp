@@ -142,7 +142,8 @@ bool CStakkoView::hasOffscreen() const { return offscreen_ != nullptr; }
 void CStakkoView::DrawBoard()
 {
     if (!offscreen_) return;
-    // Between ticks only the rows the piece passed through change; only those go to the screen.
+    // A paint from the system composes the whole board, as a first paint or an expose needs.
+    if (insidePaint_) offscreen_->shown.valid = false;
     const QRect changed = render::DrawBoard(state_, *offscreen_, window_, art_);
     if (!changed.isEmpty()) present(changed);
 }
@@ -190,8 +191,12 @@ void CStakkoView::WriteSetting(std::string_view key, std::string_view text) { se
 
 void CStakkoView::showGameOver(int score, bool isNewBest)
 {
-    CGameOver box(score, isNewBest, window());
-    box.exec();
+    if (gameOver_ == nullptr) {
+        gameOver_ = new CGameOver(score, isNewBest, window());
+    } else {
+        gameOver_->setResult(score, isNewBest);
+    }
+    gameOver_->exec();
 }
 
 void CStakkoView::openMakerPage() { launchMakerPage(); }

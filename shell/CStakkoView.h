@@ -4,6 +4,7 @@
 
 #include <QBasicTimer>
 #include <QImage>
+#include <QPointer>
 #include <QRegion>
 #include <QWidget>
 #include <memory>
@@ -17,6 +18,8 @@
 #include "sound/SoundEffects.h"
 
 namespace klotzfall::shell {
+
+class CGameOver;
 
 class CStakkoView final : public QWidget, private control::GamePlatform {
     Q_OBJECT
@@ -72,6 +75,8 @@ private:
     QRegion ownDrawing_;
     bool repaintRequested_ = false;
     bool insidePaint_ = false;
+    // One game-over box for the view's life, owned by the main window as its parent.
+    QPointer<CGameOver> gameOver_;
 };
 
 }  // namespace klotzfall::shell

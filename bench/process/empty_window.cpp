@@ -1,6 +1,8 @@
-// The floor for the whole-process figures: a window built like the game's main window (a one-line
+// The floors for the whole-process figures: a window built like the game's main window (a one-line
 // menu bar, a 500 x 500 view at the top-left corner of the screen) with the same 50 ms precise
 // tick, whose tick does nothing but log. What the game costs above this is the game's own work.
+// Built with KLOTZFALL_REPAINT_FLOOR, each tick also shows its 300 x 500 board area again from an
+// image made once: what redrawing the whole board costs at the least.
 //
 // It honours the game's two measuring switches:
 //   KLOTZFALL_REPORT_FIRST_FRAME=1  prints the ms from the process's start to its first paint
@@ -8,6 +10,8 @@
 // through the game's own code for them, and P pauses and resumes the tick, as in the game.
 
 #include <QAction>
+#include <QImage>
+#include <QRect>
 #include <QApplication>
 #include <QBasicTimer>
 #include <QLayout>
@@ -29,6 +33,21 @@ namespace {
 constexpr int kViewSize = 500;
 constexpr int kTickMs = 50;
 constexpr QColor kFill(0, 0, 0);
+constexpr QRect kBoardArea(0, 0, 300, 500);
+#ifdef KLOTZFALL_REPAINT_FLOOR
+constexpr bool kRepaintBoard = true;
+#else
+constexpr bool kRepaintBoard = false;
+#endif
+
+// A board-sized picture with detail in every row, so no part of the copy is trivially uniform.
+QImage makeBoardPicture()
+{
+    QImage image(kBoardArea.size(), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x % 256, y % 256, (x ^ y) % 256));
+    return image;
+}
 
 class FloorView : public QWidget {
 public:
@@ -52,6 +71,7 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(event->rect(), kFill);
+        if (kRepaintBoard) painter.drawImage(kBoardArea.topLeft(), board_);
         painter.end();
         reportFirstFrame();
     }
@@ -69,14 +89,16 @@ protected:
 
     void timerEvent(QTimerEvent* event) override
     {
-        if (event->timerId() == tickTimer_.timerId())
+        if (event->timerId() == tickTimer_.timerId()) {
             logTick();
-        else
+            if (kRepaintBoard) update(kBoardArea);
+        } else
             QWidget::timerEvent(event);
     }
 
 private:
     QBasicTimer tickTimer_;
+    QImage board_ = kRepaintBoard ? makeBoardPicture() : QImage();
     bool started_ = false;
 };
 
@@ -86,7 +108,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Klotzfall empty window"));
+    window.setWindowTitle(kRepaintBoard ? QStringLiteral("Klotzfall repainting window")
+                                        : QStringLiteral("Klotzfall empty window"));
     auto* view = new FloorView(&window);
     window.setCentralWidget(view);
 

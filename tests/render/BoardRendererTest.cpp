@@ -59,7 +59,7 @@ TEST_F(BoardRendererTest, WallsAndFloorShowTileZeroOfTheActiveSet)
     }
 }
 
-TEST_F(BoardRendererTest, AnswersTheBandOfRowsThatChanged)
+TEST_F(BoardRendererTest, AnswersTheRectangleThatChanged)
 {
     ResetPlayfield(state);
     state.current.fill(-1);
@@ -71,8 +71,16 @@ TEST_F(BoardRendererTest, AnswersTheBandOfRowsThatChanged)
     EXPECT_TRUE(DrawBoard(state, offscreen, window, art).isEmpty()) << "nothing moved";
 
     state.pieceY = 102;
-    EXPECT_EQ(DrawBoard(state, offscreen, window, art), QRect(0, 100, 300, 2 + 40)) << "the rows the piece left and entered";
+    EXPECT_EQ(DrawBoard(state, offscreen, window, art), QRect(100, 100, 20, 2 + 40)) << "the cells the piece left and entered";
     EXPECT_TRUE(BlockIs(100, 102, Tile(3)));
+    EXPECT_EQ(At(105, 101), Background());
+
+    state.pieceX = 120;
+    EXPECT_EQ(DrawBoard(state, offscreen, window, art), QRect(100, 102, 40, 40)) << "a move sideways";
+    EXPECT_EQ(At(100, 110), kGridRgb) << "the grid under the cell the piece left";
+
+    state.board[playfieldIndex(1, 1)] = 5;
+    EXPECT_EQ(DrawBoard(state, offscreen, window, art), QRect(0, 20, 300, 20)) << "a settled cell: the rows that changed";
 
     state.paused = 1;
     EXPECT_EQ(DrawBoard(state, offscreen, window, art), QRect(0, 100, 300, 300)) << "the pause picture";

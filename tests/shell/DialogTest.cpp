@@ -49,10 +49,14 @@ TEST(GameOverTextTest, NamesTheScoreInTheFormatOfItsKind)
         {INT_MIN, true, "New best result is -2147483648 points."},
         {INT_MAX, false, "You have 2147483647 points."},
     };
+    // The view keeps one box and hands it each game's result.
+    CGameOver reused(99, true, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         CGameOver box(c.score, c.isNewBest, nullptr);
         EXPECT_EQ(box.resultText()->text(), QString::fromLatin1(c.text));
+        reused.setResult(c.score, c.isNewBest);
+        EXPECT_EQ(reused.resultText()->text(), QString::fromLatin1(c.text));
     }
 }
 
@@ -71,9 +75,11 @@ void CloseBox(QWidget* box, CloseBy how)
 
 TEST(GameOverBoxTest, OkIsTheDefaultWithTheFocusAndEveryWayJustCloses)
 {
+    // One box opened again after every way of closing it, as the view reuses it.
+    CGameOver box(77, false, nullptr);
     for (const CloseBy how : {CloseBy::OkButton, CloseBy::Enter, CloseBy::Escape, CloseBy::CloseBox}) {
         SCOPED_TRACE(int(how));
-        CGameOver box(77, false, nullptr);
+        box.setResult(77 + int(how), false);
         bool checked = false;
         const bool opened = WithModalBox([&] { box.exec(); },
                                          [&](QWidget* shown) {

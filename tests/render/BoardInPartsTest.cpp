@@ -1,0 +1,96 @@
+// A board drawn again and again through one buffer, where most draws compose only the cells the
+// piece left and entered, must show what a whole compose from scratch shows, with the real art
+// (flat stand-ins would hide a tile drawn a few pixels off).
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include "game/Choices.h"
+#include "game/Pieces.h"
+#include "game/Playfield.h"
+#include "render/BoardRenderer.h"
+
+using namespace klotzfall::game;
+using namespace klotzfall::render;
+
+namespace {
+
+// A buffer that has shown nothing composes the whole board.
+const QImage& WholeCompose(const GameState& state, OffscreenBuffer& buffer, QImage& window, ArtCache& art)
+{
+    buffer.shown = BoardShown{};
+    DrawBoard(state, buffer, window, art);
+    return window;
+}
+
+// Rows of the board area where the two differ; both are RGB32, so the rows compare as bytes.
+int DifferingRows(const QImage& a, const QImage& b)
+{
+    int n = 0;
+    for (int y = 0; y < kBoardHeight; ++y)
+        n += std::memcmp(a.constScanLine(y), b.constScanLine(y), kBoardWidth * 4) != 0;
+    return n;
+}
+
+// One step of a seeded walk through what happens between draws: mostly the piece falling, moving
+// and turning (also across the walls and the top edge), sometimes a settled cell, a choice or the
+// pause changing.
+void Step(GameState& state, std::mt19937& rng)
+{
+    const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    const int what = pick(100);
+    if (what < 50) {
+        state.pieceY += 1 + pick(10);
+        if (state.pieceY > kBoardHeight) state.pieceY = -2 * kCellSize;
+    } else if (what < 65) {
+        state.pieceX += pick(2) == 0 ? -kCellSize : kCellSize;
+        if (state.pieceX < -2 * kCellSize || state.pieceX > kBoardWidth) state.pieceX = 5 * kCellSize;
+    } else if (what < 75) {
+        const int kind = pick(kPieceKinds);
+        state.current.fill(kEmptyCell);
+        writeOrientation(state.current, kSpawnOrientations[kind], kind);
+    } else if (what < 85) {
+        state.board[playfieldIndex(1 + pick(kColumns - 2), pick(kRows - 1))] = pick(2) == 0 ? kEmptyCell : pick(9);
+    } else if (what < 89) {
+        state.tilesetId = kTilesetChoices[pick(int(kTilesetChoices.size()))].value;
+    } else if (what < 92) {
+        state.backgroundId = kBackgroundChoices[pick(int(kBackgroundChoices.size()))].value;
+    } else if (what < 95) {
+        state.fontColor = kThemeChoices[pick(int(kThemeChoices.size()))].value;
+    } else if (what < 98) {
+        state.gridHidden = state.gridHidden > 0 ? 0 : 1;
+    } else {
+        state.paused = state.paused == 1 ? 0 : 1;
+    }
+}
+
+TEST(BoardInParts, EveryDrawShowsWhatAWholeComposeShows)
+{
+    ArtCache art;
+    for (const std::uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 rng(seed);
+        GameState state;
+        ResetPlayfield(state);
+        writeOrientation(state.current, kSpawnOrientations[3], 3);
+        state.pieceX = 5 * kCellSize;
+        OffscreenBuffer offscreen;
+        QImage window = makeWindowImage(Qt::black);
+        OffscreenBuffer wholeBuffer;
+        QImage wholeWindow = makeWindowImage(Qt::black);
+        int partial = 0;
+        for (int step = 0; step < 400; ++step) {
+            Step(state, rng);
+            const QRect changed = DrawBoard(state, offscreen, window, art);
+            partial += !changed.isEmpty() && changed.width() < kBoardWidth;
+            ASSERT_EQ(DifferingRows(window, WholeCompose(state, wholeBuffer, wholeWindow, art)), 0) << "step " << step << " piece at " << state.pieceX << ", " << state.pieceY
+                                    << " tiles " << state.tilesetId << " background " << state.backgroundId;
+        }
+        EXPECT_GT(partial, 100) << "the walk must exercise drawing in parts, not only whole composes";
+    }
+}
+
+}  // namespace
