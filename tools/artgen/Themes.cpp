@@ -76,14 +76,14 @@ void recess(QPainter& p, const QRect& inner, const Palette& c, int depth)
     }
 }
 
-QImage panelBackground(const Palette& c)
+QImage panelBackground(const Palette& c, int scale)
 {
-    QImage image = makeCanvas(200, 500);
+    QImage image = makeCanvas(200, 500, Qt::black, scale);
     QPainter p(&image);
     QLinearGradient g(0, 0, 0, 500);
     g.setColorAt(0, c.panelTop);
     g.setColorAt(1, c.panelBottom);
-    p.fillRect(image.rect(), g);
+    p.fillRect(logicalRect(image), g);
     // Faint diagonal pinstripes give the panel a surface without drawing the eye.
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(QColor(255, 255, 255, 10), 1));
@@ -98,16 +98,19 @@ QImage panelBackground(const Palette& c)
     recess(p, kPreviewArea, c, 1);
     p.fillRect(kPreviewArea, mix(c.panelBottom, c.panelTop, 0.2));
     p.end();
-    addGrain(image, image.rect(), 2, 5);
+    addGrain(image, logicalRect(image), 2, 5);
     return image;
 }
 
-QImage cutFromPanel(const Palette& c, ThemePicture picture)
+QImage cutFromPanel(const Palette& c, ThemePicture picture, int scale)
 {
-    const QImage panel = panelBackground(c);
+    const QImage panel = panelBackground(c, scale);
     for (const Placement& place : kPanelPlacements)
-        if (place.picture == picture)
-            return panel.copy(place.rect);
+        if (place.picture == picture) {
+            QImage piece = panel.copy(QRect(place.rect.topLeft() * scale, place.rect.size() * scale));
+            piece.setDevicePixelRatio(scale);
+            return piece;
+        }
     return panel;
 }
 
@@ -135,26 +138,26 @@ void raisedPlate(QPainter& p, const QRectF& body, const Palette& c, double radiu
     p.restore();
 }
 
-QImage button(const Palette& c, ThemePicture which, const QString& word)
+QImage button(const Palette& c, ThemePicture which, const QString& word, int scale)
 {
-    QImage image = cutFromPanel(c, which);
+    QImage image = cutFromPanel(c, which, scale);
     QPainter p(&image);
     raisedPlate(p, QRectF(1.5, 1.5, 145, 45), c, 10);
     drawCaption(p, QRect(2, 2, 145, 45), word, boldFont(26), c.ink, c.inkShadow);
     return image;
 }
 
-QImage caption(const Palette& c, ThemePicture which, const QString& words, int pixelSize)
+QImage caption(const Palette& c, ThemePicture which, const QString& words, int pixelSize, int scale)
 {
-    QImage image = cutFromPanel(c, which);
+    QImage image = cutFromPanel(c, which, scale);
     QPainter p(&image);
-    drawCaption(p, image.rect(), words, boldFont(pixelSize), c.ink, c.inkShadow);
+    drawCaption(p, logicalRect(image), words, boldFont(pixelSize), c.ink, c.inkShadow);
     return image;
 }
 
-QImage digitStrip(const Palette& c)
+QImage digitStrip(const Palette& c, int scale)
 {
-    QImage image = makeCanvas(250, 25);
+    QImage image = makeCanvas(250, 25, Qt::black, scale);
     QPainter p(&image);
     const QFont font = boldFont(25);
     for (int d = 0; d < 10; ++d) {
@@ -169,9 +172,9 @@ QImage digitStrip(const Palette& c)
     return image;
 }
 
-QImage nextFrame(const Palette& c)
+QImage nextFrame(const Palette& c, int scale)
 {
-    QImage image = cutFromPanel(c, ThemePicture::NextFrame);
+    QImage image = cutFromPanel(c, ThemePicture::NextFrame, scale);
     QPainter p(&image);
     raisedPlate(p, QRectF(0.5, 0.5, 88, 68), c, 5);
     const QRect inside(5, 5, 80, 60);
@@ -184,9 +187,9 @@ QImage nextFrame(const Palette& c)
     return image;
 }
 
-QImage banner(const Palette& c)
+QImage banner(const Palette& c, int scale)
 {
-    QImage image = cutFromPanel(c, ThemePicture::Banner);
+    QImage image = cutFromPanel(c, ThemePicture::Banner, scale);
     QPainter p(&image);
     raisedPlate(p, QRectF(10.5, 12.5, 177, 175), c, 14);
     // A T about to drop into the one gap that completes a row: the whole game in one picture.
@@ -222,9 +225,9 @@ QImage banner(const Palette& c)
     return image;
 }
 
-QImage pauseOverlay(const Palette& c)
+QImage pauseOverlay(const Palette& c, int scale)
 {
-    QImage image = makeCanvas(300, 300);
+    QImage image = makeCanvas(300, 300, Qt::black, scale);
     {
         QPainter p(&image);
         // The margin stands for the board seen through a tinted veil: dim grid and walls, a
@@ -271,19 +274,19 @@ QImage pauseOverlay(const Palette& c)
 
 }  // namespace
 
-QImage makeThemePicture(Theme theme, ThemePicture picture)
+QImage makeThemePicture(Theme theme, ThemePicture picture, int scale)
 {
     const Palette c = paletteOf(theme);
     switch (picture) {
-    case ThemePicture::PanelBackground: return panelBackground(c);
-    case ThemePicture::NewButton: return button(c, picture, "NEW");
-    case ThemePicture::PauseButton: return button(c, picture, "PAUSE");
-    case ThemePicture::BestLabel: return caption(c, picture, "Best result:", 20);
-    case ThemePicture::Banner: return banner(c);
-    case ThemePicture::DigitStrip: return digitStrip(c);
-    case ThemePicture::NextLabel: return caption(c, picture, "NEXT", 26);
-    case ThemePicture::NextFrame: return nextFrame(c);
-    case ThemePicture::PauseOverlay: return pauseOverlay(c);
+    case ThemePicture::PanelBackground: return panelBackground(c, scale);
+    case ThemePicture::NewButton: return button(c, picture, "NEW", scale);
+    case ThemePicture::PauseButton: return button(c, picture, "PAUSE", scale);
+    case ThemePicture::BestLabel: return caption(c, picture, "Best result:", 20, scale);
+    case ThemePicture::Banner: return banner(c, scale);
+    case ThemePicture::DigitStrip: return digitStrip(c, scale);
+    case ThemePicture::NextLabel: return caption(c, picture, "NEXT", 26, scale);
+    case ThemePicture::NextFrame: return nextFrame(c, scale);
+    case ThemePicture::PauseOverlay: return pauseOverlay(c, scale);
     }
-    return panelBackground(c);
+    return panelBackground(c, scale);
 }

@@ -1,5 +1,5 @@
 // Writes every bitmap and icon of the game into a resources folder:
-//   klotzfall_artgen <resources dir>   ->  bitmaps/<id>.png, icons/<group>-<size>.png
+//   klotzfall_artgen <resources dir>   ->  bitmaps/<id>.png, bitmaps/<id>@2x.png, icons/<group>-<size>.png
 #include "tools/artgen/Backgrounds.h"
 #include "tools/artgen/Icons.h"
 #include "tools/artgen/Themes.h"
@@ -17,7 +17,7 @@ namespace {
 
 struct Bitmap {
     int id;
-    std::function<QImage()> draw;
+    std::function<QImage(int scale)> draw;
 };
 
 std::vector<Bitmap> catalogue()
@@ -29,13 +29,13 @@ std::vector<Bitmap> catalogue()
         {149, TileSet::FreshFlowers}, {162, TileSet::Grey}, {163, TileSet::Colors},
     }};
     for (const auto& [id, set] : tiles)
-        all.push_back({id, [set] { return makeTileStrip(set); }});
+        all.push_back({id, [set](int scale) { return makeTileStrip(set, scale); }});
 
     const std::array<std::pair<int, Background>, 4> backgrounds = {{
         {131, Background::Klotzfall}, {150, Background::Lizard}, {151, Background::Flowers}, {152, Background::Flower},
     }};
     for (const auto& [id, which] : backgrounds)
-        all.push_back({id, [which] { return makeBackground(which); }});
+        all.push_back({id, [which](int scale) { return makeBackground(which, scale); }});
 
     // Columns Orange, Blue, Green of the theme table, one row per picture.
     struct ThemeRow {
@@ -56,7 +56,9 @@ std::vector<Bitmap> catalogue()
     const std::array<Theme, 3> themes = {Theme::Orange, Theme::Blue, Theme::Green};
     for (const ThemeRow& row : rows)
         for (size_t t = 0; t < themes.size(); ++t)
-            all.push_back({row.ids[t], [theme = themes[t], picture = row.picture] { return makeThemePicture(theme, picture); }});
+            all.push_back({row.ids[t], [theme = themes[t], picture = row.picture](int scale) {
+                return makeThemePicture(theme, picture, scale);
+            }});
     return all;
 }
 
@@ -84,9 +86,15 @@ int main(int argc, char** argv)
     }
     bool ok = true;
     for (const Bitmap& bitmap : catalogue()) {
-        // The game copies every picture opaquely; keep the files free of an alpha channel.
-        const QImage image = bitmap.draw().convertToFormat(QImage::Format_RGB32);
-        ok = save(image, out.filePath(QString("bitmaps/%1.png").arg(bitmap.id))) && ok;
+        // The designed size, and a copy drawn at twice the size for screens of double density.
+        for (const int scale : {1, 2}) {
+            // The game copies every picture opaquely; keep the files free of an alpha channel.
+            QImage image = bitmap.draw(scale).convertToFormat(QImage::Format_RGB32);
+            image.setDevicePixelRatio(1);
+            const QString name = scale == 1 ? QString("bitmaps/%1.png").arg(bitmap.id)
+                                            : QString("bitmaps/%1@%2x.png").arg(bitmap.id).arg(scale);
+            ok = save(image, out.filePath(name)) && ok;
+        }
     }
     for (const int size : {16, 32, 48, 64, 128, 256})
         ok = save(makeProgramIcon(size), out.filePath(QString("icons/128-%1.png").arg(size))) && ok;
