@@ -8,7 +8,6 @@
 #include <QRadialGradient>
 
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -228,47 +227,53 @@ QImage banner(const Palette& c, int scale)
 QImage pauseOverlay(const Palette& c, int scale)
 {
     QImage image = makeCanvas(300, 300, Qt::black, scale);
-    {
-        QPainter p(&image);
-        // The margin stands for the board seen through a tinted veil: dim grid and walls, a
-        // little lighter toward the top and bottom where it meets the live board.
-        const QColor veil = mix(c.panelBottom, QColor(0, 0, 0), 0.35);
-        for (int y = 0; y < 300; ++y) {
-            const double edge = std::pow(std::abs(y - 149.5) / 150.0, 3.0);
-            p.fillRect(QRect(0, y, 300, 1), mix(veil, mix(c.panelBottom, c.panelTop, 0.25), edge * 0.6));
-        }
-        const QColor line = mix(QColor(164, 97, 43), veil, 0.62);
-        for (int x = 20; x < 300; x += 20)
-            p.fillRect(QRect(x, 0, 1, 300), line);
-        for (int y = 0; y < 300; y += 20)
-            p.fillRect(QRect(0, y, 300, 1), line);
-        const QColor wall = mix(QColor(104, 106, 112), veil, 0.6);
-        for (const int x : {0, 280}) {
-            p.fillRect(QRect(x, 0, 20, 300), wall);
-            for (int y = 0; y < 300; y += 20) {
-                p.fillRect(QRect(x, y, 20, 1), shade(wall, 1.25));
-                p.fillRect(QRect(x, y + 19, 20, 1), shade(wall, 0.7));
-                p.fillRect(QRect(x + 19, y, 1, 20), shade(wall, 0.7));
-            }
-        }
-        // A soft glow around the panel lifts it off the veil.
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setPen(Qt::NoPen);
-        for (int k = 10; k >= 1; --k) {
-            QColor halo = c.glow;
-            halo.setAlpha(6);
-            p.setBrush(halo);
-            p.drawRoundedRect(QRectF(40.5 - k, 90.5 - k, 218 + 2 * k, 118 + 2 * k), 14 + k, 14 + k);
-        }
-        raisedPlate(p, QRectF(40.5, 90.5, 218, 118), c, 14);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        for (int bar = 0; bar < 2; ++bar) {
-            const QRect r(136 + bar * 18, 106, 10, 28);
-            p.fillRect(r.translated(1, 1), c.inkShadow);
-            p.fillRect(r, c.ink);
-        }
-        drawCaption(p, QRect(42, 138, 216, 56), "PAUSED", boldFont(40), c.ink, c.inkShadow, 2);
+    QPainter p(&image);
+    const QRect band(0, 0, 300, 300);
+    // One dark band in the theme's own colours across the whole well. It shows no walls and no
+    // grid: those change with the tile set and the grid option, and a painted copy would lie.
+    const QColor veilEdge = mix(c.well, c.panelBottom, 0.28);
+    QLinearGradient g(0, 0, 0, 300);
+    g.setColorAt(0, veilEdge);
+    g.setColorAt(0.5, shade(c.well, 0.85));
+    g.setColorAt(1, veilEdge);
+    p.fillRect(band, g);
+    // The side panel's pinstripes, fainter, so the band reads as part of the same surface.
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QColor(255, 255, 255, 7), 1));
+    for (int k = -300; k < 300; k += 6)
+        p.drawLine(QPointF(k, 300), QPointF(k + 300, 0));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // Its own frame: a dark outline, rims lit from the top left, and a fine inner rule.
+    const QColor lit = mix(c.glow, veilEdge, 0.45);
+    const QColor unlit = shade(veilEdge, 0.55);
+    p.fillRect(QRect(0, 0, 300, 1), c.edge);
+    p.fillRect(QRect(0, 299, 300, 1), c.edge);
+    p.fillRect(QRect(0, 0, 1, 300), c.edge);
+    p.fillRect(QRect(299, 0, 1, 300), c.edge);
+    p.fillRect(QRect(1, 1, 298, 2), lit);
+    p.fillRect(QRect(1, 1, 2, 298), lit);
+    p.fillRect(QRect(1, 297, 298, 2), unlit);
+    p.fillRect(QRect(297, 3, 2, 294), unlit);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(mix(c.glow, c.well, 0.72), 1));
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.drawRoundedRect(QRectF(8.5, 8.5, 283, 283), 6, 6);
+    // A soft glow around the word panel lifts it off the veil.
+    p.setPen(Qt::NoPen);
+    for (int k = 10; k >= 1; --k) {
+        QColor halo = c.glow;
+        halo.setAlpha(6);
+        p.setBrush(halo);
+        p.drawRoundedRect(QRectF(40.5 - k, 90.5 - k, 218 + 2 * k, 118 + 2 * k), 14 + k, 14 + k);
     }
+    raisedPlate(p, QRectF(40.5, 90.5, 218, 118), c, 14);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (int bar = 0; bar < 2; ++bar) {
+        const QRect r(136 + bar * 18, 106, 10, 28);
+        p.fillRect(r.translated(1, 1), c.inkShadow);
+        p.fillRect(r, c.ink);
+    }
+    drawCaption(p, QRect(42, 138, 216, 56), "PAUSED", boldFont(40), c.ink, c.inkShadow, 2);
     return image;
 }
 
