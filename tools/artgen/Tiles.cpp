@@ -860,7 +860,7 @@ QImage makeTileStrip(TileSet set, int scale)
     case TileSet::Primitival: return strip(primitivalTile, {58, 212}, scale);
     case TileSet::Childs: return strip(childsTile, {46, 198, kVividOrder}, scale);
     case TileSet::Flowers: return strip(flowersTile, {50, 200}, scale);
-    case TileSet::Snow: return strip(snowTile, {62, 230}, scale);
+    case TileSet::Snow: return strip(snowTile, {50, 232, kVividOrder}, scale);
     case TileSet::Grass: return strip(grassTile, {50, 200}, scale);
     case TileSet::FreshFlowers: return strip(freshTile, {44, 214}, scale);
     case TileSet::Grey: return strip(greyTile, {44, 220}, scale);
