@@ -573,7 +573,7 @@ void flowersTile(QPainter& p, QImage& image, int tile, const QRect& cell)
 
 // ---- Snow: icy gradients with a snowflake; dark blue-grey ice for the wall.
 
-const Palette kIce = {QColor(210, 60, 90),  QColor(230, 140, 60), QColor(240, 232, 140), QColor(60, 160, 140),
+const Palette kIce = {QColor(210, 60, 90),  QColor(230, 140, 60), QColor(240, 232, 140), QColor(110, 185, 70),
                       QColor(150, 212, 250), QColor(30, 60, 150),  QColor(95, 70, 175),  QColor(220, 120, 200)};
 
 // A snowflake 9 designed pixels wide: a solid hub, straight arms on whole pixels, and diagonal
