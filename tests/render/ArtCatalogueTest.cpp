@@ -59,7 +59,10 @@ TEST(ArtCatalogue, NoCompiledInPictureIsOutsideTheCatalogue)
     const QStringList files = QDir(QStringLiteral(":/bitmaps")).entryList(QDir::Files);
     for (const QString& file : files) {
         bool isNumber = false;
-        const int id = QString(file).remove(QStringLiteral(".png")).toInt(&isNumber);
+        // The double-density copy of a picture, <id>@2x.png, belongs to the same catalogue entry.
+        QString name = QString(file).remove(QStringLiteral(".png"));
+        if (name.endsWith(QStringLiteral("@2x"))) name.chop(3);
+        const int id = name.toInt(&isNumber);
         EXPECT_TRUE(isNumber && Find(id) != nullptr) << file.toStdString();
     }
 }

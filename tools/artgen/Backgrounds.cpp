@@ -20,10 +20,11 @@ constexpr double kDimAmount = 0.6;
 void verticalGradient(QImage& image, QColor top, QColor bottom)
 {
     QPainter p(&image);
-    QLinearGradient g(0, 0, 0, image.height());
+    const QRect area = logicalRect(image);
+    QLinearGradient g(0, 0, 0, area.height());
     g.setColorAt(0, top);
     g.setColorAt(1, bottom);
-    p.fillRect(image.rect(), g);
+    p.fillRect(area, g);
 }
 
 // Each of the eight shapes as cells on a 4 x 3 grid.
@@ -39,9 +40,9 @@ const std::array<Shape, 8> kShapes = {{
     {{1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}},
 }};
 
-QImage klotzfall()
+QImage klotzfall(int scale)
 {
-    QImage image = makeCanvas(kBoardWidth, kBoardHeight);
+    QImage image = makeCanvas(kBoardWidth, kBoardHeight, Qt::black, scale);
     verticalGradient(image, QColor(24, 44, 92), QColor(10, 16, 40));
     {
         QPainter p(&image);
@@ -50,7 +51,7 @@ QImage klotzfall()
         QRadialGradient light(30, 20, 420);
         light.setColorAt(0, QColor(90, 130, 210, 70));
         light.setColorAt(1, QColor(90, 130, 210, 0));
-        p.fillRect(image.rect(), light);
+        p.fillRect(logicalRect(image), light);
         struct Placed {
             int shape;
             QPointF at;
@@ -86,19 +87,21 @@ QImage klotzfall()
         p.restore();
     }
     boxBlur(image, 3, 3);
-    addGrain(image, image.rect(), 3, 7);
+    addGrain(image, logicalRect(image), 3, 7);
     dimToward(image, QColor(6, 8, 18), kDimAmount * 0.5);
     return image;
 }
 
-QImage lizard()
+QImage lizard(int scale)
 {
-    QImage image = makeCanvas(kBoardWidth, kBoardHeight);
-    for (int y = 0; y < kBoardHeight; ++y)
-        for (int x = 0; x < kBoardWidth; ++x) {
-            // Wind ripples across warm sand, lit on their upper side.
-            const double ripple = std::sin(y * 0.11 + x * 0.02 + smoothNoise(x, y, 40, 3) * 5.0);
-            const double grain = (noise01(x, y, 4) - 0.5) * 0.12;
+    QImage image = makeCanvas(kBoardWidth, kBoardHeight, Qt::black, scale);
+    for (int y = 0; y < kBoardHeight * scale; ++y)
+        for (int x = 0; x < kBoardWidth * scale; ++x) {
+            // Wind ripples across warm sand, lit on their upper side; one grain per designed pixel.
+            const double fx = (x + 0.5) / scale - 0.5;
+            const double fy = (y + 0.5) / scale - 0.5;
+            const double ripple = std::sin(fy * 0.11 + fx * 0.02 + smoothNoise(fx, fy, 40, 3) * 5.0);
+            const double grain = (noise01(x / scale, y / scale, 4) - 0.5) * 0.12;
             image.setPixelColor(x, y, shade(QColor(214, 178, 122), 1.0 + ripple * 0.05 + grain));
         }
     QPainter p(&image);
@@ -222,9 +225,9 @@ void smallFlower(QPainter& p, QPointF c, double r, QColor petal, QColor heart, i
     p.drawEllipse(c, r * 0.4, r * 0.4);
 }
 
-QImage meadow()
+QImage meadow(int scale)
 {
-    QImage image = makeCanvas(kBoardWidth, kBoardHeight);
+    QImage image = makeCanvas(kBoardWidth, kBoardHeight, Qt::black, scale);
     verticalGradient(image, QColor(120, 156, 128), QColor(46, 104, 48));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -276,15 +279,15 @@ QImage meadow()
     return image;
 }
 
-QImage flower()
+QImage flower(int scale)
 {
-    QImage image = makeCanvas(kBoardWidth, kBoardHeight);
+    QImage image = makeCanvas(kBoardWidth, kBoardHeight, Qt::black, scale);
     {
         QPainter p(&image);
         QRadialGradient bg(150, 250, 330);
         bg.setColorAt(0, QColor(70, 50, 90));
         bg.setColorAt(1, QColor(20, 14, 34));
-        p.fillRect(image.rect(), bg);
+        p.fillRect(logicalRect(image), bg);
         p.setRenderHint(QPainter::Antialiasing, true);
         const QPointF centre(150, 240);
         // Stem and two leaves below the head.
@@ -355,13 +358,13 @@ QImage flower()
 
 }  // namespace
 
-QImage makeBackground(Background which)
+QImage makeBackground(Background which, int scale)
 {
     switch (which) {
-    case Background::Klotzfall: return klotzfall();
-    case Background::Lizard: return lizard();
-    case Background::Flowers: return meadow();
-    case Background::Flower: return flower();
+    case Background::Klotzfall: return klotzfall(scale);
+    case Background::Lizard: return lizard(scale);
+    case Background::Flowers: return meadow(scale);
+    case Background::Flower: return flower(scale);
     }
-    return klotzfall();
+    return klotzfall(scale);
 }

@@ -8,4 +8,5 @@ enum class Background { Klotzfall, Lizard, Flowers, Flower };
 constexpr int kBoardWidth = 300;
 constexpr int kBoardHeight = 500;
 
-QImage makeBackground(Background which);
+// Scale 2 draws the same picture at twice the size with twice the detail.
+QImage makeBackground(Background which, int scale = 1);

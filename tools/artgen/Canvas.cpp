@@ -8,11 +8,23 @@
 #include <cmath>
 #include <vector>
 
-QImage makeCanvas(int width, int height, QColor fill)
+QImage makeCanvas(int width, int height, QColor fill, int scale)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width * scale, height * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(fill);
     return image;
+}
+
+int scaleOf(const QImage& image)
+{
+    return std::max(1, int(std::lround(image.devicePixelRatio())));
+}
+
+QRect logicalRect(const QImage& image)
+{
+    const int s = scaleOf(image);
+    return QRect(0, 0, image.width() / s, image.height() / s);
 }
 
 QColor mix(QColor a, QColor b, double t)
@@ -96,6 +108,7 @@ void blurLine(QRgb* data, int count, int stride, int radius, std::vector<QRgb>& 
 
 void boxBlur(QImage& image, int radius, int passes)
 {
+    radius *= scaleOf(image);
     std::vector<QRgb> scratch;
     const int w = image.width();
     const int h = image.height();
@@ -120,11 +133,12 @@ void dimToward(QImage& image, QColor dark, double amount)
 
 void addGrain(QImage& image, const QRect& area, int strength, int seed)
 {
-    const QRect r = area.intersected(image.rect());
+    const int s = scaleOf(image);
+    const QRect r = QRect(area.topLeft() * s, area.size() * s).intersected(image.rect());
     for (int y = r.top(); y <= r.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = r.left(); x <= r.right(); ++x) {
-            const int d = int(std::lround((noise01(x, y, seed) - 0.5) * 2.0 * strength));
+            const int d = int(std::lround((noise01(x / s, y / s, seed) - 0.5) * 2.0 * strength));
             const QRgb p = line[x];
             line[x] = qRgb(std::clamp(qRed(p) + d, 0, 255), std::clamp(qGreen(p) + d, 0, 255),
                            std::clamp(qBlue(p) + d, 0, 255));
@@ -150,16 +164,28 @@ QFont boldFont(int pixelSize)
 void drawCaption(QPainter& painter, const QRect& box, const QString& text, const QFont& font,
                  QColor ink, QColor shadow, int shadowOffset)
 {
-    const QFontMetrics metrics(font);
-    const QRect ink_box = metrics.tightBoundingRect(text);
-    // Centre the visible ink, not the line box, so capitals sit in the optical middle.
-    const int x = box.left() + (box.width() - ink_box.width()) / 2 - ink_box.left();
-    const int y = box.top() + (box.height() - ink_box.height()) / 2 - ink_box.top();
     painter.save();
-    painter.setFont(font);
+    // Work in the device's own pixels so the glyphs are hinted and placed for them.
+    const int s = painter.device() ? std::max(1, int(std::lround(painter.device()->devicePixelRatioF()))) : 1;
+    QFont face = font;
+    if (s > 1) {
+        painter.scale(1.0 / s, 1.0 / s);
+        face.setPixelSize(font.pixelSize() * s);
+    }
+    // Centre the visible ink, not the line box, so capitals sit in the optical middle. The
+    // designed size settles on whole pixels; a finer copy puts its ink where that one's is.
+    const QRect ink_box = QFontMetrics(font).tightBoundingRect(text);
+    const int x1 = box.left() + (box.width() - ink_box.width()) / 2 - ink_box.left();
+    const int y1 = box.top() + (box.height() - ink_box.height()) / 2 - ink_box.top();
+    const QRect fine_box = QFontMetrics(face).tightBoundingRect(text);
+    const QPointF ink_centre = QPointF(x1 + ink_box.left(), y1 + ink_box.top()) +
+                               QPointF(ink_box.width(), ink_box.height()) / 2.0;
+    const int x = int(std::lround(ink_centre.x() * s - fine_box.left() - fine_box.width() / 2.0));
+    const int y = int(std::lround(ink_centre.y() * s - fine_box.top() - fine_box.height() / 2.0));
+    painter.setFont(face);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setPen(shadow);
-    painter.drawText(QPoint(x + shadowOffset, y + shadowOffset), text);
+    painter.drawText(QPoint(x + shadowOffset * s, y + shadowOffset * s), text);
     painter.setPen(ink);
     painter.drawText(QPoint(x, y), text);
     painter.restore();

@@ -11,8 +11,14 @@
 
 #include <cstdint>
 
-// Every picture is copied opaquely by the game, so every canvas is opaque.
-QImage makeCanvas(int width, int height, QColor fill = Qt::black);
+// Every picture is copied opaquely by the game, so every canvas is opaque. A canvas at scale 2
+// has twice the pixels and a device pixel ratio of 2, so painters on it keep the designed
+// coordinates and draw with twice the detail.
+QImage makeCanvas(int width, int height, QColor fill = Qt::black, int scale = 1);
+
+// The scale a canvas was made at, and its extent in designed (logical) pixels.
+int scaleOf(const QImage& image);
+QRect logicalRect(const QImage& image);
 
 QColor mix(QColor a, QColor b, double t);
 QColor shade(QColor c, double factor);  // factor < 1 darkens, > 1 lightens toward white
@@ -24,16 +30,19 @@ double noise01(int x, int y, int seed);
 // Smooth value noise in [0, 1] with features about `scale` pixels wide.
 double smoothNoise(double x, double y, double scale, int seed);
 
+// The radius is in designed pixels; a canvas at scale 2 is blurred over twice as many.
 void boxBlur(QImage& image, int radius, int passes = 3);
 void dimToward(QImage& image, QColor dark, double amount);
 
-// Adds grain of the given strength (in 0..255 steps) to a rectangle, keyed by seed.
+// Adds grain of the given strength (in 0..255 steps) to a rectangle in designed pixels, keyed by
+// seed. The grain is one value per designed pixel, so a canvas at scale 2 carries the same grain.
 void addGrain(QImage& image, const QRect& area, int strength, int seed);
 
 // DejaVu Sans Bold at an exact pixel size, loaded from its file so no font configuration matters.
 QFont boldFont(int pixelSize);
 
-// Draws words centred on their visible ink, with a one-pixel shadow toward the bottom right.
+// Draws words centred on their visible ink, with a one-pixel shadow toward the bottom right. On a
+// canvas at scale 2 the words are set in a face of twice the size, hinted for the real pixels.
 void drawCaption(QPainter& painter, const QRect& box, const QString& text, const QFont& font,
                  QColor ink, QColor shadow, int shadowOffset = 1);
 

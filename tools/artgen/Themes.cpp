@@ -8,7 +8,6 @@
 #include <QRadialGradient>
 
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -76,14 +75,14 @@ void recess(QPainter& p, const QRect& inner, const Palette& c, int depth)
     }
 }
 
-QImage panelBackground(const Palette& c)
+QImage panelBackground(const Palette& c, int scale)
 {
-    QImage image = makeCanvas(200, 500);
+    QImage image = makeCanvas(200, 500, Qt::black, scale);
     QPainter p(&image);
     QLinearGradient g(0, 0, 0, 500);
     g.setColorAt(0, c.panelTop);
     g.setColorAt(1, c.panelBottom);
-    p.fillRect(image.rect(), g);
+    p.fillRect(logicalRect(image), g);
     // Faint diagonal pinstripes give the panel a surface without drawing the eye.
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(QColor(255, 255, 255, 10), 1));
@@ -98,16 +97,19 @@ QImage panelBackground(const Palette& c)
     recess(p, kPreviewArea, c, 1);
     p.fillRect(kPreviewArea, mix(c.panelBottom, c.panelTop, 0.2));
     p.end();
-    addGrain(image, image.rect(), 2, 5);
+    addGrain(image, logicalRect(image), 2, 5);
     return image;
 }
 
-QImage cutFromPanel(const Palette& c, ThemePicture picture)
+QImage cutFromPanel(const Palette& c, ThemePicture picture, int scale)
 {
-    const QImage panel = panelBackground(c);
+    const QImage panel = panelBackground(c, scale);
     for (const Placement& place : kPanelPlacements)
-        if (place.picture == picture)
-            return panel.copy(place.rect);
+        if (place.picture == picture) {
+            QImage piece = panel.copy(QRect(place.rect.topLeft() * scale, place.rect.size() * scale));
+            piece.setDevicePixelRatio(scale);
+            return piece;
+        }
     return panel;
 }
 
@@ -135,26 +137,26 @@ void raisedPlate(QPainter& p, const QRectF& body, const Palette& c, double radiu
     p.restore();
 }
 
-QImage button(const Palette& c, ThemePicture which, const QString& word)
+QImage button(const Palette& c, ThemePicture which, const QString& word, int scale)
 {
-    QImage image = cutFromPanel(c, which);
+    QImage image = cutFromPanel(c, which, scale);
     QPainter p(&image);
     raisedPlate(p, QRectF(1.5, 1.5, 145, 45), c, 10);
     drawCaption(p, QRect(2, 2, 145, 45), word, boldFont(26), c.ink, c.inkShadow);
     return image;
 }
 
-QImage caption(const Palette& c, ThemePicture which, const QString& words, int pixelSize)
+QImage caption(const Palette& c, ThemePicture which, const QString& words, int pixelSize, int scale)
 {
-    QImage image = cutFromPanel(c, which);
+    QImage image = cutFromPanel(c, which, scale);
     QPainter p(&image);
-    drawCaption(p, image.rect(), words, boldFont(pixelSize), c.ink, c.inkShadow);
+    drawCaption(p, logicalRect(image), words, boldFont(pixelSize), c.ink, c.inkShadow);
     return image;
 }
 
-QImage digitStrip(const Palette& c)
+QImage digitStrip(const Palette& c, int scale)
 {
-    QImage image = makeCanvas(250, 25);
+    QImage image = makeCanvas(250, 25, Qt::black, scale);
     QPainter p(&image);
     const QFont font = boldFont(25);
     for (int d = 0; d < 10; ++d) {
@@ -169,9 +171,9 @@ QImage digitStrip(const Palette& c)
     return image;
 }
 
-QImage nextFrame(const Palette& c)
+QImage nextFrame(const Palette& c, int scale)
 {
-    QImage image = cutFromPanel(c, ThemePicture::NextFrame);
+    QImage image = cutFromPanel(c, ThemePicture::NextFrame, scale);
     QPainter p(&image);
     raisedPlate(p, QRectF(0.5, 0.5, 88, 68), c, 5);
     const QRect inside(5, 5, 80, 60);
@@ -184,9 +186,9 @@ QImage nextFrame(const Palette& c)
     return image;
 }
 
-QImage banner(const Palette& c)
+QImage banner(const Palette& c, int scale)
 {
-    QImage image = cutFromPanel(c, ThemePicture::Banner);
+    QImage image = cutFromPanel(c, ThemePicture::Banner, scale);
     QPainter p(&image);
     raisedPlate(p, QRectF(10.5, 12.5, 177, 175), c, 14);
     // A T about to drop into the one gap that completes a row: the whole game in one picture.
@@ -222,68 +224,74 @@ QImage banner(const Palette& c)
     return image;
 }
 
-QImage pauseOverlay(const Palette& c)
+QImage pauseOverlay(const Palette& c, int scale)
 {
-    QImage image = makeCanvas(300, 300);
-    {
-        QPainter p(&image);
-        // The margin stands for the board seen through a tinted veil: dim grid and walls, a
-        // little lighter toward the top and bottom where it meets the live board.
-        const QColor veil = mix(c.panelBottom, QColor(0, 0, 0), 0.35);
-        for (int y = 0; y < 300; ++y) {
-            const double edge = std::pow(std::abs(y - 149.5) / 150.0, 3.0);
-            p.fillRect(QRect(0, y, 300, 1), mix(veil, mix(c.panelBottom, c.panelTop, 0.25), edge * 0.6));
-        }
-        const QColor line = mix(QColor(164, 97, 43), veil, 0.62);
-        for (int x = 20; x < 300; x += 20)
-            p.fillRect(QRect(x, 0, 1, 300), line);
-        for (int y = 0; y < 300; y += 20)
-            p.fillRect(QRect(0, y, 300, 1), line);
-        const QColor wall = mix(QColor(104, 106, 112), veil, 0.6);
-        for (const int x : {0, 280}) {
-            p.fillRect(QRect(x, 0, 20, 300), wall);
-            for (int y = 0; y < 300; y += 20) {
-                p.fillRect(QRect(x, y, 20, 1), shade(wall, 1.25));
-                p.fillRect(QRect(x, y + 19, 20, 1), shade(wall, 0.7));
-                p.fillRect(QRect(x + 19, y, 1, 20), shade(wall, 0.7));
-            }
-        }
-        // A soft glow around the panel lifts it off the veil.
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setPen(Qt::NoPen);
-        for (int k = 10; k >= 1; --k) {
-            QColor halo = c.glow;
-            halo.setAlpha(6);
-            p.setBrush(halo);
-            p.drawRoundedRect(QRectF(40.5 - k, 90.5 - k, 218 + 2 * k, 118 + 2 * k), 14 + k, 14 + k);
-        }
-        raisedPlate(p, QRectF(40.5, 90.5, 218, 118), c, 14);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        for (int bar = 0; bar < 2; ++bar) {
-            const QRect r(136 + bar * 18, 106, 10, 28);
-            p.fillRect(r.translated(1, 1), c.inkShadow);
-            p.fillRect(r, c.ink);
-        }
-        drawCaption(p, QRect(42, 138, 216, 56), "PAUSED", boldFont(40), c.ink, c.inkShadow, 2);
+    QImage image = makeCanvas(300, 300, Qt::black, scale);
+    QPainter p(&image);
+    const QRect band(0, 0, 300, 300);
+    // One dark band in the theme's own colours across the whole well. It shows no walls and no
+    // grid: those change with the tile set and the grid option, and a painted copy would lie.
+    const QColor veilEdge = mix(c.well, c.panelBottom, 0.28);
+    QLinearGradient g(0, 0, 0, 300);
+    g.setColorAt(0, veilEdge);
+    g.setColorAt(0.5, shade(c.well, 0.85));
+    g.setColorAt(1, veilEdge);
+    p.fillRect(band, g);
+    // The side panel's pinstripes, fainter, so the band reads as part of the same surface.
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QColor(255, 255, 255, 7), 1));
+    for (int k = -300; k < 300; k += 6)
+        p.drawLine(QPointF(k, 300), QPointF(k + 300, 0));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // Its own frame: a dark outline, rims lit from the top left, and a fine inner rule.
+    const QColor lit = mix(c.glow, veilEdge, 0.45);
+    const QColor unlit = shade(veilEdge, 0.55);
+    p.fillRect(QRect(0, 0, 300, 1), c.edge);
+    p.fillRect(QRect(0, 299, 300, 1), c.edge);
+    p.fillRect(QRect(0, 0, 1, 300), c.edge);
+    p.fillRect(QRect(299, 0, 1, 300), c.edge);
+    p.fillRect(QRect(1, 1, 298, 2), lit);
+    p.fillRect(QRect(1, 1, 2, 298), lit);
+    p.fillRect(QRect(1, 297, 298, 2), unlit);
+    p.fillRect(QRect(297, 3, 2, 294), unlit);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(mix(c.glow, c.well, 0.72), 1));
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.drawRoundedRect(QRectF(8.5, 8.5, 283, 283), 6, 6);
+    // A soft glow around the word panel lifts it off the veil.
+    p.setPen(Qt::NoPen);
+    for (int k = 10; k >= 1; --k) {
+        QColor halo = c.glow;
+        halo.setAlpha(6);
+        p.setBrush(halo);
+        p.drawRoundedRect(QRectF(40.5 - k, 90.5 - k, 218 + 2 * k, 118 + 2 * k), 14 + k, 14 + k);
     }
+    raisedPlate(p, QRectF(40.5, 90.5, 218, 118), c, 14);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (int bar = 0; bar < 2; ++bar) {
+        const QRect r(136 + bar * 18, 106, 10, 28);
+        p.fillRect(r.translated(1, 1), c.inkShadow);
+        p.fillRect(r, c.ink);
+    }
+    drawCaption(p, QRect(42, 138, 216, 56), "PAUSED", boldFont(40), c.ink, c.inkShadow, 2);
     return image;
 }
 
 }  // namespace
 
-QImage makeThemePicture(Theme theme, ThemePicture picture)
+QImage makeThemePicture(Theme theme, ThemePicture picture, int scale)
 {
     const Palette c = paletteOf(theme);
     switch (picture) {
-    case ThemePicture::PanelBackground: return panelBackground(c);
-    case ThemePicture::NewButton: return button(c, picture, "NEW");
-    case ThemePicture::PauseButton: return button(c, picture, "PAUSE");
-    case ThemePicture::BestLabel: return caption(c, picture, "Best result:", 20);
-    case ThemePicture::Banner: return banner(c);
-    case ThemePicture::DigitStrip: return digitStrip(c);
-    case ThemePicture::NextLabel: return caption(c, picture, "NEXT", 26);
-    case ThemePicture::NextFrame: return nextFrame(c);
-    case ThemePicture::PauseOverlay: return pauseOverlay(c);
+    case ThemePicture::PanelBackground: return panelBackground(c, scale);
+    case ThemePicture::NewButton: return button(c, picture, "NEW", scale);
+    case ThemePicture::PauseButton: return button(c, picture, "PAUSE", scale);
+    case ThemePicture::BestLabel: return caption(c, picture, "Best result:", 20, scale);
+    case ThemePicture::Banner: return banner(c, scale);
+    case ThemePicture::DigitStrip: return digitStrip(c, scale);
+    case ThemePicture::NextLabel: return caption(c, picture, "NEXT", 26, scale);
+    case ThemePicture::NextFrame: return nextFrame(c, scale);
+    case ThemePicture::PauseOverlay: return pauseOverlay(c, scale);
     }
-    return panelBackground(c);
+    return panelBackground(c, scale);
 }

@@ -18,4 +18,5 @@ enum class ThemePicture {
     PauseOverlay,     // 300 x 300
 };
 
-QImage makeThemePicture(Theme theme, ThemePicture picture);
+// Scale 2 draws the same picture at twice the size with twice the detail.
+QImage makeThemePicture(Theme theme, ThemePicture picture, int scale = 1);

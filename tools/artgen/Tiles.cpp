@@ -33,6 +33,7 @@ struct Lightness {
 // Blue, violet, red, magenta, orange, green, cyan, yellow.
 const std::vector<int> kVividOrder = {6, 7, 1, 8, 2, 4, 5, 3};
 
+// The cell is in the image's own pixels.
 double meanLuma(const QImage& image, const QRect& cell, double gamma)
 {
     double sum = 0;
@@ -52,14 +53,15 @@ double meanLuma(const QImage& image, const QRect& cell, double gamma)
 // that in greyscale they are eight clearly different greys whatever the drawing did to them.
 void spreadLightness(QImage& image, Lightness range)
 {
+    const int size = kTileSize * scaleOf(image);
     std::array<std::pair<double, int>, 8> order;
     for (int i = 1; i <= 8; ++i)
-        order[i - 1] = {meanLuma(image, QRect(i * kTileSize, 0, kTileSize, kTileSize), 1.0), i};
+        order[i - 1] = {meanLuma(image, QRect(i * size, 0, size, size), 1.0), i};
     std::sort(order.begin(), order.end());
     for (size_t rank = 0; rank < range.order.size() && rank < order.size(); ++rank)
         order[rank].second = range.order[rank];
     for (int rank = 0; rank < 8; ++rank) {
-        const QRect cell(order[rank].second * kTileSize, 0, kTileSize, kTileSize);
+        const QRect cell(order[rank].second * size, 0, size, size);
         const double target = range.darkest + rank * (range.lightest - range.darkest) / 7.0;
         double lo = 0.2, hi = 5.0;
         for (int step = 0; step < 40; ++step) {
@@ -76,9 +78,9 @@ void spreadLightness(QImage& image, Lightness range)
     }
 }
 
-QImage strip(const TileFn& draw, Lightness range)
+QImage strip(const TileFn& draw, Lightness range, int scale)
 {
-    QImage image = makeCanvas(kTileSize * kTilesPerStrip, kTileSize);
+    QImage image = makeCanvas(kTileSize * kTilesPerStrip, kTileSize, Qt::black, scale);
     for (int i = 0; i < kTilesPerStrip; ++i) {
         QPainter painter(&image);
         const QRect cell(i * kTileSize, 0, kTileSize, kTileSize);
@@ -109,11 +111,21 @@ QPainterPath wobblyPolygon(const std::vector<QPointF>& points, double amount, in
     return path;
 }
 
-void fillPixels(QImage& image, const QRect& cell, const std::function<QColor(int x, int y)>& colourAt)
+// The designed pixel that holds a point given in the coordinates fillPixels hands out.
+int at(double v)
 {
-    for (int y = 0; y < cell.height(); ++y)
-        for (int x = 0; x < cell.width(); ++x)
-            image.setPixelColor(cell.left() + x, cell.top() + y, colourAt(x, y));
+    return int(std::lround(v));
+}
+
+// Colours every pixel of a cell. colourAt gets the pixel's centre in designed pixels relative to
+// the cell, so at scale 1 it sees the whole numbers 0..19 and at scale 2 the points between them.
+void fillPixels(QImage& image, const QRect& cell, const std::function<QColor(double x, double y)>& colourAt)
+{
+    const int s = scaleOf(image);
+    for (int y = 0; y < cell.height() * s; ++y)
+        for (int x = 0; x < cell.width() * s; ++x)
+            image.setPixelColor(cell.left() * s + x, cell.top() * s + y,
+                                colourAt((x + 0.5) / s - 0.5, (y + 0.5) / s - 0.5));
 }
 
 void edgeLight(QPainter& p, const QRect& c, QColor light, QColor dark)
@@ -126,9 +138,9 @@ void edgeLight(QPainter& p, const QRect& c, QColor light, QColor dark)
 
 void stoneTile(QPainter& p, QImage& image, const QRect& cell, QColor base, int seed)
 {
-    fillPixels(image, cell, [&](int x, int y) {
+    fillPixels(image, cell, [&](double x, double y) {
         const double n = smoothNoise(x + cell.left(), y, 4.0, seed) - 0.5;
-        const double g = noise01(x + cell.left(), y, seed + 1) - 0.5;
+        const double g = noise01(at(x) + cell.left(), at(y), seed + 1) - 0.5;
         return shade(base, 1.0 + n * 0.35 + g * 0.18);
     });
     const QRect inner = cell.adjusted(1, 1, -1, -1);
@@ -154,9 +166,11 @@ void classicTile(QPainter& p, QImage& image, int tile, const QRect& cell)
     const QColor face = kVivid[tile - 1];
     drawBevel(p, cell, face, 2);
     const QRect inner = cell.adjusted(3, 3, -3, -3);
-    for (int y = 0; y < inner.height(); ++y) {
-        const double t = double(y) / (inner.height() - 1);
-        p.fillRect(QRect(inner.left(), inner.top() + y, inner.width(), 1), shade(face, 1.10 - 0.16 * t));
+    // One band per pixel row of the device, so the face is smooth at every scale.
+    const int s = scaleOf(image);
+    for (int y = 0; y < inner.height() * s; ++y) {
+        const double t = double(y) / (inner.height() * s - 1);
+        p.fillRect(QRectF(inner.left(), inner.top() + double(y) / s, inner.width(), 1.0 / s), shade(face, 1.10 - 0.16 * t));
     }
     p.fillRect(QRect(inner.left() + 1, inner.top() + 1, 3, 1), shade(face, 1.6));
     p.fillRect(QRect(inner.left() + 1, inner.top() + 2, 1, 2), shade(face, 1.6));
@@ -182,9 +196,9 @@ const std::array<CaveTile, 8> kCave = {{
 
 void caveGround(QPainter& p, QImage& image, const QRect& cell, QColor ground, int seed)
 {
-    fillPixels(image, cell, [&](int x, int y) {
+    fillPixels(image, cell, [&](double x, double y) {
         const double n = smoothNoise(x + cell.left(), y, 5.0, seed) - 0.5;
-        const double g = noise01(x + cell.left(), y, seed + 3) - 0.5;
+        const double g = noise01(at(x) + cell.left(), at(y), seed + 3) - 0.5;
         return shade(ground, 1.0 + n * 0.22 + g * 0.12);
     });
     edgeLight(p, cell, shade(ground, 1.25), shade(ground, 0.55));
@@ -342,11 +356,11 @@ const std::array<CrayonTile, 8> kCrayon = {{
     {QColor(220, 70, 175), QColor(255, 245, 120)},   // flower
 }};
 
-QColor crayonAt(QColor base, int x, int y, int seed)
+QColor crayonAt(QColor base, double x, double y, int seed)
 {
     // Diagonal strokes with gaps where the paper shows through, as a crayon leaves them.
     const double stroke = std::sin((x * 1.0 + y * 0.55) * 1.9 + smoothNoise(x, y, 3.0, seed) * 4.0);
-    const double fleck = noise01(x, y, seed + 1);
+    const double fleck = noise01(at(x), at(y), seed + 1);
     QColor c = shade(base, 1.0 + stroke * 0.11);
     if (fleck > 0.9)
         c = mix(c, QColor(250, 246, 235), 0.45);
@@ -455,10 +469,12 @@ void childsTile(QPainter& p, QImage& image, int tile, const QRect& cell)
     // The wall's paper is greyer, so the frame of the board does not glare.
     const QColor paperWhite = tile == 0 ? QColor(208, 200, 186) : QColor(250, 246, 235);
     const QColor base = tile == 0 ? QColor(150, 140, 130) : tile == 9 ? QColor(70, 66, 62) : kCrayon[tile - 1].paper;
-    fillPixels(image, cell, [&](int x, int y) {
+    fillPixels(image, cell, [&](double x, double y) {
         // The crayon stops short of the tile edge, unevenly, as a child colours in.
-        const int inset = 1 + int(noise01(x + cell.left(), y, 5) > 0.8);
-        const bool edge = x < inset || y < inset || x >= cell.width() - inset || y >= cell.height() - inset;
+        const int ix = at(x);
+        const int iy = at(y);
+        const int inset = 1 + int(noise01(ix + cell.left(), iy, 5) > 0.8);
+        const bool edge = ix < inset || iy < inset || ix >= cell.width() - inset || iy >= cell.height() - inset;
         return edge ? paperWhite : crayonAt(base, x + cell.left(), y, 60 + tile);
     });
     p.save();
@@ -531,15 +547,15 @@ void flowersTile(QPainter& p, QImage& image, int tile, const QRect& cell)
     if (tile == 0 || tile == 9) {
         // Weathered fence wood: brown grain, no blossom.
         const QColor wood = tile == 0 ? QColor(112, 80, 52) : QColor(50, 36, 26);
-        fillPixels(image, cell, [&](int x, int y) {
+        fillPixels(image, cell, [&](double x, double y) {
             const double grain = std::sin(x * 1.6 + smoothNoise(x, y + cell.left(), 6.0, 81) * 5.0);
-            return shade(wood, 1.0 + grain * 0.10 + (noise01(x + cell.left(), y, 82) - 0.5) * 0.08);
+            return shade(wood, 1.0 + grain * 0.10 + (noise01(at(x) + cell.left(), at(y), 82) - 0.5) * 0.08);
         });
         edgeLight(p, cell, shade(wood, 1.3), shade(wood, 0.5));
         return;
     }
     const QColor leaf = shade(QColor(70, 135, 60), kLeafShade[tile - 1]);
-    fillPixels(image, cell, [&](int x, int y) {
+    fillPixels(image, cell, [&](double x, double y) {
         const double n = smoothNoise(x + cell.left(), y, 4.0, 90) - 0.5;
         return shade(leaf, 1.0 + n * 0.12 + (10 - (x + y) / 2.0) * 0.008);
     });
@@ -557,31 +573,29 @@ void flowersTile(QPainter& p, QImage& image, int tile, const QRect& cell)
 
 // ---- Snow: icy gradients with a snowflake; dark blue-grey ice for the wall.
 
-const Palette kIce = {QColor(210, 60, 90),  QColor(230, 140, 60), QColor(240, 232, 140), QColor(60, 160, 140),
+const Palette kIce = {QColor(210, 60, 90),  QColor(230, 140, 60), QColor(240, 232, 140), QColor(110, 185, 70),
                       QColor(150, 212, 250), QColor(30, 60, 150),  QColor(95, 70, 175),  QColor(220, 120, 200)};
 
-// A pixel snowflake, 9 x 9: straight arms on whole pixels stay sharp at 1x.
+// A snowflake 9 designed pixels wide: a solid hub, straight arms on whole pixels, and diagonal
+// arms that are a staircase at 1x and a thinner, truer line where there are finer pixels.
 void snowflake(QImage& image, QPoint topLeft, QColor ink, double strength)
 {
-    static const std::array<const char*, 9> kFlake = {
-        "....#....",
-        ".#..#..#.",
-        "..#.#.#..",
-        "...###...",
-        "####o####",
-        "...###...",
-        "..#.#.#..",
-        ".#..#..#.",
-        "....#....",
-    };
-    for (int y = 0; y < 9; ++y)
-        for (int x = 0; x < 9; ++x) {
-            const char c = kFlake[size_t(y)][x];
-            if (c == '.')
+    const int s = scaleOf(image);
+    for (int y = 0; y < 9 * s; ++y)
+        for (int x = 0; x < 9 * s; ++x) {
+            const double dx = std::abs((x + 0.5) / s - 4.5);
+            const double dy = std::abs((y + 0.5) / s - 4.5);
+            double a = 0;
+            if (dx < 0.5 && dy < 0.5)
+                a = 0.45;  // a paler heart
+            else if ((dx < 1.5 && dy < 1.5) || (dy < 0.5 && dx < 4.5) || (dx < 0.5 && dy < 4.5))
+                a = 1.0;
+            else if (dx < 3.5 && std::abs(dx - dy) < 0.75)
+                a = std::abs(dx - dy) < 0.25 ? 1.0 : 0.5;  // the finer pixels beside the line share its ink
+            if (a == 0)
                 continue;
-            const QPoint at = topLeft + QPoint(x, y);
-            const double a = (c == '#' ? 1.0 : 0.45) * strength;
-            image.setPixelColor(at, mix(image.pixelColor(at), ink, a));
+            const QPoint at = topLeft * s + QPoint(x, y);
+            image.setPixelColor(at, mix(image.pixelColor(at), ink, a * strength));
         }
 }
 
@@ -589,7 +603,7 @@ void snowTile(QPainter& p, QImage& image, int tile, const QRect& cell)
 {
     if (tile == 0 || tile == 9) {
         const QColor ice = tile == 0 ? QColor(58, 70, 88) : QColor(30, 36, 46);
-        fillPixels(image, cell, [&](int x, int y) {
+        fillPixels(image, cell, [&](double x, double y) {
             const double n = smoothNoise(x + cell.left(), y, 5.0, 101) - 0.5;
             return shade(ice, 1.0 + n * 0.25);
         });
@@ -605,7 +619,7 @@ void snowTile(QPainter& p, QImage& image, int tile, const QRect& cell)
     }
     const QColor tint = kIce[tile - 1];
     const QColor frost = mix(tint, Qt::white, 0.6);
-    fillPixels(image, cell, [&](int x, int y) {
+    fillPixels(image, cell, [&](double x, double y) {
         const double t = std::clamp((x + y) / 36.0, 0.0, 1.0);
         return mix(frost, tint, std::pow(t, 0.7));
     });
@@ -650,10 +664,11 @@ void grassTile(QPainter& p, QImage& image, int tile, const QRect& cell)
     std::array<int, kTileSize> grassDepth{};
     for (int x = 0; x < kTileSize; ++x)
         grassDepth[x] = 6 + int(noise01(x + cell.left(), 0, 131) * 4.0) + ((x % 3 == 1) ? 2 : 0);
-    fillPixels(image, cell, [&](int x, int y) {
-        const double g = noise01(x + cell.left(), y, 132) - 0.5;
-        if (y < grassDepth[x]) {
-            const double blade = (x % 2) ? 0.06 : -0.06;
+    fillPixels(image, cell, [&](double x, double y) {
+        const int ix = at(x);
+        const double g = noise01(ix + cell.left(), at(y), 132) - 0.5;
+        if (at(y) < grassDepth[size_t(ix)]) {
+            const double blade = (ix % 2) ? 0.06 : -0.06;
             return shade(t.grass, 1.08 - y * 0.02 + blade + g * 0.1);
         }
         const double clod = smoothNoise(x + cell.left(), y, 3.0, 133) - 0.5;
@@ -697,7 +712,7 @@ void freshTile(QPainter& p, QImage& image, int tile, const QRect& cell)
 {
     if (tile == 0 || tile == 9) {
         const QColor leaf = tile == 0 ? QColor(34, 70, 40) : QColor(18, 30, 20);
-        fillPixels(image, cell, [&](int x, int y) {
+        fillPixels(image, cell, [&](double x, double y) {
             const double n = smoothNoise(x + cell.left(), y, 6.0, 141) - 0.5;
             return shade(leaf, 1.0 + n * 0.3);
         });
@@ -763,9 +778,11 @@ void greyTile(QPainter& p, QImage& image, int tile, const QRect& cell)
 {
     if (tile == 0 || tile == 9) {
         const int base = tile == 0 ? 92 : 30;
-        fillPixels(image, cell, [&](int x, int y) {
-            const bool mortar = (y % 10 == 9) || ((x + ((y / 10) % 2) * 10) % 20 == 0);
-            const int g = std::max(0, mortar ? base - 40 : base + int((noise01(x + cell.left(), y, 151) - 0.5) * 16));
+        fillPixels(image, cell, [&](double x, double y) {
+            const int ix = at(x);
+            const int iy = at(y);
+            const bool mortar = (iy % 10 == 9) || ((ix + ((iy / 10) % 2) * 10) % 20 == 0);
+            const int g = std::max(0, mortar ? base - 40 : base + int((noise01(ix + cell.left(), iy, 151) - 0.5) * 16));
             return QColor(g, g, g);
         });
         return;
@@ -773,18 +790,22 @@ void greyTile(QPainter& p, QImage& image, int tile, const QRect& cell)
     constexpr std::array<int, 8> kGreys = {118, 170, 222, 66, 196, 40, 92, 144};
     const int g0 = kGreys[tile - 1];
     const int amp = 18;
-    fillPixels(image, cell, [&](int x, int y) {
+    fillPixels(image, cell, [&](double fx, double fy) {
+        // The straight patterns keep to whole designed pixels; diagonals and rings follow the
+        // finer pixels where there are any.
+        const int x = at(fx);
+        const int y = at(fy);
         int d = 0;
         switch (tile) {
         case 1: d = 0; break;                                                   // plain
         case 2: d = (y % 4 < 2) ? amp : -amp; break;                            // horizontal stripes
         case 3: d = ((x % 5 == 2) && (y % 5 == 2)) ? -3 * amp : amp / 8; break; // dots
         case 4: d = (((x / 5) + (y / 5)) % 2) ? amp : -amp; break;             // checks
-        case 5: d = ((x + y) % 6 < 3) ? amp : -amp; break;                      // diagonals
+        case 5: d = (std::fmod(fx + fy + 6.0, 6.0) < 3) ? amp : -amp; break;   // diagonals
         case 6: d = (x % 5 == 0 || y % 5 == 0) ? 2 * amp : -amp / 3; break;    // grid
         case 7: d = (x % 4 < 2) ? amp : -amp; break;                            // vertical stripes
         default: {
-            const double r = std::hypot(x - 9.5, y - 9.5);
+            const double r = std::hypot(fx - 9.5, fy - 9.5);
             d = (int(r) % 4 < 2) ? amp : -amp;  // rings
             break;
         }
@@ -832,18 +853,18 @@ void colorsTile(QPainter& p, QImage&, int tile, const QRect& cell)
 
 }  // namespace
 
-QImage makeTileStrip(TileSet set)
+QImage makeTileStrip(TileSet set, int scale)
 {
     switch (set) {
-    case TileSet::Classic: return strip(classicTile, {40, 204, kVividOrder});
-    case TileSet::Primitival: return strip(primitivalTile, {58, 212});
-    case TileSet::Childs: return strip(childsTile, {46, 198, kVividOrder});
-    case TileSet::Flowers: return strip(flowersTile, {50, 200});
-    case TileSet::Snow: return strip(snowTile, {62, 230});
-    case TileSet::Grass: return strip(grassTile, {50, 200});
-    case TileSet::FreshFlowers: return strip(freshTile, {44, 214});
-    case TileSet::Grey: return strip(greyTile, {44, 220});
-    case TileSet::Colors: return strip(colorsTile, {42, 206, kVividOrder});
+    case TileSet::Classic: return strip(classicTile, {40, 204, kVividOrder}, scale);
+    case TileSet::Primitival: return strip(primitivalTile, {58, 212}, scale);
+    case TileSet::Childs: return strip(childsTile, {46, 198, kVividOrder}, scale);
+    case TileSet::Flowers: return strip(flowersTile, {50, 200}, scale);
+    case TileSet::Snow: return strip(snowTile, {50, 232, kVividOrder}, scale);
+    case TileSet::Grass: return strip(grassTile, {50, 200}, scale);
+    case TileSet::FreshFlowers: return strip(freshTile, {44, 214}, scale);
+    case TileSet::Grey: return strip(greyTile, {44, 220}, scale);
+    case TileSet::Colors: return strip(colorsTile, {42, 206, kVividOrder}, scale);
     }
-    return strip(classicTile, {40, 204, kVividOrder});
+    return strip(classicTile, {40, 204, kVividOrder}, scale);
 }

@@ -9,4 +9,5 @@ enum class TileSet { Classic, Primitival, Childs, Flowers, Snow, Grass, FreshFlo
 constexpr int kTileSize = 20;
 constexpr int kTilesPerStrip = 10;
 
-QImage makeTileStrip(TileSet set);
+// Scale 2 draws the same strip at twice the size with twice the detail.
+QImage makeTileStrip(TileSet set, int scale = 1);

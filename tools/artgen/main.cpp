@@ -1,5 +1,5 @@
 // Writes every bitmap and icon of the game into a resources folder:
-//   klotzfall_artgen <resources dir>   ->  bitmaps/<id>.png, icons/<group>-<size>.png
+//   klotzfall_artgen <resources dir>   ->  bitmaps/<id>.png, bitmaps/<id>@2x.png, icons/<group>-<size>.png
 #include "game/BitmapIds.h"
 #include "tools/artgen/Backgrounds.h"
 #include "tools/artgen/Icons.h"
@@ -20,7 +20,7 @@ namespace {
 
 struct Bitmap {
     int id;
-    std::function<QImage()> draw;
+    std::function<QImage(int scale)> draw;
 };
 
 std::vector<Bitmap> catalogue()
@@ -33,14 +33,14 @@ std::vector<Bitmap> catalogue()
         {kColorsTiles, TileSet::Colors},
     }};
     for (const auto& [id, set] : tiles)
-        all.push_back({id, [set] { return makeTileStrip(set); }});
+        all.push_back({id, [set](int scale) { return makeTileStrip(set, scale); }});
 
     const std::array<std::pair<int, Background>, 4> backgrounds = {{
         {kKlotzfallBackground, Background::Klotzfall}, {kLizardBackground, Background::Lizard},
         {kFlowersBackground, Background::Flowers}, {kFlowerBackground, Background::Flower},
     }};
     for (const auto& [id, which] : backgrounds)
-        all.push_back({id, [which] { return makeBackground(which); }});
+        all.push_back({id, [which](int scale) { return makeBackground(which, scale); }});
 
     // Each picture of the themes' table, drawn for the Orange, Blue and Green theme in turn.
     const std::array<std::pair<ThemePicture, int ThemeBitmaps::*>, 9> pictures = {{
@@ -59,7 +59,9 @@ std::vector<Bitmap> catalogue()
     }};
     for (const auto& [picture, member] : pictures)
         for (const auto& [theme, bitmaps] : themes)
-            all.push_back({bitmaps->*member, [theme, picture] { return makeThemePicture(theme, picture); }});
+            all.push_back({bitmaps->*member, [theme, picture](int scale) {
+                return makeThemePicture(theme, picture, scale);
+            }});
     return all;
 }
 
@@ -87,9 +89,15 @@ int main(int argc, char** argv)
     }
     bool ok = true;
     for (const Bitmap& bitmap : catalogue()) {
-        // The game copies every picture opaquely; keep the files free of an alpha channel.
-        const QImage image = bitmap.draw().convertToFormat(QImage::Format_RGB32);
-        ok = save(image, out.filePath(QString("bitmaps/%1.png").arg(bitmap.id))) && ok;
+        // The designed size, and a copy drawn at twice the size for screens of double density.
+        for (const int scale : {1, 2}) {
+            // The game copies every picture opaquely; keep the files free of an alpha channel.
+            QImage image = bitmap.draw(scale).convertToFormat(QImage::Format_RGB32);
+            image.setDevicePixelRatio(1);
+            const QString name = scale == 1 ? QString("bitmaps/%1.png").arg(bitmap.id)
+                                            : QString("bitmaps/%1@%2x.png").arg(bitmap.id).arg(scale);
+            ok = save(image, out.filePath(name)) && ok;
+        }
     }
     for (const int size : {KLOTZFALL_ICON_SIZES})
         ok = save(makeProgramIcon(size), out.filePath(QString("icons/128-%1.png").arg(size))) && ok;
