@@ -61,6 +61,9 @@ void GameFlow::Tick()
 
 void GameFlow::TogglePause()
 {
+    // Before the first game there is nothing to pause; pausing then would start a game through
+    // the board draw with its timer running under the pause picture.
+    if (!platform_.HasOffscreen()) return;
     if (state_.paused == 0) {
         state_.paused = 1;
         platform_.StopTickTimer();
@@ -73,6 +76,7 @@ void GameFlow::TogglePause()
 
 void GameFlow::PauseForDeactivation()
 {
+    if (!platform_.HasOffscreen()) return;
     state_.paused = 1;
     platform_.StopTickTimer();
     DrawBoard();
@@ -95,6 +99,7 @@ void GameFlow::OnDraw()
 
 void GameFlow::HardDrop()
 {
+    if (state_.currentKind == kNoPiece) return;
     if (TestLanding(state_) != 1)
         while (AdvancePiece(state_) != 1) {
         }
@@ -105,8 +110,9 @@ void GameFlow::HardDrop()
 
 void GameFlow::OnKeyDown(GameKey key)
 {
-    // A paused game is frozen: nothing acts on the piece until the player resumes.
-    if (state_.paused == 1) return;
+    // A paused game is frozen: nothing acts on the piece until the player resumes. Before the first
+    // game there is no piece: the empty one would never land and the drop would never end.
+    if (state_.paused == 1 || !platform_.HasOffscreen()) return;
     switch (key) {
     case GameKey::Left: MoveSideways(-kCellSize); break;
     case GameKey::Right: MoveSideways(kCellSize); break;
@@ -204,11 +210,31 @@ void GameFlow::MoveSideways(int dx)
     if (TestPlacement(state_) == 1) state_.pieceX = oldX;
 }
 
-void ActivationRule::OnActivate()
+void ActivationRule::OnActivate(bool becameActive, std::uint32_t nowMs)
 {
     if (activationCount_ <= 0) {
         activationCount_ = 1;
         return;
     }
+    switch (handover_) {
+    case Handover::BoxOpen: return;
+    case Handover::WaitingForActivation:
+        // Unsigned difference: a clock that wrapped around still measures the time since closing.
+        if (nowMs - closedAtMs_ <= kModalHandoverMs) {
+            if (becameActive) handover_ = Handover::None;
+            return;
+        }
+        handover_ = Handover::None;
+        break;
+    case Handover::None: break;
+    }
     if (flow_ != nullptr) flow_->PauseForDeactivation();
+}
+
+void ActivationRule::ModalBoxOpened() { handover_ = Handover::BoxOpen; }
+
+void ActivationRule::ModalBoxClosed(bool mainWindowActive, std::uint32_t nowMs)
+{
+    handover_ = mainWindowActive ? Handover::None : Handover::WaitingForActivation;
+    closedAtMs_ = nowMs;
 }

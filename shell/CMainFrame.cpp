@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 #include "game/Choices.h"
 #include "shell/CStakkoView.h"
@@ -30,8 +31,16 @@ CMainFrame::CMainFrame() : view_(new CStakkoView(this)), activation_(&view_->Flo
     menuBar()->setNativeMenuBar(false);
     // The window takes exactly the size of the menu line and the view, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    // The top-left corner of the main screen, which is (0, 0) of the desktop.
-    move(QGuiApplication::primaryScreen()->geometry().topLeft());
+    // The top-left corner of the main screen, which is (0, 0) of the desktop. The position is the
+    // frame's, caption included: a window manager that draws a frame then keeps it on the screen.
+    // Wayland compositors place windows themselves and ignore this.
+    winId();
+    windowHandle()->setFramePosition(QGuiApplication::primaryScreen()->geometry().topLeft());
+
+    clock_.start();
+    connect(view_, &CStakkoView::gameOverBoxOpening, this, [this] { activation_.ModalBoxOpened(); });
+    connect(view_, &CStakkoView::gameOverBoxClosed, this,
+            [this] { activation_.ModalBoxClosed(isActiveWindow(), NowMs()); });
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -122,8 +131,9 @@ void CMainFrame::OnHelpContents()
 
 bool CMainFrame::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
-        activation_.OnActivate();
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+        activation_.OnActivate(event->type() == QEvent::WindowActivate, NowMs());
+    }
     return QMainWindow::event(event);
 }
 

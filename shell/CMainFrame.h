@@ -2,6 +2,7 @@
 // corner. It builds the menus, routes their commands and applies the activation rule.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <span>
@@ -46,10 +47,13 @@ private:
     QMenu* AddChoiceMenu(QMenu* options, const QString& title, std::span<const Choice> choices);
     void OnCommand(int commandId);
     void RefreshChecks();
+    std::uint32_t NowMs() const { return static_cast<std::uint32_t>(clock_.elapsed()); }
 
     CStakkoDoc document_;
     CStakkoView* view_;
     ActivationRule activation_;
+    // The monotonic clock that bounds the activation hand-over around the game-over box.
+    QElapsedTimer clock_;
     std::vector<QAction*> optionActions_;
     QPointer<HelpWindow> help_;
 };

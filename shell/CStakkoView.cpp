@@ -90,14 +90,14 @@ void CStakkoView::timerEvent(QTimerEvent* event)
 void CStakkoView::keyPressEvent(QKeyEvent* event)
 {
     // Every key-down acts once, auto-repeats included.
-    flow_.OnKeyDown(GameKeyFor(event->key()));
+    flow_.OnKeyDown(GameKeyFor(event->key(), event->modifiers()));
     QWidget::keyPressEvent(event);
 }
 
 void CStakkoView::keyReleaseEvent(QKeyEvent* event)
 {
     // X reports a held key as release and press pairs; only the real release ends the fast fall.
-    if (!event->isAutoRepeat()) flow_.OnKeyUp(GameKeyFor(event->key()));
+    if (!event->isAutoRepeat()) flow_.OnKeyUp(GameKeyFor(event->key(), Qt::NoModifier));
     QWidget::keyReleaseEvent(event);
 }
 
@@ -186,7 +186,9 @@ void CStakkoView::WriteSetting(std::string_view key, std::string_view text) { se
 void CStakkoView::ShowGameOver(int score, bool isNewBest)
 {
     CGameOver box(score, isNewBest, window());
+    emit gameOverBoxOpening();
     box.exec();
+    emit gameOverBoxClosed();
 }
 
 void CStakkoView::OpenMakerPage() { QDesktopServices::openUrl(QUrl(QString::fromUtf8(kMakerPageAddress))); }

@@ -1,6 +1,8 @@
-// The keys the view steers the piece with, from Qt's key codes.
+// The keys the view steers the piece with, from Qt's key codes and the modifiers held.
 #pragma once
+
+#include <Qt>
 
 #include "control/GameFlow.h"
 
-GameKey GameKeyFor(int qtKey);
+GameKey GameKeyFor(int qtKey, Qt::KeyboardModifiers modifiers);

@@ -42,6 +42,25 @@ TEST_F(ViewInputTest, ArrowsMoveThePieceSidewaysOneCellPerKeyDown)
     EXPECT_EQ(State().pieceX, atWall);
 }
 
+TEST_F(ViewInputTest, KeysWithAltBelongToTheMenuAndLeaveThePieceAlone)
+{
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        const GameState before = State();
+        QKeyEvent event(QEvent::KeyPress, key, Qt::AltModifier);
+        QApplication::sendEvent(&View(), &event);
+        EXPECT_EQ(State().pieceX, before.pieceX);
+        EXPECT_EQ(State().current, before.current);
+        EXPECT_EQ(State().fallStep, before.fallStep);
+        EXPECT_EQ(State().board, before.board);
+    }
+    // Shift and Ctrl do not change what an arrow does.
+    const int startX = State().pieceX;
+    QTest::keyClick(&View(), Qt::Key_Left, Qt::ControlModifier);
+    QTest::keyClick(&View(), Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(State().pieceX, startX - 40);
+}
+
 TEST_F(ViewInputTest, UpTurnsEveryPieceButTheSquareAndTheCross)
 {
     // Several pieces, so more than one kind is seen.
