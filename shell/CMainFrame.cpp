@@ -31,11 +31,7 @@ CMainFrame::CMainFrame() : view_(new CStakkoView(this)), activation_(&view_->Flo
     menuBar()->setNativeMenuBar(false);
     // The window takes exactly the size of the menu line and the view, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    // The top-left corner of the main screen, which is (0, 0) of the desktop. The position is the
-    // frame's, caption included: a window manager that draws a frame then keeps it on the screen.
-    // Wayland compositors place windows themselves and ignore this.
-    winId();
-    windowHandle()->setFramePosition(QGuiApplication::primaryScreen()->geometry().topLeft());
+    move(QGuiApplication::primaryScreen()->geometry().topLeft());
 
     clock_.start();
     connect(view_, &CStakkoView::gameOverBoxOpening, this, [this] { activation_.ModalBoxOpened(); });
@@ -131,10 +127,27 @@ void CMainFrame::OnHelpContents()
 
 bool CMainFrame::event(QEvent* event)
 {
+    const QEvent::Type type = event->type();
+    if (!placed_ && (type == QEvent::Move || type == QEvent::Show || type == QEvent::WindowActivate)) PlaceFrame();
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
         activation_.OnActivate(event->type() == QEvent::WindowActivate, NowMs());
     }
     return QMainWindow::event(event);
+}
+
+void CMainFrame::PlaceFrame()
+{
+    // The frame, caption included, goes to the top-left corner. Its size is known only once a
+    // window manager has framed the window (at the latest when it activates it), so this waits for
+    // the first move or activation that shows a frame,
+    // and is done once: after that the player may move the window. Without a window manager the
+    // client area is already there; Wayland compositors place windows themselves.
+    const QPoint corner = QGuiApplication::primaryScreen()->geometry().topLeft();
+    const QRect frame = frameGeometry();
+    if (!isVisible() || frame == geometry()) return;
+    placed_ = true;
+    // A window's position is its frame's.
+    if (frame.topLeft() != corner) move(corner);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

@@ -47,6 +47,7 @@ private:
     QMenu* AddChoiceMenu(QMenu* options, const QString& title, std::span<const Choice> choices);
     void OnCommand(int commandId);
     void RefreshChecks();
+    void PlaceFrame();
     std::uint32_t NowMs() const { return static_cast<std::uint32_t>(clock_.elapsed()); }
 
     CStakkoDoc document_;
@@ -54,6 +55,7 @@ private:
     ActivationRule activation_;
     // The monotonic clock that bounds the activation hand-over around the game-over box.
     QElapsedTimer clock_;
+    bool placed_ = false;
     std::vector<QAction*> optionActions_;
     QPointer<HelpWindow> help_;
 };
