@@ -33,6 +33,8 @@ CMainFrame::CMainFrame() : view_(new CStakkoView(this)), activation_(&view_->Flo
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(QGuiApplication::primaryScreen()->geometry().topLeft());
 
+    placeTimer_.setInterval(kPlaceIntervalMs);
+    connect(&placeTimer_, &QTimer::timeout, this, &CMainFrame::PlaceFrame);
     clock_.start();
     connect(view_, &CStakkoView::gameOverBoxOpening, this, [this] { activation_.ModalBoxOpened(); });
     connect(view_, &CStakkoView::gameOverBoxClosed, this,
@@ -127,8 +129,10 @@ void CMainFrame::OnHelpContents()
 
 bool CMainFrame::event(QEvent* event)
 {
-    const QEvent::Type type = event->type();
-    if (!placed_ && (type == QEvent::Move || type == QEvent::Show || type == QEvent::WindowActivate)) PlaceFrame();
+    if (event->type() == QEvent::Show && !placed_ && !placeTimer_.isActive()) {
+        placeAttempts_ = 0;
+        placeTimer_.start();
+    }
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
         activation_.OnActivate(event->type() == QEvent::WindowActivate, NowMs());
     }
@@ -138,16 +142,21 @@ bool CMainFrame::event(QEvent* event)
 void CMainFrame::PlaceFrame()
 {
     // The frame, caption included, goes to the top-left corner. Its size is known only once a
-    // window manager has framed the window (at the latest when it activates it), so this waits for
-    // the first move or activation that shows a frame,
-    // and is done once: after that the player may move the window. Without a window manager the
-    // client area is already there; Wayland compositors place windows themselves.
-    const QPoint corner = QGuiApplication::primaryScreen()->geometry().topLeft();
-    const QRect frame = frameGeometry();
-    if (!isVisible() || frame == geometry()) return;
+    // window manager has framed the window, which no event of ours tells reliably, so this looks
+    // a few times after the first show and is done once: after that the player may move the
+    // window. Without a window manager the client area is already there; Wayland compositors
+    // place windows themselves.
+    const QMargins margins = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    if (margins.isNull()) {
+        if (++placeAttempts_ >= kPlaceAttempts) placeTimer_.stop();
+        return;
+    }
+    placeTimer_.stop();
     placed_ = true;
-    // A window's position is its frame's.
-    if (frame.topLeft() != corner) move(corner);
+    const QPoint corner = QGuiApplication::primaryScreen()->geometry().topLeft();
+    // The client area's place, so that nothing depends on whether Qt knows the frame yet.
+    const QPoint client = corner + QPoint(margins.left(), margins.top());
+    if (geometry().topLeft() != client) setGeometry(QRect(client, size()));
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 #include <span>
 #include <vector>
 
@@ -55,6 +56,11 @@ private:
     ActivationRule activation_;
     // The monotonic clock that bounds the activation hand-over around the game-over box.
     QElapsedTimer clock_;
+    // Looks for the window manager's frame after the first show: every 50 ms for two seconds.
+    static constexpr int kPlaceIntervalMs = 50;
+    static constexpr int kPlaceAttempts = 40;
+    QTimer placeTimer_;
+    int placeAttempts_ = 0;
     bool placed_ = false;
     std::vector<QAction*> optionActions_;
     QPointer<HelpWindow> help_;
