@@ -67,6 +67,9 @@ void GameFlow::Tick()
 
 void GameFlow::TogglePause()
 {
+    // Before the first game there is nothing to pause; pausing then would start a game through
+    // the board draw with its timer running under the pause picture.
+    if (!platform_.hasOffscreen()) return;
     if (state_.paused == 0) {
         state_.paused = 1;
         platform_.stopTickTimer();
@@ -79,6 +82,7 @@ void GameFlow::TogglePause()
 
 void GameFlow::PauseForDeactivation()
 {
+    if (!platform_.hasOffscreen()) return;
     state_.paused = 1;
     platform_.stopTickTimer();
     DrawBoard();
@@ -101,6 +105,7 @@ void GameFlow::OnDraw()
 
 void GameFlow::HardDrop()
 {
+    if (state_.currentKind == kNoPiece) return;
     if (TestLanding(state_) != 1)
         while (advancePiece(state_) != 1) {
         }
@@ -112,9 +117,10 @@ void GameFlow::HardDrop()
 
 void GameFlow::OnKeyDown(GameKey key)
 {
-    // A paused game is frozen: nothing acts on the piece until the player resumes.
+    // A paused game is frozen: nothing acts on the piece until the player resumes. Before the first
+    // game there is no piece: the empty one would never land and the drop would never end.
     // Mended on purpose: see docs/architecture.md, "Mends".
-    if (state_.paused == 1) return;
+    if (state_.paused == 1 || !platform_.hasOffscreen()) return;
     switch (key) {
     case GameKey::Left: moveSideways(-kCellSize); break;
     case GameKey::Right: moveSideways(kCellSize); break;

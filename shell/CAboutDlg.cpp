@@ -28,6 +28,9 @@ QLabel* centredLine(const QString& text, const QRect& geometry, QWidget* parent)
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
+    // Caption and close box only: a window manager otherwise offers minimize and maximize too.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("About Klotzfall ..."));
     const DialogUnits du(font());
     setFixedSize(du.size(217, 108));

@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 #include "control/MenuCommands.h"
 #include "shell/CStakkoView.h"
@@ -28,8 +29,14 @@ CMainFrame::CMainFrame() : view_(new CStakkoView(this)), activation_(&view_->flo
     menuBar()->setNativeMenuBar(false);
     // The window takes exactly the size of the menu line and the view, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    // The top-left corner of the main screen, which is (0, 0) of the desktop.
     move(QGuiApplication::primaryScreen()->geometry().topLeft());
+
+    placeTimer_.setInterval(kPlaceIntervalMs);
+    connect(&placeTimer_, &QTimer::timeout, this, &CMainFrame::placeFrame);
+    clock_.start();
+    connect(view_, &CStakkoView::gameOverBoxOpening, this, [this] { activation_.modalBoxOpened(); });
+    connect(view_, &CStakkoView::gameOverBoxClosed, this,
+            [this] { activation_.modalBoxClosed(isActiveWindow(), nowMs()); });
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -119,10 +126,35 @@ void CMainFrame::OnHelpContents()
 
 bool CMainFrame::event(QEvent* event)
 {
+    if (event->type() == QEvent::Show && !placed_ && !placeTimer_.isActive()) {
+        placeAttempts_ = 0;
+        placeTimer_.start();
+    }
     // Deliberate: see docs/architecture.md, "Quirks".
-    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
-        activation_.OnActivate();
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+        activation_.OnActivate(event->type() == QEvent::WindowActivate, nowMs());
+    }
     return QMainWindow::event(event);
+}
+
+void CMainFrame::placeFrame()
+{
+    // The frame, caption included, goes to the top-left corner. Its size is known only once a
+    // window manager has framed the window, which no event of ours tells reliably, so this looks
+    // a few times after the first show and is done once: after that the player may move the
+    // window. Without a window manager the client area is already there; Wayland compositors
+    // place windows themselves.
+    const QMargins margins = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    if (margins.isNull()) {
+        if (++placeAttempts_ >= kPlaceAttempts) placeTimer_.stop();
+        return;
+    }
+    placeTimer_.stop();
+    placed_ = true;
+    const QPoint corner = QGuiApplication::primaryScreen()->geometry().topLeft();
+    // The client area's place, so that nothing depends on whether Qt knows the frame yet.
+    const QPoint client = corner + QPoint(margins.left(), margins.top());
+    if (geometry().topLeft() != client) setGeometry(QRect(client, size()));
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

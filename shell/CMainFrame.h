@@ -2,8 +2,10 @@
 // corner. It builds the menus, routes their commands and applies the activation rule.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 #include <span>
 #include <vector>
 
@@ -50,10 +52,20 @@ private:
     QMenu* addChoiceMenu(QMenu* options, const QString& title, std::span<const control::MenuItem> items);
     void OnCommand(int commandId);
     void refreshChecks();
+    void placeFrame();
+    std::uint32_t nowMs() const { return static_cast<std::uint32_t>(clock_.elapsed()); }
 
     CStakkoDoc document_;
     CStakkoView* view_;
     control::ActivationRule activation_;
+    // The monotonic clock that bounds the activation hand-over around the game-over box.
+    QElapsedTimer clock_;
+    // Looks for the window manager's frame after the first show: every 50 ms for two seconds.
+    static constexpr int kPlaceIntervalMs = 50;
+    static constexpr int kPlaceAttempts = 40;
+    QTimer placeTimer_;
+    int placeAttempts_ = 0;
+    bool placed_ = false;
     std::vector<QAction*> optionActions_;
     QPointer<HelpWindow> help_;
 };

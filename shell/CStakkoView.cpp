@@ -94,14 +94,14 @@ void CStakkoView::timerEvent(QTimerEvent* event)
 void CStakkoView::keyPressEvent(QKeyEvent* event)
 {
     // Every key-down acts once, auto-repeats included.
-    flow_.OnKeyDown(gameKeyFor(event->key()));
+    flow_.OnKeyDown(gameKeyFor(event->key(), event->modifiers()));
     QWidget::keyPressEvent(event);
 }
 
 void CStakkoView::keyReleaseEvent(QKeyEvent* event)
 {
     // X reports a held key as release and press pairs; only the real release ends the fast fall.
-    if (!event->isAutoRepeat()) flow_.OnKeyUp(gameKeyFor(event->key()));
+    if (!event->isAutoRepeat()) flow_.OnKeyUp(gameKeyFor(event->key(), Qt::NoModifier));
     QWidget::keyReleaseEvent(event);
 }
 
@@ -196,7 +196,9 @@ void CStakkoView::showGameOver(int score, bool isNewBest)
     } else {
         gameOver_->setResult(score, isNewBest);
     }
+    emit gameOverBoxOpening();
     gameOver_->exec();
+    emit gameOverBoxClosed();
 }
 
 void CStakkoView::openMakerPage() { launchMakerPage(); }

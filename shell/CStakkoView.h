@@ -32,6 +32,11 @@ public:
     // What the window shows, as the program last drew it.
     const QImage& windowImage() const { return window_; }
 
+signals:
+    // Around the game-over box, so the frame can tell the box's activation changes from the player's.
+    void gameOverBoxOpening();
+    void gameOverBoxClosed();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -1,13 +1,14 @@
 #include "shell/KeyMapping.h"
 
-#include <Qt>
 
 namespace klotzfall::shell {
 
 using namespace control;
 
-GameKey gameKeyFor(int qtKey)
+GameKey gameKeyFor(int qtKey, Qt::KeyboardModifiers modifiers)
 {
+    // With Alt held a key belongs to the menu bar, not to the piece.
+    if (modifiers.testFlag(Qt::AltModifier)) return GameKey::Other;
     switch (qtKey) {
     case Qt::Key_Left: return GameKey::Left;
     case Qt::Key_Right: return GameKey::Right;

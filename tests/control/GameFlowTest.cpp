@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -81,8 +83,53 @@ TEST_F(GameFlowTest, FirstPaintStartsTheGameThenDrawsBoardAndPanel)
 
 TEST_F(GameFlowTest, BoardDrawnBeforeAnyGameStartsOneFirst)
 {
-    flow.TogglePause();
-    EXPECT_THAT(platform.log, ElementsAre("StopTimer", "CreateOffscreen", "Sleep 100", "StartTimer", "DrawBoard"));
+    flow.OnOptionCommand(kShowGridCommand);
+    EXPECT_THAT(platform.log, ElementsAre("CreateOffscreen", "Sleep 100", "StartTimer", "DrawBoard"));
+}
+
+// What may reach the view between its creation and its first paint.
+struct BeforeFirstPaintCase {
+    const char* name;
+    std::function<void(GameFlow&, ActivationRule&)> input;
+};
+
+class BeforeFirstPaintTest : public GameFlowTest, public ::testing::WithParamInterface<BeforeFirstPaintCase> {};
+
+TEST_P(BeforeFirstPaintTest, LeavesNothingButAGameRunningFromTheFirstPaint)
+{
+    ActivationRule activation(&flow);
+    activation.OnActivate(true, 0);
+    GetParam().input(flow, activation);
+    EXPECT_FALSE(platform.offscreenExists) << "no game starts before the first paint";
+    EXPECT_EQ(state.paused, 0);
+    EXPECT_FALSE(platform.timerRunning);
+
+    flow.OnDraw();
+    EXPECT_THAT(platform.log, ::testing::IsSupersetOf(kNewGameRequests)) << "the first paint starts the game";
+    EXPECT_EQ(state.paused, 0);
+    EXPECT_TRUE(platform.timerRunning);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, BeforeFirstPaintTest,
+    ::testing::Values(
+        // The empty piece never lands: a drop of it would never end.
+        BeforeFirstPaintCase{"Space", [](GameFlow& f, ActivationRule&) { f.OnKeyDown(GameKey::Space); }},
+        BeforeFirstPaintCase{"Arrows",
+                             [](GameFlow& f, ActivationRule&) {
+                                 for (GameKey k : {GameKey::Left, GameKey::Right, GameKey::Up, GameKey::Down}) f.OnKeyDown(k);
+                             }},
+        BeforeFirstPaintCase{"PauseCommand", [](GameFlow& f, ActivationRule&) { f.OnOptionCommand(kPauseCommand); }},
+        BeforeFirstPaintCase{"PauseButton", [](GameFlow& f, ActivationRule&) { f.OnLeftButtonDown(400, 80); }},
+        BeforeFirstPaintCase{"Banner", [](GameFlow& f, ActivationRule&) { f.OnLeftButtonDown(400, 400); }},
+        BeforeFirstPaintCase{"SecondActivation", [](GameFlow&, ActivationRule& a) { a.OnActivate(false, 5); }}),
+    [](const ::testing::TestParamInfo<BeforeFirstPaintCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GameFlowTest, HardDropOfTheEmptyPieceReturns)
+{
+    flow.HardDrop();
+    EXPECT_EQ(state.currentKind, kNoPiece);
+    EXPECT_TRUE(platform.log.empty());
 }
 
 TEST_F(GameFlowTest, NewGameResetsCountersAndTitle)
@@ -189,12 +236,12 @@ TEST_F(GameFlowTest, GameOverInsideADropDrawsOnlyThePreview)
 TEST_F(GameFlowTest, NewGameRunsAtOnceAfterTheBoxClosesAlthoughActivationPausedIt)
 {
     ActivationRule activation(&flow);
-    activation.OnActivate();  // the window's first activation
+    activation.OnActivate(true, 0);  // the window's first activation
     StartRunningGame();
     platform.onShowGameOver = [&] {
-        activation.OnActivate();  // the box takes the activation
+        activation.OnActivate(false, 10);  // the box takes the activation
         EXPECT_EQ(state.paused, 1);
-        activation.OnActivate();  // and gives it back
+        activation.OnActivate(true, 20);  // and gives it back
     };
     BlockTheSpawn();
     PlaceSquareAboutToLand();
@@ -228,23 +275,84 @@ TEST_F(GameFlowTest, ActivationRuleCountsTheFirstMessageAndPausesOnEveryLaterOne
 {
     ActivationRule activation(&flow);
     StartRunningGame();
-    activation.OnActivate();
+    activation.OnActivate(true, 0);
     EXPECT_EQ(activation.activationCount(), 1);
     EXPECT_EQ(state.paused, 0);
     EXPECT_TRUE(platform.log.empty());
 
     for (int i = 0; i < 3; ++i) {
         platform.log.clear();
-        activation.OnActivate();
+        activation.OnActivate(i % 2 == 0, 100u * static_cast<std::uint32_t>(i));
         EXPECT_EQ(state.paused, 1);
         EXPECT_THAT(platform.log, ElementsAre("StopTimer", "DrawBoard")) << "message " << i + 2;
     }
     EXPECT_EQ(activation.activationCount(), 1);
 
     ActivationRule withoutView(nullptr);
-    withoutView.OnActivate();
-    withoutView.OnActivate();  // no view to pause: nothing happens
+    withoutView.OnActivate(true, 0);
+    withoutView.OnActivate(false, 1);  // no view to pause: nothing happens
 }
+
+// One step of a game over as the window system delivers it around the box.
+struct HandoverStep {
+    enum What { Activate, Deactivate, BoxOpens, BoxClosesInactive, BoxClosesActive } what;
+    std::uint32_t atMs;
+};
+
+struct HandoverCase {
+    const char* name;
+    std::vector<HandoverStep> steps;
+    int pausedAfter;
+};
+
+class ActivationHandoverTest : public GameFlowTest, public ::testing::WithParamInterface<HandoverCase> {};
+
+TEST_P(ActivationHandoverTest, OnlyThePlayersOwnChangesPause)
+{
+    ActivationRule activation(&flow);
+    activation.OnActivate(true, 0);
+    StartRunningGame();
+    for (const HandoverStep& step : GetParam().steps) {
+        switch (step.what) {
+        case HandoverStep::Activate: activation.OnActivate(true, step.atMs); break;
+        case HandoverStep::Deactivate: activation.OnActivate(false, step.atMs); break;
+        case HandoverStep::BoxOpens: activation.modalBoxOpened(); break;
+        case HandoverStep::BoxClosesInactive:
+            activation.modalBoxClosed(false, step.atMs);
+            flow.NewGame();  // what the game over does as soon as the box has closed
+            break;
+        case HandoverStep::BoxClosesActive:
+            activation.modalBoxClosed(true, step.atMs);
+            flow.NewGame();
+            break;
+        }
+    }
+    EXPECT_EQ(state.paused, GetParam().pausedAfter);
+    EXPECT_EQ(platform.timerRunning, GetParam().pausedAfter == 0);
+}
+
+using H = HandoverStep;
+INSTANTIATE_TEST_SUITE_P(
+    GameOverBox, ActivationHandoverTest,
+    ::testing::Values(
+        // The re-activation comes through the event loop after the new game has started.
+        HandoverCase{"LateReactivation", {{H::BoxOpens, 0}, {H::Deactivate, 1}, {H::BoxClosesInactive, 500}, {H::Activate, 510}}, 0},
+        // A window manager that hands the focus around more than once while the box is open.
+        HandoverCase{"ChangesWhileOpen", {{H::BoxOpens, 0}, {H::Deactivate, 1}, {H::Activate, 2}, {H::Deactivate, 3}, {H::BoxClosesInactive, 500}, {H::Activate, 505}}, 0},
+        // A stale deactivation before the window is active again belongs to the handover as well.
+        HandoverCase{"StaleDeactivationAfterClose", {{H::BoxOpens, 0}, {H::BoxClosesInactive, 500}, {H::Deactivate, 501}, {H::Activate, 502}}, 0},
+        // The window had the activation back before the box's call returned: nothing more to wait for.
+        HandoverCase{"ActiveAtClose", {{H::BoxOpens, 0}, {H::Deactivate, 1}, {H::BoxClosesActive, 500}}, 0},
+        // After the handover, switching away pauses as before.
+        HandoverCase{"SwitchAwayAfterHandover", {{H::BoxOpens, 0}, {H::BoxClosesInactive, 500}, {H::Activate, 510}, {H::Deactivate, 600}}, 1},
+        HandoverCase{"SwitchAwayWhenActiveAtClose", {{H::BoxOpens, 0}, {H::BoxClosesActive, 500}, {H::Deactivate, 600}}, 1},
+        // A re-activation that never comes: the rule is back once the bound has passed.
+        HandoverCase{"LostReactivation", {{H::BoxOpens, 0}, {H::BoxClosesInactive, 500}, {H::Activate, 500 + ActivationRule::kModalHandoverMs + 1}}, 1},
+        // The bound is measured on a clock that may wrap around.
+        HandoverCase{"ClockWraps", {{H::BoxOpens, 0}, {H::BoxClosesInactive, 0xFFFFFFF0u}, {H::Activate, 20}}, 0},
+        // No box: every change pauses.
+        HandoverCase{"NoBox", {{H::Deactivate, 10}, {H::Activate, 20}}, 1}),
+    [](const ::testing::TestParamInfo<HandoverCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GameFlowTest, SidewaysMovesStopAtTheWalls)
 {

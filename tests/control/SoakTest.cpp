@@ -96,13 +96,13 @@ TEST(Soak, RandomPlayerKeepsEveryInvariant)
         boxOpen = true;
         ++gameOvers;
         EXPECT_FALSE(platform.timerRunning) << "the timer runs while the game-over box is open";
-        if (random() % 2 == 0) activation.OnActivate();
+        if (random() % 2 == 0) activation.OnActivate(false, 0);
         boxOpen = false;
     };
     constexpr int kOptionIds[] = {32772, 32773, 32774, 32775, 32778, 32780, 32782, 32789, 32790, 32783,
                                   32784, 32785, 32786, 32787, 32788, 32791, 32776, 32777, 32779, 32781};
 
-    activation.OnActivate();
+    activation.OnActivate(true, 0);
     flow.OnDraw();
     const long ticks = SoakTicks();
     for (long tick = 0; tick < ticks; ++tick) {
@@ -116,7 +116,7 @@ TEST(Soak, RandomPlayerKeepsEveryInvariant)
         else if (roll < 526) flow.TogglePause();
         else if (roll < 528) flow.NewGame();
         else if (roll < 534) flow.OnOptionCommand(kOptionIds[random() % std::size(kOptionIds)]);
-        else if (roll < 538) activation.OnActivate();
+        else if (roll < 538) activation.OnActivate(roll % 2 == 0, 0);
         else if (roll < 546) flow.OnLeftButtonDown(static_cast<int>(random() % 500), static_cast<int>(random() % 500));
         else if (roll < 547) {  // jump to a high level
             const int rows = static_cast<int>(random() % 1000);

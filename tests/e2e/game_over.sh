@@ -1,30 +1,55 @@
 #!/usr/bin/env bash
-# Drops at the spawn column fill the well: the game-over box names 0 points, Return closes it and
-# a new game runs on an empty well.
+# Drops at the spawn column fill the well: the game-over box names 0 points; closing it in the way
+# given hands over to a new game that runs on an empty well, unpaused, and stays so.
+#   game_over.sh return | space | escape | click | close_box
 source "$(dirname "$0")/lib.sh"
 
+how=${1:-return}
 start_xvfb
 start_game
 shoot
-region_signature 0 0 300 500 >/dev/null
 empty_bottom=$(region_signature 20 380 260 100)
 
-box_open() { [ -n "$(xdotool search --onlyvisible --name '^Game Over\.$' 2>/dev/null)" ]; }
+box_window() { xdotool search --onlyvisible --name '^Game Over\.$' 2>/dev/null | head -n1; }
+box_open() { [ -n "$(box_window)" ]; }
 for _ in $(seq 40); do
   box_open && break
   press space
   sleep 0.1
 done
 wait_until 5000 box_open || fail "the well filled up but no game-over box appeared"
-box=$(xdotool search --onlyvisible --name '^Game Over\.$' | head -n1)
-note "game-over box $(window_field "$box" Width) x $(window_field "$box" Height) at ($(window_field "$box" 'Absolute upper-left X'), $(window_field "$box" 'Absolute upper-left Y'))"
+box=$(box_window)
+read -r box_x box_y _ box_title < <(frame_origin "$box")
+note "game-over box $(window_field "$box" Width) x $(window_field "$box" Height), frame at ($box_x, $box_y)"
+if [ "$DESKTOP" = openbox ]; then
+  (( box_title >= 10 )) || fail "the game-over box has no title bar"
+  read -r _ _ box_decorations _ < <(xprop -id "$box" -notype _MOTIF_WM_HINTS | sed 's/.*= //; s/,/ /g')
+  (( (box_decorations & 0x60) == 0 )) || fail "the game-over box asks for minimize or maximize buttons"
+fi
 # While the box is open the game is stopped: further keys change nothing.
 board_frozen || fail "the game went on behind the game-over box"
 
-wait_until 3000 eval '[ "$(xdotool getwindowfocus 2>/dev/null)" = "$box" ]' || xdotool windowfocus "$box"
-press Return
-wait_until 5000 eval '! box_open' || fail "Return did not close the game-over box"
+wait_until 3000 eval '[ "$(xdotool getwindowfocus 2>/dev/null)" = "$box" ]' || focus_window "$box"
+case "$how" in
+  return) press Return ;;
+  space) press space ;;
+  escape) press Escape ;;
+  click)
+    # The OK button's centre: dialog units (92, 74) of the box's 186 x 95.
+    xdotool mousemove --window "$box" $(( $(window_field "$box" Width) * 92 / 186 )) $(( $(window_field "$box" Height) * 74 / 95 )) click 1
+    ;;
+  close_box) "$KLOTZFALL_XCLOSE" "$box" ;;
+  *) fail "unknown way of closing: $how" ;;
+esac
+wait_until 5000 eval '! box_open' || fail "$how did not close the game-over box"
 wait_until 5000 eval 'shoot && [ "$(region_signature 20 380 260 100)" = "$empty_bottom" ]' ||
   fail "the new game did not start on an empty well"
-board_moves || fail "the new game does not run"
+# A piece falls by itself within a second, and no pause picture comes, not even once the window
+# manager has handed the activation back.
+shoot; before=$(region_signature 0 0 300 500)
+wait_until 1000 board_differs_from "$before" || fail "no piece fell within a second of closing the box"
+sleep 0.5
+shoot
+region_is_picture 0 100 "$BITMAPS/161.png" && fail "the new game is paused"
+board_moves || fail "the new game stopped"
 close_game

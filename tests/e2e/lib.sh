@@ -1,6 +1,15 @@
 # Shared by the end-to-end tests: a private Xvfb, the real game in a temporary home, screenshots
 # and pixel checks with ImageMagick, real keys with xdotool. Source it; it cleans up on exit.
+# KLOTZFALL_E2E_DESKTOP chooses the desktop: x11 (Xvfb alone, the default) or openbox (Xvfb with
+# the openbox window manager). The Wayland tests have their own library, wayland-lib.sh.
 set -euo pipefail
+
+DESKTOP=${KLOTZFALL_E2E_DESKTOP:-x11}
+case "$DESKTOP" in
+  x11) ;;
+  openbox) command -v openbox >/dev/null || { echo "SKIP: openbox is not installed" >&2; exit 77; } ;;
+  *) echo "unknown desktop $DESKTOP" >&2; exit 2 ;;
+esac
 
 : "${KLOTZFALL_BIN:?path of the klotzfall binary}"
 : "${KLOTZFALL_XCLOSE:?path of the xclose helper}"
@@ -20,6 +29,7 @@ SETTINGS_FILE="$XDG_CONFIG_HOME/Orvane/Klotzfall.conf"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 XVFB_PID=""
+WM_PID=""
 GAME_PID=""
 GAME_WINDOW=""
 MENU_HEIGHT=0
@@ -29,6 +39,7 @@ cleanup() {
   local status=$?
   set +e
   if [ -n "$GAME_PID" ]; then kill "$GAME_PID" 2>/dev/null; wait "$GAME_PID" 2>/dev/null; fi
+  if [ -n "$WM_PID" ]; then kill "$WM_PID" 2>/dev/null; wait "$WM_PID" 2>/dev/null; fi
   if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; fi
   if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
     if [ -f "$WORK/game.log" ]; then
@@ -75,6 +86,7 @@ start_xvfb() {
     XVFB_PID=$!
     export DISPLAY=":$number"
     if wait_until 10000 xvfb_ready; then
+      [ "$DESKTOP" = openbox ] && start_openbox
       return 0
     fi
     kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null
@@ -84,6 +96,29 @@ start_xvfb() {
 }
 # Ours is running and answers.
 xvfb_ready() { kill -0 "$XVFB_PID" 2>/dev/null && xwininfo -root >/dev/null 2>&1; }
+
+# The window manager has taken the screen once it names its check window on the root window.
+start_openbox() {
+  openbox >"$WORK/openbox.log" 2>&1 &
+  WM_PID=$!
+  wait_until 20000 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+    fail "openbox did not take the screen: $(cat "$WORK/openbox.log")"
+}
+
+# The top-left corner of a window's frame: the client area less what the window manager draws.
+frame_origin() {
+  local x y left=0 top=0 extents
+  x=$(window_field "$1" 'Absolute upper-left X')
+  y=$(window_field "$1" 'Absolute upper-left Y')
+  extents=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
+  if [ -n "$extents" ]; then
+    left=${extents%%,*}
+    top=$(cut -d, -f3 <<<"$extents" | tr -d ' ')
+  fi
+  echo "$(( x - left )) $(( y - top )) $left $top"
+}
+# A title bar is drawn above the client area (openbox), or none at all (bare X).
+has_title_bar() { read -r _ _ _ top < <(frame_origin "$1"); [ "$top" -ge 10 ]; }
 
 game_window() { xdotool search --onlyvisible --name '^Klotzfall$' 2>/dev/null | head -n1; }
 
@@ -98,29 +133,50 @@ start_game() {
   local height
   height=$(window_field "$GAME_WINDOW" Height)
   MENU_HEIGHT=$(( height - 500 ))
+  [ "$DESKTOP" = openbox ] && { wait_until 10000 frame_is_placed || fail "the frame never reached (0, 0): $(frame_origin "$GAME_WINDOW")"; }
+  locate_view
   wait_until 20000 board_is_drawn || fail "the board was never drawn"
   ensure_focus
 }
+frame_is_placed() { read -r fx fy _ top < <(frame_origin "$GAME_WINDOW"); [ "$top" -gt 0 ] && [ "$fx" = 0 ] && [ "$fy" = 0 ]; }
 has_game_window() { [ -n "$(game_window)" ]; }
 board_is_drawn() { shoot && [ "$(region_colours 0 0 300 500)" -gt 20 ]; }
 
 # Without a window manager the game takes the focus itself when it shows; keys follow the focus.
+# A window manager is asked to activate it, as a click on it would.
 ensure_focus() {
   local focus
   focus=$(xdotool getwindowfocus 2>/dev/null || true)
   [ "$focus" = "$GAME_WINDOW" ] && return 0
-  xdotool windowfocus "$GAME_WINDOW" 2>/dev/null || true
-  xdotool mousemove 150 250
+  if [ "$DESKTOP" = openbox ]; then
+    xdotool windowactivate --sync "$GAME_WINDOW" 2>/dev/null || true
+  else
+    xdotool windowfocus "$GAME_WINDOW" 2>/dev/null || true
+    xdotool mousemove 150 250
+  fi
+}
+# focus_window WINDOW: gives the keys to another window of ours, in the way of the desktop.
+focus_window() {
+  if [ "$DESKTOP" = openbox ]; then xdotool windowactivate --sync "$1" 2>/dev/null || true
+  else xdotool windowfocus "$1"; fi
 }
 
 window_field() { xwininfo -id "$1" | sed -n "s/^ *$2: *//p" | head -n1; }
 
 shoot() { import -window root "$SHOT" 2>/dev/null; }
 
-# Regions are given in view coordinates: the 500 x 500 area below the menu line.
-crop() { convert "$SHOT" -crop "${3}x${4}+${1}+$(( $2 + MENU_HEIGHT ))" +repage "$5"; }
-region_signature() { convert "$SHOT" -crop "${3}x${4}+${1}+$(( $2 + MENU_HEIGHT ))" +repage -format '%#' info:; }
-region_colours() { convert "$SHOT" -crop "${3}x${4}+${1}+$(( $2 + MENU_HEIGHT ))" +repage -format '%k' info:; }
+# Regions are given in view coordinates: the 500 x 500 area below the menu line, wherever the
+# client area is on the screen (below a title bar under a window manager).
+VIEW_X=0
+VIEW_Y=0
+crop() { convert "$SHOT" -crop "${3}x${4}+$(( $1 + VIEW_X ))+$(( $2 + VIEW_Y + MENU_HEIGHT ))" +repage "$5"; }
+region_signature() { convert "$SHOT" -crop "${3}x${4}+$(( $1 + VIEW_X ))+$(( $2 + VIEW_Y + MENU_HEIGHT ))" +repage -format '%#' info:; }
+region_colours() { convert "$SHOT" -crop "${3}x${4}+$(( $1 + VIEW_X ))+$(( $2 + VIEW_Y + MENU_HEIGHT ))" +repage -format '%k' info:; }
+# The client area moves once the window manager has framed the window; the view goes with it.
+locate_view() {
+  VIEW_X=$(window_field "$GAME_WINDOW" 'Absolute upper-left X')
+  VIEW_Y=$(window_field "$GAME_WINDOW" 'Absolute upper-left Y')
+}
 
 # region_is_picture X Y PICTURE: the view shows exactly that picture with its top-left at (X, Y).
 region_is_picture() {

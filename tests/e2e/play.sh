@@ -7,8 +7,12 @@ start_xvfb
 start_game
 
 [ "$(xdotool getwindowname "$GAME_WINDOW")" = "Klotzfall" ] || fail "the title is not Klotzfall"
-[ "$(window_field "$GAME_WINDOW" 'Absolute upper-left X')" = 0 ] || fail "the window is not at x 0"
-[ "$(window_field "$GAME_WINDOW" 'Absolute upper-left Y')" = 0 ] || fail "the window is not at y 0"
+# The whole window, frame included, at the top-left corner; under a window manager the title bar
+# is on the screen above the client area.
+read -r frame_x frame_y _ title_height < <(frame_origin "$GAME_WINDOW")
+[ "$frame_x" = 0 ] && [ "$frame_y" = 0 ] || fail "the window's frame is at ($frame_x, $frame_y), not (0, 0)"
+if [ "$DESKTOP" = openbox ]; then has_title_bar "$GAME_WINDOW" || fail "no title bar above the window"; fi
+note "frame at (0, 0), title bar $title_height pixels"
 [ "$(window_field "$GAME_WINDOW" Width)" = 500 ] || fail "the window is not 500 pixels wide"
 [ "$MENU_HEIGHT" -ge 12 ] && [ "$MENU_HEIGHT" -le 40 ] || fail "a menu line of $MENU_HEIGHT pixels"
 note "window 500 x $(( 500 + MENU_HEIGHT )) at (0, 0): menu line $MENU_HEIGHT, view 500 x 500"

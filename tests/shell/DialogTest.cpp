@@ -73,6 +73,21 @@ void CloseBox(QWidget* box, CloseBy how)
     }
 }
 
+TEST(DialogFlagsTest, BoxesAskForACaptionAndACloseBoxOnly)
+{
+    CGameOver gameOver(0, false, nullptr);
+    CAboutDlg about(nullptr);
+    for (const QWidget* box : {static_cast<QWidget*>(&gameOver), static_cast<QWidget*>(&about)}) {
+        SCOPED_TRACE(box->windowTitle().toStdString());
+        const Qt::WindowFlags flags = box->windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    }
+}
+
 TEST(GameOverBoxTest, OkIsTheDefaultWithTheFocusAndEveryWayJustCloses)
 {
     // One box opened again after every way of closing it, as the view reuses it.
@@ -127,6 +142,38 @@ TEST_F(GameOverFlowTest, DroppingPiecesUntilTheWellIsFullShowsTheBoxThenANewGame
     EXPECT_EQ(state().pieceY, 0);
     const int y = state().pieceY;
     EXPECT_TRUE(WaitFor([&] { return state().pieceY > y; }));
+}
+
+TEST_F(GameOverFlowTest, TheBoxsOwnActivationChangesLeaveTheNewGameRunning)
+{
+    // As a window manager delivers them: the main window loses the activation to the box, and gets
+    // it back through the event loop after the box's call has returned and the new game started.
+    for (const CloseBy how : {CloseBy::OkButton, CloseBy::Enter, CloseBy::Escape, CloseBy::CloseBox}) {
+        SCOPED_TRACE(int(how));
+        bool shown = false;
+        const bool opened = WithModalBox(
+            [&] {
+                for (int drop = 0; drop < 40 && !shown; ++drop) QTest::keyClick(&view(), Qt::Key_Space);
+            },
+            [&](QWidget*) {
+                shown = true;
+                QEvent away(QEvent::WindowDeactivate);
+                QApplication::sendEvent(&Frame(), &away);
+            },
+            [&](QWidget* box) {
+                CloseBox(box, how);
+                QCoreApplication::postEvent(&Frame(), new QEvent(QEvent::WindowActivate));
+            });
+        ASSERT_TRUE(opened);
+        QCoreApplication::sendPostedEvents(&Frame());
+        EXPECT_EQ(state().paused, 0);
+        const int y = state().pieceY;
+        EXPECT_TRUE(WaitFor([&] { return state().pieceY > y; }));
+    }
+    // Once the window is back, switching away pauses as before.
+    QEvent away(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&Frame(), &away);
+    EXPECT_EQ(state().paused, 1);
 }
 
 using AboutBoxTest = ShellTest;

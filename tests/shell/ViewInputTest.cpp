@@ -45,6 +45,25 @@ TEST_F(ViewInputTest, ArrowsMoveThePieceSidewaysOneCellPerKeyDown)
     EXPECT_EQ(state().pieceX, atWall);
 }
 
+TEST_F(ViewInputTest, KeysWithAltBelongToTheMenuAndLeaveThePieceAlone)
+{
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        const GameState before = state();
+        QKeyEvent event(QEvent::KeyPress, key, Qt::AltModifier);
+        QApplication::sendEvent(&view(), &event);
+        EXPECT_EQ(state().pieceX, before.pieceX);
+        EXPECT_EQ(state().current, before.current);
+        EXPECT_EQ(state().fallStep, before.fallStep);
+        EXPECT_EQ(state().board, before.board);
+    }
+    // Shift and Ctrl do not change what an arrow does.
+    const int startX = state().pieceX;
+    QTest::keyClick(&view(), Qt::Key_Left, Qt::ControlModifier);
+    QTest::keyClick(&view(), Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(state().pieceX, startX - 40);
+}
+
 TEST_F(ViewInputTest, UpTurnsEveryPieceButTheSquareAndTheCross)
 {
     // Several pieces, so more than one kind is seen.
