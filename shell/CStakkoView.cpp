@@ -178,7 +178,7 @@ void CStakkoView::PlaySoundEffect(std::string_view name) { sound_.PlaySoundEffec
 
 bool CStakkoView::StoreBestScore(int score)
 {
-    return ::StoreBestScore(score, settings_, settings_, [this] { PlaySoundEffect("BEST"); });
+    return ::StoreBestScore(score, settings_, [this] { PlaySoundEffect("BEST"); });
 }
 
 void CStakkoView::WriteSetting(std::string_view key, std::string_view text) { settings_.WriteSetting(key, text); }

@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr int kPadBytes = 1 << 20;
+// As large as the store accepts (its size cap), so that every write takes a while.
+constexpr int kPadBytes = 60 * 1024;
 constexpr int kKills = 40;
 // Far below QLockFile's 30 s stale-lock age, so a writer that waits out a dead writer's lock
 // instead of noticing that its owner is gone fails here; far above a normal start.

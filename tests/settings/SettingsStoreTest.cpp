@@ -74,8 +74,8 @@ TEST(SettingsStoreTest, AFolderThatCannotBeCreatedAbsorbsEveryWrite)
     }
     SettingsStore store;
     store.WriteSetting("Tileset", "3");
-    EXPECT_FALSE(StoreBestScore(0, store, store, {}));
-    EXPECT_TRUE(StoreBestScore(50, store, store, {})) << "a greater score counts as stored even when the write fails";
+    EXPECT_FALSE(StoreBestScore(0, store, {}));
+    EXPECT_TRUE(StoreBestScore(50, store, {})) << "a greater score counts as stored even when the write fails";
 
     EXPECT_EQ(store.ReadSetting("Tileset"), std::nullopt);
     EXPECT_EQ(ReadBestScore(store), 0);
@@ -124,7 +124,7 @@ TEST(SettingsStoreTest, AReadOnlyFolderKeepsTheStoredValues)
         if (::access(folder.folderPath().toLocal8Bit().constData(), W_OK) == 0) return false;
         SettingsStore store;
         store.WriteSetting("Tileset", "8");
-        const bool stored = StoreBestScore(90, store, store, {});
+        const bool stored = StoreBestScore(90, store, {});
         GameState state;
         LoadSettings(state, store);
         return stored && state.tilesetId == 145 && ReadBestScore(store) == 70;
@@ -166,7 +166,7 @@ TEST(SettingsStoreTest, AFailedWriteLeavesTheFileAndWhatIsReadUnchanged)
     const QByteArray before = folder.confBytes();
     {
         FileSizeLimit limit;
-        EXPECT_TRUE(StoreBestScore(2000, store, store, {}));
+        EXPECT_TRUE(StoreBestScore(2000, store, {}));
         store.WriteSetting("MAINFON", "0");
     }
     EXPECT_EQ(folder.confBytes(), before);

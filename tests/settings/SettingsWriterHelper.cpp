@@ -20,7 +20,7 @@ int main(int argc, char** argv)
         std::cerr << "usage: klotzfall_settings_writer <config folder> <padding bytes>\n";
         return 2;
     }
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromLocal8Bit(argv[1]));
+    qputenv("XDG_CONFIG_HOME", argv[1]);
     SettingsStore store;
     if (!store.ReadSetting("Pad")) store.WriteSetting("Pad", std::string(std::strtoul(argv[2], nullptr, 10), 'p'));
 
