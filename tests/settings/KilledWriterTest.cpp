@@ -28,7 +28,7 @@ long startWriter(QProcess& writer, const SettingsFolder& folder, qint64* elapsed
     QElapsedTimer clock;
     clock.start();
     writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    writer.start(QStringLiteral(KLOTZFALL_SETTINGS_WRITER), {folder.root(), QString::number(kPadBytes)});
+    writer.start(QStringLiteral(KLOTZFALL_SETTINGS_WRITER), {folder.root(), QStringLiteral("pad"), QString::number(kPadBytes)});
     if (!writer.waitForStarted(kReadyTimeoutMs)) return -1;
     while (!writer.canReadLine() && clock.elapsed() < kReadyTimeoutMs)
         writer.waitForReadyRead(static_cast<int>(kReadyTimeoutMs - clock.elapsed()));

@@ -15,6 +15,7 @@
 #include "settings/LoadSettings.h"
 #include "settings/SettingsStore.h"
 #include "tests/settings/SettingsFolder.h"
+#include "tests/settings/StoreTestSupport.h"
 
 namespace {
 
@@ -85,26 +86,6 @@ TEST(SettingsStoreTest, AFolderThatCannotBeCreatedAbsorbsEveryWrite)
     EXPECT_TRUE(QFileInfo(folder.folderPath()).isFile());
 }
 
-// Runs body in a child process and answers whether it finished within the time-out and answered
-// true, so a write that hangs fails the test instead of stopping it.
-bool finishesWithin(int timeoutMs, const std::function<bool()>& body)
-{
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(body() ? 0 : 1);
-    QElapsedTimer clock;
-    clock.start();
-    int status = 0;
-    while (::waitpid(child, &status, WNOHANG) == 0) {
-        if (clock.elapsed() > timeoutMs) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &status, 0);
-            return false;
-        }
-        ::usleep(10000);
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 // The folder is made read-only and the store used by a process that may not write there; as root
 // that process gives up its rights first, since root writes into read-only folders.
 TEST(SettingsStoreTest, AReadOnlyFolderKeepsTheStoredValues)
@@ -132,30 +113,6 @@ TEST(SettingsStoreTest, AReadOnlyFolderKeepsTheStoredValues)
     EXPECT_EQ(folder.confBytes(), before);
     QFile::setPermissions(folder.folderPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
-
-// Makes every file write of this process fail past a few bytes, whoever the user is.
-class FileSizeLimit {
-public:
-    FileSizeLimit()
-    {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit tight = previous_;
-        tight.rlim_cur = 8;
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST(SettingsStoreTest, AFailedWriteLeavesTheFileAndWhatIsReadUnchanged)
 {
