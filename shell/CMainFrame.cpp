@@ -47,8 +47,10 @@ void CMainFrame::CreateMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     // The item shows Ctrl+N, and the plain N starts a new game as well.
-    AddCommand(file, QStringLiteral("&New\tCtrl+N"), kNewGameCommand)
-        ->setShortcuts({QKeySequence(Qt::Key_N), QKeySequence(Qt::CTRL | Qt::Key_N)});
+    QAction* newGame = AddCommand(file, QStringLiteral("&New\tCtrl+N"), kNewGameCommand);
+    newGame->setShortcuts({QKeySequence(Qt::Key_N), QKeySequence(Qt::CTRL | Qt::Key_N)});
+    // A held key acts once: each new game sleeps 100 ms, longer than the key repeats take.
+    newGame->setAutoRepeat(false);
     AddCommand(file, QStringLiteral("E&xit"), kExitCommand);
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
@@ -59,6 +61,7 @@ void CMainFrame::CreateMenus()
         optionActions_.push_back(AddCommand(options, MenuText(sw.menuText), sw.commandId));
     QAction* pause = AddCommand(options, QStringLiteral("Pause\tP"), kPauseCommand);
     pause->setShortcut(QKeySequence(Qt::Key_P));
+    pause->setAutoRepeat(false);
     optionActions_.push_back(pause);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -132,4 +135,5 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     // The document is never modified, so there is nothing to ask: the window closes at once.
     if (help_) help_->close();
     event->accept();
+    emit closed();
 }

@@ -1,15 +1,40 @@
 #include "shell/CStakkoApp.h"
 
 #include <QIcon>
+#include <QThread>
+#include <QWidget>
 
 #include "game/Choices.h"
 #include "shell/CAboutDlg.h"
 #include "shell/BuildSettings.h"
 #include "shell/CMainFrame.h"
+#include "shell/CStakkoView.h"
 
 namespace {
 
 constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+
+bool IsInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease: return true;
+    default: return false;
+    }
+}
 
 QIcon ProgramIcon()
 {
@@ -32,8 +57,10 @@ bool CStakkoApp::InitInstance()
     setDesktopFileName(QStringLiteral("com.orvane.Klotzfall"));
     setWindowIcon(ProgramIcon());
 
+    closing_ = false;
     mainFrame_ = std::make_unique<CMainFrame>();
     connect(mainFrame_.get(), &CMainFrame::applicationCommand, this, &CStakkoApp::OnCommand);
+    connect(mainFrame_.get(), &CMainFrame::closed, this, &CStakkoApp::OnMainFrameClosed);
     mainFrame_->show();
     return true;
 }
@@ -44,6 +71,27 @@ void CStakkoApp::OnAbout()
 {
     CAboutDlg box(mainFrame_.get());
     box.exec();
+}
+
+bool CStakkoApp::notify(QObject* receiver, QEvent* event)
+{
+    if (closing_ && (IsInput(event->type()) || (event->type() == QEvent::Timer && mainFrame_ &&
+                                                 receiver == static_cast<QObject*>(mainFrame_->View())))) {
+        return true;
+    }
+    return QApplication::notify(receiver, event);
+}
+
+void CStakkoApp::OnMainFrameClosed()
+{
+    closing_ = true;
+    // A menu left open would keep the program alive as a window of its own.
+    while (QWidget* popup = activePopupWidget()) {
+        if (!popup->close()) break;
+    }
+    // Ends every event loop, a modal box's included. Without a running loop (a test driving the
+    // window) there is nothing to end, and exit would make every later loop return at once.
+    if (QThread::currentThread()->loopLevel() > 0) exit(0);
 }
 
 void CStakkoApp::OnCommand(int commandId)

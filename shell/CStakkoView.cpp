@@ -189,7 +189,14 @@ void CStakkoView::ShowGameOver(int score, bool isNewBest)
     box.exec();
 }
 
-void CStakkoView::OpenMakerPage() { QDesktopServices::openUrl(QUrl(QString::fromUtf8(kMakerPageAddress))); }
+void CStakkoView::OpenMakerPage()
+{
+    // Each click would start a browser; a burst of clicks starts one.
+    constexpr qint64 kMinMakerPageIntervalMs = 1000;
+    if (makerPageOpened_.isValid() && makerPageOpened_.elapsed() < kMinMakerPageIntervalMs) return;
+    makerPageOpened_.start();
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(kMakerPageAddress)));
+}
 
 void CStakkoView::Present(const QRect& rect)
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
@@ -70,4 +71,6 @@ private:
     QRegion ownDrawing_;
     bool repaintRequested_ = false;
     bool insidePaint_ = false;
+    // When the maker's page was last handed to the browser.
+    QElapsedTimer makerPageOpened_;
 };
