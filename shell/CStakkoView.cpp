@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QShowEvent>
 #include <QThread>
+#include <QTimer>
 #include <QTimerEvent>
 #include <QUrl>
 #include <chrono>
@@ -69,6 +70,9 @@ void CStakkoView::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     for (const QRect& r : asked) painter.drawImage(r, window_, r);
     ReportFirstFrame();
+    if (!sound_) QTimer::singleShot(0, this, [this] {
+        if (!sound_) sound_ = std::make_unique<SoundEffects>();
+    });
 }
 
 void CStakkoView::showEvent(QShowEvent* event)
@@ -174,7 +178,10 @@ void CStakkoView::RepaintView()
     update();
 }
 
-void CStakkoView::PlaySoundEffect(std::string_view name) { sound_.PlaySoundEffect(name, state_.soundOff); }
+void CStakkoView::PlaySoundEffect(std::string_view name)
+{
+    if (sound_) sound_->PlaySoundEffect(name, state_.soundOff);
+}
 
 bool CStakkoView::StoreBestScore(int score)
 {

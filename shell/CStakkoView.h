@@ -64,7 +64,8 @@ private:
     QImage window_;
     ArtCache art_;
     SettingsStore settings_;
-    SoundEffects sound_;
+    // Made after the first frame: the sound system may be slow to answer.
+    std::unique_ptr<SoundEffects> sound_;
     GameFlow flow_;
     QBasicTimer tickTimer_;
     // Parts of the view that wait to show what the program drew; a paint beyond them is the system's.

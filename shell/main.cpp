@@ -1,8 +1,12 @@
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdio>
 
 #include "logging/Logging.h"
 #include "shell/CStakkoApp.h"
 #include "shell/DisplayCheck.h"
+#include "sound/QtEffectBackend.h"
 
 int main(int argc, char** argv)
 {
@@ -17,5 +21,10 @@ int main(int argc, char** argv)
     if (!app.InitInstance()) return 0;
     const int status = app.exec();
     app.ExitInstance();
+    if (SoundThreadLeftBehind()) {
+        // The sound library's exit-time clean-up would run under the feet of its stuck thread.
+        std::fflush(nullptr);
+        ::_exit(status);
+    }
     return status;
 }
