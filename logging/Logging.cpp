@@ -24,7 +24,11 @@ bool isFromMultimedia(const QMessageLogContext& context, const QString& message)
 void filterMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type != QtFatalMsg && isFromMultimedia(context, message)) {
-        if (lcKlotzfall().isWarningEnabled()) qCWarning(lcKlotzfall).noquote() << "sound:" << message;
+        // Handed on directly: a message logged from inside a handler loses its category.
+        if (lcKlotzfall().isWarningEnabled() && previousHandler) {
+            const QMessageLogContext routed(context.file, context.line, context.function, lcKlotzfall().categoryName());
+            previousHandler(QtWarningMsg, routed, QStringLiteral("sound: ") + message);
+        }
         return;
     }
     if (previousHandler) previousHandler(type, context, message);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "game/Choices.h"
+#include "logging/Logging.h"
 #include "render/ImageCopy.h"
 
 namespace {
@@ -118,7 +119,8 @@ const QImage* ArtCache::Picture(int bitmapId)
     auto found = pictures_.find(bitmapId);
     if (found == pictures_.end()) {
         QImage loaded;
-        if (bitmapId != kNoBitmap) loaded.load(QStringLiteral(":/bitmaps/%1.png").arg(bitmapId));
+        if (bitmapId != kNoBitmap && !loaded.load(QStringLiteral(":/bitmaps/%1.png").arg(bitmapId)))
+            qCWarning(lcKlotzfall) << "render: no picture" << bitmapId << "- it is left out of the drawing";
         found = pictures_.emplace(bitmapId, loaded.convertToFormat(QImage::Format_RGB32)).first;
     }
     return found->second.isNull() ? nullptr : &found->second;

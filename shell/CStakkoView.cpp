@@ -18,9 +18,11 @@
 #include "settings/LoadSettings.h"
 #include "shell/BuildSettings.h"
 #include "shell/CGameOver.h"
-#include "shell/FirstFrameReport.h"
 #include "shell/KeyMapping.h"
+#ifdef KLOTZFALL_MEASURE
+#include "shell/FirstFrameReport.h"
 #include "shell/TickLog.h"
+#endif
 
 namespace {
 
@@ -69,7 +71,9 @@ void CStakkoView::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     for (const QRect& r : asked) painter.drawImage(r, window_, r);
+#ifdef KLOTZFALL_MEASURE
     ReportFirstFrame();
+#endif
     if (!sound_) QTimer::singleShot(0, this, [this] {
         if (!sound_) sound_ = std::make_unique<SoundEffects>();
     });
@@ -84,7 +88,9 @@ void CStakkoView::showEvent(QShowEvent* event)
 void CStakkoView::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() == tickTimer_.timerId()) {
+#ifdef KLOTZFALL_MEASURE
         LogTick();
+#endif
         flow_.Tick();
     } else {
         QWidget::timerEvent(event);
