@@ -1,7 +1,12 @@
 // Two copies of the game on one real settings file, each in a process of its own.
+#include <algorithm>
+
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include "settings/LoadSettings.h"
@@ -52,9 +57,19 @@ TEST(TwoCopiesTest, AFailedWriteLeavesNothingForALaterWriteToCarryOut)
     EXPECT_EQ(ReadBestScore(copyA), 900);
 }
 
+// The Best line of the file as it is on disk now, or -1.
+long bestOnDisk(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith("Best=")) return line.mid(5).trimmed().toLong();
+    return -1;
+}
+
 // Both copies store rising scores at the same moment, close to each other's but now above, now
-// below, so that each keeps comparing against what the other is writing; every read in either copy must find the best score risen or
-// unchanged.
+// below, so that each keeps comparing against what the other is writing. Neither copy's reads nor
+// the file, watched from here meanwhile, may ever show the best score lower than before.
 TEST(TwoCopiesTest, AHigherBestScoreIsNeverReplacedByALowerOne)
 {
     constexpr int kStoresEach = 2000;
@@ -63,12 +78,27 @@ TEST(TwoCopiesTest, AHigherBestScoreIsNeverReplacedByALowerOne)
     for (QProcess& copy : copies) {
         copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         copy.start(QStringLiteral(KLOTZFALL_SETTINGS_WRITER),
-                        {folder.root(), QStringLiteral("race"), QString::number(kStoresEach)});
+                   {folder.root(), QStringLiteral("race"), QString::number(kStoresEach)});
         ASSERT_TRUE(copy.waitForStarted(kProcessTimeoutMs));
     }
     for (QProcess& copy : copies) copy.write("go\n");
+
+    long highest = -1;
+    int drops = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < kProcessTimeoutMs &&
+           (copies[0].state() != QProcess::NotRunning || copies[1].state() != QProcess::NotRunning)) {
+        const long best = bestOnDisk(folder.confPath());
+        if (best < highest) ++drops;
+        highest = std::max(highest, best);
+        // A pause between looks, so that the watching takes little from the two copies.
+        for (QProcess& copy : copies) copy.waitForFinished(0);
+        QThread::usleep(200);
+    }
+    EXPECT_EQ(drops, 0) << "times the file was seen holding a lower best score than before";
     for (QProcess& copy : copies) {
-        ASSERT_TRUE(copy.waitForFinished(kProcessTimeoutMs));
+        ASSERT_EQ(copy.state(), QProcess::NotRunning);
         EXPECT_EQ(copy.readAllStandardOutput().trimmed(), "lower 0");
     }
     const int best = folder.valueOnDisk(QStringLiteral("Best")).toInt();
