@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!file.open(QIODevice::WriteOnly)) return 0;
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, root);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root));
 
     {
         SettingsStore store;
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         const auto best = static_cast<std::uint32_t>(ReadBestScore(store));
         const int better = static_cast<int>(best + 1);
-        const bool stored = StoreBestScore(better, store, store, {});
+        const bool stored = StoreBestScore(better, store, {});
         check(stored == (best != std::numeric_limits<std::uint32_t>::max()));
         if (stored) check(ReadBestScore(store) == better);
 
@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString nextRoot = root + QStringLiteral("-next");
     QDir().mkpath(nextRoot + QStringLiteral("/Orvane"));
     QFile::copy(root + QStringLiteral("/Orvane/Klotzfall.conf"), nextRoot + QStringLiteral("/Orvane/Klotzfall.conf"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nextRoot);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(nextRoot));
     {
         SettingsStore nextRun;
         GameState state;

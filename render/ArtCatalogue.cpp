@@ -5,6 +5,7 @@
 #include <array>
 
 #include "game/GameState.h"
+#include "logging/Logging.h"
 
 namespace klotzfall::render {
 
@@ -110,7 +111,8 @@ const QImage* ArtCache::picture(int bitmapId)
     auto found = pictures_.find(bitmapId);
     if (found == pictures_.end()) {
         QImage loaded;
-        if (bitmapId != kNoBitmap) loaded.load(QStringLiteral(":/bitmaps/%1.png").arg(bitmapId));
+        if (bitmapId != kNoBitmap && !loaded.load(QStringLiteral(":/bitmaps/%1.png").arg(bitmapId)))
+            qCWarning(lcKlotzfall) << "render: no picture" << bitmapId << "- it is left out of the drawing";
         found = pictures_.emplace(bitmapId, loaded.convertToFormat(QImage::Format_RGB32)).first;
     }
     return found->second.isNull() ? nullptr : &found->second;

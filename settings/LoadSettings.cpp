@@ -38,17 +38,18 @@ std::int32_t ReadBestScore(SettingsReader& store)
     return store.ReadSetting(kBestKey).value_or(0);
 }
 
-bool StoreBestScore(int score, SettingsReader& reader, SettingsWriter& writer, const std::function<void()>& playBest)
+bool StoreBestScore(int score, SettingsWriter& store, const std::function<void()>& playBest)
 {
-    // Deliberate: see docs/architecture.md, "Quirks".
-    const auto best = static_cast<std::uint32_t>(ReadBestScore(reader));
-    if (static_cast<std::uint32_t>(score) <= best) return false;
-
     char text[kBestCapacity + 1];
     const auto written = std::to_chars(text, text + sizeof text, score);
-    writer.WriteSetting(kBestKey, std::string_view(text, static_cast<std::size_t>(written.ptr - text)));
-    if (playBest) playBest();
-    return true;
+    const bool beats = store.writeSettingIf(
+        kBestKey, std::string_view(text, static_cast<std::size_t>(written.ptr - text)),
+        [score](std::optional<std::int32_t> stored) {
+            // Deliberate: see docs/architecture.md, "Quirks".
+            return static_cast<std::uint32_t>(score) > static_cast<std::uint32_t>(stored.value_or(0));
+        });
+    if (beats && playBest) playBest();
+    return beats;
 }
 
 }  // namespace klotzfall::settings

@@ -17,8 +17,9 @@ void LoadSettings(game::GameState& state, SettingsReader& store);
 // The stored best score, 0 when absent. Callers take it as unsigned.
 std::int32_t ReadBestScore(SettingsReader& store);
 
-// Stores score when it beats the stored best (both taken unsigned 32-bit); writes "%d" text;
-// calls playBest after storing; answers whether it stored.
-bool StoreBestScore(int score, SettingsReader& reader, SettingsWriter& writer, const std::function<void()>& playBest);
+// Stores score when it beats the stored best (both taken unsigned 32-bit), the compare and the
+// write as one step of the store; writes "%d" text; calls playBest after storing; answers whether
+// it stored.
+bool StoreBestScore(int score, SettingsWriter& store, const std::function<void()>& playBest);
 
 }  // namespace klotzfall::settings

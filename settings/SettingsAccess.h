@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -29,6 +30,11 @@ public:
     virtual ~SettingsWriter() = default;
     // Replaces the key's text; a failed write is absorbed.
     virtual void WriteSetting(std::string_view key, std::string_view text) = 0;
+    // Reads the key afresh and writes text only when replaces(stored value) says so, as one step
+    // that no other writer, in this process or another, can come between. Answers what replaces
+    // said, also when the write then fails.
+    virtual bool writeSettingIf(std::string_view key, std::string_view text,
+                                const std::function<bool(std::optional<std::int32_t>)>& replaces) = 0;
 };
 
 // Reads at most `capacity` characters of `text`: skips leading blanks (space, tab, newline,

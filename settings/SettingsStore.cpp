@@ -1,65 +1,74 @@
 #include "settings/SettingsStore.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
-#include <QString>
+#include <QTemporaryFile>
 #include <QVariant>
+
+#include "logging/Logging.h"
+#include "settings/SettingsFile.h"
 
 namespace klotzfall::settings {
 
 namespace {
 
-QString storedKeyName(std::string_view key)
-{
-    QString name = QString::fromUtf8(key);
-#ifdef Q_OS_WIN
-    // QSettings names a registry key's unnamed value "Default"; the layout keeps one key per setting.
-    name += QStringLiteral("/Default");
-#endif
-    return name;
-}
+QString storedKeyName(std::string_view key) { return QString::fromUtf8(key); }
 
-// QSettings waits for its lock file without a time limit. A lock left by a dead writer of this
-// machine goes at once, but one it cannot read (a writer killed between creating and filling it)
-// or one from another host (a shared home folder) only once it is 30 s old, and one that cannot be
-// removed (a folder of that name) never; the game would hang meanwhile. A write holds the lock for
-// milliseconds, so a lock a second old is taken as stale.
+// QLockFile waits without a time limit. A lock left by a dead writer of this machine goes at once,
+// but one it cannot read (a writer killed between creating and filling it) or one from another
+// host (a shared home folder) only once it is 30 s old, and one that cannot be removed (a folder of
+// that name) never; the game would hang meanwhile. A write holds the lock for milliseconds, so a
+// lock a second old is taken as stale.
 constexpr int kStaleLockMs = 1000;
 constexpr int kLockWaitMs = 2000;
 
-// Whether QSettings will get its lock promptly. A write that would have to wait longer is
-// given up like any write that fails.
-bool lockIsObtainable(const QString& settingsFile)
+qint64 modifiedMs(const struct stat& status) { return qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000; }
+
+// QSettings trusts what it parsed while a file's size and modification time, in milliseconds, look
+// unchanged; a write of the same size within the same millisecond moves the time on by one.
+void keepDistinguishable(const QString& path, const struct stat& before)
 {
-    const QString lockPath = settingsFile + QStringLiteral(".lock");
-    if (!QFileInfo::exists(lockPath)) return true;
-    QLockFile probe(lockPath);
-    probe.setStaleLockTime(kStaleLockMs);
-    return probe.tryLock(kLockWaitMs);
+    struct stat after {};
+    const QByteArray name = QFile::encodeName(path);
+    if (::stat(name.constData(), &after) != 0) return;
+    if (after.st_size != before.st_size || modifiedMs(after) != modifiedMs(before)) return;
+    timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
+    times[1].tv_nsec += 1000000;
+    if (times[1].tv_nsec >= 1000000000) {
+        times[1].tv_nsec -= 1000000000;
+        ++times[1].tv_sec;
+    }
+    ::utimensat(AT_FDCWD, name.constData(), times, 0);
 }
 
 }  // namespace
 
-SettingsStore::SettingsStore()
-{
-    open();
-}
+SettingsStore::SettingsStore() : path_(settingsFilePath()) {}
 
 SettingsStore::~SettingsStore() = default;
 
-void SettingsStore::open()
-{
-    settings_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(kOrganizationName),
-                                            QString::fromLatin1(kApplicationName));
-}
-
 std::optional<std::int32_t> SettingsStore::ReadSetting(std::string_view key)
 {
-    // Another running copy may have written since; the best score in particular is read afresh.
-    settings_->sync();
-    const QVariant value = settings_->value(storedKeyName(key));
+    // Checked before every read: QSettings would block on a FIFO and parse a file of any size.
+    if (checkSettingsFile(path_).kind != SettingsFileCheck::Regular) return std::nullopt;
+    if (reader_) {
+        // Another running copy may have written since; the best score in particular is read afresh.
+        reader_->sync();
+    } else {
+        reader_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
+        reader_->setFallbacksEnabled(false);
+    }
+    const QVariant value = reader_->value(storedKeyName(key));
     if (value.typeId() != QMetaType::QString) return std::nullopt;
     // No character past the capacity is converted: each one becomes at least one byte.
     const std::size_t capacity = settingCapacity(key);
@@ -69,28 +78,75 @@ std::optional<std::int32_t> SettingsStore::ReadSetting(std::string_view key)
 
 void SettingsStore::WriteSetting(std::string_view key, std::string_view text)
 {
-    // A fresh object: QSettings keeps an error status for the object's whole life, so only a
-    // fresh one tells whether this write reached the disk.
-    open();
-    if (!lockIsObtainable(settings_->fileName())) return;
-    const QString name = storedKeyName(key);
-    const QVariant previous = settings_->value(name);
+    writeSettingIf(key, text, [](std::optional<std::int32_t>) { return true; });
+}
 
-    settings_->setValue(name, QString::fromUtf8(text));
-    settings_->sync();
-    // A damaged file reports FormatError, which QSettings never overwrites with a later error; such
-    // a write usually succeeds, as it rewrites the file cleanly. Only AccessError means the file
-    // could not be replaced.
-    if (settings_->status() != QSettings::AccessError) return;
+bool SettingsStore::writeSettingIf(std::string_view key, std::string_view text,
+                                   const std::function<bool(std::optional<std::int32_t>)>& replaces)
+{
+    QDir().mkpath(QFileInfo(path_).path());
+    QLockFile lock(path_ + QStringLiteral(".lock"));
+    lock.setStaleLockTime(kStaleLockMs);
+    if (!lock.tryLock(kLockWaitMs)) {
+        qCWarning(lcKlotzfall) << "settings: no lock on" << path_ << "- not written:" << storedKeyName(key);
+        return replaces(ReadSetting(key));
+    }
+    if (!replaces(ReadSetting(key))) return false;
+    writeLocked(storedKeyName(key), text);
+    return true;
+}
 
-    // The unsaved value stays in QSettings' per-file cache, shared by every object on the file:
-    // later reads would see it and the next successful sync would write it after all. Put the
-    // stored state back so the cache agrees with the disk.
-    if (previous.isValid())
-        settings_->setValue(name, previous);
-    else
-        settings_->remove(name);
-    open();
+void SettingsStore::writeLocked(const QString& name, std::string_view text)
+{
+    const SettingsFileCheck check = checkSettingsFile(path_);
+    if (check.kind == SettingsFileCheck::Refused) {
+        qCWarning(lcKlotzfall) << "settings:" << path_ << "is not a regular file - not written:" << name;
+        return;
+    }
+    QByteArray previous;
+    if (check.kind == SettingsFileCheck::Regular) {
+        // O_NONBLOCK: should a FIFO have taken the file's place since the check, open does not wait.
+        const int fd = ::open(QFile::encodeName(check.target).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        QFile file;
+        struct stat opened {};
+        if (fd < 0 || ::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) ||
+            !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            if (fd >= 0 && !file.isOpen()) ::close(fd);
+            qCWarning(lcKlotzfall) << "settings: cannot read" << path_ << "- not written:" << name;
+            return;
+        }
+        previous = file.read(kMaxSettingsFileBytes + 1);
+    } else if (check.kind == SettingsFileCheck::Oversized) {
+        qCWarning(lcKlotzfall) << "settings:" << path_ << "is too large to be settings; it starts afresh";
+    }
+
+    // The change is made in a copy under a name of its own, so that if anything fails, nothing of it
+    // stays in QSettings' cache of the real file to be carried out by a later write.
+    // The number makes the name one this process never used before, nor a cache entry of it.
+    static int copies = 0;
+    QTemporaryFile copy(check.target + QStringLiteral(".%1-%2.XXXXXX").arg(QCoreApplication::applicationPid()).arg(++copies));
+    if (!copy.open() || copy.write(previous) != previous.size() || !copy.flush()) {
+        qCWarning(lcKlotzfall) << "settings: cannot write beside" << path_ << "-" << copy.errorString();
+        return;
+    }
+    copy.close();
+    bool written = false;
+    {
+        QSettings edit(copy.fileName(), QSettings::IniFormat);
+        edit.setFallbacksEnabled(false);
+        edit.setValue(name, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        edit.sync();
+        // A damaged file reports FormatError, which QSettings never overwrites with a later error;
+        // such a write rewrites the file cleanly. Only AccessError means it could not be written.
+        written = edit.status() != QSettings::AccessError;
+    }
+    if (!written || std::rename(QFile::encodeName(copy.fileName()).constData(),
+                                QFile::encodeName(check.target).constData()) != 0) {
+        qCWarning(lcKlotzfall) << "settings: writing" << name << "to" << path_ << "failed";
+        return;
+    }
+    copy.setAutoRemove(false);
+    if (check.kind == SettingsFileCheck::Regular) keepDistinguishable(check.target, check.status);
 }
 
 }  // namespace klotzfall::settings

@@ -1,10 +1,11 @@
-// The per-user settings store on QSettings: organization "Orvane", application "Klotzfall",
-// native format, user scope. On Linux that is the INI file ~/.config/Orvane/Klotzfall.conf with
-// one entry per key; on Windows one registry key per setting below
-// HKEY_CURRENT_USER\Software\Orvane\Klotzfall, the text in the key's default value.
+// The per-user settings store: the INI file <XDG_CONFIG_HOME>/Orvane/Klotzfall.conf (normally
+// ~/.config/Orvane/Klotzfall.conf) in QSettings' format, one entry per key. Only the user's own
+// file is read: no fallback to an organization-wide file or to the system folders.
 #pragma once
 
 #include <memory>
+
+#include <QString>
 
 #include "settings/SettingsAccess.h"
 
@@ -23,18 +24,24 @@ public:
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
-    // A value that is not a text (a list, a byte array, a serialized variant, a registry number)
-    // counts as absent.
+    // A value that is not a text (a list, a byte array, a serialized variant) counts as absent, and
+    // so does every key of a file that is not a regular file or is larger than the size cap.
     std::optional<std::int32_t> ReadSetting(std::string_view key) override;
     // Written through at once, atomically (a temporary file renamed over the old one). A write that
     // fails, or that would wait more than two seconds for another writer's lock, leaves the store
-    // and what is read from it as they were.
+    // and what is read from it as they were, and leaves nothing behind for a later write.
     void WriteSetting(std::string_view key, std::string_view text) override;
+    bool writeSettingIf(std::string_view key, std::string_view text,
+                        const std::function<bool(std::optional<std::int32_t>)>& replaces) override;
 
 private:
-    void open();
+    // Replaces the file with a copy that holds the new text; the caller holds the lock.
+    void writeLocked(const QString& name, std::string_view text);
 
-    std::unique_ptr<QSettings> settings_;
+    QString path_;
+    // Reads only: a QSettings object with unsaved changes would share them, through QSettings'
+    // per-file cache, with every later write of this process.
+    std::unique_ptr<QSettings> reader_;
 };
 
 }  // namespace klotzfall::settings

@@ -53,8 +53,10 @@ void CMainFrame::createMenus()
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     // The item shows Ctrl+N, and the plain N starts a new game as well.
     // Mended on purpose: see docs/architecture.md, "Mends".
-    addCommand(file, QStringLiteral("&New\tCtrl+N"), kNewGameCommand)
-        ->setShortcuts({QKeySequence(Qt::Key_N), QKeySequence(Qt::CTRL | Qt::Key_N)});
+    QAction* newGame = addCommand(file, QStringLiteral("&New\tCtrl+N"), kNewGameCommand);
+    newGame->setShortcuts({QKeySequence(Qt::Key_N), QKeySequence(Qt::CTRL | Qt::Key_N)});
+    // A held key acts once: each new game sleeps 100 ms, longer than the key repeats take.
+    newGame->setAutoRepeat(false);
     addCommand(file, QStringLiteral("E&xit"), kExitCommand);
 
     QMenu* options = menuBar()->addMenu(QString::fromUtf8(kOptionsMenuTitle));
@@ -63,6 +65,7 @@ void CMainFrame::createMenus()
         optionActions_.push_back(addCommand(options, QString::fromUtf8(item.menuText), item.commandId));
     QAction* pause = addCommand(options, QString::fromUtf8(kPauseItem.menuText), kPauseItem.commandId);
     pause->setShortcut(QKeySequence(Qt::Key_P));
+    pause->setAutoRepeat(false);
     optionActions_.push_back(pause);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -162,6 +165,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     // The document is never modified, so there is nothing to ask: the window closes at once.
     if (help_) help_->close();
     event->accept();
+    emit closed();
 }
 
 }  // namespace klotzfall::shell

@@ -41,6 +41,8 @@ public:
 signals:
     // Commands that the application handles: About and Exit.
     void applicationCommand(int commandId);
+    // The window has accepted a close request (File > Exit or the close box).
+    void closed();
 
 protected:
     bool event(QEvent* event) override;

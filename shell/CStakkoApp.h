@@ -25,8 +25,15 @@ public:
 
     void OnAbout();
 
+    // Once the main window has closed, no input or tick reaches anything: whatever the player
+    // queued meanwhile, and whatever menu or box was open, the program only ends.
+    bool notify(QObject* receiver, QEvent* event) override;
+
 private:
     void OnCommand(int commandId);
+    void onMainFrameClosed();
+
+    bool closing_ = false;
 
     std::unique_ptr<CMainFrame> mainFrame_;
 };

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QShowEvent>
 #include <QThread>
+#include <QTimer>
 #include <QTimerEvent>
 #include <chrono>
 #include <string>
@@ -14,10 +15,12 @@
 #include "render/SidePanelRenderer.h"
 #include "settings/LoadSettings.h"
 #include "shell/CGameOver.h"
-#include "shell/FirstFrameReport.h"
 #include "shell/KeyMapping.h"
 #include "shell/MakerPage.h"
+#ifdef KLOTZFALL_MEASURE
+#include "shell/FirstFrameReport.h"
 #include "shell/TickLog.h"
+#endif
 
 namespace klotzfall::shell {
 
@@ -72,7 +75,12 @@ void CStakkoView::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     for (const QRect& r : asked) painter.drawImage(r, window_, r);
+#ifdef KLOTZFALL_MEASURE
     reportFirstFrame();
+#endif
+    if (!sound_) QTimer::singleShot(0, this, [this] {
+        if (!sound_) sound_ = std::make_unique<sound::SoundEffects>();
+    });
 }
 
 void CStakkoView::showEvent(QShowEvent* event)
@@ -84,7 +92,9 @@ void CStakkoView::showEvent(QShowEvent* event)
 void CStakkoView::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() == tickTimer_.timerId()) {
+#ifdef KLOTZFALL_MEASURE
         logTick();
+#endif
         flow_.Tick();
     } else {
         QWidget::timerEvent(event);
@@ -180,11 +190,14 @@ void CStakkoView::repaintView()
     update();
 }
 
-void CStakkoView::PlaySoundEffect(std::string_view name) { sound_.PlaySoundEffect(name, state_.soundOff); }
+void CStakkoView::PlaySoundEffect(std::string_view name)
+{
+    if (sound_) sound_->PlaySoundEffect(name, state_.soundOff);
+}
 
 bool CStakkoView::StoreBestScore(int score)
 {
-    return settings::StoreBestScore(score, settings_, settings_, [this] { PlaySoundEffect("BEST"); });
+    return settings::StoreBestScore(score, settings_, [this] { PlaySoundEffect("BEST"); });
 }
 
 void CStakkoView::WriteSetting(std::string_view key, std::string_view text) { settings_.WriteSetting(key, text); }
@@ -201,7 +214,14 @@ void CStakkoView::showGameOver(int score, bool isNewBest)
     emit gameOverBoxClosed();
 }
 
-void CStakkoView::openMakerPage() { launchMakerPage(); }
+void CStakkoView::openMakerPage()
+{
+    // Each click would start a browser; a burst of clicks starts one.
+    constexpr qint64 kMinMakerPageIntervalMs = 1000;
+    if (makerPageOpened_.isValid() && makerPageOpened_.elapsed() < kMinMakerPageIntervalMs) return;
+    makerPageOpened_.start();
+    launchMakerPage();
+}
 
 void CStakkoView::present(const QRect& rect)
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
 #include <QRegion>
@@ -73,7 +74,8 @@ private:
     QImage window_;
     render::ArtCache art_;
     settings::SettingsStore settings_;
-    sound::SoundEffects sound_;
+    // Made after the first frame: the sound system may be slow to answer.
+    std::unique_ptr<sound::SoundEffects> sound_;
     control::GameFlow flow_;
     QBasicTimer tickTimer_;
     // Parts of the view that wait to show what the program drew; a paint beyond them is the system's.
@@ -82,6 +84,8 @@ private:
     bool insidePaint_ = false;
     // One game-over box for the view's life, owned by the main window as its parent.
     QPointer<CGameOver> gameOver_;
+    // When the maker's page was last handed to the browser.
+    QElapsedTimer makerPageOpened_;
 };
 
 }  // namespace klotzfall::shell

@@ -1,75 +1,80 @@
 #include "sound/QtEffectBackend.h"
 
-#include <QDeadlineTimer>
+#include <atomic>
+#include <utility>
+#include <vector>
+
 #include <QFile>
-#include <QSoundEffect>
 #include <QThread>
 #include <QUrl>
+
+#include "logging/Logging.h"
 
 namespace klotzfall::sound {
 
 namespace {
 
-constexpr int kPreloadTimeoutMs = 1000;
+// Long enough for a sound system that answers, however slowly it stops its effects.
+constexpr unsigned long kStopWaitMs = 1000;
 
-// Qt 6.4 can hang or crash at process exit while one of its samples is still being read, and an
-// effect's status only advances through the event loop, which must not run from a constructor.
-// A fresh effect on a source the cache has finished reading is Ready at once, so poll with those.
-std::unique_ptr<QSoundEffect> loadedEffect(const QUrl& source, const QDeadlineTimer& deadline) {
-    auto effect = std::make_unique<QSoundEffect>();
-    effect->setSource(source);
-    while (effect->status() == QSoundEffect::Loading && !deadline.hasExpired()) {
-        QThread::msleep(1);
-        auto fresh = std::make_unique<QSoundEffect>();
-        fresh->setSource(source);
-        effect = std::move(fresh);
-    }
-    return effect;
-}
+std::atomic<bool> threadLeftBehind{false};
 
 }  // namespace
 
-QtEffectBackend::QtEffectBackend(std::span<const std::string_view> names, const QString& folder) {
-    const QDeadlineTimer deadline(kPreloadTimeoutMs);
+QtEffectBackend::QtEffectBackend(std::span<const std::string_view> names, const QString& folder)
+    : states_(std::make_shared<EffectStates>()), thread_(std::make_unique<QThread>())
+{
+    std::vector<std::pair<std::string, QUrl>> sources;
     for (const std::string_view name : names) {
-        const QString path = folder + u'/' + QString::fromUtf8(name) + QStringLiteral(".wav");
-        if (!QFile::exists(path)) continue;
+        const QString path = folder + u'/' + QString::fromUtf8(name) +
+                             QStringLiteral(".wav");
+        if (!QFile::exists(path)) {
+            qCWarning(lcKlotzfall) << "sound: no file" << path;
+            continue;
+        }
         // A path starting with ':' is a resource, which QSoundEffect addresses as qrc:.
-        const QUrl source = path.startsWith(u':') ? QUrl(QStringLiteral("qrc") + path) : QUrl::fromLocalFile(path);
-        effects_.emplace(std::string(name), loadedEffect(source, deadline));
+        sources.emplace_back(std::string(name),
+                             path.startsWith(u':') ? QUrl(QStringLiteral("qrc") + path) : QUrl::fromLocalFile(path));
+        states_->add(std::string(name));
+    }
+    thread_->setObjectName(QStringLiteral("klotzfall sound"));
+    worker_ = new EffectWorker(std::move(sources), states_);
+    worker_->moveToThread(thread_.get());
+    thread_->start();
+    QMetaObject::invokeMethod(worker_, &EffectWorker::load, Qt::QueuedConnection);
+}
+
+QtEffectBackend::~QtEffectBackend()
+{
+    // The worker and its effects go in their own thread, after the plays asked for before; then
+    // the thread ends.
+    QMetaObject::invokeMethod(worker_, [worker = worker_] { worker->shutDown(); }, Qt::QueuedConnection);
+    if (!thread_->wait(kStopWaitMs)) {
+        qCWarning(lcKlotzfall) << "sound: the sound system did not answer; its thread is left behind";
+        threadLeftBehind = true;
+        // Destroying a running QThread aborts the process; the thread keeps what it uses alive.
+        (void)thread_.release();
     }
 }
 
-QtEffectBackend::~QtEffectBackend() = default;
+bool QtEffectBackend::has(std::string_view name) const { return states_->has(name); }
 
-QSoundEffect* QtEffectBackend::find(std::string_view name) const {
-    const auto it = effects_.find(name);
-    return it == effects_.end() ? nullptr : it->second.get();
+void QtEffectBackend::play(std::string_view name)
+{
+    QMetaObject::invokeMethod(worker_, [worker = worker_, name = std::string(name)] { worker->play(name); },
+                              Qt::QueuedConnection);
 }
 
-bool QtEffectBackend::has(std::string_view name) const {
-    const QSoundEffect* effect = find(name);
-    return effect != nullptr && effect->status() != QSoundEffect::Error;
+void QtEffectBackend::stop(std::string_view name)
+{
+    QMetaObject::invokeMethod(worker_, [worker = worker_, name = std::string(name)] { worker->stop(name); },
+                              Qt::QueuedConnection);
 }
 
-void QtEffectBackend::play(std::string_view name) {
-    if (QSoundEffect* effect = find(name)) effect->play();
-}
+bool QtEffectBackend::isLoading() const { return states_->isLoading(); }
 
-void QtEffectBackend::stop(std::string_view name) {
-    if (QSoundEffect* effect = find(name)) effect->stop();
-}
+bool QtEffectBackend::isPlaying(std::string_view name) const { return states_->isPlaying(name); }
 
-bool QtEffectBackend::isLoading() const {
-    for (const auto& [name, effect] : effects_) {
-        if (effect->status() == QSoundEffect::Loading) return true;
-    }
-    return false;
-}
-
-bool QtEffectBackend::isPlaying(std::string_view name) const {
-    const QSoundEffect* effect = find(name);
-    return effect != nullptr && effect->isPlaying();
-}
+bool soundThreadLeftBehind() { return threadLeftBehind; }
 
 }  // namespace klotzfall::sound

@@ -34,7 +34,7 @@ TEST_P(StoreBestScoreTest, StoresOnlyAScoreAboveTheBestTakenUnsigned)
     SettingsStore store;
     int plays = 0;
     QByteArrayList linesWhenPlayed;
-    const bool stored = StoreBestScore(c.score, store, store, [&] {
+    const bool stored = StoreBestScore(c.score, store, [&] {
         ++plays;
         linesWhenPlayed = folder.confLines();
     });
@@ -106,7 +106,7 @@ TEST(StoreBestScoreTest, WithoutASoundStillStores)
 {
     SettingsFolder folder;
     SettingsStore store;
-    EXPECT_TRUE(StoreBestScore(30, store, store, {}));
+    EXPECT_TRUE(StoreBestScore(30, store, {}));
     EXPECT_EQ(ReadBestScore(store), 30);
 }
 

@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr int kPadBytes = 1 << 20;
+// As large as the store accepts (its size cap), so that every write takes a while.
+constexpr int kPadBytes = 60 * 1024;
 constexpr int kKills = 40;
 // Far below QLockFile's 30 s stale-lock age, so a writer that waits out a dead writer's lock
 // instead of noticing that its owner is gone fails here; far above a normal start.
@@ -27,7 +28,7 @@ long startWriter(QProcess& writer, const SettingsFolder& folder, qint64* elapsed
     QElapsedTimer clock;
     clock.start();
     writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    writer.start(QStringLiteral(KLOTZFALL_SETTINGS_WRITER), {folder.root(), QString::number(kPadBytes)});
+    writer.start(QStringLiteral(KLOTZFALL_SETTINGS_WRITER), {folder.root(), QStringLiteral("pad"), QString::number(kPadBytes)});
     if (!writer.waitForStarted(kReadyTimeoutMs)) return -1;
     while (!writer.canReadLine() && clock.elapsed() < kReadyTimeoutMs)
         writer.waitForReadyRead(static_cast<int>(kReadyTimeoutMs - clock.elapsed()));

@@ -12,11 +12,13 @@
 
 class SettingsFolder {
 public:
-    SettingsFolder()
+    SettingsFolder() : previousConfigHome_(qgetenv("XDG_CONFIG_HOME"))
     {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.path()));
     }
+    ~SettingsFolder() { qputenv("XDG_CONFIG_HOME", previousConfigHome_); }
+    SettingsFolder(const SettingsFolder&) = delete;
+    SettingsFolder& operator=(const SettingsFolder&) = delete;
 
     bool isValid() const { return dir_.isValid(); }
     QString root() const { return dir_.path(); }
@@ -62,5 +64,6 @@ public:
 
 private:
     QTemporaryDir dir_;
+    QByteArray previousConfigHome_;
     int copies_ = 0;
 };

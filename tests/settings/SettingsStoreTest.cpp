@@ -15,6 +15,7 @@
 #include "settings/LoadSettings.h"
 #include "settings/SettingsStore.h"
 #include "tests/settings/SettingsFolder.h"
+#include "tests/settings/StoreTestSupport.h"
 
 using namespace klotzfall::game;
 using namespace klotzfall::settings;
@@ -77,8 +78,8 @@ TEST(SettingsStoreTest, AFolderThatCannotBeCreatedAbsorbsEveryWrite)
     }
     SettingsStore store;
     store.WriteSetting("Tileset", "3");
-    EXPECT_FALSE(StoreBestScore(0, store, store, {}));
-    EXPECT_TRUE(StoreBestScore(50, store, store, {})) << "a greater score counts as stored even when the write fails";
+    EXPECT_FALSE(StoreBestScore(0, store, {}));
+    EXPECT_TRUE(StoreBestScore(50, store, {})) << "a greater score counts as stored even when the write fails";
 
     EXPECT_EQ(store.ReadSetting("Tileset"), std::nullopt);
     EXPECT_EQ(ReadBestScore(store), 0);
@@ -86,26 +87,6 @@ TEST(SettingsStoreTest, AFolderThatCannotBeCreatedAbsorbsEveryWrite)
     LoadSettings(state, store);
     EXPECT_EQ(state.tilesetId, 130);
     EXPECT_TRUE(QFileInfo(folder.folderPath()).isFile());
-}
-
-// Runs body in a child process and answers whether it finished within the time-out and answered
-// true, so a write that hangs fails the test instead of stopping it.
-bool finishesWithin(int timeoutMs, const std::function<bool()>& body)
-{
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(body() ? 0 : 1);
-    QElapsedTimer clock;
-    clock.start();
-    int status = 0;
-    while (::waitpid(child, &status, WNOHANG) == 0) {
-        if (clock.elapsed() > timeoutMs) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &status, 0);
-            return false;
-        }
-        ::usleep(10000);
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // The folder is made read-only and the store used by a process that may not write there; as root
@@ -127,7 +108,7 @@ TEST(SettingsStoreTest, AReadOnlyFolderKeepsTheStoredValues)
         if (::access(folder.folderPath().toLocal8Bit().constData(), W_OK) == 0) return false;
         SettingsStore store;
         store.WriteSetting("Tileset", "8");
-        const bool stored = StoreBestScore(90, store, store, {});
+        const bool stored = StoreBestScore(90, store, {});
         GameState state;
         LoadSettings(state, store);
         return stored && state.tilesetId == 145 && ReadBestScore(store) == 70;
@@ -135,30 +116,6 @@ TEST(SettingsStoreTest, AReadOnlyFolderKeepsTheStoredValues)
     EXPECT_EQ(folder.confBytes(), before);
     QFile::setPermissions(folder.folderPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
-
-// Makes every file write of this process fail past a few bytes, whoever the user is.
-class FileSizeLimit {
-public:
-    FileSizeLimit()
-    {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit tight = previous_;
-        tight.rlim_cur = 8;
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST(SettingsStoreTest, AFailedWriteLeavesTheFileAndWhatIsReadUnchanged)
 {
@@ -169,7 +126,7 @@ TEST(SettingsStoreTest, AFailedWriteLeavesTheFileAndWhatIsReadUnchanged)
     const QByteArray before = folder.confBytes();
     {
         FileSizeLimit limit;
-        EXPECT_TRUE(StoreBestScore(2000, store, store, {}));
+        EXPECT_TRUE(StoreBestScore(2000, store, {}));
         store.WriteSetting("MAINFON", "0");
     }
     EXPECT_EQ(folder.confBytes(), before);

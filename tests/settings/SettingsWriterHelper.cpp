@@ -1,33 +1,81 @@
-// Writes the best score through SettingsStore in a tight loop until it is killed, for the test
-// that kills writers at random moments. A large padding entry makes every write take a while.
-//   klotzfall_settings_writer <config folder> <padding bytes>
-// Prints "ready <score>" once the first score of this run is on disk.
+// A second copy of the game's settings code in a process of its own, for the tests that need two
+// processes on one settings file, or a process that starts with a given environment.
+//   klotzfall_settings_writer <config home | -> pad <bytes>      Best+1 in a tight loop until killed,
+//       beside a padding entry that makes each write take a while; "ready <score>" after the first
+//   klotzfall_settings_writer <config home | -> store <score>    StoreBestScore once: "stored" / "kept"
+//   klotzfall_settings_writer <config home | -> write <key> <text>
+//   klotzfall_settings_writer <config home | -> race <count>   after a line on stdin, stores count
+//       rising scores, each 10 above the last give or take a little, as the other copy does, and reads the best back after each store; prints "lower <n>", the
+//       number of reads that found a lower best score than one seen stored before
+// "-" keeps the environment's XDG_CONFIG_HOME.
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <random>
 #include <string>
 
 #include <QCoreApplication>
-#include <QSettings>
-#include <QString>
 
 #include "settings/LoadSettings.h"
 #include "settings/SettingsStore.h"
 
 using namespace klotzfall::settings;
 
+namespace {
+
+int usage()
+{
+    std::cerr << "usage: klotzfall_settings_writer <config home|-> pad <bytes> | store <score> | write <key> <text> | "
+                 "race <count>\n";
+    return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 3) {
-        std::cerr << "usage: klotzfall_settings_writer <config folder> <padding bytes>\n";
-        return 2;
-    }
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromLocal8Bit(argv[1]));
+    if (argc < 4) return usage();
+    if (std::strcmp(argv[1], "-") != 0) qputenv("XDG_CONFIG_HOME", argv[1]);
+    const std::string command = argv[2];
     SettingsStore store;
-    if (!store.ReadSetting("Pad")) store.WriteSetting("Pad", std::string(std::strtoul(argv[2], nullptr, 10), 'p'));
 
-    std::int32_t best = ReadBestScore(store);
-    store.WriteSetting("Best", std::to_string(++best));
-    std::cout << "ready " << best << std::endl;
-    for (;;) store.WriteSetting("Best", std::to_string(++best));
+    if (command == "pad") {
+        if (!store.ReadSetting("Pad")) store.WriteSetting("Pad", std::string(std::strtoul(argv[3], nullptr, 10), 'p'));
+        std::int32_t best = ReadBestScore(store);
+        store.WriteSetting("Best", std::to_string(++best));
+        std::cout << "ready " << best << std::endl;
+        for (;;) store.WriteSetting("Best", std::to_string(++best));
+    }
+    if (command == "store") {
+        std::cout << (StoreBestScore(std::atoi(argv[3]), store, {}) ? "stored" : "kept") << std::endl;
+        return 0;
+    }
+    if (command == "write" && argc == 5) {
+        store.WriteSetting(argv[3], argv[4]);
+        return 0;
+    }
+    if (command == "race") {
+        const int count = std::atoi(argv[3]);
+        std::string go;
+        std::getline(std::cin, go);
+        // The best score may only ever rise: every read is checked against the highest score this
+        // copy has seen stored, its own or the other's.
+        int lower = 0;
+        std::int32_t highest = 0;
+        std::mt19937 random(static_cast<unsigned>(QCoreApplication::applicationPid()));
+        std::uniform_int_distribution<int> noise(0, 29);
+        for (int i = 1; i <= count; ++i) {
+            // Close to the other copy's scores but now above, now below them.
+            const int score = 10 * i + noise(random);
+            if (StoreBestScore(score, store, {})) highest = std::max(highest, score);
+            const std::int32_t best = ReadBestScore(store);
+            if (best < highest) ++lower;
+            highest = std::max(highest, best);
+        }
+        std::cout << "lower " << lower << std::endl;
+        return 0;
+    }
+    return usage();
 }

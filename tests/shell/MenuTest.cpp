@@ -2,6 +2,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <tuple>
 #include <vector>
 
 #include "ShellTestSupport.h"
@@ -215,9 +216,19 @@ TEST_F(MenuTest, NewGameKeysAndPauseKeyWorkWhileTheViewHasFocus)
         if (state().paused == 1) Action(kPauseCommand)->trigger();
         QTest::keyRelease(&view(), Qt::Key_Down);
     }
-    // Held down, both keys act on every auto-repeat, as key-downs do.
-    EXPECT_TRUE(Action(kNewGameCommand)->autoRepeat());
-    EXPECT_TRUE(Action(kPauseCommand)->autoRepeat());
+    // A held key acts once per press: its auto-repeats neither start a new game (which would
+    // resume the paused one) nor toggle the pause.
+    Action(kPauseCommand)->trigger();
+    ASSERT_EQ(state().paused, 1);
+    for (const auto& [key, modifiers, text] : {std::tuple{Qt::Key_N, Qt::NoModifier, "n"},
+                                               std::tuple{Qt::Key_N, Qt::ControlModifier, ""},
+                                               std::tuple{Qt::Key_P, Qt::NoModifier, "p"}}) {
+        SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+        QTest::simulateEvent(&view(), true, key, modifiers, QString::fromLatin1(text), true);
+        QTest::simulateEvent(&view(), false, key, modifiers, QString::fromLatin1(text), true);
+        EXPECT_EQ(state().paused, 1);
+    }
+    Action(kPauseCommand)->trigger();
 }
 
 }  // namespace

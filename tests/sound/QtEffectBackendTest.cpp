@@ -39,9 +39,9 @@ nanoseconds timed(Action&& action) {
     return std::chrono::duration_cast<nanoseconds>(Clock::now() - start);
 }
 
-TEST(QtEffectBackend, ConstructionReadsInTheThreeEffectsAndNothingElse) {
+TEST(QtEffectBackend, ReadsInTheThreeEffectsAndNothingElse) {
     const QtEffectBackend backend(kEffectNames);
-    EXPECT_FALSE(backend.isLoading());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !backend.isLoading(); }, kSettleTimeoutMs));
     for (const std::string_view name : kEffectNames) EXPECT_TRUE(backend.has(name)) << name;
     for (const std::string_view name : {"WIN", "", "down", "NOPE"}) EXPECT_FALSE(backend.has(name)) << name;
 }
@@ -66,11 +66,14 @@ TEST(QtSoundEffects, NewEffectCutsOffThePlayingOne) {
     auto owned = std::make_unique<QtEffectBackend>(kEffectNames);
     const QtEffectBackend& backend = *owned;
     SoundEffects effects(std::move(owned));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !backend.isLoading(); }, kSettleTimeoutMs));
     effects.PlaySoundEffect("DOWN", 0);
     effects.PlaySoundEffect("REMOVE", 0);
+    // The sound thread carries the calls out in their order.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return backend.isPlaying("REMOVE"); }, kSettleTimeoutMs));
     EXPECT_FALSE(backend.isPlaying("DOWN"));
-    EXPECT_TRUE(backend.isPlaying("REMOVE"));
 
+    // Muted, nothing reaches the sound thread at all.
     effects.PlaySoundEffect("BEST", 1);
     EXPECT_TRUE(backend.isPlaying("REMOVE")) << "muting must not stop the effect that plays";
     EXPECT_FALSE(backend.isPlaying("BEST"));

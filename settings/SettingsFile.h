@@ -1,0 +1,34 @@
+// Where the settings file lives and whether it may be read or replaced. The store only ever opens
+// a regular file of a sane size: a FIFO would block the game in open(), a device node must never
+// be replaced by a text file, and a huge file would stall every read and write.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <QString>
+
+namespace klotzfall::settings {
+
+// Far beyond what the game's few keys need; a larger file counts as damaged.
+constexpr qint64 kMaxSettingsFileBytes = 64 * 1024;
+
+// <XDG_CONFIG_HOME>/Orvane/Klotzfall.conf, where a relative or empty XDG_CONFIG_HOME stands for
+// ~/.config as the XDG base-directory rules ask.
+QString settingsFilePath();
+
+struct SettingsFileCheck {
+    enum Kind {
+        Absent,     // nothing there yet: a write creates it
+        Regular,    // a regular file (or a link to one) within the size cap
+        Oversized,  // a regular file beyond the cap: reads find nothing, a write starts it afresh
+        Refused,    // anything else (FIFO, device, folder, dangling link): never read nor written
+    };
+    Kind kind = Absent;
+    // The file a write replaces: the link's target when the path is a link.
+    QString target;
+    struct stat status {};
+};
+
+SettingsFileCheck checkSettingsFile(const QString& path);
+
+}  // namespace klotzfall::settings

@@ -1,0 +1,126 @@
+// What stands at the settings file's place, or beside it, is not always a sane file of ours.
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "game/GameState.h"
+#include "settings/LoadSettings.h"
+#include "settings/SettingsStore.h"
+#include "tests/settings/SettingsFolder.h"
+#include "tests/settings/StoreTestSupport.h"
+
+using namespace klotzfall::game;
+using namespace klotzfall::settings;
+
+namespace {
+
+bool isFifo(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+}
+
+// A FIFO would block open() until a writer comes; neither reads nor writes may wait for it, and it
+// stays a FIFO. The same through a link.
+TEST(HostileFileTest, AFifoIsNeitherReadNorReplaced)
+{
+    for (const bool throughLink : {false, true}) {
+        SCOPED_TRACE(throughLink ? "link to a FIFO" : "FIFO");
+        SettingsFolder folder;
+        ASSERT_TRUE(QDir().mkpath(folder.folderPath()));
+        const QString fifo = throughLink ? folder.root() + QStringLiteral("/fifo") : folder.confPath();
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        if (throughLink) {
+            ASSERT_TRUE(QFile::link(fifo, folder.confPath()));
+        }
+
+        EXPECT_TRUE(finishesWithin(10000, [] {
+            SettingsStore store;
+            GameState state;
+            LoadSettings(state, store);
+            store.WriteSetting("Tileset", "3");
+            return state.tilesetId == GameState().tilesetId && StoreBestScore(10, store, {}) &&
+                   store.ReadSetting("Tileset") == std::nullopt;
+        }));
+        EXPECT_TRUE(isFifo(fifo));
+        if (throughLink) {
+            EXPECT_TRUE(QFileInfo(folder.confPath()).isSymLink());
+        }
+    }
+}
+
+// A link to a device node (made here, so that nothing of the system's is at stake) stays a link
+// to that node: a write must not put a text file in its place.
+TEST(HostileFileTest, ALinkToADeviceNodeIsNeverReplaced)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "making a device node needs root";
+    SettingsFolder folder;
+    ASSERT_TRUE(QDir().mkpath(folder.folderPath()));
+    const QString node = folder.root() + QStringLiteral("/null");
+    ASSERT_EQ(::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+    ASSERT_TRUE(QFile::link(node, folder.confPath()));
+
+    SettingsStore store;
+    store.WriteSetting("Tileset", "3");
+    EXPECT_TRUE(StoreBestScore(10, store, {}));
+
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(node).constData(), &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+    EXPECT_TRUE(QFileInfo(folder.confPath()).isSymLink());
+    EXPECT_EQ(store.ReadSetting("Tileset"), std::nullopt);
+}
+
+// A 100 MB settings file counts as damaged: reads find nothing at once, and the next write starts
+// the file afresh with what it writes.
+TEST(HostileFileTest, AHugeFileCostsNoTimeAndIsStartedAfresh)
+{
+    constexpr qint64 kHugeBytes = 100LL * 1000 * 1000;
+    constexpr qint64 kFewMs = 250;  // far above the few milliseconds it takes, for a slow machine
+    SettingsFolder folder;
+    {
+        QDir().mkpath(folder.folderPath());
+        QFile file(folder.confPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray chunk("[General]\nTileset=5\n");
+        while (chunk.size() < (1 << 20)) chunk += "Junk" + QByteArray::number(chunk.size()) + "=xyz\n";
+        for (qint64 written = 0; written < kHugeBytes; written += chunk.size()) ASSERT_EQ(file.write(chunk), chunk.size());
+    }
+    SettingsStore store;
+    QElapsedTimer clock;
+    clock.start();
+    GameState state;
+    LoadSettings(state, store);
+    EXPECT_LT(clock.elapsed(), kFewMs) << "reading";
+    EXPECT_EQ(state.tilesetId, GameState().tilesetId);
+
+    clock.restart();
+    store.WriteSetting("FontColor", "1");
+    EXPECT_LT(clock.elapsed(), kFewMs) << "writing";
+    EXPECT_EQ(folder.confLines(), (QByteArrayList{"[General]", "FontColor=1"}));
+    EXPECT_EQ(store.ReadSetting("FontColor"), 1);
+}
+
+// Keys missing from the user's file are not looked up in the organization-wide file beside it:
+// Best=-1 there would block every best score.
+TEST(HostileFileTest, OnlyTheUsersOwnFileIsRead)
+{
+    SettingsFolder folder;
+    folder.writeConf("[General]\nTileset=2\n");
+    QFile orgWide(folder.root() + QStringLiteral("/Orvane.conf"));
+    ASSERT_TRUE(orgWide.open(QIODevice::WriteOnly));
+    orgWide.write("[General]\nBest=-1\nMAINFON=3\n");
+    orgWide.close();
+
+    SettingsStore store;
+    EXPECT_EQ(store.ReadSetting("MAINFON"), std::nullopt);
+    EXPECT_TRUE(StoreBestScore(10, store, {}));
+    EXPECT_EQ(ReadBestScore(store), 10);
+}
+
+}  // namespace
