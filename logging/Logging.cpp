@@ -16,7 +16,8 @@ bool isFromMultimedia(const QMessageLogContext& context, const QString& message)
     const QLatin1String category(context.category ? context.category : "");
     if (category.startsWith(QLatin1String("qt.multimedia"))) return true;
     if (category != QLatin1String("default")) return false;
-    for (const char* start : {"QSoundEffect", "QAudio", "QPulseAudio", "PulseAudio", "No audio device", "QMediaDevices"})
+    for (const char* start :
+         {"QSoundEffect", "QAudio", "QPulseAudio", "PulseAudio", "No audio device", "QMediaDevices"})
         if (message.startsWith(QLatin1String(start))) return true;
     return message.contains(QLatin1String("audio device"), Qt::CaseInsensitive);
 }

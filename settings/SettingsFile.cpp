@@ -14,7 +14,8 @@ QString settingsFilePath()
 {
     QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (!QDir::isAbsolutePath(configHome)) {
-        if (!configHome.isEmpty()) qCWarning(lcKlotzfall) << "settings: ignoring relative XDG_CONFIG_HOME" << configHome;
+        if (!configHome.isEmpty())
+            qCWarning(lcKlotzfall) << "settings: ignoring relative XDG_CONFIG_HOME" << configHome;
         configHome = QDir::homePath() + QStringLiteral("/.config");
     }
     return configHome + u'/' + QLatin1String(kOrganizationName) + u'/' + QLatin1String(kApplicationName) +
@@ -36,7 +37,8 @@ SettingsFileCheck checkSettingsFile(const QString& path)
         return check;
     }
     if (S_ISLNK(link.st_mode)) check.target = QFileInfo(path).canonicalFilePath();
-    check.kind = check.status.st_size > kMaxSettingsFileBytes ? SettingsFileCheck::Oversized : SettingsFileCheck::Regular;
+    check.kind =
+        check.status.st_size > kMaxSettingsFileBytes ? SettingsFileCheck::Oversized : SettingsFileCheck::Regular;
     return check;
 }
 

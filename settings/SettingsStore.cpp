@@ -32,7 +32,10 @@ QString storedKeyName(std::string_view key) { return QString::fromUtf8(key); }
 constexpr int kStaleLockMs = 1000;
 constexpr int kLockWaitMs = 2000;
 
-qint64 modifiedMs(const struct stat& status) { return qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000; }
+qint64 modifiedMs(const struct stat& status)
+{
+    return qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+}
 
 // QSettings trusts what it parsed while a file's size and modification time, in milliseconds, look
 // unchanged; a write of the same size within the same millisecond moves the time on by one.
@@ -124,7 +127,8 @@ void SettingsStore::writeLocked(const QString& name, std::string_view text)
     // stays in QSettings' cache of the real file to be carried out by a later write.
     // The number makes the name one this process never used before, nor a cache entry of it.
     static int copies = 0;
-    QTemporaryFile copy(check.target + QStringLiteral(".%1-%2.XXXXXX").arg(QCoreApplication::applicationPid()).arg(++copies));
+    QTemporaryFile copy(check.target +
+                        QStringLiteral(".%1-%2.XXXXXX").arg(QCoreApplication::applicationPid()).arg(++copies));
     if (!copy.open() || copy.write(previous) != previous.size() || !copy.flush()) {
         qCWarning(lcKlotzfall) << "settings: cannot write beside" << path_ << "-" << copy.errorString();
         return;
@@ -140,8 +144,8 @@ void SettingsStore::writeLocked(const QString& name, std::string_view text)
         // such a write rewrites the file cleanly. Only AccessError means it could not be written.
         written = edit.status() != QSettings::AccessError;
     }
-    if (!written || std::rename(QFile::encodeName(copy.fileName()).constData(),
-                                QFile::encodeName(check.target).constData()) != 0) {
+    if (!written ||
+        std::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(check.target).constData()) != 0) {
         qCWarning(lcKlotzfall) << "settings: writing" << name << "to" << path_ << "failed";
         return;
     }

@@ -6,8 +6,8 @@
 
 #include "control/MenuCommands.h"
 #include "settings/SettingsStore.h"
-#include "shell/CAboutDlg.h"
 #include "shell/BuildSettings.h"
+#include "shell/CAboutDlg.h"
 #include "shell/CMainFrame.h"
 #include "shell/CStakkoView.h"
 
@@ -82,7 +82,7 @@ void CStakkoApp::OnAbout()
 bool CStakkoApp::notify(QObject* receiver, QEvent* event)
 {
     if (closing_ && (isInput(event->type()) || (event->type() == QEvent::Timer && mainFrame_ &&
-                                                 receiver == static_cast<QObject*>(mainFrame_->view())))) {
+                                                receiver == static_cast<QObject*>(mainFrame_->view())))) {
         return true;
     }
     return QApplication::notify(receiver, event);

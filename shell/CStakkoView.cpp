@@ -78,9 +78,10 @@ void CStakkoView::paintEvent(QPaintEvent* event)
 #ifdef KLOTZFALL_MEASURE
     reportFirstFrame();
 #endif
-    if (!sound_) QTimer::singleShot(0, this, [this] {
-        if (!sound_) sound_ = std::make_unique<sound::SoundEffects>();
-    });
+    if (!sound_)
+        QTimer::singleShot(0, this, [this] {
+            if (!sound_) sound_ = std::make_unique<sound::SoundEffects>();
+        });
 }
 
 void CStakkoView::showEvent(QShowEvent* event)

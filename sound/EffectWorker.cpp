@@ -50,9 +50,9 @@ void EffectStates::setPlaying(const std::string& name, bool playing)
 }
 
 EffectWorker::EffectWorker(std::vector<std::pair<std::string, QUrl>> sources, std::shared_ptr<EffectStates> states)
-    : sources_(std::move(sources)), states_(std::move(states))
-{
-}
+    : sources_(std::move(sources)),
+      states_(std::move(states))
+{}
 
 EffectWorker::~EffectWorker() = default;
 

@@ -22,8 +22,8 @@ namespace klotzfall::sound {
 class EffectStates {
 public:
     void add(const std::string& name);
-    bool has(std::string_view name) const;        // known and not failed
-    bool isLoading() const;                       // some effect not yet read in, or not yet made
+    bool has(std::string_view name) const;  // known and not failed
+    bool isLoading() const;                 // some effect not yet read in, or not yet made
     bool isPlaying(std::string_view name) const;
     void setLoaded(const std::string& name, bool failed);
     void setPlaying(const std::string& name, bool playing);

@@ -22,12 +22,12 @@ std::atomic<bool> threadLeftBehind{false};
 }  // namespace
 
 QtEffectBackend::QtEffectBackend(std::span<const std::string_view> names, const QString& folder)
-    : states_(std::make_shared<EffectStates>()), thread_(std::make_unique<QThread>())
+    : states_(std::make_shared<EffectStates>()),
+      thread_(std::make_unique<QThread>())
 {
     std::vector<std::pair<std::string, QUrl>> sources;
     for (const std::string_view name : names) {
-        const QString path = folder + u'/' + QString::fromUtf8(name) +
-                             QStringLiteral(".wav");
+        const QString path = folder + u'/' + QString::fromUtf8(name) + QStringLiteral(".wav");
         if (!QFile::exists(path)) {
             qCWarning(lcKlotzfall) << "sound: no file" << path;
             continue;
@@ -48,7 +48,8 @@ QtEffectBackend::~QtEffectBackend()
 {
     // The worker and its effects go in their own thread, after the plays asked for before; then
     // the thread ends.
-    QMetaObject::invokeMethod(worker_, [worker = worker_] { worker->shutDown(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker_, [worker = worker_] { worker->shutDown(); }, Qt::QueuedConnection);
     if (!thread_->wait(kStopWaitMs)) {
         qCWarning(lcKlotzfall) << "sound: the sound system did not answer; its thread is left behind";
         threadLeftBehind = true;
@@ -61,14 +62,14 @@ bool QtEffectBackend::has(std::string_view name) const { return states_->has(nam
 
 void QtEffectBackend::play(std::string_view name)
 {
-    QMetaObject::invokeMethod(worker_, [worker = worker_, name = std::string(name)] { worker->play(name); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker_, [worker = worker_, name = std::string(name)] { worker->play(name); }, Qt::QueuedConnection);
 }
 
 void QtEffectBackend::stop(std::string_view name)
 {
-    QMetaObject::invokeMethod(worker_, [worker = worker_, name = std::string(name)] { worker->stop(name); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker_, [worker = worker_, name = std::string(name)] { worker->stop(name); }, Qt::QueuedConnection);
 }
 
 bool QtEffectBackend::isLoading() const { return states_->isLoading(); }

@@ -23,7 +23,8 @@ class QtEffectBackend final : public EffectBackend {
 public:
     // Starts reading <folder>/<NAME>.wav for each name in the sound thread and returns at once;
     // a name whose file is missing is left out.
-    explicit QtEffectBackend(std::span<const std::string_view> names, const QString& folder = QStringLiteral(":/sounds"));
+    explicit QtEffectBackend(std::span<const std::string_view> names,
+                             const QString& folder = QStringLiteral(":/sounds"));
     // Waits a moment for the sound thread to end; one stuck in the sound system is left behind
     // (see soundThreadLeftBehind).
     ~QtEffectBackend() override;

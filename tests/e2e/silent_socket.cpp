@@ -1,9 +1,9 @@
 // A sound server that never answers: listens on a Unix socket, accepts every connection and
 // reads what comes, but never writes. Runs until it is killed.
 //   klotzfall_silent_socket <socket path>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <cstdio>

@@ -3,10 +3,10 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <gtest/gtest.h>
 
 #include "game/GameState.h"
 #include "settings/LoadSettings.h"
@@ -89,7 +89,8 @@ TEST(HostileFileTest, AHugeFileCostsNoTimeAndIsStartedAfresh)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         QByteArray chunk("[General]\nTileset=5\n");
         while (chunk.size() < (1 << 20)) chunk += "Junk" + QByteArray::number(chunk.size()) + "=xyz\n";
-        for (qint64 written = 0; written < kHugeBytes; written += chunk.size()) ASSERT_EQ(file.write(chunk), chunk.size());
+        for (qint64 written = 0; written < kHugeBytes; written += chunk.size())
+            ASSERT_EQ(file.write(chunk), chunk.size());
     }
     SettingsStore store;
     QElapsedTimer clock;

@@ -4,11 +4,11 @@
 #include <random>
 #include <thread>
 
+#include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <gtest/gtest.h>
 
 #include "tests/settings/SettingsFolder.h"
 
@@ -28,7 +28,8 @@ long startWriter(QProcess& writer, const SettingsFolder& folder, qint64* elapsed
     QElapsedTimer clock;
     clock.start();
     writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    writer.start(QStringLiteral(KLOTZFALL_SETTINGS_WRITER), {folder.root(), QStringLiteral("pad"), QString::number(kPadBytes)});
+    writer.start(QStringLiteral(KLOTZFALL_SETTINGS_WRITER),
+                 {folder.root(), QStringLiteral("pad"), QString::number(kPadBytes)});
     if (!writer.waitForStarted(kReadyTimeoutMs)) return -1;
     while (!writer.canReadLine() && clock.elapsed() < kReadyTimeoutMs)
         writer.waitForReadyRead(static_cast<int>(kReadyTimeoutMs - clock.elapsed()));
@@ -82,7 +83,8 @@ TEST(KilledWriterTest, EveryKillLeavesAWholeFileAndTheNextRunStartsPromptly)
         lastSeen = onDisk;
     }
     std::cout << "[          ] " << kKills << " kills, " << scoresWritten << " scores written, " << staleLocks
-              << " stale lock files left by killed writers (" << emptyLocks << " empty), slowest start " << slowestStartMs << " ms\n";
+              << " stale lock files left by killed writers (" << emptyLocks << " empty), slowest start "
+              << slowestStartMs << " ms\n";
     EXPECT_GT(staleLocks, 0) << "no kill landed inside a write, so nothing was tested";
 }
 

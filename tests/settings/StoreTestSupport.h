@@ -55,4 +55,3 @@ private:
     rlimit previous_{};
     void (*previousHandler_)(int) = nullptr;
 };
-

@@ -1,13 +1,13 @@
 // Two copies of the game on one real settings file, each in a process of its own.
 #include <algorithm>
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
-#include <gtest/gtest.h>
 
 #include "settings/LoadSettings.h"
 #include "settings/SettingsStore.h"
@@ -22,7 +22,8 @@ namespace {
 constexpr int kProcessTimeoutMs = 60000;
 
 // Runs the helper to its end; answers its output, trimmed.
-QByteArray runOtherCopy(const QStringList& arguments, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+QByteArray runOtherCopy(const QStringList& arguments,
+                        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
                         const QString& folder = {})
 {
     QProcess other;
@@ -118,8 +119,8 @@ TEST(TwoCopiesTest, ARelativeConfigHomeStandsForDotConfig)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("relative"));
-    runOtherCopy({QStringLiteral("-"), QStringLiteral("write"), QStringLiteral("Tileset"), QStringLiteral("3")}, environment,
-                 home.path() + QStringLiteral("/work"));
+    runOtherCopy({QStringLiteral("-"), QStringLiteral("write"), QStringLiteral("Tileset"), QStringLiteral("3")},
+                 environment, home.path() + QStringLiteral("/work"));
 
     EXPECT_TRUE(QFileInfo::exists(home.path() + QStringLiteral("/.config/Orvane/Klotzfall.conf")));
     EXPECT_FALSE(QFileInfo::exists(home.path() + QStringLiteral("/work/relative")));

@@ -142,8 +142,8 @@ TEST_F(MenuTest, ChoicesAndTheSoundSwitchAreStoredTheDisplaySwitchesAreNot)
         const char* stored;
     };
     const Case cases[] = {
-        {32790, "Tileset", "8"},  {32772, "Tileset", "0"},   {32784, "MAINFON", "1"},
-        {32783, "MAINFON", "0"},  {32787, "FontColor", "1"}, {32791, "FontColor", "2"},
+        {32790, "Tileset", "8"},   {32772, "Tileset", "0"},         {32784, "MAINFON", "1"},
+        {32783, "MAINFON", "0"},   {32787, "FontColor", "1"},       {32791, "FontColor", "2"},
         {32788, "FontColor", "0"}, {kSoundCommand, "SoundOn", "1"}, {kSoundCommand, "SoundOn", "0"},
     };
     for (const Case& c : cases) {
@@ -186,12 +186,9 @@ TEST_F(MenuTest, NewGameKeysAndPauseKeyWorkWhileTheViewHasFocus)
         bool startsNewGame;
     };
     const Case cases[] = {
-        {Qt::Key_P, Qt::NoModifier, true, false},
-        {Qt::Key_P, Qt::ShiftModifier, false, false},
-        {Qt::Key_P, Qt::AltModifier, false, false},
-        {Qt::Key_N, Qt::NoModifier, false, true},
-        {Qt::Key_N, Qt::ControlModifier, false, true},
-        {Qt::Key_N, Qt::ShiftModifier, false, false},
+        {Qt::Key_P, Qt::NoModifier, true, false},      {Qt::Key_P, Qt::ShiftModifier, false, false},
+        {Qt::Key_P, Qt::AltModifier, false, false},    {Qt::Key_N, Qt::NoModifier, false, true},
+        {Qt::Key_N, Qt::ControlModifier, false, true}, {Qt::Key_N, Qt::ShiftModifier, false, false},
         {Qt::Key_N, Qt::AltModifier, false, false},
     };
     for (const Case& c : cases) {
@@ -220,9 +217,9 @@ TEST_F(MenuTest, NewGameKeysAndPauseKeyWorkWhileTheViewHasFocus)
     // resume the paused one) nor toggle the pause.
     Action(kPauseCommand)->trigger();
     ASSERT_EQ(state().paused, 1);
-    for (const auto& [key, modifiers, text] : {std::tuple{Qt::Key_N, Qt::NoModifier, "n"},
-                                               std::tuple{Qt::Key_N, Qt::ControlModifier, ""},
-                                               std::tuple{Qt::Key_P, Qt::NoModifier, "p"}}) {
+    for (const auto& [key, modifiers, text] :
+         {std::tuple{Qt::Key_N, Qt::NoModifier, "n"}, std::tuple{Qt::Key_N, Qt::ControlModifier, ""},
+          std::tuple{Qt::Key_P, Qt::NoModifier, "p"}}) {
         SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
         QTest::simulateEvent(&view(), true, key, modifiers, QString::fromLatin1(text), true);
         QTest::simulateEvent(&view(), false, key, modifiers, QString::fromLatin1(text), true);
