@@ -7,24 +7,12 @@
 #include "shell/CAboutDlg.h"
 #include "shell/BuildSettings.h"
 #include "shell/CMainFrame.h"
+#include "shell/ProgramIcon.h"
 
 namespace klotzfall::shell {
 
 using namespace control;
 using namespace settings;
-
-namespace {
-
-constexpr int kIconSizes[] = {KLOTZFALL_ICON_SIZES};
-
-QIcon programIcon()
-{
-    QIcon icon;
-    for (const int size : kIconSizes) icon.addFile(QStringLiteral(":/icons/128-%1.png").arg(size), QSize(size, size));
-    return icon;
-}
-
-}  // namespace
 
 CStakkoApp::CStakkoApp(int& argc, char** argv) : QApplication(argc, argv) {}
 
