@@ -143,8 +143,8 @@ const QImage* ArtCache::twice(int bitmapId)
 
 const QImage* ArtCache::piece(int bitmapId, const QRect& source, QSize deviceSize)
 {
-    const std::array<int, 7> key{bitmapId,      source.x(),    source.y(), source.width(), source.height(),
-                                 deviceSize.width(), deviceSize.height()};
+    const std::array<int, 7> key{bitmapId,        source.x(),         source.y(),         source.width(),
+                                 source.height(), deviceSize.width(), deviceSize.height()};
     auto found = pieces_.find(key);
     if (found != pieces_.end()) return &found->second;
     const QImage* base = picture(bitmapId);

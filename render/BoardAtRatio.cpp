@@ -48,7 +48,8 @@ void composeBoardPart(const GameState& state, const QImage& backdrop, QImage& de
     for (int c = clip.left() / kCellSize; c <= clip.right() / kCellSize && c < kColumns; ++c) {
         for (int r = clip.top() / kCellSize; r <= clip.bottom() / kCellSize && r < kRows; ++r) {
             const CellCode v = state.board[playfieldIndex(c, r)];
-            if (v >= 0) placePicture(dest, art, state.tilesetId, tileRect(v), QPoint(c * kCellSize, r * kCellSize), clip);
+            if (v >= 0)
+                placePicture(dest, art, state.tilesetId, tileRect(v), QPoint(c * kCellSize, r * kCellSize), clip);
         }
     }
     for (int i = 0; i < kMatrixSize; ++i) {
@@ -89,8 +90,16 @@ QRect drawBoardAtRatio(const GameState& state, OffscreenBuffer& offscreen, QImag
     }
 
     composeBoardPart(state, offscreen.backdrop, a, art, kBoardRect);
-    shown = BoardShown{true,         state.board,     state.current, state.pieceX,           state.pieceY,
-                       state.paused, state.fontColor, grid,          offscreen.backdropSource, tilesKey};
+    shown = BoardShown{true,
+                       state.board,
+                       state.current,
+                       state.pieceX,
+                       state.pieceY,
+                       state.paused,
+                       state.fontColor,
+                       grid,
+                       offscreen.backdropSource,
+                       tilesKey};
     return toLogical(copyChangedRows(window, a, toDevice(kBoardRect, ratio)), ratio);
 }
 

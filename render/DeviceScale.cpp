@@ -33,7 +33,8 @@ namespace {
 QRect logicalRect(const QImage& dest)
 {
     const qreal ratio = dest.devicePixelRatio();
-    return QRect(0, 0, static_cast<int>(std::ceil(dest.width() / ratio)), static_cast<int>(std::ceil(dest.height() / ratio)));
+    return QRect(0, 0, static_cast<int>(std::ceil(dest.width() / ratio)),
+                 static_cast<int>(std::ceil(dest.height() / ratio)));
 }
 
 }  // namespace
@@ -80,9 +81,9 @@ void placePicture(QPainter& dest, ArtCache& art, int bitmapId, const QRect& sour
     const QPainter::CompositionMode previous = dest.compositionMode();
     dest.setCompositionMode(QPainter::CompositionMode_Source);
     const QRect deviceRect = toDevice(logical, ratio);
-    dest.drawImage(QRectF(deviceRect.x() / ratio, deviceRect.y() / ratio, deviceRect.width() / ratio,
-                          deviceRect.height() / ratio),
-                   *piece);
+    dest.drawImage(
+        QRectF(deviceRect.x() / ratio, deviceRect.y() / ratio, deviceRect.width() / ratio, deviceRect.height() / ratio),
+        *piece);
     dest.setCompositionMode(previous);
 }
 
@@ -93,7 +94,8 @@ void copyLogicalRect(QImage& dest, QPoint target, const QImage& source, const QR
         copyImageRect(dest, target, source, rect);
         return;
     }
-    copyImageRect(dest, QPoint(toDevice(target.x(), ratio), toDevice(target.y(), ratio)), source, toDevice(rect, ratio));
+    copyImageRect(dest, QPoint(toDevice(target.x(), ratio), toDevice(target.y(), ratio)), source,
+                  toDevice(rect, ratio));
 }
 
 }  // namespace klotzfall::render

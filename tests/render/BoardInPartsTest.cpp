@@ -91,8 +91,9 @@ void WalkShowsWholeComposes(qreal ratio, std::initializer_list<std::uint32_t> se
             Step(state, rng);
             const QRect changed = DrawBoard(state, offscreen, window, art);
             partial += !changed.isEmpty() && changed.width() < kBoardWidth;
-            ASSERT_EQ(DifferingRows(window, WholeCompose(state, wholeBuffer, wholeWindow, art)), 0) << "step " << step << " piece at " << state.pieceX << ", " << state.pieceY
-                                    << " tiles " << state.tilesetId << " background " << state.backgroundId;
+            ASSERT_EQ(DifferingRows(window, WholeCompose(state, wholeBuffer, wholeWindow, art)), 0)
+                << "step " << step << " piece at " << state.pieceX << ", " << state.pieceY << " tiles "
+                << state.tilesetId << " background " << state.backgroundId;
         }
         EXPECT_GT(partial, 100) << "the walk must exercise drawing in parts, not only whole composes";
     }
