@@ -136,6 +136,39 @@ void BM_TickDrawing_PieceFalls(benchmark::State& bench)
 }
 BENCHMARK(BM_TickDrawing_PieceFalls);
 
+// The same tick and a whole compose on dense screens, the argument being the ratio in percent: the
+// pictures' pieces are made on the first draws, so the loop measures the copies alone.
+void BM_TickDrawing_PieceFallsAtRatio(benchmark::State& bench)
+{
+    const qreal ratio = bench.range(0) / 100.0;
+    ArtCache& art = RealArt();
+    GameState state = FullBoardState();
+    OffscreenBuffer offscreen(ratio);
+    QImage window = makeWindowImage(Qt::black, ratio);
+    DrawBoard(state, offscreen, window, art);
+    const int top = state.pieceY;
+    for (auto _ : bench) {
+        state.pieceY = state.pieceY == top ? top + kNormalFallStep : top;
+        benchmark::DoNotOptimize(DrawBoard(state, offscreen, window, art));
+    }
+}
+BENCHMARK(BM_TickDrawing_PieceFallsAtRatio)->Arg(100)->Arg(150)->Arg(200);
+
+void BM_TickDrawing_DrawBoardAtRatio(benchmark::State& bench)
+{
+    const qreal ratio = bench.range(0) / 100.0;
+    ArtCache& art = RealArt();
+    const GameState state = FullBoardState();
+    OffscreenBuffer offscreen(ratio);
+    QImage window = makeWindowImage(Qt::black, ratio);
+    for (auto _ : bench) {
+        offscreen.shown.valid = false;
+        DrawBoard(state, offscreen, window, art);
+        benchmark::DoNotOptimize(window.constBits());
+    }
+}
+BENCHMARK(BM_TickDrawing_DrawBoardAtRatio)->Arg(100)->Arg(150)->Arg(200);
+
 void BM_OnDraw_BoardAndPanel(benchmark::State& bench)
 {
     ArtCache& art = RealArt();

@@ -118,9 +118,58 @@ const QImage* ArtCache::picture(int bitmapId)
     return found->second.isNull() ? nullptr : &found->second;
 }
 
+namespace {
+
+QImage doubled(const QImage& picture)
+{
+    return picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+}  // namespace
+
+const QImage* ArtCache::twice(int bitmapId)
+{
+    auto found = twice_.find(bitmapId);
+    if (found == twice_.end()) {
+        const QImage* base = picture(bitmapId);
+        QImage loaded;
+        if (base != nullptr) {
+            loaded.load(QStringLiteral(":/bitmaps/%1@2x.png").arg(bitmapId));
+            // A 2x picture that does not fit its 1x picture would put the art out of place.
+            if (loaded.size() != base->size() * 2) loaded = doubled(*base);
+        }
+        found = twice_.emplace(bitmapId, loaded.convertToFormat(QImage::Format_RGB32)).first;
+    }
+    return found->second.isNull() ? nullptr : &found->second;
+}
+
+const QImage* ArtCache::piece(int bitmapId, const QRect& source, QSize deviceSize)
+{
+    const std::array<int, 7> key{bitmapId,        source.x(),         source.y(),         source.width(),
+                                 source.height(), deviceSize.width(), deviceSize.height()};
+    auto found = pieces_.find(key);
+    if (found != pieces_.end()) return &found->second;
+    const QImage* base = picture(bitmapId);
+    const QImage* big = twice(bitmapId);
+    if (base == nullptr || big == nullptr || !base->rect().contains(source) || deviceSize.isEmpty()) return nullptr;
+    QImage made;
+    if (deviceSize == source.size()) {
+        made = base->copy(source);
+    } else {
+        made = big->copy(QRect(source.topLeft() * 2, source.size() * 2));
+        if (made.size() != deviceSize)
+            made = made.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .convertToFormat(QImage::Format_RGB32);
+    }
+    return &pieces_.emplace(key, std::move(made)).first->second;
+}
+
 void ArtCache::insert(int bitmapId, QImage image)
 {
-    pictures_.insert_or_assign(bitmapId, image.convertToFormat(QImage::Format_RGB32));
+    QImage converted = image.convertToFormat(QImage::Format_RGB32);
+    twice_.insert_or_assign(bitmapId, converted.isNull() ? QImage() : doubled(converted));
+    std::erase_if(pieces_, [bitmapId](const auto& entry) { return entry.first[0] == bitmapId; });
+    pictures_.insert_or_assign(bitmapId, std::move(converted));
 }
 
 }  // namespace klotzfall::render

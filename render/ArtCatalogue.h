@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <array>
+#include <map>
 #include <span>
 #include <unordered_map>
 
@@ -54,17 +56,31 @@ constexpr QRect tileRect(int v) { return QRect(v * kTileSize, 0, kTileSize, kTil
 constexpr QRect digitRect(int d) { return QRect(d * kDigitSize, 0, kDigitSize, kDigitSize); }
 
 // Decoded pictures in the format of the drawing surfaces, so every copy is a plain blit. Each id is
-// loaded from ":/bitmaps/<id>.png" on first use; a failed load is remembered and not retried.
+// loaded from ":/bitmaps/<id>.png" on first use; a failed load is remembered and not retried. For
+// screens of higher density the same picture at twice its size comes from ":/bitmaps/<id>@2x.png".
 class ArtCache {
 public:
     // nullptr when the picture is missing or unreadable.
     const QImage* picture(int bitmapId);
 
+    // The source rectangle (logical, inside the picture) of bitmapId as deviceSize device pixels:
+    // cut from the 2x picture when deviceSize is twice the source, otherwise scaled smoothly from
+    // it. Each is made once, so a tick at any ratio costs plain copies. nullptr when the picture is
+    // missing.
+    const QImage* piece(int bitmapId, const QRect& source, QSize deviceSize);
+
     // Puts image in place of whatever the id held; a null image makes the id a missing picture.
+    // Its 2x picture is then the image doubled, so drawings at every ratio show the same picture.
     void insert(int bitmapId, QImage image);
 
 private:
+    // The 2x picture of bitmapId; the 1x picture doubled when no fitting 2x picture ships.
+    const QImage* twice(int bitmapId);
+
     std::unordered_map<int, QImage> pictures_;
+    std::unordered_map<int, QImage> twice_;
+    // Keyed by id, the source rectangle and the device size.
+    std::map<std::array<int, 7>, QImage> pieces_;
 };
 
 }  // namespace klotzfall::render

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "render/BoardAtRatio.h"
 #include "render/ImageCopy.h"
 
 namespace klotzfall::render {
@@ -109,15 +110,19 @@ void composeBoardPart(const GameState& state, const QImage& backdrop, const QIma
     }
 }
 
-bool samePiece(const BoardShown& shown, const GameState& state)
-{
-    return shown.pieceX == state.pieceX && shown.pieceY == state.pieceY && shown.current == state.current;
-}
-
 }  // namespace
+
+std::span<const QRect> gridLines() { return kGridLines; }
+
+QColor gridColor() { return kGridColor; }
 
 QRect DrawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& window, ArtCache& art)
 {
+    // A window image at another ratio (the window moved to a screen of another density) needs a
+    // buffer of its own ratio; the new one has shown nothing, so the whole board is composed.
+    if (offscreen.image.devicePixelRatio() != window.devicePixelRatio())
+        offscreen = OffscreenBuffer(window.devicePixelRatio());
+    if (window.devicePixelRatio() != 1.0) return drawBoardAtRatio(state, offscreen, window, art);
     QImage& a = offscreen.image;
     const QRect boardRect(0, 0, kBoardWidth, kBoardHeight);
     // Deliberate: see docs/architecture.md, "Quirks".
@@ -130,9 +135,8 @@ QRect DrawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& wind
 
     // Only the falling piece moved: what changed on the board is where it was and where it is.
     // Anything else (a settled cell, a choice, the pause) composes the whole board.
-    if (backdropKept && shown.valid && window.format() == a.format() && shown.board == state.board &&
-        shown.paused == state.paused && shown.fontColor == state.fontColor && shown.grid == grid &&
-        shown.backdropKey == offscreen.backdropSource && shown.tilesKey == tilesKey) {
+    if (backdropKept && window.format() == a.format() &&
+        onlyPieceMayDiffer(shown, state, grid, offscreen.backdropSource, tilesKey)) {
         if (samePiece(shown, state)) return {};
         const QRect changed = (pieceCellsRect(shown.current, shown.pieceX, shown.pieceY) |
                                pieceCellsRect(state.current, state.pieceX, state.pieceY)) &

@@ -22,6 +22,14 @@ struct BoardShown {
     qint64 tilesKey = 0;     // cacheKey() of the tile strip
 };
 
+// Whether the board last composed from shown differs from the one state, the grid switch and the
+// pictures would give at most in the falling piece, which can then be composed in parts.
+bool onlyPieceMayDiffer(const BoardShown& shown, const game::GameState& state, bool grid, qint64 backdropKey,
+                        qint64 tilesKey);
+
+// Whether shown has the falling piece of state where state has it.
+bool samePiece(const BoardShown& shown, const game::GameState& state);
+
 // The pixels the piece's filled cells cover at (x, y); empty for a piece without cells.
 QRect pieceCellsRect(const game::PieceMatrix& piece, int x, int y);
 

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "render/DeviceScale.h"
+
 namespace klotzfall::render {
 
 bool takesOpaqueWords(const QImage& image)
@@ -89,7 +91,7 @@ void copyPictureRect(QPainter& dest, const QImage* picture, const QRect& source,
 
 void BlitResourceBitmap(QPainter& dest, ArtCache& art, int bitmapId, int x, int y, int width, int height)
 {
-    copyPictureRect(dest, art.picture(bitmapId), QRect(0, 0, width, height), QPoint(x, y));
+    placePicture(dest, art, bitmapId, QRect(0, 0, width, height), QPoint(x, y));
 }
 
 }  // namespace klotzfall::render

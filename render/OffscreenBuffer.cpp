@@ -1,14 +1,22 @@
 #include "render/OffscreenBuffer.h"
 
+#include "render/DeviceScale.h"
+
 namespace klotzfall::render {
 
 using namespace game;
 
-OffscreenBuffer::OffscreenBuffer() : image(makeWindowImage(Qt::black)) {}
+OffscreenBuffer::OffscreenBuffer(qreal ratio) : image(makeWindowImage(Qt::black, ratio)) {}
 
-QImage makeWindowImage(QColor fill)
+QImage makeWindowImage(QColor fill, qreal ratio)
 {
-    QImage image(kViewWidth, kViewHeight, QImage::Format_RGB32);
+    if (ratio == 1.0) {
+        QImage image(kViewWidth, kViewHeight, QImage::Format_RGB32);
+        image.fill(fill);
+        return image;
+    }
+    QImage image(toDevice(kViewWidth, ratio), toDevice(kViewHeight, ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(fill);
     return image;
 }

@@ -21,10 +21,13 @@ struct OffscreenBuffer {
     // What the window image's board area shows, as last composed through this buffer; a new game's
     // buffer starts with nothing shown, so its first draw composes the whole board.
     BoardShown shown;
-    OffscreenBuffer();
+    // At a device pixel ratio other than 1 the images hold that many device pixels per logical one;
+    // a screen of another density gets a new buffer.
+    explicit OffscreenBuffer(qreal ratio = 1.0);
 };
 
-// A window image of the view's size in the format the renderers copy into without conversion.
-QImage makeWindowImage(QColor fill);
+// A window image of the view's size in the format the renderers copy into without conversion, at
+// the device pixel ratio of the screen it is shown on.
+QImage makeWindowImage(QColor fill, qreal ratio = 1.0);
 
 }  // namespace klotzfall::render

@@ -1,5 +1,6 @@
 #include "render/SidePanelRenderer.h"
 
+#include "render/DeviceScale.h"
 #include "render/ImageCopy.h"
 
 namespace klotzfall::render {
@@ -20,11 +21,11 @@ void blitThemeArt(QPainter& dest, const GameState& state, ArtCache& art, ArtRole
 
 void DrawNumber(const GameState& state, QPainter& dest, std::uint32_t value, int x, int y, ArtCache& art)
 {
-    const QImage* digits = art.picture(ThemeArt(state.fontColor, ArtRole::DigitStrip));
-    if (digits == nullptr) return;
+    const int digits = ThemeArt(state.fontColor, ArtRole::DigitStrip);
+    if (art.picture(digits) == nullptr) return;
     int p = x + (kNumberDigits - 1) * kDigitSize;
     for (int n = 0; n < kNumberDigits; ++n) {
-        copyPictureRect(dest, digits, digitRect(static_cast<int>(value % kNumberBase)), QPoint(p, y));
+        placePicture(dest, art, digits, digitRect(static_cast<int>(value % kNumberBase)), QPoint(p, y));
         value /= kNumberBase;
         p -= kDigitSize;
     }
@@ -36,13 +37,13 @@ void DrawNextPreview(const GameState& state, QPainter& dest, int x, int y, ArtCa
     blitThemeArt(dest, state, art, ArtRole::NextLabel, QPoint(x, y));
     blitThemeArt(dest, state, art, ArtRole::NextFrame, QPoint(x + kNextFrameDx, y + kNextFrameDy));
     if (state.nextHidden > 0) return;
-    const QImage* tiles = art.picture(state.tilesetId);
-    if (tiles == nullptr) return;
+    if (art.picture(state.tilesetId) == nullptr) return;
     for (int i = 0; i < kMatrixSize; ++i) {
         for (int j = 0; j < kMatrixSize; ++j) {
             const CellCode v = state.next[matrixIndex(i, j)];
             if (v >= 0)
-                copyPictureRect(dest, tiles, tileRect(v), QPoint(x + kNextPieceDx + i * kCellSize, y + j * kCellSize));
+                placePicture(dest, art, state.tilesetId, tileRect(v),
+                             QPoint(x + kNextPieceDx + i * kCellSize, y + j * kCellSize));
         }
     }
 }
@@ -50,6 +51,8 @@ void DrawNextPreview(const GameState& state, QPainter& dest, int x, int y, ArtCa
 void DrawSidePanel(const GameState& state, std::uint32_t bestScore, OffscreenBuffer& offscreen, QImage& window,
                    ArtCache& art)
 {
+    if (offscreen.image.devicePixelRatio() != window.devicePixelRatio())
+        offscreen = OffscreenBuffer(window.devicePixelRatio());
     {
         QPainter p(&offscreen.image);
         p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -64,7 +67,7 @@ void DrawSidePanel(const GameState& state, std::uint32_t bestScore, OffscreenBuf
         DrawNextPreview(state, p, kNextPreviewAt.x(), kNextPreviewAt.y(), art);
     }
 
-    copyImageRect(window, QPoint(kPanelX, 0), offscreen.image, QRect(0, 0, kPanelWidth, kPanelHeight));
+    copyLogicalRect(window, QPoint(kPanelX, 0), offscreen.image, QRect(0, 0, kPanelWidth, kPanelHeight));
 }
 
 }  // namespace klotzfall::render

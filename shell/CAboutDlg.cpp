@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
 #include "shell/BuildSettings.h"
 #include "shell/DialogUnits.h"
 #include "shell/MakerPage.h"
+#include "shell/ProgramIcon.h"
 
 namespace klotzfall::shell {
 
@@ -38,9 +38,10 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     auto* icon = new QLabel(this);
     const QRect iconBox = du.rect(11, 17, 20, 20);
     icon->setGeometry(iconBox);
-    const int side = std::min(iconBox.width(), iconBox.height());
-    icon->setPixmap(QIcon(QStringLiteral(":/icons/128-32.png")).pixmap(side, side));
+    iconSide_ = std::min(iconBox.width(), iconBox.height());
+    icon->setPixmap(programIconPixmap(iconSide_, devicePixelRatioF()));
     icon->setObjectName(QStringLiteral("programIcon"));
+    icon_ = icon;
 
     centredLine(QStringLiteral("Klotzfall Version %1").arg(QLatin1String(kVersionText)), du.rect(50, 15, 151, 8), this);
     centredLine(QStringLiteral("Made by Orvane Games"), du.rect(50, 30, 151, 8), this);
@@ -57,6 +58,14 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     centredLine(makerPageShownAddress(), du.rect(50, 45, 151, 8), this);
 
     okButton_->setFocus();
+}
+
+void CAboutDlg::showEvent(QShowEvent* event)
+{
+    // The box may open on another screen than the one it was made for.
+    if (icon_->pixmap().devicePixelRatio() != devicePixelRatioF())
+        icon_->setPixmap(programIconPixmap(iconSide_, devicePixelRatioF()));
+    QDialog::showEvent(event);
 }
 
 void CAboutDlg::OnGetMoreGames() { launchMakerPage(); }

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QPushButton;
 
 namespace klotzfall::shell {
@@ -15,9 +16,14 @@ public:
     QPushButton* okButton() const { return okButton_; }
     QPushButton* moreGamesButton() const { return moreGamesButton_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void OnGetMoreGames();
 
+    QLabel* icon_;
+    int iconSide_ = 0;
     QPushButton* okButton_;
     QPushButton* moreGamesButton_;
 };

@@ -10,6 +10,7 @@
 #include "shell/CAboutDlg.h"
 #include "shell/CMainFrame.h"
 #include "shell/CStakkoView.h"
+#include "shell/ProgramIcon.h"
 
 namespace klotzfall::shell {
 
@@ -17,8 +18,6 @@ using namespace control;
 using namespace settings;
 
 namespace {
-
-constexpr int kIconSizes[] = {KLOTZFALL_ICON_SIZES};
 
 bool isInput(QEvent::Type type)
 {
@@ -40,13 +39,6 @@ bool isInput(QEvent::Type type)
     case QEvent::TabletRelease: return true;
     default: return false;
     }
-}
-
-QIcon programIcon()
-{
-    QIcon icon;
-    for (const int size : kIconSizes) icon.addFile(QStringLiteral(":/icons/128-%1.png").arg(size), QSize(size, size));
-    return icon;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QWindow>
 #include <chrono>
 #include <string>
 
@@ -50,7 +51,7 @@ CStakkoView::CStakkoView(QWidget* parent) : QWidget(parent), flow_(state_, *this
     setFocusPolicy(Qt::StrongFocus);
     // paintEvent covers every pixel from the window image, so nothing needs erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    window_ = makeWindowImage(palette().color(QPalette::Window));
+    window_ = makeWindowImage(palette().color(QPalette::Window), devicePixelRatioF());
     LoadSettings(state_, settings_);
 }
 
@@ -58,6 +59,13 @@ CStakkoView::~CStakkoView() = default;
 
 void CStakkoView::paintEvent(QPaintEvent* event)
 {
+    // On a screen of another density the images are made again and the whole view composed.
+    if (devicePixelRatioF() != window_.devicePixelRatio()) {
+        window_ = makeWindowImage(palette().color(QPalette::Window), devicePixelRatioF());
+        if (offscreen_) offscreen_ = std::make_unique<OffscreenBuffer>(window_.devicePixelRatio());
+        ownDrawing_ = QRegion();
+        repaintRequested_ = true;
+    }
     const QRegion asked = event->region();
     const bool fromSystem = repaintRequested_ || !hasOffscreen() || !asked.subtracted(ownDrawing_).isEmpty();
     ownDrawing_ -= asked;
@@ -74,7 +82,13 @@ void CStakkoView::paintEvent(QPaintEvent* event)
         }
     }
     QPainter painter(this);
-    for (const QRect& r : asked) painter.drawImage(r, window_, r);
+    if (window_.devicePixelRatio() == 1.0) {
+        for (const QRect& r : asked) painter.drawImage(r, window_, r);
+    } else {
+        // The image's ratio cancels the painter's scale, so its device pixels land one to one.
+        painter.setClipRegion(asked);
+        painter.drawImage(QPoint(0, 0), window_);
+    }
 #ifdef KLOTZFALL_MEASURE
     reportFirstFrame();
 #endif
@@ -88,6 +102,11 @@ void CStakkoView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     setFocus();
+    // A move to a screen of another density asks for a paint, which makes the images again.
+    if (QWindow* handle = window()->windowHandle(); handle != nullptr && !watchesScreen_) {
+        watchesScreen_ = true;
+        connect(handle, &QWindow::screenChanged, this, [this] { update(); });
+    }
 }
 
 void CStakkoView::timerEvent(QTimerEvent* event)
@@ -146,7 +165,7 @@ std::uint32_t CStakkoView::tickCount()
 
 void CStakkoView::setTitle(std::string_view title) { window()->setWindowTitle(QString::fromUtf8(title)); }
 
-void CStakkoView::createOffscreen() { offscreen_ = std::make_unique<OffscreenBuffer>(); }
+void CStakkoView::createOffscreen() { offscreen_ = std::make_unique<OffscreenBuffer>(window_.devicePixelRatio()); }
 
 bool CStakkoView::hasOffscreen() const { return offscreen_ != nullptr; }
 

@@ -30,7 +30,7 @@ public:
 
     control::GameFlow& flow() { return flow_; }
     const game::GameState& state() const { return state_; }
-    // What the window shows, as the program last drew it.
+    // What the window shows, as the program last drew it, at the device pixel ratio of its screen.
     const QImage& windowImage() const { return window_; }
 
 signals:
@@ -82,6 +82,7 @@ private:
     QRegion ownDrawing_;
     bool repaintRequested_ = false;
     bool insidePaint_ = false;
+    bool watchesScreen_ = false;
     // One game-over box for the view's life, owned by the main window as its parent.
     QPointer<CGameOver> gameOver_;
     // When the maker's page was last handed to the browser.

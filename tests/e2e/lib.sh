@@ -28,6 +28,11 @@ chmod 700 "$XDG_RUNTIME_DIR"
 SETTINGS_FILE="$XDG_CONFIG_HOME/Orvane/Klotzfall.conf"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
+# A test of a scaled game sets these before start_xvfb and start_game: a screen big enough for
+# it, and the view's side in device pixels (500 times the scale factor).
+XVFB_SCREEN=1024x768x24
+VIEW_DEVICE=500
+
 XVFB_PID=""
 WM_PID=""
 GAME_PID=""
@@ -82,7 +87,7 @@ start_xvfb() {
     number=$(( 200 + (RANDOM % 700) ))
     # -noreset: without it the server resets whenever its last client leaves, and a client that
     # connects during the reset is turned away.
-    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
+    Xvfb ":$number" -screen 0 "$XVFB_SCREEN" -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     export DISPLAY=":$number"
     if wait_until 10000 xvfb_ready; then
@@ -132,7 +137,7 @@ start_game() {
   GAME_WINDOW=$(game_window)
   local height
   height=$(window_field "$GAME_WINDOW" Height)
-  MENU_HEIGHT=$(( height - 500 ))
+  MENU_HEIGHT=$(( height - VIEW_DEVICE ))
   [ "$DESKTOP" = openbox ] && { wait_until 10000 frame_is_placed || fail "the frame never reached (0, 0): $(frame_origin "$GAME_WINDOW")"; }
   locate_view
   wait_until 20000 board_is_drawn || fail "the board was never drawn"

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <random>
 
 #include "game/Choices.h"
 #include "game/Pieces.h"
 #include "game/Playfield.h"
 #include "render/BoardRenderer.h"
+#include "render/DeviceScale.h"
 
 using namespace klotzfall::game;
 using namespace klotzfall::render;
@@ -29,9 +31,10 @@ const QImage& WholeCompose(const GameState& state, OffscreenBuffer& buffer, QIma
 // Rows of the board area where the two differ; both are RGB32, so the rows compare as bytes.
 int DifferingRows(const QImage& a, const QImage& b)
 {
+    const QRect board = toDevice(QRect(0, 0, kBoardWidth, kBoardHeight), a.devicePixelRatio());
     int n = 0;
-    for (int y = 0; y < kBoardHeight; ++y)
-        n += std::memcmp(a.constScanLine(y), b.constScanLine(y), kBoardWidth * 4) != 0;
+    for (int y = 0; y < board.height(); ++y)
+        n += std::memcmp(a.constScanLine(y), b.constScanLine(y), board.width() * 4) != 0;
     return n;
 }
 
@@ -67,20 +70,22 @@ void Step(GameState& state, std::mt19937& rng)
     }
 }
 
-TEST(BoardInParts, EveryDrawShowsWhatAWholeComposeShows)
+// Walks seeded games through one buffer at the device pixel ratio and compares every draw with a
+// whole compose at that ratio.
+void WalkShowsWholeComposes(qreal ratio, std::initializer_list<std::uint32_t> seeds)
 {
     ArtCache art;
-    for (const std::uint32_t seed : {1u, 2u, 3u}) {
-        SCOPED_TRACE(seed);
+    for (const std::uint32_t seed : seeds) {
+        SCOPED_TRACE(testing::Message() << "ratio " << ratio << " seed " << seed);
         std::mt19937 rng(seed);
         GameState state;
         ResetPlayfield(state);
         writeOrientation(state.current, kSpawnOrientations[3], 3);
         state.pieceX = 5 * kCellSize;
-        OffscreenBuffer offscreen;
-        QImage window = makeWindowImage(Qt::black);
-        OffscreenBuffer wholeBuffer;
-        QImage wholeWindow = makeWindowImage(Qt::black);
+        OffscreenBuffer offscreen(ratio);
+        QImage window = makeWindowImage(Qt::black, ratio);
+        OffscreenBuffer wholeBuffer(ratio);
+        QImage wholeWindow = makeWindowImage(Qt::black, ratio);
         int partial = 0;
         for (int step = 0; step < 400; ++step) {
             Step(state, rng);
@@ -92,6 +97,18 @@ TEST(BoardInParts, EveryDrawShowsWhatAWholeComposeShows)
         }
         EXPECT_GT(partial, 100) << "the walk must exercise drawing in parts, not only whole composes";
     }
+}
+
+TEST(BoardInParts, EveryDrawShowsWhatAWholeComposeShows) { WalkShowsWholeComposes(1.0, {1, 2, 3}); }
+
+// On dense screens the parts are mapped to device pixels; a fractional ratio puts logical edges
+// between device pixels, where a part mapped differently from the whole would leave seams.
+TEST(BoardInParts, EveryDrawShowsWhatAWholeComposeShowsOnDenseScreens)
+{
+    // One walk each keeps the run short; each ratio walks its own seed.
+    WalkShowsWholeComposes(2.0, {4});
+    WalkShowsWholeComposes(1.5, {5});
+    WalkShowsWholeComposes(1.25, {6});
 }
 
 }  // namespace

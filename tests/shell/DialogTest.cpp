@@ -6,6 +6,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <climits>
+#include <cstdlib>
 
 #include "ShellTestSupport.h"
 #include "control/MenuCommands.h"
@@ -226,6 +227,57 @@ TEST_F(AboutBoxTest, ShowsTheProgramAndItsMakerAndOpensThePageAsOftenAsAsked)
     EXPECT_EQ(recorder.pages[0], QUrl(QString::fromUtf8(kMakerPageAddress)));
     // Opening and closing the box deactivated the main window: the game waits, paused.
     EXPECT_TRUE(WaitFor([this] { return state().paused == 1; }));
+}
+
+// Mean difference per channel, 0 to 255, of two images of the same size.
+double MeanDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
+                   std::abs(qAlpha(p) - qAlpha(q));
+        }
+    return sum / (4.0 * x.width() * x.height());
+}
+
+// The icon has as many device pixels as its box at the screen's ratio, drawn from a shipped size at
+// least that large: a smaller one blown up is the blur a dense screen shows. Run under
+// QT_SCALE_FACTOR 2 as well.
+TEST(AboutBoxIconTest, IsDrawnFromTheSizeThatFitsTheScreen)
+{
+    CAboutDlg box(nullptr);
+    const qreal ratio = box.devicePixelRatioF();
+    const QPixmap icon = box.findChild<QLabel*>(QStringLiteral("programIcon"))->pixmap();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.devicePixelRatio(), ratio);
+    const QSize device = icon.size();
+    EXPECT_EQ(device.width(), device.height());
+    const int side = qRound(device.width() / ratio);
+    EXPECT_EQ(device.width(), qRound(side * ratio));
+    const QImage shown = icon.toImage();
+    // Of every shipped size scaled to the device size, the smallest that covers it is by far the
+    // nearest to what the box shows; a smaller one blown up is the blur.
+    int fitting = 0;
+    int nearest = 0;
+    double least = 1e9;
+    for (const int size : {KLOTZFALL_ICON_SIZES}) {
+        const QImage file(QStringLiteral(":/icons/128-%1.png").arg(size));
+        ASSERT_FALSE(file.isNull()) << size;
+        const double difference =
+            MeanDifference(shown, file.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        if (fitting == 0 && size >= device.width()) fitting = size;
+        if (difference < least) {
+            least = difference;
+            nearest = size;
+        }
+    }
+    EXPECT_NE(fitting, 0) << "no shipped size covers " << device.width() << " px";
+    EXPECT_EQ(nearest, fitting) << device.width() << " px shown";
+    EXPECT_LT(least, 3.0);
 }
 
 TEST(AboutBoxLayoutTest, ButtonsSitSideBySideBelowTheTextsInsideTheBox)

@@ -1,7 +1,8 @@
 // The screen after every step of a seeded game, in every tile set, background, theme and grid and
 // preview setting, must show what composing the whole view from scratch shows: whatever the view
 // leaves out of a frame to save work must be exactly what did not change. The steps are seeded;
-// the piece kinds follow the clock, as in play.
+// the piece kinds follow the clock, as in play. Run under QT_SCALE_FACTOR it compares in device
+// pixels at that ratio.
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
@@ -44,8 +45,15 @@ std::vector<int> OptionWalk()
 }
 
 // What the platform shows of the view: the offscreen platform keeps each window's flushed pixels.
+// Scaled, it grabs no more than the window's logical size, so on a dense screen the test takes what
+// the view will show, its window image; the end-to-end scale tests read that screen under X.
 QImage Screen(const CStakkoView& view)
 {
+    if (view.devicePixelRatioF() != 1.0) {
+        QImage shown = view.windowImage();
+        shown.setDevicePixelRatio(1.0);
+        return shown;
+    }
     const QPoint at = view.mapTo(view.window(), QPoint(0, 0));
     QScreen* screen = view.window()->windowHandle()->screen();
     return screen->grabWindow(view.window()->winId(), at.x(), at.y(), kViewWidth, kViewHeight)
@@ -53,20 +61,21 @@ QImage Screen(const CStakkoView& view)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-QImage WholeCompose(const GameState& state, std::uint32_t best, ArtCache& art)
+QImage WholeCompose(const GameState& state, std::uint32_t best, ArtCache& art, qreal ratio)
 {
-    OffscreenBuffer offscreen;
-    QImage window = makeWindowImage(Qt::black);
+    OffscreenBuffer offscreen(ratio);
+    QImage window = makeWindowImage(Qt::black, ratio);
     DrawBoard(state, offscreen, window, art);
     DrawSidePanel(state, best, offscreen, window, art);
     return window;
 }
 
-// The first row where the two differ, or -1.
+// The first row where the two differ, or -1; -2 when their sizes differ.
 int FirstDifferingRow(const QImage& a, const QImage& b)
 {
-    for (int y = 0; y < kViewHeight; ++y)
-        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), kViewWidth * 4) != 0) return y;
+    if (a.size() != b.size()) return -2;
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), static_cast<std::size_t>(a.width()) * 4) != 0) return y;
     return -1;
 }
 
@@ -119,7 +128,8 @@ TEST_F(ScreenMatchesComposeTest, EveryStepOfASeededGameShowsAWholeCompose)
         QApplication::sendPostedEvents();
 
         const QImage shown = Screen(view());
-        const QImage expected = WholeCompose(state(), static_cast<std::uint32_t>(ReadBestScore(store)), art);
+        const QImage expected =
+            WholeCompose(state(), static_cast<std::uint32_t>(ReadBestScore(store)), art, view().devicePixelRatioF());
         ASSERT_EQ(FirstDifferingRow(shown, expected), -1)
             << "step " << step << " option " << walk[step / kStepsPerOption] << " piece at " << state().pieceX << ", "
             << state().pieceY << " paused " << state().paused;
