@@ -72,6 +72,7 @@ void CStakkoView::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     for (const QRect& r : asked) painter.drawImage(r, window_, r);
+    painted_ = true;
     reportFirstFrame();
 }
 
@@ -204,6 +205,7 @@ void CStakkoView::openMakerPage() { launchMakerPage(); }
 void CStakkoView::present(const QRect& rect)
 {
     if (insidePaint_) return;
+    if (painted_ && directPresenter_.present(*this, window_, rect)) return;
     ownDrawing_ += rect;
     update(rect);
 }

@@ -4,9 +4,11 @@
 // the piece kinds follow the clock, as in play.
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <cstring>
@@ -43,7 +45,8 @@ std::vector<int> OptionWalk()
     return walk;
 }
 
-// What the platform shows of the view: the offscreen platform keeps each window's flushed pixels.
+// What the platform shows of the view: the offscreen platform keeps each window's flushed pixels; on
+// X this reads the window's pixels back from the server.
 QImage Screen(const CStakkoView& view)
 {
     const QPoint at = view.mapTo(view.window(), QPoint(0, 0));
@@ -88,6 +91,15 @@ TEST_F(ScreenMatchesComposeTest, EveryStepOfASeededGameShowsAWholeCompose)
     const std::vector<int> walk = OptionWalk();
     constexpr int kStepsPerOption = 30;
     bool downHeld = false;
+    // The piece kinds follow the clock, so a game over can come; its box opens inside the tick and
+    // is answered as a player would.
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (box != nullptr && box->isVisible()) box->accept();
+    });
+    closer.start();
 
     for (int step = 0; step < int(walk.size()) * kStepsPerOption; ++step) {
         if (step % kStepsPerOption == 0) Action(walk[step / kStepsPerOption])->trigger();
@@ -125,3 +137,28 @@ TEST_F(ScreenMatchesComposeTest, EveryStepOfASeededGameShowsAWholeCompose)
 }
 
 }  // namespace
+
+// An expose shows what the window's backing store holds, without asking the view to paint: every
+// frame the view showed must be in it, however the view sent it to the screen.
+TEST_F(ScreenMatchesComposeTest, AnExposeAfterFallingStepsShowsAWholeCompose)
+{
+    ArtCache art;
+    SettingsStore store;
+    for (int step = 0; step < 40; ++step) {
+        view().flow().Tick();
+        QApplication::processEvents();
+    }
+    QWidget cover(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+    cover.setGeometry(QRect(view().mapToGlobal(QPoint(0, 0)), QSize(kViewWidth, kViewHeight)));
+    cover.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
+    QApplication::processEvents();
+    cover.hide();
+    // The expose of the uncovered view reaches it and is answered.
+    QTest::qWait(200);
+    QApplication::processEvents();
+
+    const QImage shown = Screen(view());
+    const QImage expected = WholeCompose(state(), static_cast<std::uint32_t>(ReadBestScore(store)), art);
+    ASSERT_EQ(FirstDifferingRow(shown, expected), -1) << "piece at " << state().pieceX << ", " << state().pieceY;
+}
