@@ -102,8 +102,7 @@ void GameFlow::OnDraw()
 void GameFlow::HardDrop()
 {
     if (TestLanding(state_) != 1)
-        while (advancePiece(state_) != 1) {
-        }
+        while (advancePiece(state_) != 1) {}
     LandPiece(state_, *this);
     SpawnPiece(state_, *this);
     // Deliberate: see docs/architecture.md, "Quirks".

@@ -24,7 +24,8 @@ QRect pieceCellsRect(const PieceMatrix& piece, int x, int y)
         }
     }
     if (right < 0) return {};
-    return QRect(x + left * kCellSize, y + top * kCellSize, (right - left + 1) * kCellSize, (bottom - top + 1) * kCellSize);
+    return QRect(x + left * kCellSize, y + top * kCellSize, (right - left + 1) * kCellSize,
+                 (bottom - top + 1) * kCellSize);
 }
 
 }  // namespace klotzfall::render

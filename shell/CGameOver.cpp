@@ -8,7 +8,9 @@
 namespace klotzfall::shell {
 
 CGameOver::CGameOver(int finalScore, bool isNewBest, QWidget* parent)
-    : QDialog(parent), finalScore_(finalScore), isNewBest_(isNewBest)
+    : QDialog(parent),
+      finalScore_(finalScore),
+      isNewBest_(isNewBest)
 {
     setWindowTitle(QStringLiteral("Game Over."));
     const DialogUnits du(font());

@@ -120,8 +120,7 @@ void CMainFrame::OnHelpContents()
 bool CMainFrame::event(QEvent* event)
 {
     // Deliberate: see docs/architecture.md, "Quirks".
-    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
-        activation_.OnActivate();
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) activation_.OnActivate();
     return QMainWindow::event(event);
 }
 

@@ -39,10 +39,12 @@ int plainWordDepth(xcb_connection_t* c, xcb_visualid_t visual)
             for (auto v = xcb_depth_visuals_iterator(depths.data); v.rem > 0; xcb_visualtype_next(&v)) {
                 if (v.data->visual_id != visual) continue;
                 const int depth = depths.data->depth;
-                const bool rgb = v.data->red_mask == 0xff0000 && v.data->green_mask == 0xff00 && v.data->blue_mask == 0xff;
+                const bool rgb =
+                    v.data->red_mask == 0xff0000 && v.data->green_mask == 0xff00 && v.data->blue_mask == 0xff;
                 if (!rgb || (depth != 24 && depth != 32)) return 0;
                 for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem > 0; xcb_format_next(&f))
-                    if (f.data->depth == depth) return f.data->bits_per_pixel == 32 && f.data->scanline_pad == 32 ? depth : 0;
+                    if (f.data->depth == depth)
+                        return f.data->bits_per_pixel == 32 && f.data->scanline_pad == 32 ? depth : 0;
                 return 0;
             }
         }
@@ -114,10 +116,11 @@ bool DirectPresenter::present(QWidget& widget, const QImage& image, const QRect&
     rows_.resize(bytes);
     char* out = rows_.data();
     for (int y = rect.top(); y <= rect.bottom(); ++y, out += rowBytes)
-        std::memcpy(out, image.constScanLine(y) + rect.left() * render::kPixelBytes, static_cast<std::size_t>(rowBytes));
+        std::memcpy(out, image.constScanLine(y) + rect.left() * render::kPixelBytes,
+                    static_cast<std::size_t>(rowBytes));
     xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_, static_cast<uint16_t>(rect.width()),
-                  static_cast<uint16_t>(rect.height()), static_cast<int16_t>(onTop.x()), static_cast<int16_t>(onTop.y()),
-                  0, static_cast<uint8_t>(depth_), static_cast<uint32_t>(bytes),
+                  static_cast<uint16_t>(rect.height()), static_cast<int16_t>(onTop.x()),
+                  static_cast<int16_t>(onTop.y()), 0, static_cast<uint8_t>(depth_), static_cast<uint32_t>(bytes),
                   reinterpret_cast<const uint8_t*>(rows_.constData()));
     xcb_flush(c);
     return true;

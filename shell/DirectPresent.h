@@ -35,7 +35,7 @@ private:
     bool onX_ = false;
     unsigned window_ = 0;  // the X window gc_ and depth_ belong to
     unsigned gc_ = 0;
-    int depth_ = 0;        // 0: the window's pixels are not plain 32-bit 0xAARRGGBB words
+    int depth_ = 0;  // 0: the window's pixels are not plain 32-bit 0xAARRGGBB words
     QByteArray rows_;
 };
 

@@ -51,8 +51,8 @@ protected:
     }
 };
 
-const std::vector<std::string> kNewGameRequests = {
-    "Title Klotzfall", "CreateOffscreen", "Sleep 100", "StartTimer", "DrawSidePanel"};
+const std::vector<std::string> kNewGameRequests = {"Title Klotzfall", "CreateOffscreen", "Sleep 100", "StartTimer",
+                                                   "DrawSidePanel"};
 
 std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b)
 {
@@ -167,9 +167,10 @@ TEST_F(GameFlowTest, GameOverInsideATickDrawsTheNewGamesPreviewThenBoard)
     BlockTheSpawn();
     PlaceSquareAboutToLand();
     flow.Tick();
-    EXPECT_THAT(platform.log,
-                ElementsAreArray(Concat({"Sound DOWN", "Number 40 312 115", "StopTimer", "StoreBest 40", "GameOverBox 40 best"},
-                                        Concat(kNewGameRequests, {"Preview 305 225", "DrawBoard"}))));
+    EXPECT_THAT(
+        platform.log,
+        ElementsAreArray(Concat({"Sound DOWN", "Number 40 312 115", "StopTimer", "StoreBest 40", "GameOverBox 40 best"},
+                                Concat(kNewGameRequests, {"Preview 305 225", "DrawBoard"}))));
     EXPECT_EQ(state.score, 0);
     EXPECT_EQ(state.board[playfieldIndex(4, 1)], -1) << "the new game's playfield";
     EXPECT_TRUE(platform.timerRunning);
@@ -181,9 +182,9 @@ TEST_F(GameFlowTest, GameOverInsideADropDrawsOnlyThePreview)
     BlockTheSpawn();
     PlacePiece(1, 200, 300);
     flow.OnKeyDown(GameKey::Space);
-    EXPECT_THAT(platform.log,
-                ElementsAreArray(Concat({"Sound DOWN", "Number 0 312 115", "StopTimer", "StoreBest 0", "GameOverBox 0 plain"},
-                                        Concat(kNewGameRequests, {"Preview 305 225"}))));
+    EXPECT_THAT(platform.log, ElementsAreArray(Concat(
+                                  {"Sound DOWN", "Number 0 312 115", "StopTimer", "StoreBest 0", "GameOverBox 0 plain"},
+                                  Concat(kNewGameRequests, {"Preview 305 225"}))));
 }
 
 TEST_F(GameFlowTest, NewGameRunsAtOnceAfterTheBoxClosesAlthoughActivationPausedIt)
@@ -426,24 +427,23 @@ TEST_P(ChoiceCommandTest, SetsTheFieldWritesItsDigitAndRepaints)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllChoices, ChoiceCommandTest,
-    ::testing::Values(ChoiceCase{32772, &GameState::tilesetId, 130, "Write Tileset 0"},
-                      ChoiceCase{32773, &GameState::tilesetId, 144, "Write Tileset 1"},
-                      ChoiceCase{32774, &GameState::tilesetId, 145, "Write Tileset 2"},
-                      ChoiceCase{32775, &GameState::tilesetId, 146, "Write Tileset 3"},
-                      ChoiceCase{32778, &GameState::tilesetId, 147, "Write Tileset 4"},
-                      ChoiceCase{32780, &GameState::tilesetId, 148, "Write Tileset 5"},
-                      ChoiceCase{32782, &GameState::tilesetId, 149, "Write Tileset 6"},
-                      ChoiceCase{32789, &GameState::tilesetId, 162, "Write Tileset 7"},
-                      ChoiceCase{32790, &GameState::tilesetId, 163, "Write Tileset 8"},
-                      ChoiceCase{32783, &GameState::backgroundId, 131, "Write MAINFON 0"},
-                      ChoiceCase{32784, &GameState::backgroundId, 150, "Write MAINFON 1"},
-                      ChoiceCase{32785, &GameState::backgroundId, 151, "Write MAINFON 2"},
-                      ChoiceCase{32786, &GameState::backgroundId, 152, "Write MAINFON 3"},
-                      ChoiceCase{32787, &GameState::fontColor, 32787, "Write FontColor 1"},
-                      ChoiceCase{32788, &GameState::fontColor, 32788, "Write FontColor 0"},
-                      ChoiceCase{32791, &GameState::fontColor, 32791, "Write FontColor 2"}));
+INSTANTIATE_TEST_SUITE_P(AllChoices, ChoiceCommandTest,
+                         ::testing::Values(ChoiceCase{32772, &GameState::tilesetId, 130, "Write Tileset 0"},
+                                           ChoiceCase{32773, &GameState::tilesetId, 144, "Write Tileset 1"},
+                                           ChoiceCase{32774, &GameState::tilesetId, 145, "Write Tileset 2"},
+                                           ChoiceCase{32775, &GameState::tilesetId, 146, "Write Tileset 3"},
+                                           ChoiceCase{32778, &GameState::tilesetId, 147, "Write Tileset 4"},
+                                           ChoiceCase{32780, &GameState::tilesetId, 148, "Write Tileset 5"},
+                                           ChoiceCase{32782, &GameState::tilesetId, 149, "Write Tileset 6"},
+                                           ChoiceCase{32789, &GameState::tilesetId, 162, "Write Tileset 7"},
+                                           ChoiceCase{32790, &GameState::tilesetId, 163, "Write Tileset 8"},
+                                           ChoiceCase{32783, &GameState::backgroundId, 131, "Write MAINFON 0"},
+                                           ChoiceCase{32784, &GameState::backgroundId, 150, "Write MAINFON 1"},
+                                           ChoiceCase{32785, &GameState::backgroundId, 151, "Write MAINFON 2"},
+                                           ChoiceCase{32786, &GameState::backgroundId, 152, "Write MAINFON 3"},
+                                           ChoiceCase{32787, &GameState::fontColor, 32787, "Write FontColor 1"},
+                                           ChoiceCase{32788, &GameState::fontColor, 32788, "Write FontColor 0"},
+                                           ChoiceCase{32791, &GameState::fontColor, 32791, "Write FontColor 2"}));
 
 TEST_F(GameFlowTest, SwitchCommandsFlipRedrawAndWriteOnlyTheSound)
 {
