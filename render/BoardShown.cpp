@@ -1,5 +1,7 @@
 #include "render/BoardShown.h"
 
+#include <algorithm>
+
 namespace klotzfall::render {
 
 using namespace game;
@@ -18,12 +20,24 @@ bool samePiece(const BoardShown& shown, const GameState& state)
 
 QRect pieceCellsRect(const PieceMatrix& piece, int x, int y)
 {
-    QRect cells;
-    for (int i = 0; i < kMatrixSize; ++i)
-        for (int j = 0; j < kMatrixSize; ++j)
-            if (piece[matrixIndex(i, j)] >= 0)
-                cells |= QRect(x + i * kCellSize, y + j * kCellSize, kCellSize, kCellSize);
-    return cells;
+    // Plain bounds of the filled cells: a QRect union per cell costs more than the rest of a
+    // tick's drawing between landings.
+    int left = kMatrixSize;
+    int right = -1;
+    int top = kMatrixSize;
+    int bottom = -1;
+    for (int i = 0; i < kMatrixSize; ++i) {
+        for (int j = 0; j < kMatrixSize; ++j) {
+            if (piece[matrixIndex(i, j)] < 0) continue;
+            left = std::min(left, i);
+            right = std::max(right, i);
+            top = std::min(top, j);
+            bottom = std::max(bottom, j);
+        }
+    }
+    if (right < 0) return {};
+    return QRect(x + left * kCellSize, y + top * kCellSize, (right - left + 1) * kCellSize,
+                 (bottom - top + 1) * kCellSize);
 }
 
 }  // namespace klotzfall::render

@@ -89,6 +89,7 @@ void CStakkoView::paintEvent(QPaintEvent* event)
         painter.setClipRegion(asked);
         painter.drawImage(QPoint(0, 0), window_);
     }
+    painted_ = true;
 #ifdef KLOTZFALL_MEASURE
     reportFirstFrame();
 #endif
@@ -246,6 +247,7 @@ void CStakkoView::openMakerPage()
 void CStakkoView::present(const QRect& rect)
 {
     if (insidePaint_) return;
+    if (painted_ && directPresenter_.present(*this, window_, rect)) return;
     ownDrawing_ += rect;
     update(rect);
 }

@@ -16,6 +16,7 @@
 #include "render/ArtCatalogue.h"
 #include "render/OffscreenBuffer.h"
 #include "settings/SettingsStore.h"
+#include "shell/DirectPresent.h"
 #include "sound/SoundEffects.h"
 
 namespace klotzfall::shell {
@@ -80,6 +81,9 @@ private:
     QBasicTimer tickTimer_;
     // Parts of the view that wait to show what the program drew; a paint beyond them is the system's.
     QRegion ownDrawing_;
+    DirectPresenter directPresenter_;
+    // Until the first paint the window shows nothing of the view to draw over directly.
+    bool painted_ = false;
     bool repaintRequested_ = false;
     bool insidePaint_ = false;
     bool watchesScreen_ = false;

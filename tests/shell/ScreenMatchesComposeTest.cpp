@@ -5,9 +5,12 @@
 // pixels at that ratio.
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <cstring>
@@ -44,9 +47,10 @@ std::vector<int> OptionWalk()
     return walk;
 }
 
-// What the platform shows of the view: the offscreen platform keeps each window's flushed pixels.
-// Scaled, it grabs no more than the window's logical size, so on a dense screen the test takes what
-// the view will show, its window image; the end-to-end scale tests read that screen under X.
+// What the platform shows of the view: the offscreen platform keeps each window's flushed pixels; on
+// X this reads the window's pixels back from the server. Scaled, the offscreen platform grabs no
+// more than the window's logical size, so on a dense screen the test takes what the view will
+// show, its window image; the end-to-end scale tests read that screen under X.
 QImage Screen(const CStakkoView& view)
 {
     if (view.devicePixelRatioF() != 1.0) {
@@ -97,6 +101,15 @@ TEST_F(ScreenMatchesComposeTest, EveryStepOfASeededGameShowsAWholeCompose)
     const std::vector<int> walk = OptionWalk();
     constexpr int kStepsPerOption = 30;
     bool downHeld = false;
+    // The piece kinds follow the clock, so a game over can come; its box opens inside the tick and
+    // is answered as a player would.
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (box != nullptr && box->isVisible()) box->accept();
+    });
+    closer.start();
 
     for (int step = 0; step < int(walk.size()) * kStepsPerOption; ++step) {
         if (step % kStepsPerOption == 0) Action(walk[step / kStepsPerOption])->trigger();
@@ -137,3 +150,35 @@ TEST_F(ScreenMatchesComposeTest, EveryStepOfASeededGameShowsAWholeCompose)
 }
 
 }  // namespace
+
+// An expose shows what the window's backing store holds, without asking the view to paint: every
+// frame the view showed must be in it, however the view sent it to the screen.
+TEST_F(ScreenMatchesComposeTest, AnExposeAfterFallingStepsShowsAWholeCompose)
+{
+    ArtCache art;
+    SettingsStore store;
+    for (int step = 0; step < 40; ++step) {
+        view().flow().Tick();
+        QApplication::processEvents();
+    }
+    QWidget cover(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+    cover.setGeometry(QRect(view().mapToGlobal(QPoint(0, 0)), QSize(kViewWidth, kViewHeight)));
+    cover.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
+    QApplication::processEvents();
+    cover.hide();
+    // The expose of the uncovered view reaches it and is answered: poll until the screen settles.
+    const auto wholeCompose = [&] {
+        return WholeCompose(state(), static_cast<std::uint32_t>(ReadBestScore(store)), art, view().devicePixelRatioF());
+    };
+    QElapsedTimer waited;
+    waited.start();
+    QImage shown = Screen(view());
+    QImage expected = wholeCompose();
+    while (FirstDifferingRow(shown, expected) != -1 && waited.elapsed() < 5000) {
+        QTest::qWait(20);
+        shown = Screen(view());
+        expected = wholeCompose();
+    }
+    ASSERT_EQ(FirstDifferingRow(shown, expected), -1) << "piece at " << state().pieceX << ", " << state().pieceY;
+}
