@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# On sway: drops at the spawn column fill the well; the game-over box opens with a title bar and
+# the game stops behind it; closing it in the way given hands over to a new game that runs on an
+# empty well, unpaused, and stays so.
+#   wayland-game-over.sh return | space | escape | close_box
+# A click on OK is not among them: the headless seat has no pointer (its only devices are the
+# virtual keyboards), so Qt binds no wl_pointer and sway's "seat cursor press" reaches no client.
+source "$(dirname "$0")/wayland-lib.sh"
+
+how=${1:-return}
+start_sway
+start_game
+shoot
+empty_bottom=$(region_signature 20 380 260 100)
+
+for _ in $(seq 40); do
+  window_shown "Game Over." && break
+  press -k space
+done
+wait_until 5000 window_shown "Game Over." || fail "the well filled up but no game-over box appeared"
+read -r _ _ box_width box_height box_title _ < <(window_info "Game Over.")
+note "game-over box $box_width x $box_height, title bar $box_title"
+(( box_title > 0 )) || fail "the game-over box has no title bar"
+board_frozen || fail "the game went on behind the game-over box"
+wait_until 5000 window_focused "Game Over." || fail "the game-over box did not take the keys"
+
+case "$how" in
+  return) press -k Return ;;
+  space) press -k space ;;
+  escape) press -k Escape ;;
+  # What the compositor does for its close box and its close binding.
+  close_box) sway_do '[title="^Game Over\.$"]' kill ;;
+  *) fail "unknown way of closing: $how" ;;
+esac
+wait_until 5000 window_gone "Game Over." || fail "$how did not close the game-over box"
+wait_until 5000 eval 'shoot && [ "$(region_signature 20 380 260 100)" = "$empty_bottom" ]' ||
+  fail "the new game did not start on an empty well"
+# A piece falls by itself within a second, and no pause picture comes, not even once the
+# compositor has handed the keys back to the main window.
+board_moves 1000 || fail "no piece fell within a second of closing the box"
+wait_until 5000 window_focused Klotzfall || fail "the keys did not come back to the game"
+sleep 0.5
+paused_shown && fail "the new game is paused"
+board_moves || fail "the new game stopped"
