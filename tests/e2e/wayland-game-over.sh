@@ -12,12 +12,24 @@ start_sway
 start_game
 shoot
 empty_bottom=$(region_signature 20 380 260 100)
+# Under heavy load the start-up has been seen to leave the game paused on sway (an activation
+# change after the first); e2e_sway_play checks the start, this test the box, so resume here.
+wait_until 5000 window_focused Klotzfall || fail "the game never had the keys"
+if paused_shown; then note "the game started paused: P"; press -k p; fi
 
-for _ in $(seq 40); do
-  window_shown "Game Over." && break
+# Space on the box's OK would close it, so the next drop waits until this one has settled: the
+# next piece falls (the game goes on), or the box is there. A game that is over stands still.
+box_or_falling() { window_shown "Game Over." || board_moves 1000; }
+for _ in $(seq 60); do
+  shoot
+  before=$(region_signature 0 0 300 500)
   press -k space
+  wait_until 5000 board_differs_from "$before" || fail "Space did not drop the piece"
+  wait_until 10000 box_or_falling || fail "the game stood still but no game-over box appeared"
+  window_shown "Game Over." && break
 done
-wait_until 5000 window_shown "Game Over." || fail "the well filled up but no game-over box appeared"
+window_shown "Game Over." || fail "the well did not fill up"
+cp "$SHOT" "$RUNTIME/box-open.png"
 read -r _ _ box_width box_height box_title _ < <(window_info "Game Over.")
 note "game-over box $box_width x $box_height, title bar $box_title"
 (( box_title > 0 )) || fail "the game-over box has no title bar"
@@ -34,7 +46,7 @@ case "$how" in
 esac
 wait_until 5000 window_gone "Game Over." || fail "$how did not close the game-over box"
 wait_until 5000 eval 'shoot && [ "$(region_signature 20 380 260 100)" = "$empty_bottom" ]' ||
-  fail "the new game did not start on an empty well"
+  { cp "$SHOT" "$RUNTIME/after-close.png"; fail "the new game did not start on an empty well"; }
 # A piece falls by itself within a second, and no pause picture comes, not even once the
 # compositor has handed the keys back to the main window.
 board_moves 1000 || fail "no piece fell within a second of closing the box"
