@@ -45,6 +45,7 @@ case "$how" in
   *) fail "unknown way of closing: $how" ;;
 esac
 wait_until 5000 window_gone "Game Over." || fail "$how did not close the game-over box"
+paused_shown && { cp "$SHOT" "$RUNTIME/after-close.png"; fail "the new game is paused after $how closed the box"; }
 wait_until 5000 eval 'shoot && [ "$(region_signature 20 380 260 100)" = "$empty_bottom" ]' ||
   { cp "$SHOT" "$RUNTIME/after-close.png"; fail "the new game did not start on an empty well"; }
 # A piece falls by itself within a second, and no pause picture comes, not even once the
