@@ -39,7 +39,8 @@ ArtCache& RealArt()
             loaded.insert(e.bitmapId, standIn);
             ++missing;
         }
-        if (missing > 0) std::fprintf(stderr, "note: %d pictures missing from the resources, stand-ins used\n", missing);
+        if (missing > 0)
+            std::fprintf(stderr, "note: %d pictures missing from the resources, stand-ins used\n", missing);
         return loaded;
     }();
     return art;
@@ -180,7 +181,8 @@ public:
                 seconds_[run.run_name.function_name].push_back(run.real_accumulated_time /
                                                                static_cast<double>(run.iterations));
             else if (median)
-                medians_[run.run_name.function_name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                medians_[run.run_name.function_name] =
+                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -224,7 +226,8 @@ int main(int argc, char** argv)
     const double falls = reporter.Median("BM_TickDrawing_PieceFalls");
     if (rectFloor > 0.0 && falls > 0.0) {
         std::printf("floor (one copy of the changed rectangle): %.3f us\n", rectFloor * 1e6);
-        std::printf("%-30s %8.3f us  = %5.2f x that floor\n", "BM_TickDrawing_PieceFalls", falls * 1e6, falls / rectFloor);
+        std::printf("%-30s %8.3f us  = %5.2f x that floor\n", "BM_TickDrawing_PieceFalls", falls * 1e6,
+                    falls / rectFloor);
     }
     return 0;
 }

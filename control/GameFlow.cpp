@@ -107,8 +107,7 @@ void GameFlow::HardDrop()
 {
     if (state_.currentKind == kNoPiece) return;
     if (TestLanding(state_) != 1)
-        while (advancePiece(state_) != 1) {
-        }
+        while (advancePiece(state_) != 1) {}
     LandPiece(state_, *this);
     SpawnPiece(state_, *this);
     // Deliberate: see docs/architecture.md, "Quirks".

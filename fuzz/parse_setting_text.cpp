@@ -20,8 +20,8 @@ std::int32_t referenceParse(std::string_view text)
     const std::string terminated(text.substr(0, text.find('\0')));
     errno = 0;
     const long long n = std::strtoll(terminated.c_str(), nullptr, 10);
-    return static_cast<std::int32_t>(std::clamp<long long>(n, std::numeric_limits<std::int32_t>::min(),
-                                                           std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(
+        std::clamp<long long>(n, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace

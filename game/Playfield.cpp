@@ -9,8 +9,7 @@ void ResetPlayfield(GameState& state)
         state.board[playfieldIndex(kLeftWallColumn, row)] = kWallCell;
         state.board[playfieldIndex(kRightWallColumn, row)] = kWallCell;
     }
-    for (int column = 0; column < kColumns; ++column)
-        state.board[playfieldIndex(column, kFloorRow)] = kWallCell;
+    for (int column = 0; column < kColumns; ++column) state.board[playfieldIndex(column, kFloorRow)] = kWallCell;
 }
 
 void ClearCurrentPiece(GameState& state) { state.current.fill(kEmptyCell); }
@@ -27,8 +26,7 @@ int TestLanding(const GameState& state)
     const int rowBelow = (state.pieceY + kCellSize) / kCellSize;
     for (int j = 0; j < kMatrixSize; ++j)
         for (int k = 0; k < kMatrixSize; ++k)
-            if (state.current[matrixIndex(j, k)] >= 0 && isObstacle(state.board, c0 + j, rowBelow + k))
-                return 1;
+            if (state.current[matrixIndex(j, k)] >= 0 && isObstacle(state.board, c0 + j, rowBelow + k)) return 1;
     return 0;
 }
 

@@ -66,9 +66,11 @@ bool keepBackdrop(const GameState& state, OffscreenBuffer& offscreen, const QIma
 {
     const QRect boardRect(0, 0, kBoardWidth, kBoardHeight);
     const bool grid = state.gridHidden <= 0;
-    if (background == nullptr || !background->rect().contains(boardRect) || background->format() != QImage::Format_RGB32)
+    if (background == nullptr || !background->rect().contains(boardRect) ||
+        background->format() != QImage::Format_RGB32)
         return false;
-    if (offscreen.backdrop.isNull() || offscreen.backdropSource != background->cacheKey() || offscreen.backdropGrid != grid) {
+    if (offscreen.backdrop.isNull() || offscreen.backdropSource != background->cacheKey() ||
+        offscreen.backdropGrid != grid) {
         offscreen.backdrop = background->copy(boardRect);
         QPainter painter(&offscreen.backdrop);
         DrawGrid(state, painter);
@@ -176,8 +178,10 @@ QRect DrawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& wind
 
     // What the off-screen image held before decides the picture when the background is missing,
     // so only a board composed over the backdrop can later be composed again in parts.
-    shown = BoardShown{backdropKept, state.board, state.current, state.pieceX, state.pieceY, state.paused,
-                       state.fontColor, grid, offscreen.backdropSource, tilesKey};
+    shown = BoardShown{backdropKept,    state.board,  state.current,
+                       state.pieceX,    state.pieceY, state.paused,
+                       state.fontColor, grid,         offscreen.backdropSource,
+                       tilesKey};
     return copyChangedRows(window, a, boardRect);
 }
 

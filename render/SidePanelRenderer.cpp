@@ -41,7 +41,8 @@ void DrawNextPreview(const GameState& state, QPainter& dest, int x, int y, ArtCa
     for (int i = 0; i < kMatrixSize; ++i) {
         for (int j = 0; j < kMatrixSize; ++j) {
             const CellCode v = state.next[matrixIndex(i, j)];
-            if (v >= 0) copyPictureRect(dest, tiles, tileRect(v), QPoint(x + kNextPieceDx + i * kCellSize, y + j * kCellSize));
+            if (v >= 0)
+                copyPictureRect(dest, tiles, tileRect(v), QPoint(x + kNextPieceDx + i * kCellSize, y + j * kCellSize));
         }
     }
 }

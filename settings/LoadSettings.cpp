@@ -33,10 +33,7 @@ void LoadSettings(GameState& state, SettingsReader& store)
     }
 }
 
-std::int32_t ReadBestScore(SettingsReader& store)
-{
-    return store.ReadSetting(kBestKey).value_or(0);
-}
+std::int32_t ReadBestScore(SettingsReader& store) { return store.ReadSetting(kBestKey).value_or(0); }
 
 bool StoreBestScore(int score, SettingsReader& reader, SettingsWriter& writer, const std::function<void()>& playBest)
 {

@@ -10,22 +10,13 @@ using namespace game;
 
 namespace {
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-std::size_t settingCapacity(std::string_view key)
-{
-    return key == kBestKey ? kBestCapacity : kSettingCapacity;
-}
+std::size_t settingCapacity(std::string_view key) { return key == kBestKey ? kBestCapacity : kSettingCapacity; }
 
 std::optional<std::int32_t> parseSettingText(std::string_view text, std::size_t capacity)
 {

@@ -42,17 +42,15 @@ bool lockIsObtainable(const QString& settingsFile)
 
 }  // namespace
 
-SettingsStore::SettingsStore()
-{
-    open();
-}
+SettingsStore::SettingsStore() { open(); }
 
 SettingsStore::~SettingsStore() = default;
 
 void SettingsStore::open()
 {
-    settings_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(kOrganizationName),
-                                            QString::fromLatin1(kApplicationName));
+    settings_ =
+        std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                    QString::fromLatin1(kOrganizationName), QString::fromLatin1(kApplicationName));
 }
 
 std::optional<std::int32_t> SettingsStore::ReadSetting(std::string_view key)

@@ -42,8 +42,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     icon->setPixmap(QIcon(QStringLiteral(":/icons/128-32.png")).pixmap(side, side));
     icon->setObjectName(QStringLiteral("programIcon"));
 
-    centredLine(QStringLiteral("Klotzfall Version %1").arg(QLatin1String(kVersionText)), du.rect(50, 15, 151, 8),
-                this);
+    centredLine(QStringLiteral("Klotzfall Version %1").arg(QLatin1String(kVersionText)), du.rect(50, 15, 151, 8), this);
     centredLine(QStringLiteral("Made by Orvane Games"), du.rect(50, 30, 151, 8), this);
 
     okButton_ = new QPushButton(QStringLiteral("OK"), this);

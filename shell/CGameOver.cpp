@@ -8,7 +8,9 @@
 namespace klotzfall::shell {
 
 CGameOver::CGameOver(int finalScore, bool isNewBest, QWidget* parent)
-    : QDialog(parent), finalScore_(finalScore), isNewBest_(isNewBest)
+    : QDialog(parent),
+      finalScore_(finalScore),
+      isNewBest_(isNewBest)
 {
     // Caption and close box only: a window manager otherwise offers minimize and maximize too.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -4,8 +4,8 @@
 
 #include "control/MenuCommands.h"
 #include "settings/SettingsStore.h"
-#include "shell/CAboutDlg.h"
 #include "shell/BuildSettings.h"
+#include "shell/CAboutDlg.h"
 #include "shell/CMainFrame.h"
 
 namespace klotzfall::shell {

@@ -1,6 +1,5 @@
 #include "shell/KeyMapping.h"
 
-
 namespace klotzfall::shell {
 
 using namespace control;

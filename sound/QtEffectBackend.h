@@ -23,7 +23,8 @@ class QtEffectBackend final : public EffectBackend {
 public:
     // Reads <folder>/<NAME>.wav for each name before returning (bounded to a second in all);
     // a name whose file is missing is left out.
-    explicit QtEffectBackend(std::span<const std::string_view> names, const QString& folder = QStringLiteral(":/sounds"));
+    explicit QtEffectBackend(std::span<const std::string_view> names,
+                             const QString& folder = QStringLiteral(":/sounds"));
     ~QtEffectBackend() override;
 
     bool has(std::string_view name) const override;

@@ -10,7 +10,8 @@ SoundEffects::SoundEffects(std::unique_ptr<EffectBackend> backend) : backend_(st
 
 SoundEffects::~SoundEffects() = default;
 
-void SoundEffects::PlaySoundEffect(std::string_view name, int soundOff) {
+void SoundEffects::PlaySoundEffect(std::string_view name, int soundOff)
+{
     // Muting only keeps new effects from starting; one already playing runs on.
     if (soundOff != 0 || !backend_->has(name)) return;
     if (!lastStarted_.empty()) backend_->stop(lastStarted_);

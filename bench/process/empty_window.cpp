@@ -10,15 +10,15 @@
 // through the game's own code for them, and P pauses and resumes the tick, as in the game.
 
 #include <QAction>
-#include <QImage>
-#include <QRect>
 #include <QApplication>
 #include <QBasicTimer>
+#include <QImage>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRect>
 #include <QShowEvent>
 #include <QTimerEvent>
 #include <QWidget>

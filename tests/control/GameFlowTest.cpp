@@ -53,8 +53,8 @@ protected:
     }
 };
 
-const std::vector<std::string> kNewGameRequests = {
-    "Title Klotzfall", "CreateOffscreen", "Sleep 100", "StartTimer", "DrawSidePanel"};
+const std::vector<std::string> kNewGameRequests = {"Title Klotzfall", "CreateOffscreen", "Sleep 100", "StartTimer",
+                                                   "DrawSidePanel"};
 
 std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b)
 {
@@ -117,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         BeforeFirstPaintCase{"Space", [](GameFlow& f, ActivationRule&) { f.OnKeyDown(GameKey::Space); }},
         BeforeFirstPaintCase{"Arrows",
                              [](GameFlow& f, ActivationRule&) {
-                                 for (GameKey k : {GameKey::Left, GameKey::Right, GameKey::Up, GameKey::Down}) f.OnKeyDown(k);
+                                 for (GameKey k : {GameKey::Left, GameKey::Right, GameKey::Up, GameKey::Down})
+                                     f.OnKeyDown(k);
                              }},
         BeforeFirstPaintCase{"PauseCommand", [](GameFlow& f, ActivationRule&) { f.OnOptionCommand(kPauseCommand); }},
         BeforeFirstPaintCase{"PauseButton", [](GameFlow& f, ActivationRule&) { f.OnLeftButtonDown(400, 80); }},
@@ -214,9 +215,10 @@ TEST_F(GameFlowTest, GameOverInsideATickDrawsTheNewGamesPreviewThenBoard)
     BlockTheSpawn();
     PlaceSquareAboutToLand();
     flow.Tick();
-    EXPECT_THAT(platform.log,
-                ElementsAreArray(Concat({"Sound DOWN", "Number 40 312 115", "StopTimer", "StoreBest 40", "GameOverBox 40 best"},
-                                        Concat(kNewGameRequests, {"Preview 305 225", "DrawBoard"}))));
+    EXPECT_THAT(
+        platform.log,
+        ElementsAreArray(Concat({"Sound DOWN", "Number 40 312 115", "StopTimer", "StoreBest 40", "GameOverBox 40 best"},
+                                Concat(kNewGameRequests, {"Preview 305 225", "DrawBoard"}))));
     EXPECT_EQ(state.score, 0);
     EXPECT_EQ(state.board[playfieldIndex(4, 1)], -1) << "the new game's playfield";
     EXPECT_TRUE(platform.timerRunning);
@@ -228,9 +230,9 @@ TEST_F(GameFlowTest, GameOverInsideADropDrawsOnlyThePreview)
     BlockTheSpawn();
     PlacePiece(1, 200, 300);
     flow.OnKeyDown(GameKey::Space);
-    EXPECT_THAT(platform.log,
-                ElementsAreArray(Concat({"Sound DOWN", "Number 0 312 115", "StopTimer", "StoreBest 0", "GameOverBox 0 plain"},
-                                        Concat(kNewGameRequests, {"Preview 305 225"}))));
+    EXPECT_THAT(platform.log, ElementsAreArray(Concat(
+                                  {"Sound DOWN", "Number 0 312 115", "StopTimer", "StoreBest 0", "GameOverBox 0 plain"},
+                                  Concat(kNewGameRequests, {"Preview 305 225"}))));
 }
 
 TEST_F(GameFlowTest, NewGameRunsAtOnceAfterTheBoxClosesAlthoughActivationPausedIt)
@@ -336,18 +338,35 @@ INSTANTIATE_TEST_SUITE_P(
     GameOverBox, ActivationHandoverTest,
     ::testing::Values(
         // The re-activation comes through the event loop after the new game has started.
-        HandoverCase{"LateReactivation", {{H::BoxOpens, 0}, {H::Deactivate, 1}, {H::BoxClosesInactive, 500}, {H::Activate, 510}}, 0},
+        HandoverCase{"LateReactivation",
+                     {{H::BoxOpens, 0}, {H::Deactivate, 1}, {H::BoxClosesInactive, 500}, {H::Activate, 510}},
+                     0},
         // A window manager that hands the focus around more than once while the box is open.
-        HandoverCase{"ChangesWhileOpen", {{H::BoxOpens, 0}, {H::Deactivate, 1}, {H::Activate, 2}, {H::Deactivate, 3}, {H::BoxClosesInactive, 500}, {H::Activate, 505}}, 0},
+        HandoverCase{"ChangesWhileOpen",
+                     {{H::BoxOpens, 0},
+                      {H::Deactivate, 1},
+                      {H::Activate, 2},
+                      {H::Deactivate, 3},
+                      {H::BoxClosesInactive, 500},
+                      {H::Activate, 505}},
+                     0},
         // A stale deactivation before the window is active again belongs to the handover as well.
-        HandoverCase{"StaleDeactivationAfterClose", {{H::BoxOpens, 0}, {H::BoxClosesInactive, 500}, {H::Deactivate, 501}, {H::Activate, 502}}, 0},
+        HandoverCase{"StaleDeactivationAfterClose",
+                     {{H::BoxOpens, 0}, {H::BoxClosesInactive, 500}, {H::Deactivate, 501}, {H::Activate, 502}},
+                     0},
         // The window had the activation back before the box's call returned: nothing more to wait for.
         HandoverCase{"ActiveAtClose", {{H::BoxOpens, 0}, {H::Deactivate, 1}, {H::BoxClosesActive, 500}}, 0},
         // After the handover, switching away pauses as before.
-        HandoverCase{"SwitchAwayAfterHandover", {{H::BoxOpens, 0}, {H::BoxClosesInactive, 500}, {H::Activate, 510}, {H::Deactivate, 600}}, 1},
-        HandoverCase{"SwitchAwayWhenActiveAtClose", {{H::BoxOpens, 0}, {H::BoxClosesActive, 500}, {H::Deactivate, 600}}, 1},
+        HandoverCase{"SwitchAwayAfterHandover",
+                     {{H::BoxOpens, 0}, {H::BoxClosesInactive, 500}, {H::Activate, 510}, {H::Deactivate, 600}},
+                     1},
+        HandoverCase{
+            "SwitchAwayWhenActiveAtClose", {{H::BoxOpens, 0}, {H::BoxClosesActive, 500}, {H::Deactivate, 600}}, 1},
         // A re-activation that never comes: the rule is back once the bound has passed.
-        HandoverCase{"LostReactivation", {{H::BoxOpens, 0}, {H::BoxClosesInactive, 500}, {H::Activate, 500 + ActivationRule::kModalHandoverMs + 1}}, 1},
+        HandoverCase{
+            "LostReactivation",
+            {{H::BoxOpens, 0}, {H::BoxClosesInactive, 500}, {H::Activate, 500 + ActivationRule::kModalHandoverMs + 1}},
+            1},
         // The bound is measured on a clock that may wrap around.
         HandoverCase{"ClockWraps", {{H::BoxOpens, 0}, {H::BoxClosesInactive, 0xFFFFFFF0u}, {H::Activate, 20}}, 0},
         // No box: every change pauses.
@@ -534,24 +553,23 @@ TEST_P(ChoiceCommandTest, SetsTheFieldWritesItsDigitAndRepaints)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllChoices, ChoiceCommandTest,
-    ::testing::Values(ChoiceCase{32772, &GameState::tilesetId, 130, "Write Tileset 0"},
-                      ChoiceCase{32773, &GameState::tilesetId, 144, "Write Tileset 1"},
-                      ChoiceCase{32774, &GameState::tilesetId, 145, "Write Tileset 2"},
-                      ChoiceCase{32775, &GameState::tilesetId, 146, "Write Tileset 3"},
-                      ChoiceCase{32778, &GameState::tilesetId, 147, "Write Tileset 4"},
-                      ChoiceCase{32780, &GameState::tilesetId, 148, "Write Tileset 5"},
-                      ChoiceCase{32782, &GameState::tilesetId, 149, "Write Tileset 6"},
-                      ChoiceCase{32789, &GameState::tilesetId, 162, "Write Tileset 7"},
-                      ChoiceCase{32790, &GameState::tilesetId, 163, "Write Tileset 8"},
-                      ChoiceCase{32783, &GameState::backgroundId, 131, "Write MAINFON 0"},
-                      ChoiceCase{32784, &GameState::backgroundId, 150, "Write MAINFON 1"},
-                      ChoiceCase{32785, &GameState::backgroundId, 151, "Write MAINFON 2"},
-                      ChoiceCase{32786, &GameState::backgroundId, 152, "Write MAINFON 3"},
-                      ChoiceCase{32787, &GameState::fontColor, 32787, "Write FontColor 1"},
-                      ChoiceCase{32788, &GameState::fontColor, 32788, "Write FontColor 0"},
-                      ChoiceCase{32791, &GameState::fontColor, 32791, "Write FontColor 2"}));
+INSTANTIATE_TEST_SUITE_P(AllChoices, ChoiceCommandTest,
+                         ::testing::Values(ChoiceCase{32772, &GameState::tilesetId, 130, "Write Tileset 0"},
+                                           ChoiceCase{32773, &GameState::tilesetId, 144, "Write Tileset 1"},
+                                           ChoiceCase{32774, &GameState::tilesetId, 145, "Write Tileset 2"},
+                                           ChoiceCase{32775, &GameState::tilesetId, 146, "Write Tileset 3"},
+                                           ChoiceCase{32778, &GameState::tilesetId, 147, "Write Tileset 4"},
+                                           ChoiceCase{32780, &GameState::tilesetId, 148, "Write Tileset 5"},
+                                           ChoiceCase{32782, &GameState::tilesetId, 149, "Write Tileset 6"},
+                                           ChoiceCase{32789, &GameState::tilesetId, 162, "Write Tileset 7"},
+                                           ChoiceCase{32790, &GameState::tilesetId, 163, "Write Tileset 8"},
+                                           ChoiceCase{32783, &GameState::backgroundId, 131, "Write MAINFON 0"},
+                                           ChoiceCase{32784, &GameState::backgroundId, 150, "Write MAINFON 1"},
+                                           ChoiceCase{32785, &GameState::backgroundId, 151, "Write MAINFON 2"},
+                                           ChoiceCase{32786, &GameState::backgroundId, 152, "Write MAINFON 3"},
+                                           ChoiceCase{32787, &GameState::fontColor, 32787, "Write FontColor 1"},
+                                           ChoiceCase{32788, &GameState::fontColor, 32788, "Write FontColor 0"},
+                                           ChoiceCase{32791, &GameState::fontColor, 32791, "Write FontColor 2"}));
 
 TEST_F(GameFlowTest, SwitchCommandsFlipRedrawAndWriteOnlyTheSound)
 {

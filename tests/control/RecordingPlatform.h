@@ -16,12 +16,20 @@ public:
     bool offscreenExists = false;
     bool timerRunning = false;
     std::uint32_t tick = 0;
-    std::uint32_t tickStep = 1;          // how far the clock moves per read
-    bool storeAnswer = false;            // what StoreBestScore answers
+    std::uint32_t tickStep = 1;            // how far the clock moves per read
+    bool storeAnswer = false;              // what StoreBestScore answers
     std::function<void()> onShowGameOver;  // runs "while the box is open"
 
-    void startTickTimer() override { timerRunning = true; log.push_back("StartTimer"); }
-    void stopTickTimer() override { timerRunning = false; log.push_back("StopTimer"); }
+    void startTickTimer() override
+    {
+        timerRunning = true;
+        log.push_back("StartTimer");
+    }
+    void stopTickTimer() override
+    {
+        timerRunning = false;
+        log.push_back("StopTimer");
+    }
     void Sleep(int ms) override
     {
         tick += static_cast<std::uint32_t>(ms);
@@ -29,7 +37,11 @@ public:
     }
     std::uint32_t tickCount() override { return tick += tickStep; }
     void setTitle(std::string_view title) override { log.push_back("Title " + std::string(title)); }
-    void createOffscreen() override { offscreenExists = true; log.push_back("CreateOffscreen"); }
+    void createOffscreen() override
+    {
+        offscreenExists = true;
+        log.push_back("CreateOffscreen");
+    }
     bool hasOffscreen() const override { return offscreenExists; }
     void DrawBoard() override { log.push_back("DrawBoard"); }
     void DrawSidePanel() override { log.push_back("DrawSidePanel"); }

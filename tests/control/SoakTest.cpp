@@ -36,10 +36,14 @@ public:
     {
         for (; seen_ < platform.log.size(); ++seen_) {
             const std::string& request = platform.log[seen_];
-            if (request == "Sound DOWN") rowsThisLanding_ = 0;
-            else if (request == "Sound REMOVE") ++rowsThisLanding_;
-            else if (request.rfind("Number ", 0) == 0) expectedScore_ += PointsFor(rowsThisLanding_), expectedLines_ += rowsThisLanding_;
-            else if (request.rfind("Title ", 0) == 0) expectedScore_ = 0, expectedLines_ = 0;
+            if (request == "Sound DOWN")
+                rowsThisLanding_ = 0;
+            else if (request == "Sound REMOVE")
+                ++rowsThisLanding_;
+            else if (request.rfind("Number ", 0) == 0)
+                expectedScore_ += PointsFor(rowsThisLanding_), expectedLines_ += rowsThisLanding_;
+            else if (request.rfind("Title ", 0) == 0)
+                expectedScore_ = 0, expectedLines_ = 0;
         }
     }
     void LogCleared() { seen_ = 0; }
@@ -60,9 +64,11 @@ private:
         if (s.board[playfieldIndex(0, r)] != 0 || s.board[playfieldIndex(14, r)] != 0)
             return ::testing::AssertionFailure() << "wall broken in row " << r;
     for (int c = 0; c < kColumns; ++c)
-        if (s.board[playfieldIndex(c, kFloorRow)] != 0) return ::testing::AssertionFailure() << "floor broken in column " << c;
+        if (s.board[playfieldIndex(c, kFloorRow)] != 0)
+            return ::testing::AssertionFailure() << "floor broken in column " << c;
     for (int i = 0; i < kPlayfieldCells; ++i)
-        if (s.board[i] < -1 || s.board[i] > 8) return ::testing::AssertionFailure() << "code " << s.board[i] << " at " << i;
+        if (s.board[i] < -1 || s.board[i] > 8)
+            return ::testing::AssertionFailure() << "code " << s.board[i] << " at " << i;
     for (int i = 0; i < kMatrixCells; ++i)
         if (s.current[i] < -1 || s.current[i] > 8 || s.next[i] < -1 || s.next[i] > 8)
             return ::testing::AssertionFailure() << "piece code out of range at " << i;
@@ -107,17 +113,28 @@ TEST(Soak, RandomPlayerKeepsEveryInvariant)
     const long ticks = SoakTicks();
     for (long tick = 0; tick < ticks; ++tick) {
         const unsigned roll = random() % 1000;
-        if (roll < 150) flow.OnKeyDown(GameKey::Left);
-        else if (roll < 300) flow.OnKeyDown(GameKey::Right);
-        else if (roll < 420) flow.OnKeyDown(GameKey::Up);
-        else if (roll < 460) flow.OnKeyDown(GameKey::Down);
-        else if (roll < 500) flow.OnKeyUp(GameKey::Down);
-        else if (roll < 520) flow.OnKeyDown(GameKey::Space), ++landings;
-        else if (roll < 526) flow.TogglePause();
-        else if (roll < 528) flow.NewGame();
-        else if (roll < 534) flow.OnOptionCommand(kOptionIds[random() % std::size(kOptionIds)]);
-        else if (roll < 538) activation.OnActivate(roll % 2 == 0, 0);
-        else if (roll < 546) flow.OnLeftButtonDown(static_cast<int>(random() % 500), static_cast<int>(random() % 500));
+        if (roll < 150)
+            flow.OnKeyDown(GameKey::Left);
+        else if (roll < 300)
+            flow.OnKeyDown(GameKey::Right);
+        else if (roll < 420)
+            flow.OnKeyDown(GameKey::Up);
+        else if (roll < 460)
+            flow.OnKeyDown(GameKey::Down);
+        else if (roll < 500)
+            flow.OnKeyUp(GameKey::Down);
+        else if (roll < 520)
+            flow.OnKeyDown(GameKey::Space), ++landings;
+        else if (roll < 526)
+            flow.TogglePause();
+        else if (roll < 528)
+            flow.NewGame();
+        else if (roll < 534)
+            flow.OnOptionCommand(kOptionIds[random() % std::size(kOptionIds)]);
+        else if (roll < 538)
+            activation.OnActivate(roll % 2 == 0, 0);
+        else if (roll < 546)
+            flow.OnLeftButtonDown(static_cast<int>(random() % 500), static_cast<int>(random() % 500));
         else if (roll < 547) {  // jump to a high level
             const int rows = static_cast<int>(random() % 1000);
             state.lines += rows;

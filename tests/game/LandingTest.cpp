@@ -61,7 +61,8 @@ TEST(LandPiece, ALandingThatFillsNoRowStillScoresRedrawsAndSetsTheSpeed)
     LandPiece(s, host);
 
     Playfield expected = FreshBoard();
-    for (const Cell& c : std::vector<Cell>{{5, 22}, {5, 23}, {6, 22}, {6, 23}}) expected[playfieldIndex(c.first, c.second)] = 2;
+    for (const Cell& c : std::vector<Cell>{{5, 22}, {5, 23}, {6, 22}, {6, 23}})
+        expected[playfieldIndex(c.first, c.second)] = 2;
     EXPECT_EQ(s.board, expected);
     EXPECT_EQ(s.score, 40);
     EXPECT_EQ(s.lines, 250);
@@ -80,7 +81,8 @@ TEST(LandPiece, APieceBetweenRowsIsStampedInTheRowOfItsTopEdge)
     LandPiece(s, host);
 
     Playfield expected = FreshBoard();
-    for (const Cell& c : std::vector<Cell>{{5, 3}, {6, 2}, {6, 3}, {7, 3}}) expected[playfieldIndex(c.first, c.second)] = 3;
+    for (const Cell& c : std::vector<Cell>{{5, 3}, {6, 2}, {6, 3}, {7, 3}})
+        expected[playfieldIndex(c.first, c.second)] = 3;
     EXPECT_EQ(s.board, expected);
     EXPECT_EQ(s.pieceY, 47);
 }
@@ -193,12 +195,11 @@ TEST(LandPiece, AFullTopRowIsEmptiedAndNothingMoves)
     EXPECT_EQ(host.log, LandingLog(1, 10));
 }
 
-struct LevelCase { int linesBefore, rows, fallStep; };
+struct LevelCase {
+    int linesBefore, rows, fallStep;
+};
 
-void PrintTo(const LevelCase& c, std::ostream* os)
-{
-    *os << c.rows << " rows from " << c.linesBefore << " lines";
-}
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.rows << " rows from " << c.linesBefore << " lines"; }
 
 class RowsAndLevel : public ::testing::TestWithParam<LevelCase> {};
 
@@ -224,8 +225,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RowsAndLevel,
                          ::testing::Values(LevelCase{0, 0, 2}, LevelCase{0, 1, 2}, LevelCase{0, 2, 2},
                                            LevelCase{0, 3, 2}, LevelCase{0, 4, 2}, LevelCase{97, 2, 2},
                                            LevelCase{98, 3, 4}, LevelCase{99, 0, 2}, LevelCase{99, 1, 4},
-                                           LevelCase{899, 1, 20}, LevelCase{999, 4, 22},
-                                           LevelCase{1999, 1, 42}, LevelCase{10000, 0, 202}));
+                                           LevelCase{899, 1, 20}, LevelCase{999, 4, 22}, LevelCase{1999, 1, 42},
+                                           LevelCase{10000, 0, 202}));
 
 struct DamagedCase {
     const char* what;
@@ -262,7 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"into the floor", 100, 460, {}, {{5, 23}, {6, 23}}},
                       DamagedCase{"below the playfield", 100, 1000, {}, {}},
                       DamagedCase{"over a settled block", 100, 200, {{5, 10}}, {{5, 11}, {6, 10}, {6, 11}}},
-                      DamagedCase{"between rows over a settled block", 100, 207, {{6, 11}}, {{5, 10}, {5, 11}, {6, 10}}}));
+                      DamagedCase{
+                          "between rows over a settled block", 100, 207, {{6, 11}}, {{5, 10}, {5, 11}, {6, 10}}}));
 
 TEST(FindFullRow, TopmostRowWithAllThirteenOpenCellsHoldingBlocks)
 {
@@ -360,14 +362,16 @@ TEST(AddRowScore, PointsPerLanding)
 TEST(LevelFallStep, TwoMorePixelsPerHundredRows)
 {
     const std::vector<std::pair<int, int>> table = {
-        {0, 2},    {99, 2},   {100, 4},  {199, 4},  {200, 6},  {299, 6},    {300, 8},    {399, 8},
-        {400, 10}, {499, 10}, {500, 12}, {599, 12}, {600, 14}, {699, 14},   {700, 16},   {799, 16},
+        {0, 2},    {99, 2},   {100, 4},  {199, 4},  {200, 6},   {299, 6},   {300, 8},     {399, 8},
+        {400, 10}, {499, 10}, {500, 12}, {599, 12}, {600, 14},  {699, 14},  {700, 16},    {799, 16},
         {800, 18}, {899, 18}, {900, 20}, {999, 20}, {1000, 22}, {2000, 42}, {10000, 202}, {10099, 202},
     };
     for (const auto& [lines, step] : table) EXPECT_EQ(levelFallStep(lines), step) << lines << " lines";
 }
 
-struct SmallStep { int fallStep, fromY, toY, lands; };
+struct SmallStep {
+    int fallStep, fromY, toY, lands;
+};
 
 void PrintTo(const SmallStep& c, std::ostream* os) { *os << "step " << c.fallStep << " from y " << c.fromY; }
 

@@ -19,8 +19,8 @@ namespace {
 using Cell = std::pair<int, int>;  // (column, row)
 
 struct KindRow {
-    std::vector<int> cells;         // matrix elements holding the code
-    std::vector<Cell> spawnCells;   // playfield cells covered at the spawn position
+    std::vector<int> cells;        // matrix elements holding the code
+    std::vector<Cell> spawnCells;  // playfield cells covered at the spawn position
 };
 
 // The piece table: kind k is row k, code k + 1.
@@ -57,15 +57,18 @@ std::set<Cell> CoveredCells(const GameState& s)
 
 TEST(DrawPieceKind, KnownDraws)
 {
-    struct Draw { std::uint32_t seed; PieceKind kind; };
+    struct Draw {
+        std::uint32_t seed;
+        PieceKind kind;
+    };
     // v = ((seed * 214013 + 2531011) mod 2^32 >> 16) & 32767; kind = v mod 8.
     const std::vector<Draw> draws = {
-        {0, 6},          // v 38
-        {1, 1},          // v 41
-        {1000, 0},       // v 3304
+        {0, 6},            // v 38
+        {1, 1},            // v 41
+        {1000, 0},         // v 3304
         {4294967295u, 3},  // v 35
-        {65536, 3},      // v 17443
-        {123456789, 3},  // v 13259
+        {65536, 3},        // v 17443
+        {123456789, 3},    // v 13259
         {2147483647u, 3},  // v 35
         {2147483648u, 6},  // v 38
         {3000000000u, 5},  // v 23213
@@ -206,7 +209,8 @@ TEST(SpawnGameOver, OccupiedSpawnCellsWithEmptyCellsBelowDoNotEndTheGame)
         const std::vector<Cell>& cells = kKinds[kind].spawnCells;
         std::vector<Cell> occupied;
         for (const Cell& c : cells) {
-            const bool underOwnBlock = std::find(cells.begin(), cells.end(), Cell{c.first, c.second - 1}) != cells.end();
+            const bool underOwnBlock =
+                std::find(cells.begin(), cells.end(), Cell{c.first, c.second - 1}) != cells.end();
             if (!underOwnBlock) occupied.push_back(c);
         }
         ASSERT_FALSE(occupied.empty());

@@ -72,15 +72,16 @@ TEST(IsObstacle, WallsFloorBlocksAndOffPlayfieldPositions)
     At(s, 7, 10) = 3;
     At(s, 8, 10) = 8;
 
-    struct Case { int c, r; bool obstacle; };
-    const std::vector<Case> cases = {
-        {0, 0, true},    {14, 0, true},   {0, 24, true},  {14, 24, true}, {7, 24, true},
-        {7, 10, true},   {8, 10, true},   {6, 10, false}, {1, 0, false},  {13, 23, false},
-        {-1, 5, true},   {15, 5, true},   {5, -1, true},  {5, 25, true},  {-100, -100, true},
-        {1000, 3, true},
+    struct Case {
+        int c, r;
+        bool obstacle;
     };
-    for (const Case& k : cases)
-        EXPECT_EQ(isObstacle(s.board, k.c, k.r), k.obstacle) << "(" << k.c << "," << k.r << ")";
+    const std::vector<Case> cases = {
+        {0, 0, true},  {14, 0, true},  {0, 24, true},      {14, 24, true},  {7, 24, true}, {7, 10, true},
+        {8, 10, true}, {6, 10, false}, {1, 0, false},      {13, 23, false}, {-1, 5, true}, {15, 5, true},
+        {5, -1, true}, {5, 25, true},  {-100, -100, true}, {1000, 3, true},
+    };
+    for (const Case& k : cases) EXPECT_EQ(isObstacle(s.board, k.c, k.r), k.obstacle) << "(" << k.c << "," << k.r << ")";
 
     // Off the playfield stays an obstacle even when the playfield itself holds no walls.
     const Playfield empty = GameState::filledPlayfield(-1);
@@ -94,9 +95,9 @@ TEST(IsObstacle, WallsFloorBlocksAndOffPlayfieldPositions)
 
 // One block at matrix cell (j, k) and one settled block: which rows each test looks at.
 struct ProbeCase {
-    int j, k;        // the piece's only block
-    int x, y;        // pieceX, pieceY
-    int oc, orow;    // the settled block
+    int j, k;      // the piece's only block
+    int x, y;      // pieceX, pieceY
+    int oc, orow;  // the settled block
     int landing, placement;
 };
 
@@ -119,25 +120,26 @@ TEST_P(RowsExamined, LandingLooksOneRowBelowTheTopEdgeRowPlacementAtTheRowsCover
     EXPECT_EQ(TestPlacement(s), p.placement) << Describe(p);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boundaries, RowsExamined,
-    ::testing::Values(
-        // pieceY 0: placement row k only, landing row k + 1.
-        ProbeCase{0, 0, 100, 0, 5, 0, 0, 1}, ProbeCase{0, 0, 100, 0, 5, 1, 1, 0}, ProbeCase{0, 0, 100, 0, 5, 2, 0, 0},
-        ProbeCase{0, 3, 100, 0, 5, 3, 0, 1}, ProbeCase{0, 3, 100, 0, 5, 4, 1, 0}, ProbeCase{0, 3, 100, 0, 5, 5, 0, 0},
-        ProbeCase{0, 3, 100, 0, 5, 2, 0, 0},
-        // pieceY 30 (r 1, d 10): placement rows 1 + k and 2 + k, landing row 2 + k.
-        ProbeCase{1, 2, 80, 30, 5, 2, 0, 0}, ProbeCase{1, 2, 80, 30, 5, 3, 0, 1}, ProbeCase{1, 2, 80, 30, 5, 4, 1, 1},
-        ProbeCase{1, 2, 80, 30, 5, 5, 0, 0},
-        // pieceY 40 (r 2, d 0): placement row 2 + k only, landing row 3 + k.
-        ProbeCase{0, 1, 100, 40, 5, 2, 0, 0}, ProbeCase{0, 1, 100, 40, 5, 3, 0, 1}, ProbeCase{0, 1, 100, 40, 5, 4, 1, 0},
-        ProbeCase{0, 1, 100, 40, 5, 5, 0, 0},
-        // Just before and just after a boundary.
-        ProbeCase{0, 0, 100, 19, 5, 0, 0, 1}, ProbeCase{0, 0, 100, 19, 5, 1, 1, 1}, ProbeCase{0, 0, 100, 19, 5, 2, 0, 0},
-        ProbeCase{0, 0, 100, 20, 5, 0, 0, 0}, ProbeCase{0, 0, 100, 20, 5, 1, 0, 1}, ProbeCase{0, 0, 100, 20, 5, 2, 1, 0},
-        ProbeCase{0, 0, 100, 21, 5, 2, 1, 1},
-        // A block in the neighbouring column is not in the way.
-        ProbeCase{0, 0, 100, 30, 4, 2, 0, 0}, ProbeCase{0, 0, 100, 30, 6, 1, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Boundaries, RowsExamined,
+                         ::testing::Values(
+                             // pieceY 0: placement row k only, landing row k + 1.
+                             ProbeCase{0, 0, 100, 0, 5, 0, 0, 1}, ProbeCase{0, 0, 100, 0, 5, 1, 1, 0},
+                             ProbeCase{0, 0, 100, 0, 5, 2, 0, 0}, ProbeCase{0, 3, 100, 0, 5, 3, 0, 1},
+                             ProbeCase{0, 3, 100, 0, 5, 4, 1, 0}, ProbeCase{0, 3, 100, 0, 5, 5, 0, 0},
+                             ProbeCase{0, 3, 100, 0, 5, 2, 0, 0},
+                             // pieceY 30 (r 1, d 10): placement rows 1 + k and 2 + k, landing row 2 + k.
+                             ProbeCase{1, 2, 80, 30, 5, 2, 0, 0}, ProbeCase{1, 2, 80, 30, 5, 3, 0, 1},
+                             ProbeCase{1, 2, 80, 30, 5, 4, 1, 1}, ProbeCase{1, 2, 80, 30, 5, 5, 0, 0},
+                             // pieceY 40 (r 2, d 0): placement row 2 + k only, landing row 3 + k.
+                             ProbeCase{0, 1, 100, 40, 5, 2, 0, 0}, ProbeCase{0, 1, 100, 40, 5, 3, 0, 1},
+                             ProbeCase{0, 1, 100, 40, 5, 4, 1, 0}, ProbeCase{0, 1, 100, 40, 5, 5, 0, 0},
+                             // Just before and just after a boundary.
+                             ProbeCase{0, 0, 100, 19, 5, 0, 0, 1}, ProbeCase{0, 0, 100, 19, 5, 1, 1, 1},
+                             ProbeCase{0, 0, 100, 19, 5, 2, 0, 0}, ProbeCase{0, 0, 100, 20, 5, 0, 0, 0},
+                             ProbeCase{0, 0, 100, 20, 5, 1, 0, 1}, ProbeCase{0, 0, 100, 20, 5, 2, 1, 0},
+                             ProbeCase{0, 0, 100, 21, 5, 2, 1, 1},
+                             // A block in the neighbouring column is not in the way.
+                             ProbeCase{0, 0, 100, 30, 4, 2, 0, 0}, ProbeCase{0, 0, 100, 30, 6, 1, 0, 0}));
 
 struct WallCase {
     const char* what;
@@ -166,20 +168,19 @@ TEST_P(AgainstWallsAndFloor, OnAFreshWell)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AgainstWallsAndFloor,
-    ::testing::Values(
-        WallCase{"lying bar over columns 11..14 hits the right wall", {0, 5, 10, 15}, 220, 0, 1, 1},
-        WallCase{"lying bar over columns 10..13 fits", {0, 5, 10, 15}, 200, 0, 0, 0},
-        WallCase{"lying bar over columns 10..13 between rows", {0, 5, 10, 15}, 200, 13, 0, 0},
-        WallCase{"matrix column 0 over the left wall", {0}, 0, 100, 1, 1},
-        WallCase{"matrix column 1 next to the left wall", {5}, 0, 100, 0, 0},
-        WallCase{"matrix column 1 over the left wall", {5}, -20, 100, 1, 1},
-        WallCase{"block in row 23 rests on the floor", {0}, 100, 460, 1, 0},
-        WallCase{"block in row 23 via matrix row 3", {3}, 100, 400, 1, 0},
-        WallCase{"block in row 22, floor two rows down", {0}, 100, 440, 0, 0},
-        WallCase{"block straddling rows 22 and 23", {0}, 100, 450, 0, 0},
-        WallCase{"block straddling rows 23 and 24 overlaps the floor", {0}, 100, 461, 1, 1},
-        WallCase{"block in the floor row", {0}, 100, 480, 1, 1},
-        WallCase{"empty matrix cells over the wall are ignored", {0}, 260, 100, 0, 0}));
+    ::testing::Values(WallCase{"lying bar over columns 11..14 hits the right wall", {0, 5, 10, 15}, 220, 0, 1, 1},
+                      WallCase{"lying bar over columns 10..13 fits", {0, 5, 10, 15}, 200, 0, 0, 0},
+                      WallCase{"lying bar over columns 10..13 between rows", {0, 5, 10, 15}, 200, 13, 0, 0},
+                      WallCase{"matrix column 0 over the left wall", {0}, 0, 100, 1, 1},
+                      WallCase{"matrix column 1 next to the left wall", {5}, 0, 100, 0, 0},
+                      WallCase{"matrix column 1 over the left wall", {5}, -20, 100, 1, 1},
+                      WallCase{"block in row 23 rests on the floor", {0}, 100, 460, 1, 0},
+                      WallCase{"block in row 23 via matrix row 3", {3}, 100, 400, 1, 0},
+                      WallCase{"block in row 22, floor two rows down", {0}, 100, 440, 0, 0},
+                      WallCase{"block straddling rows 22 and 23", {0}, 100, 450, 0, 0},
+                      WallCase{"block straddling rows 23 and 24 overlaps the floor", {0}, 100, 461, 1, 1},
+                      WallCase{"block in the floor row", {0}, 100, 480, 1, 1},
+                      WallCase{"empty matrix cells over the wall are ignored", {0}, 260, 100, 0, 0}));
 
 TEST(CollisionTests, AnEmptyPieceNeverCollides)
 {

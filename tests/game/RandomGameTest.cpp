@@ -69,15 +69,23 @@ private:
     {
         const unsigned op = rng_() % 100;
         if (turnsLeft_ > 0 || s_.pieceX != targetX_) {
-            if (op < 80) FollowPlan();
-            else if (op < 82) Move(rng_() % 2 == 0 ? -20 : 20);
-            else if (op < 84) Rotate();
-            else Tick();
+            if (op < 80)
+                FollowPlan();
+            else if (op < 82)
+                Move(rng_() % 2 == 0 ? -20 : 20);
+            else if (op < 84)
+                Rotate();
+            else
+                Tick();
         } else {
-            if (op < 2) Move(rng_() % 2 == 0 ? -20 : 20);
-            else if (op < 4) Rotate();
-            else if (op < 60) Tick();
-            else Drop();
+            if (op < 2)
+                Move(rng_() % 2 == 0 ? -20 : 20);
+            else if (op < 4)
+                Rotate();
+            else if (op < 60)
+                Tick();
+            else
+                Drop();
         }
     }
 
@@ -173,7 +181,8 @@ private:
                 return;
             }
             if (!spawnOverlap_ || s_.pieceY >= 20) {
-                ASSERT_EQ(TestPlacement(s_), 0) << "piece at " << s_.pieceX << "," << s_.pieceY << " overlaps in a drop";
+                ASSERT_EQ(TestPlacement(s_), 0)
+                    << "piece at " << s_.pieceX << "," << s_.pieceY << " overlaps in a drop";
             }
         }
         FAIL() << "a drop never came to rest";
@@ -300,7 +309,8 @@ private:
 
         if (spawnOverlap_ && s_.pieceY >= 20) spawnOverlap_ = false;
         if (!spawnOverlap_) {
-            ASSERT_EQ(TestPlacement(s_), 0) << "piece at " << s_.pieceX << "," << s_.pieceY << " overlaps after " << after;
+            ASSERT_EQ(TestPlacement(s_), 0)
+                << "piece at " << s_.pieceX << "," << s_.pieceY << " overlaps after " << after;
         }
     }
 

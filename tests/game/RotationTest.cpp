@@ -101,10 +101,14 @@ TEST(RotatePiece, BarAtTheSpawnPositionStandsUpInColumnFourAndLiesBackDown)
 
 TEST(RotatePiece, SquareCrossAndUnknownKindsNeverChange)
 {
-    struct Fixed { int kind; std::vector<int> cells; CellCode code; };
+    struct Fixed {
+        int kind;
+        std::vector<int> cells;
+        CellCode code;
+    };
     const std::vector<Fixed> fixed = {
-        {1, {0, 1, 5, 6}, 2}, {5, {1, 5, 6, 7, 11}, 6}, {-1, {0, 5, 10, 15}, 1}, {8, {1, 5, 6, 11}, 3},
-        {100, {0, 1, 2, 5}, 7},
+        {1, {0, 1, 5, 6}, 2},  {5, {1, 5, 6, 7, 11}, 6}, {-1, {0, 5, 10, 15}, 1},
+        {8, {1, 5, 6, 11}, 3}, {100, {0, 1, 2, 5}, 7},
     };
     for (const Fixed& f : fixed) {
         for (const bool packed : {false, true}) {
@@ -135,8 +139,8 @@ struct EdgeCase {
     int kind;
     std::vector<int> cells;
     int x, y;
-    std::vector<Cell> blocks;     // settled blocks put in the well first
-    std::vector<int> turnedTo;    // the orientation expected after the call; empty when refused
+    std::vector<Cell> blocks;   // settled blocks put in the well first
+    std::vector<int> turnedTo;  // the orientation expected after the call; empty when refused
 };
 
 void PrintTo(const EdgeCase& e, std::ostream* os) { *os << e.what; }
@@ -161,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EdgeCase{"upright bar in column 13 cannot lie down over the right wall", 0, {5, 6, 7, 8}, 240, 100, {}, {}},
         EdgeCase{"upright bar in column 12 would also lie over the right wall", 0, {5, 6, 7, 8}, 220, 100, {}, {}},
-        EdgeCase{"upright bar in column 11 lies down in columns 10 to 13", 0, {5, 6, 7, 8}, 200, 100, {}, {0, 5, 10, 15}},
+        EdgeCase{
+            "upright bar in column 11 lies down in columns 10 to 13", 0, {5, 6, 7, 8}, 200, 100, {}, {0, 5, 10, 15}},
         EdgeCase{"upright bar in column 1 cannot lie down over the left wall", 0, {5, 6, 7, 8}, 0, 100, {}, {}},
         EdgeCase{"upright bar in column 2 lies down in columns 1 to 4", 0, {5, 6, 7, 8}, 20, 100, {}, {0, 5, 10, 15}},
         EdgeCase{"lying bar in row 22 cannot stand into the floor", 0, {0, 5, 10, 15}, 100, 440, {}, {}},
@@ -189,8 +194,8 @@ TEST(RotatePiece, ASettledBlockUnderAnyNewCellRefusesTheTurn)
                     At(s, cell.first, cell.second) = 3;
                     const PieceMatrix start = s.current;
                     RotatePiece(s);
-                    EXPECT_EQ(s.current, start) << "kind " << t.kind << " orientation " << o << " y " << y
-                                                << " block (" << cell.first << "," << cell.second << ")";
+                    EXPECT_EQ(s.current, start) << "kind " << t.kind << " orientation " << o << " y " << y << " block ("
+                                                << cell.first << "," << cell.second << ")";
                     EXPECT_EQ(s.pieceX, 100);
                     EXPECT_EQ(s.pieceY, y);
                 }

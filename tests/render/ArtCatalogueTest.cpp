@@ -9,8 +9,8 @@
 #include <set>
 
 #include "game/Choices.h"
-#include "render/ImageCopy.h"
 #include "render/ArtCatalogue.h"
+#include "render/ImageCopy.h"
 #include "tests/render/SyntheticArt.h"
 
 using namespace klotzfall::game;

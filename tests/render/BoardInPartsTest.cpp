@@ -86,8 +86,9 @@ TEST(BoardInParts, EveryDrawShowsWhatAWholeComposeShows)
             Step(state, rng);
             const QRect changed = DrawBoard(state, offscreen, window, art);
             partial += !changed.isEmpty() && changed.width() < kBoardWidth;
-            ASSERT_EQ(DifferingRows(window, WholeCompose(state, wholeBuffer, wholeWindow, art)), 0) << "step " << step << " piece at " << state.pieceX << ", " << state.pieceY
-                                    << " tiles " << state.tilesetId << " background " << state.backgroundId;
+            ASSERT_EQ(DifferingRows(window, WholeCompose(state, wholeBuffer, wholeWindow, art)), 0)
+                << "step " << step << " piece at " << state.pieceX << ", " << state.pieceY << " tiles "
+                << state.tilesetId << " background " << state.backgroundId;
         }
         EXPECT_GT(partial, 100) << "the walk must exercise drawing in parts, not only whole composes";
     }

@@ -71,7 +71,8 @@ TEST_F(BoardRendererTest, AnswersTheRectangleThatChanged)
     EXPECT_TRUE(DrawBoard(state, offscreen, window, art).isEmpty()) << "nothing moved";
 
     state.pieceY = 102;
-    EXPECT_EQ(DrawBoard(state, offscreen, window, art), QRect(100, 100, 20, 2 + 40)) << "the cells the piece left and entered";
+    EXPECT_EQ(DrawBoard(state, offscreen, window, art), QRect(100, 100, 20, 2 + 40))
+        << "the cells the piece left and entered";
     EXPECT_TRUE(BlockIs(100, 102, Tile(3)));
     EXPECT_EQ(At(105, 101), Background());
 
@@ -80,7 +81,8 @@ TEST_F(BoardRendererTest, AnswersTheRectangleThatChanged)
     EXPECT_EQ(At(100, 110), kGridRgb) << "the grid under the cell the piece left";
 
     state.board[playfieldIndex(1, 1)] = 5;
-    EXPECT_EQ(DrawBoard(state, offscreen, window, art), QRect(0, 20, 300, 20)) << "a settled cell: the rows that changed";
+    EXPECT_EQ(DrawBoard(state, offscreen, window, art), QRect(0, 20, 300, 20))
+        << "a settled cell: the rows that changed";
 
     state.paused = 1;
     EXPECT_EQ(DrawBoard(state, offscreen, window, art), QRect(0, 100, 300, 300)) << "the pause picture";
@@ -313,10 +315,10 @@ TEST(DrawGrid, GivesTheSamePixelsOnAnySurface)
         QPoint shift;
     };
     const QRect whole(0, 0, kBoardWidth, kBoardHeight);
-    for (const Case c : {Case{QImage::Format_RGB32, whole, {}}, Case{QImage::Format_RGB888, whole, {}},
-                         Case{QImage::Format_ARGB32_Premultiplied, whole, {}},
-                         Case{QImage::Format_RGB32, QRect(30, 50, 100, 200), {}},
-                         Case{QImage::Format_RGB32, whole, QPoint(7, 3)}}) {
+    for (const Case c :
+         {Case{QImage::Format_RGB32, whole, {}}, Case{QImage::Format_RGB888, whole, {}},
+          Case{QImage::Format_ARGB32_Premultiplied, whole, {}}, Case{QImage::Format_RGB32, QRect(30, 50, 100, 200), {}},
+          Case{QImage::Format_RGB32, whole, QPoint(7, 3)}}) {
         QImage image(kBoardWidth + 10, kBoardHeight + 10, c.format);
         image.fill(kUntouched);
         {

@@ -123,8 +123,8 @@ TEST_F(SidePanelTest, DrawNumberShowsTheLastSevenDigitsLeastSignificantAtTheRigh
         std::uint32_t value;
         const char* shown;
     };
-    for (const Case c : {Case{0, "0000000"}, Case{1234, "0001234"}, Case{9876543, "9876543"},
-                         Case{10000000, "0000000"}, Case{12345678, "2345678"}, Case{0xFFFFFFFFu, "4967295"}}) {
+    for (const Case c : {Case{0, "0000000"}, Case{1234, "0001234"}, Case{9876543, "9876543"}, Case{10000000, "0000000"},
+                         Case{12345678, "2345678"}, Case{0xFFFFFFFFu, "4967295"}}) {
         window.fill(kUntouched);
         DrawNumberOnWindow(c.value, 40, 70);
         EXPECT_EQ(DigitsAt(40, 70), c.shown) << c.value;

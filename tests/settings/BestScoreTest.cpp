@@ -54,24 +54,23 @@ TEST_P(StoreBestScoreTest, StoresOnlyAScoreAboveTheBestTakenUnsigned)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scores, StoreBestScoreTest, testing::Values(
-    BestCase{"ZeroWithoutBest", std::nullopt, 0, false, std::nullopt},
-    BestCase{"FirstScore", std::nullopt, 1, true, "Best=1"},
-    BestCase{"Equal", "100", 100, false, "Best=100"},
-    BestCase{"Below", "100", 99, false, "Best=100"},
-    BestCase{"Above", "100", 101, true, "Best=101"},
-    BestCase{"MinusOneIsNeverBeaten", "-1", std::numeric_limits<int>::max(), false, "Best=-1"},
-    BestCase{"MinusOneIsNotBeatenByMinusOne", "-1", -1, false, "Best=-1"},
-    BestCase{"LettersReadAsZero", "abc", 1, true, "Best=1"},
-    BestCase{"LettersAndZero", "abc", 0, false, "Best=abc"},
-    BestCase{"EmptyText", "", 5, true, "Best=5"},
-    BestCase{"NegativeScoreIsLargeUnsigned", "2147483647", -1, true, "Best=-1"},
-    BestCase{"BothNegative", "-5", -4, true, "Best=-4"},
-    BestCase{"LowestIntAboveHighestInt", "-2147483648", std::numeric_limits<int>::max(), false, "Best=-2147483648"},
-    BestCase{"WritesTheLowestInt", "2147483647", std::numeric_limits<int>::min(), true, "Best=-2147483648"},
-    // Eleven characters are read; the twelfth digit is never seen, and the rest saturates.
-    BestCase{"PastTheCapacity", "123456789012", std::numeric_limits<int>::max(), false, "Best=123456789012"},
-    BestCase{"ListIsAbsent", "\"1\", \"2\"", 0, false, "Best=\"1\", \"2\""}),
+INSTANTIATE_TEST_SUITE_P(
+    Scores, StoreBestScoreTest,
+    testing::Values(
+        BestCase{"ZeroWithoutBest", std::nullopt, 0, false, std::nullopt},
+        BestCase{"FirstScore", std::nullopt, 1, true, "Best=1"}, BestCase{"Equal", "100", 100, false, "Best=100"},
+        BestCase{"Below", "100", 99, false, "Best=100"}, BestCase{"Above", "100", 101, true, "Best=101"},
+        BestCase{"MinusOneIsNeverBeaten", "-1", std::numeric_limits<int>::max(), false, "Best=-1"},
+        BestCase{"MinusOneIsNotBeatenByMinusOne", "-1", -1, false, "Best=-1"},
+        BestCase{"LettersReadAsZero", "abc", 1, true, "Best=1"},
+        BestCase{"LettersAndZero", "abc", 0, false, "Best=abc"}, BestCase{"EmptyText", "", 5, true, "Best=5"},
+        BestCase{"NegativeScoreIsLargeUnsigned", "2147483647", -1, true, "Best=-1"},
+        BestCase{"BothNegative", "-5", -4, true, "Best=-4"},
+        BestCase{"LowestIntAboveHighestInt", "-2147483648", std::numeric_limits<int>::max(), false, "Best=-2147483648"},
+        BestCase{"WritesTheLowestInt", "2147483647", std::numeric_limits<int>::min(), true, "Best=-2147483648"},
+        // Eleven characters are read; the twelfth digit is never seen, and the rest saturates.
+        BestCase{"PastTheCapacity", "123456789012", std::numeric_limits<int>::max(), false, "Best=123456789012"},
+        BestCase{"ListIsAbsent", "\"1\", \"2\"", 0, false, "Best=\"1\", \"2\""}),
     [](const testing::TestParamInfo<BestCase>& info) { return std::string(info.param.name); });
 
 TEST(ReadBestScoreTest, ReadsTheStoredNumberOrZero)

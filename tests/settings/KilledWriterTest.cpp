@@ -4,11 +4,11 @@
 #include <random>
 #include <thread>
 
+#include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <gtest/gtest.h>
 
 #include "tests/settings/SettingsFolder.h"
 
@@ -81,7 +81,8 @@ TEST(KilledWriterTest, EveryKillLeavesAWholeFileAndTheNextRunStartsPromptly)
         lastSeen = onDisk;
     }
     std::cout << "[          ] " << kKills << " kills, " << scoresWritten << " scores written, " << staleLocks
-              << " stale lock files left by killed writers (" << emptyLocks << " empty), slowest start " << slowestStartMs << " ms\n";
+              << " stale lock files left by killed writers (" << emptyLocks << " empty), slowest start "
+              << slowestStartMs << " ms\n";
     EXPECT_GT(staleLocks, 0) << "no kill landed inside a write, so nothing was tested";
 }
 

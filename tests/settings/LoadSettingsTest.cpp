@@ -72,46 +72,50 @@ TEST_P(LoadSettingsFromFileTest, LandsEveryFieldByTheTable)
 
 // MAINFON tells an absent key (151 stays) from a text read as 0 (131) and from an unknown number
 // (152), so the cases about how a value is read use it.
-INSTANTIATE_TEST_SUITE_P(StoredTexts, LoadSettingsFromFileTest, testing::Values(
-    LoadCase{"NoFile", nullptr, kFirstRun},
-    LoadCase{"EmptyFile", "", kFirstRun},
-    LoadCase{"OnlySection", "[General]\n", kFirstRun},
-    LoadCase{"EveryKey", "[General]\nTileset=7\nFontColor=2\nMAINFON=1\nisPaintResh=1\nisShowNext=1\nSoundOn=1\n",
-             {162, kGreen, 150, 1, 1, 1}},
-    LoadCase{"TilesetFirst", "[General]\nTileset=0\n", kFirstRun},
-    LoadCase{"TilesetSecond", "[General]\nTileset=1\n", {144, kBlue, 151, 0, 0, 0}},
-    LoadCase{"TilesetLast", "[General]\nTileset=8\n", {163, kBlue, 151, 0, 0, 0}},
-    LoadCase{"TilesetNine", "[General]\nTileset=9\n", kFirstRun},
-    LoadCase{"TilesetMinusOne", "[General]\nTileset=-1\n", kFirstRun},
-    LoadCase{"FontColorOrange", "[General]\nFontColor=1\n", {130, kOrange, 151, 0, 0, 0}},
-    LoadCase{"FontColorBlue", "[General]\nFontColor=0\n", kFirstRun},
-    LoadCase{"FontColorFive", "[General]\nFontColor=5\n", kFirstRun},
-    LoadCase{"MainfonFirst", "[General]\nMAINFON=0\n", {130, kBlue, 131, 0, 0, 0}},
-    LoadCase{"MainfonLast", "[General]\nMAINFON=3\n", {130, kBlue, 152, 0, 0, 0}},
-    LoadCase{"MainfonSeven", "[General]\nMAINFON=7\n", {130, kBlue, 152, 0, 0, 0}},
-    LoadCase{"MainfonMinusOne", "[General]\nMAINFON=-1\n", {130, kBlue, 152, 0, 0, 0}},
-    LoadCase{"EmptyTexts", "[General]\nTileset=\nFontColor=\nMAINFON=\nisPaintResh=\nisShowNext=\nSoundOn=\n",
-             {130, kBlue, 131, 0, 0, 0}},
-    LoadCase{"LetterAfterDigit", "[General]\nMAINFON=1a\n", {130, kBlue, 150, 0, 0, 0}},
-    LoadCase{"QuotedLeadingBlank", "[General]\nMAINFON=\" 1\"\n", {130, kBlue, 150, 0, 0, 0}},
-    LoadCase{"PlusSign", "[General]\nTileset=+2\n", {145, kBlue, 151, 0, 0, 0}},
-    LoadCase{"GridHiddenTwo", "[General]\nisPaintResh=2\n", {130, kBlue, 151, 2, 0, 0}},
-    LoadCase{"GridMinusOne", "[General]\nisPaintResh=-1\n", {130, kBlue, 151, -1, 0, 0}},
-    LoadCase{"SoundOnOneMutes", "[General]\nSoundOn=1\n", {130, kBlue, 151, 0, 0, 1}},
-    LoadCase{"NextHiddenSeven", "[General]\nisShowNext=7\n", {130, kBlue, 151, 0, 7, 0}},
-    // Seven characters are read: "0000000" of "00000001" is 0.
-    LoadCase{"PastTheCapacity", "[General]\nMAINFON=00000001\nisPaintResh=1234567890\n", {130, kBlue, 131, 1234567, 0, 0}},
-    LoadCase{"WindowsLineEnds", "[General]\r\nMAINFON=0\r\nSoundOn=1\r\n", {130, kBlue, 131, 0, 0, 1}},
-    LoadCase{"QuotedList", "[General]\nMAINFON=\"1, 2\"\n", {130, kBlue, 150, 0, 0, 0}},
-    // Values that are not a text count as absent.
-    LoadCase{"List", "[General]\nMAINFON=1, 2\n", kFirstRun},
-    LoadCase{"ByteArray", "[General]\nMAINFON=@ByteArray(1)\n", kFirstRun},
-    LoadCase{"IntVariant", "[General]\nMAINFON=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\n", kFirstRun},
-    LoadCase{"InvalidVariant", "[General]\nMAINFON=@Invalid()\n", kFirstRun},
-    LoadCase{"OtherSection", "[Other]\nMAINFON=0\n", kFirstRun},
-    LoadCase{"KeyInOtherCase", "[General]\nmainfon=0\n", kFirstRun},
-    LoadCase{"NoSectionHeader", "MAINFON=0\n", {130, kBlue, 131, 0, 0, 0}},
-    LoadCase{"NoEqualsSign", "[General]\nMAINFON\n", kFirstRun}),
+INSTANTIATE_TEST_SUITE_P(
+    StoredTexts, LoadSettingsFromFileTest,
+    testing::Values(LoadCase{"NoFile", nullptr, kFirstRun}, LoadCase{"EmptyFile", "", kFirstRun},
+                    LoadCase{"OnlySection", "[General]\n", kFirstRun},
+                    LoadCase{"EveryKey",
+                             "[General]\nTileset=7\nFontColor=2\nMAINFON=1\nisPaintResh=1\nisShowNext=1\nSoundOn=1\n",
+                             {162, kGreen, 150, 1, 1, 1}},
+                    LoadCase{"TilesetFirst", "[General]\nTileset=0\n", kFirstRun},
+                    LoadCase{"TilesetSecond", "[General]\nTileset=1\n", {144, kBlue, 151, 0, 0, 0}},
+                    LoadCase{"TilesetLast", "[General]\nTileset=8\n", {163, kBlue, 151, 0, 0, 0}},
+                    LoadCase{"TilesetNine", "[General]\nTileset=9\n", kFirstRun},
+                    LoadCase{"TilesetMinusOne", "[General]\nTileset=-1\n", kFirstRun},
+                    LoadCase{"FontColorOrange", "[General]\nFontColor=1\n", {130, kOrange, 151, 0, 0, 0}},
+                    LoadCase{"FontColorBlue", "[General]\nFontColor=0\n", kFirstRun},
+                    LoadCase{"FontColorFive", "[General]\nFontColor=5\n", kFirstRun},
+                    LoadCase{"MainfonFirst", "[General]\nMAINFON=0\n", {130, kBlue, 131, 0, 0, 0}},
+                    LoadCase{"MainfonLast", "[General]\nMAINFON=3\n", {130, kBlue, 152, 0, 0, 0}},
+                    LoadCase{"MainfonSeven", "[General]\nMAINFON=7\n", {130, kBlue, 152, 0, 0, 0}},
+                    LoadCase{"MainfonMinusOne", "[General]\nMAINFON=-1\n", {130, kBlue, 152, 0, 0, 0}},
+                    LoadCase{"EmptyTexts",
+                             "[General]\nTileset=\nFontColor=\nMAINFON=\nisPaintResh=\nisShowNext=\nSoundOn=\n",
+                             {130, kBlue, 131, 0, 0, 0}},
+                    LoadCase{"LetterAfterDigit", "[General]\nMAINFON=1a\n", {130, kBlue, 150, 0, 0, 0}},
+                    LoadCase{"QuotedLeadingBlank", "[General]\nMAINFON=\" 1\"\n", {130, kBlue, 150, 0, 0, 0}},
+                    LoadCase{"PlusSign", "[General]\nTileset=+2\n", {145, kBlue, 151, 0, 0, 0}},
+                    LoadCase{"GridHiddenTwo", "[General]\nisPaintResh=2\n", {130, kBlue, 151, 2, 0, 0}},
+                    LoadCase{"GridMinusOne", "[General]\nisPaintResh=-1\n", {130, kBlue, 151, -1, 0, 0}},
+                    LoadCase{"SoundOnOneMutes", "[General]\nSoundOn=1\n", {130, kBlue, 151, 0, 0, 1}},
+                    LoadCase{"NextHiddenSeven", "[General]\nisShowNext=7\n", {130, kBlue, 151, 0, 7, 0}},
+                    // Seven characters are read: "0000000" of "00000001" is 0.
+                    LoadCase{"PastTheCapacity",
+                             "[General]\nMAINFON=00000001\nisPaintResh=1234567890\n",
+                             {130, kBlue, 131, 1234567, 0, 0}},
+                    LoadCase{"WindowsLineEnds", "[General]\r\nMAINFON=0\r\nSoundOn=1\r\n", {130, kBlue, 131, 0, 0, 1}},
+                    LoadCase{"QuotedList", "[General]\nMAINFON=\"1, 2\"\n", {130, kBlue, 150, 0, 0, 0}},
+                    // Values that are not a text count as absent.
+                    LoadCase{"List", "[General]\nMAINFON=1, 2\n", kFirstRun},
+                    LoadCase{"ByteArray", "[General]\nMAINFON=@ByteArray(1)\n", kFirstRun},
+                    LoadCase{"IntVariant", "[General]\nMAINFON=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\n", kFirstRun},
+                    LoadCase{"InvalidVariant", "[General]\nMAINFON=@Invalid()\n", kFirstRun},
+                    LoadCase{"OtherSection", "[Other]\nMAINFON=0\n", kFirstRun},
+                    LoadCase{"KeyInOtherCase", "[General]\nmainfon=0\n", kFirstRun},
+                    LoadCase{"NoSectionHeader", "MAINFON=0\n", {130, kBlue, 131, 0, 0, 0}},
+                    LoadCase{"NoEqualsSign", "[General]\nMAINFON\n", kFirstRun}),
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 // A reader that answers from a map and remembers the order it was asked in.
@@ -140,7 +144,8 @@ TEST(LoadSettingsTest, ReadsTheSixKeysInOrderAndAnAbsentKeyLeavesItsField)
     MapReader store({{"Tileset", 9}, {"FontColor", 1}});
     LoadSettings(state, store);
 
-    EXPECT_EQ(store.asked, (std::vector<std::string>{"Tileset", "FontColor", "MAINFON", "isPaintResh", "isShowNext", "SoundOn"}));
+    EXPECT_EQ(store.asked,
+              (std::vector<std::string>{"Tileset", "FontColor", "MAINFON", "isPaintResh", "isShowNext", "SoundOn"}));
     EXPECT_EQ(state.tilesetId, 146) << "an unknown tile-set number leaves the field";
     EXPECT_EQ(state.fontColor, kOrange);
     EXPECT_EQ(state.backgroundId, 131);

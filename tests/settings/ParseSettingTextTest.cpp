@@ -45,38 +45,26 @@ TEST_P(ParseSettingTextTest, ReadsTheLeadingNumberWithinTheCapacity)
 
 using namespace std::string_view_literals;
 
-INSTANTIATE_TEST_SUITE_P(Texts, ParseSettingTextTest, testing::Values(
-    ParseCase{"", 7, 0},
-    ParseCase{"5", 7, 5},
-    ParseCase{"0", 7, 0},
-    ParseCase{" 3", 7, 3},
-    ParseCase{" \t\n\v\f\r4", 7, 4},
-    ParseCase{"+2", 7, 2},
-    ParseCase{"-1", 7, -1},
-    ParseCase{"1x", 7, 1},
-    ParseCase{"1 2", 7, 1},
-    ParseCase{"x1", 7, 0},
-    ParseCase{"-", 7, 0},
-    ParseCase{"+-1", 7, 0},
-    ParseCase{"- 1", 7, 0},
-    ParseCase{"0x1F", 7, 0},
-    ParseCase{"007", 7, 7},
-    ParseCase{"1\0" "2"sv, 7, 1},
-    ParseCase{"\xc2\xa0" "5", 7, 0},  // a no-break space is not a blank
-    // Only the capacity is read, so digits past it are never seen.
-    ParseCase{"1234567890", 7, 1234567},
-    ParseCase{"       5", 7, 0},
-    ParseCase{"-123456789", 7, -123456},
-    ParseCase{"12", 0, 0},
-    ParseCase{"1234567890", 11, 1234567890},
-    // Beyond 32 bits the number saturates.
-    ParseCase{"2147483647", 11, kMax},
-    ParseCase{"2147483648", 11, kMax},
-    ParseCase{"4294967295", 11, kMax},
-    ParseCase{"-2147483648", 11, kMin},
-    ParseCase{"-2147483649", 11, kMin},
-    ParseCase{"99999999999999999999999999999", 100, kMax},
-    ParseCase{"-99999999999999999999999999999", 100, kMin}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseSettingTextTest,
+    testing::Values(ParseCase{"", 7, 0}, ParseCase{"5", 7, 5}, ParseCase{"0", 7, 0}, ParseCase{" 3", 7, 3},
+                    ParseCase{" \t\n\v\f\r4", 7, 4}, ParseCase{"+2", 7, 2}, ParseCase{"-1", 7, -1},
+                    ParseCase{"1x", 7, 1}, ParseCase{"1 2", 7, 1}, ParseCase{"x1", 7, 0}, ParseCase{"-", 7, 0},
+                    ParseCase{"+-1", 7, 0}, ParseCase{"- 1", 7, 0}, ParseCase{"0x1F", 7, 0}, ParseCase{"007", 7, 7},
+                    ParseCase{"1\0"
+                              "2"sv,
+                              7, 1},
+                    ParseCase{"\xc2\xa0"
+                              "5",
+                              7, 0},  // a no-break space is not a blank
+                    // Only the capacity is read, so digits past it are never seen.
+                    ParseCase{"1234567890", 7, 1234567}, ParseCase{"       5", 7, 0},
+                    ParseCase{"-123456789", 7, -123456}, ParseCase{"12", 0, 0}, ParseCase{"1234567890", 11, 1234567890},
+                    // Beyond 32 bits the number saturates.
+                    ParseCase{"2147483647", 11, kMax}, ParseCase{"2147483648", 11, kMax},
+                    ParseCase{"4294967295", 11, kMax}, ParseCase{"-2147483648", 11, kMin},
+                    ParseCase{"-2147483649", 11, kMin}, ParseCase{"99999999999999999999999999999", 100, kMax},
+                    ParseCase{"-99999999999999999999999999999", 100, kMin}));
 
 TEST(SettingCapacityTest, BestHoldsElevenCharactersEveryOtherKeySeven)
 {

@@ -6,10 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <gtest/gtest.h>
 
 #include "game/GameState.h"
 #include "settings/LoadSettings.h"
@@ -28,15 +28,16 @@ TEST(SettingsStoreTest, EachWriteLeavesOneDecimalTextLinePerKey)
         const char* text;
     };
     const Write writes[] = {
-        {"Tileset", "5"}, {"FontColor", "1"}, {"MAINFON", "3"}, {"SoundOn", "1"},
-        {"Best", "-2147483648"}, {"Tileset", "0"}, {"SoundOn", "0"}, {"Best", "4711"},
+        {"Tileset", "5"},        {"FontColor", "1"}, {"MAINFON", "3"}, {"SoundOn", "1"},
+        {"Best", "-2147483648"}, {"Tileset", "0"},   {"SoundOn", "0"}, {"Best", "4711"},
     };
     SettingsFolder folder;
     ASSERT_TRUE(folder.isValid());
     SettingsStore store;
     for (const Write& w : writes) store.WriteSetting(w.key, w.text);
 
-    EXPECT_EQ(folder.confLines(), (QByteArrayList{"[General]", "Best=4711", "FontColor=1", "MAINFON=3", "SoundOn=0", "Tileset=0"}));
+    EXPECT_EQ(folder.confLines(),
+              (QByteArrayList{"[General]", "Best=4711", "FontColor=1", "MAINFON=3", "SoundOn=0", "Tileset=0"}));
     EXPECT_TRUE(QFileInfo(folder.root() + "/Orvane/Klotzfall.conf").isFile());
 }
 
@@ -222,12 +223,12 @@ TEST_P(StuckLockTest, AWriteNeverWaitsLongForALockFile)
     EXPECT_EQ(store.ReadSetting("Tileset"), c.writeLands ? 5 : 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locks, StuckLockTest, testing::Values(
-    StuckLock{"FreshFromAnotherHost", false, "1\nKlotzfall\nanother-host.example\n", 0, true},
-    StuckLock{"OldFromAnotherHost", false, "1\nKlotzfall\nanother-host.example\n", 3600, true},
-    StuckLock{"LeftEmpty", false, "", 0, true},
-    StuckLock{"Unreadable", false, "\xff\xfe\x00", 0, true},
-    StuckLock{"FolderInTheWay", true, "", 0, false}),
+INSTANTIATE_TEST_SUITE_P(
+    Locks, StuckLockTest,
+    testing::Values(StuckLock{"FreshFromAnotherHost", false, "1\nKlotzfall\nanother-host.example\n", 0, true},
+                    StuckLock{"OldFromAnotherHost", false, "1\nKlotzfall\nanother-host.example\n", 3600, true},
+                    StuckLock{"LeftEmpty", false, "", 0, true}, StuckLock{"Unreadable", false, "\xff\xfe\x00", 0, true},
+                    StuckLock{"FolderInTheWay", true, "", 0, false}),
     [](const testing::TestParamInfo<StuckLock>& info) { return std::string(info.param.name); });
 
 }  // namespace

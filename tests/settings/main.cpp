@@ -1,5 +1,5 @@
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 // QProcess in the killed-writer test wants an application object, as the game has one.
 int main(int argc, char** argv)

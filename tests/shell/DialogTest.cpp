@@ -195,23 +195,23 @@ TEST_F(AboutBoxTest, ShowsTheProgramAndItsMakerAndOpensThePageAsOftenAsAsked)
     QStringList labels, buttons;
     QString title;
     bool stayedOpen = false;
-    const bool opened = WithModalBox(
-        [&] { Action(kAboutCommand)->trigger(); },
-        [&](QWidget* box) {
-            title = box->windowTitle();
-            labels = LabelTexts(box);
-            buttons = ButtonTexts(box);
-            auto* about = qobject_cast<CAboutDlg*>(box);
-            ASSERT_NE(about, nullptr);
-            EXPECT_TRUE(about->okButton()->isDefault());
-            EXPECT_FALSE(about->moreGamesButton()->isDefault());
-            EXPECT_EQ(box->parentWidget(), &Frame());
-            EXPECT_FALSE(box->findChild<QLabel*>(QStringLiteral("programIcon"))->pixmap().isNull());
-            about->moreGamesButton()->click();
-            about->moreGamesButton()->click();
-            stayedOpen = box->isVisible();
-        },
-        [](QWidget* box) { CloseBox(box, CloseBy::OkButton); });
+    const bool opened =
+        WithModalBox([&] { Action(kAboutCommand)->trigger(); },
+                     [&](QWidget* box) {
+                         title = box->windowTitle();
+                         labels = LabelTexts(box);
+                         buttons = ButtonTexts(box);
+                         auto* about = qobject_cast<CAboutDlg*>(box);
+                         ASSERT_NE(about, nullptr);
+                         EXPECT_TRUE(about->okButton()->isDefault());
+                         EXPECT_FALSE(about->moreGamesButton()->isDefault());
+                         EXPECT_EQ(box->parentWidget(), &Frame());
+                         EXPECT_FALSE(box->findChild<QLabel*>(QStringLiteral("programIcon"))->pixmap().isNull());
+                         about->moreGamesButton()->click();
+                         about->moreGamesButton()->click();
+                         stayedOpen = box->isVisible();
+                     },
+                     [](QWidget* box) { CloseBox(box, CloseBy::OkButton); });
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     ASSERT_TRUE(opened);

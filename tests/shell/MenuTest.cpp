@@ -141,8 +141,8 @@ TEST_F(MenuTest, ChoicesAndTheSoundSwitchAreStoredTheDisplaySwitchesAreNot)
         const char* stored;
     };
     const Case cases[] = {
-        {32790, "Tileset", "8"},  {32772, "Tileset", "0"},   {32784, "MAINFON", "1"},
-        {32783, "MAINFON", "0"},  {32787, "FontColor", "1"}, {32791, "FontColor", "2"},
+        {32790, "Tileset", "8"},   {32772, "Tileset", "0"},         {32784, "MAINFON", "1"},
+        {32783, "MAINFON", "0"},   {32787, "FontColor", "1"},       {32791, "FontColor", "2"},
         {32788, "FontColor", "0"}, {kSoundCommand, "SoundOn", "1"}, {kSoundCommand, "SoundOn", "0"},
     };
     for (const Case& c : cases) {
@@ -185,12 +185,9 @@ TEST_F(MenuTest, NewGameKeysAndPauseKeyWorkWhileTheViewHasFocus)
         bool startsNewGame;
     };
     const Case cases[] = {
-        {Qt::Key_P, Qt::NoModifier, true, false},
-        {Qt::Key_P, Qt::ShiftModifier, false, false},
-        {Qt::Key_P, Qt::AltModifier, false, false},
-        {Qt::Key_N, Qt::NoModifier, false, true},
-        {Qt::Key_N, Qt::ControlModifier, false, true},
-        {Qt::Key_N, Qt::ShiftModifier, false, false},
+        {Qt::Key_P, Qt::NoModifier, true, false},      {Qt::Key_P, Qt::ShiftModifier, false, false},
+        {Qt::Key_P, Qt::AltModifier, false, false},    {Qt::Key_N, Qt::NoModifier, false, true},
+        {Qt::Key_N, Qt::ControlModifier, false, true}, {Qt::Key_N, Qt::ShiftModifier, false, false},
         {Qt::Key_N, Qt::AltModifier, false, false},
     };
     for (const Case& c : cases) {

@@ -104,8 +104,10 @@ TEST_F(ScreenMatchesComposeTest, EveryStepOfASeededGameShowsAWholeCompose)
             QTest::keyClick(&view(), Qt::Key_Up);
         } else if (what < 52) {
             downHeld = !downHeld;
-            if (downHeld) QTest::keyPress(&view(), Qt::Key_Down);
-            else QTest::keyRelease(&view(), Qt::Key_Down);
+            if (downHeld)
+                QTest::keyPress(&view(), Qt::Key_Down);
+            else
+                QTest::keyRelease(&view(), Qt::Key_Down);
         } else if (what < 56) {
             QTest::keyClick(&view(), Qt::Key_Space);
         } else if (what < 59) {
@@ -119,8 +121,8 @@ TEST_F(ScreenMatchesComposeTest, EveryStepOfASeededGameShowsAWholeCompose)
         const QImage shown = Screen(view());
         const QImage expected = WholeCompose(state(), static_cast<std::uint32_t>(ReadBestScore(store)), art);
         ASSERT_EQ(FirstDifferingRow(shown, expected), -1)
-            << "step " << step << " option " << walk[step / kStepsPerOption] << " piece at " << state().pieceX
-            << ", " << state().pieceY << " paused " << state().paused;
+            << "step " << step << " option " << walk[step / kStepsPerOption] << " piece at " << state().pieceX << ", "
+            << state().pieceY << " paused " << state().paused;
     }
 }
 

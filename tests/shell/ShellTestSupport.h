@@ -2,10 +2,10 @@
 // temporary folder, and closing modal boxes from inside the test.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "shell/CMainFrame.h"
 #include "shell/CStakkoView.h"

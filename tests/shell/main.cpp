@@ -1,5 +1,5 @@
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 #include "ShellTestSupport.h"
 #include "shell/CStakkoApp.h"

@@ -25,35 +25,39 @@ using namespace klotzfall::sound;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using std::chrono::nanoseconds;
 using std::chrono::milliseconds;
+using std::chrono::nanoseconds;
 
 constexpr int kSettleTimeoutMs = 10000;
 // Far above a non-blocking call, far below a wait for a device or for the end of an effect.
 constexpr milliseconds kPromptCall{200};
 
 template <class Action>
-nanoseconds timed(Action&& action) {
+nanoseconds timed(Action&& action)
+{
     const auto start = Clock::now();
     action();
     return std::chrono::duration_cast<nanoseconds>(Clock::now() - start);
 }
 
-TEST(QtEffectBackend, ConstructionReadsInTheThreeEffectsAndNothingElse) {
+TEST(QtEffectBackend, ConstructionReadsInTheThreeEffectsAndNothingElse)
+{
     const QtEffectBackend backend(kEffectNames);
     EXPECT_FALSE(backend.isLoading());
     for (const std::string_view name : kEffectNames) EXPECT_TRUE(backend.has(name)) << name;
     for (const std::string_view name : {"WIN", "", "down", "NOPE"}) EXPECT_FALSE(backend.has(name)) << name;
 }
 
-TEST(QtEffectBackend, MissingResourcesLeaveEveryEffectOut) {
+TEST(QtEffectBackend, MissingResourcesLeaveEveryEffectOut)
+{
     const QtEffectBackend backend(kEffectNames, QStringLiteral(":/no-such-folder"));
     for (const std::string_view name : kEffectNames) EXPECT_FALSE(backend.has(name)) << name;
     EXPECT_FALSE(backend.isLoading());
 }
 
 // Qt's own reader must accept every shipped file, "WIN" included.
-TEST(QtEffectBackend, QSoundEffectReadsEveryShippedFile) {
+TEST(QtEffectBackend, QSoundEffectReadsEveryShippedFile)
+{
     for (const char* name : {"DOWN", "REMOVE", "BEST", "WIN"}) {
         QSoundEffect effect;
         effect.setSource(QUrl(QStringLiteral("qrc:/sounds/%1.wav").arg(QLatin1String(name))));
@@ -62,7 +66,8 @@ TEST(QtEffectBackend, QSoundEffectReadsEveryShippedFile) {
     }
 }
 
-TEST(QtSoundEffects, NewEffectCutsOffThePlayingOne) {
+TEST(QtSoundEffects, NewEffectCutsOffThePlayingOne)
+{
     auto owned = std::make_unique<QtEffectBackend>(kEffectNames);
     const QtEffectBackend& backend = *owned;
     SoundEffects effects(std::move(owned));
@@ -76,7 +81,8 @@ TEST(QtSoundEffects, NewEffectCutsOffThePlayingOne) {
     EXPECT_FALSE(backend.isPlaying("BEST"));
 }
 
-TEST(QtSoundEffects, FiftyCallsEachReturnAtOnce) {
+TEST(QtSoundEffects, FiftyCallsEachReturnAtOnce)
+{
     SoundEffects effects;
     constexpr std::array<std::string_view, 4> kCycle = {"DOWN", "REMOVE", "REMOVE", "BEST"};
     nanoseconds slowest{0};
@@ -89,7 +95,8 @@ TEST(QtSoundEffects, FiftyCallsEachReturnAtOnce) {
     std::printf("slowest of 50 calls: %.1f us\n", static_cast<double>(slowest.count()) / 1000.0);
 }
 
-TEST(QtSoundEffects, ConstructionAndDestructionAreQuickAndClean) {
+TEST(QtSoundEffects, ConstructionAndDestructionAreQuickAndClean)
+{
     for (int round = 0; round < 5; ++round) {
         std::unique_ptr<SoundEffects> effects;
         EXPECT_LT(timed([&] { effects = std::make_unique<SoundEffects>(); }), milliseconds{2000});
@@ -100,7 +107,8 @@ TEST(QtSoundEffects, ConstructionAndDestructionAreQuickAndClean) {
     }
 }
 
-TEST(QtSoundEffects, MissingResourcesAreSilent) {
+TEST(QtSoundEffects, MissingResourcesAreSilent)
+{
     SoundEffects effects(std::make_unique<QtEffectBackend>(kEffectNames, QStringLiteral(":/no-such-folder")));
     for (const std::string_view name : kEffectNames) {
         EXPECT_LT(timed([&] { effects.PlaySoundEffect(name, 0); }), kPromptCall);
@@ -109,7 +117,8 @@ TEST(QtSoundEffects, MissingResourcesAreSilent) {
 
 // Leaving the program while Qt still reads a sample hung or crashed it at exit; run it again and
 // again, each time making the effects and leaving at once.
-TEST(QtSoundEffects, ProgramExitsRightAfterMakingTheEffects) {
+TEST(QtSoundEffects, ProgramExitsRightAfterMakingTheEffects)
+{
     for (int run = 0; run < 20; ++run) {
         QProcess child;
         child.setProcessChannelMode(QProcess::MergedChannels);

@@ -18,7 +18,9 @@ namespace {
 class RecordingBackend final : public EffectBackend {
 public:
     RecordingBackend(std::set<std::string, std::less<>> loaded, std::vector<std::string>& log)
-        : loaded_(std::move(loaded)), log_(log) {}
+        : loaded_(std::move(loaded)),
+          log_(log)
+    {}
 
     bool has(std::string_view name) const override { return loaded_.contains(name); }
     void play(std::string_view name) override { log_.push_back("play " + std::string(name)); }
@@ -45,7 +47,8 @@ void PrintTo(const OrderCase& c, std::ostream* out) { *out << c.title; }
 
 class SoundEffectsOrder : public testing::TestWithParam<OrderCase> {};
 
-TEST_P(SoundEffectsOrder, BackendSeesExactlyTheseCalls) {
+TEST_P(SoundEffectsOrder, BackendSeesExactlyTheseCalls)
+{
     const OrderCase& c = GetParam();
     std::vector<std::string> log;
     SoundEffects effects(std::make_unique<RecordingBackend>(c.loaded, log));
@@ -71,10 +74,7 @@ const OrderCase kOrderCases[] = {
     {"UnknownNameIsSilentAndCutsNothingOff",
      {{"DOWN", 0}, {"WIN", 0}, {"down", 0}, {"", 0}, {"DOWN ", 0}},
      {"play DOWN"}},
-    {"MissingResourceIsSilentAndCutsNothingOff",
-     {{"DOWN", 0}, {"REMOVE", 0}, {"BEST", 0}},
-     {"play DOWN"},
-     {"DOWN"}},
+    {"MissingResourceIsSilentAndCutsNothingOff", {{"DOWN", 0}, {"REMOVE", 0}, {"BEST", 0}}, {"play DOWN"}, {"DOWN"}},
     {"NothingLoadedStaysSilent", {{"DOWN", 0}, {"REMOVE", 0}}, {}, {}},
 };
 

@@ -35,12 +35,14 @@ void PrintTo(const WaveCase& c, std::ostream* out) { *out << c.name; }
 
 constexpr int kHeaderBytes = 44;
 
-QByteArray readResource(const char* name) {
+QByteArray readResource(const char* name)
+{
     QFile file(QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(name)));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-std::uint32_t le(const QByteArray& bytes, int offset, int size) {
+std::uint32_t le(const QByteArray& bytes, int offset, int size)
+{
     std::uint32_t value = 0;
     for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes[offset + i]);
     return value;
@@ -49,7 +51,8 @@ std::uint32_t le(const QByteArray& bytes, int offset, int size) {
 std::string tag(const QByteArray& bytes, int offset) { return bytes.mid(offset, 4).toStdString(); }
 
 // Samples as fractions of full scale, 0 being silence.
-std::vector<double> samplesOf(const QByteArray& bytes, int bitsPerSample) {
+std::vector<double> samplesOf(const QByteArray& bytes, int bitsPerSample)
+{
     std::vector<double> out;
     for (int i = kHeaderBytes; i + bitsPerSample / 8 <= bytes.size(); i += bitsPerSample / 8) {
         if (bitsPerSample == 8) {
@@ -61,7 +64,8 @@ std::vector<double> samplesOf(const QByteArray& bytes, int bitsPerSample) {
     return out;
 }
 
-double peakOf(const std::vector<double>& samples, std::size_t from, std::size_t to) {
+double peakOf(const std::vector<double>& samples, std::size_t from, std::size_t to)
+{
     double peak = 0.0;
     for (std::size_t i = from; i < to; ++i) peak = std::max(peak, std::abs(samples[i]));
     return peak;
@@ -69,7 +73,8 @@ double peakOf(const std::vector<double>& samples, std::size_t from, std::size_t 
 
 class WaveFile : public testing::TestWithParam<WaveCase> {};
 
-TEST_P(WaveFile, HeaderDescribesMonoPcmOfTheExactLength) {
+TEST_P(WaveFile, HeaderDescribesMonoPcmOfTheExactLength)
+{
     const WaveCase& c = GetParam();
     const QByteArray bytes = readResource(c.name);
     ASSERT_EQ(bytes.size(), kHeaderBytes + static_cast<qsizetype>(c.sampleBytes));
@@ -90,7 +95,8 @@ TEST_P(WaveFile, HeaderDescribesMonoPcmOfTheExactLength) {
     EXPECT_EQ(le(bytes, 40, 4), c.sampleBytes);
 }
 
-TEST_P(WaveFile, SoundIsAudibleUnclippedAndFadesInAndOut) {
+TEST_P(WaveFile, SoundIsAudibleUnclippedAndFadesInAndOut)
+{
     const WaveCase& c = GetParam();
     const std::vector<double> samples = samplesOf(readResource(c.name), c.bitsPerSample);
     ASSERT_EQ(samples.size(), c.sampleBytes / (c.bitsPerSample / 8u));
@@ -114,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Sounds, WaveFile, testing::ValuesIn(kWaves),
                          [](const testing::TestParamInfo<WaveCase>& info) { return std::string(info.param.name); });
 
 // The committed files must be what the generator writes, or a recipe change was not regenerated.
-TEST(SoundGenerator, WritesExactlyTheShippedFiles) {
+TEST(SoundGenerator, WritesExactlyTheShippedFiles)
+{
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     QProcess generator;

@@ -10,7 +10,8 @@
 
 using namespace klotzfall::sound;
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QCoreApplication app(argc, argv);
     // The exit tests run this program again to see it leave right after making the effects.
     if (argc == 2 && std::strcmp(argv[1], kConstructAndExit) == 0) {

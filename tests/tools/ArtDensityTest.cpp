@@ -22,7 +22,8 @@ struct Pair {
 std::vector<Pair> LoadPairs()
 {
     std::vector<Pair> pairs;
-    const QStringList files = QDir(QStringLiteral(":/bitmaps")).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    const QStringList files =
+        QDir(QStringLiteral(":/bitmaps")).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
     for (const QString& file : files) {
         if (file.contains(QLatin1Char('@'))) continue;
         const QString id = QString(file).remove(QStringLiteral(".png"));
@@ -156,8 +157,8 @@ double OnePixelMisregistration(const QImage& designed)
 
 // Pictures bearing words or digits (NEW, PAUSE, Best result:, Get more games!, digits, NEXT,
 // PAUSED; Orange, Blue, Green).
-constexpr int kWordPictures[] = {134, 157, 168, 135, 160, 171, 139, 155, 164, 141, 156, 167,
-                                 133, 159, 170, 142, 158, 169, 138, 161, 172};
+constexpr int kWordPictures[] = {134, 157, 168, 135, 160, 171, 139, 155, 164, 141, 156,
+                                 167, 133, 159, 170, 142, 158, 169, 138, 161, 172};
 
 TEST(DoubleDensityArt, EveryPictureHasAnOpaqueCopyOfExactlyTwiceItsSize)
 {

@@ -20,8 +20,8 @@ enum Weighting { kRec601, kRec709 };
 // The smallest gap between two of the eight piece tiles under one weighting.
 double SmallestLumaGap(int tilesetId, Weighting weighting, const QString& suffix = QString())
 {
-    const QImage strip = QImage(QStringLiteral(":/bitmaps/%1%2.png").arg(tilesetId).arg(suffix))
-                             .convertToFormat(QImage::Format_RGB32);
+    const QImage strip =
+        QImage(QStringLiteral(":/bitmaps/%1%2.png").arg(tilesetId).arg(suffix)).convertToFormat(QImage::Format_RGB32);
     const int size = strip.height();
     const std::array<double, 3> w = weighting == kRec601 ? std::array<double, 3>{0.299, 0.587, 0.114}
                                                          : std::array<double, 3>{0.2126, 0.7152, 0.0722};
@@ -46,7 +46,9 @@ TEST(TileLightness, SnowPiecesAreAtLeastAsFarApartAsClassic)
 {
     for (const QString& suffix : {QString(), QStringLiteral("@2x")})
         for (const Weighting weighting : {kRec601, kRec709}) {
-            SCOPED_TRACE((QStringLiteral("picture suffix '%1', Rec. %2").arg(suffix).arg(weighting == kRec601 ? 601 : 709)).toStdString());
+            SCOPED_TRACE(
+                (QStringLiteral("picture suffix '%1', Rec. %2").arg(suffix).arg(weighting == kRec601 ? 601 : 709))
+                    .toStdString());
             const double classic = SmallestLumaGap(kClassic, weighting, suffix);
             const double snow = SmallestLumaGap(kSnow, weighting, suffix);
             EXPECT_GE(snow, classic);

@@ -60,9 +60,15 @@ QImage klotzfall(int scale)
         };
         // Large, tilted and overlapping so they read as a pattern, never as cells of the board.
         const std::array<Placed, 9> placed = {{
-            {0, {-20, 30}, 46, -14},  {7, {170, 10}, 44, 12},  {3, {40, 150}, 50, 8},
-            {5, {190, 170}, 40, -20}, {1, {-10, 290}, 52, 18}, {2, {150, 300}, 46, -6},
-            {6, {30, 410}, 44, -16},  {4, {180, 420}, 48, 10}, {0, {240, 80}, 38, 80},
+            {0, {-20, 30}, 46, -14},
+            {7, {170, 10}, 44, 12},
+            {3, {40, 150}, 50, 8},
+            {5, {190, 170}, 40, -20},
+            {1, {-10, 290}, 52, 18},
+            {2, {150, 300}, 46, -6},
+            {6, {30, 410}, 44, -16},
+            {4, {180, 420}, 48, 10},
+            {0, {240, 80}, 38, 80},
         }};
         for (const Placed& item : placed) {
             p.save();
@@ -240,7 +246,8 @@ QImage meadow(int scale)
         const double y = unit(rng) * (kBoardHeight + 30);
         const double depth = depthAt(y);
         const double h = 3 + depth * 22 * (0.5 + unit(rng));
-        const QColor blade = mix(mix(QColor(40, 96, 40), QColor(130, 180, 90), unit(rng)), QColor(120, 156, 128), 0.6 * (1 - depth));
+        const QColor blade =
+            mix(mix(QColor(40, 96, 40), QColor(130, 180, 90), unit(rng)), QColor(120, 156, 128), 0.6 * (1 - depth));
         p.setPen(QPen(blade, 0.8 + depth * 1.6, Qt::SolidLine, Qt::RoundCap));
         const double x = ux(rng);
         p.drawLine(QPointF(x, y), QPointF(x + (unit(rng) - 0.5) * h * 0.5, y - h));
@@ -249,13 +256,13 @@ QImage meadow(int scale)
                                           QColor(168, 150, 226), QColor(232, 122, 90), QColor(250, 196, 214)};
     // Flowers sorted far to near; sparse enough that each reads as a flower, not as confetti.
     std::vector<double> rows(260);
-    for (double& y : rows)
-        y = std::pow(unit(rng), 0.8) * (kBoardHeight + 20);
+    for (double& y : rows) y = std::pow(unit(rng), 0.8) * (kBoardHeight + 20);
     std::sort(rows.begin(), rows.end());
     for (const double y : rows) {
         const double depth = depthAt(y);
         const double r = 1.6 + depth * depth * 8 + unit(rng) * 1.5;
-        const QColor petal = mix(petals[size_t(unit(rng) * petals.size()) % petals.size()], QColor(120, 156, 128), 0.55 * (1 - depth) + 0.15);
+        const QColor petal = mix(petals[size_t(unit(rng) * petals.size()) % petals.size()], QColor(120, 156, 128),
+                                 0.55 * (1 - depth) + 0.15);
         const double x = ux(rng);
         if (depth > 0.45) {
             p.setPen(QPen(QColor(50, 100, 45), 1.2));
@@ -301,7 +308,8 @@ QImage flower(int scale)
             QPainterPath leaf;
             const QPointF base(148 + side * 2, 380 + side * 20);
             leaf.moveTo(base);
-            leaf.cubicTo(base + QPointF(side * 40, -50), base + QPointF(side * 90, -30), base + QPointF(side * 110, -60));
+            leaf.cubicTo(base + QPointF(side * 40, -50), base + QPointF(side * 90, -30),
+                         base + QPointF(side * 110, -60));
             leaf.cubicTo(base + QPointF(side * 80, 10), base + QPointF(side * 40, 20), base);
             QLinearGradient lg(base, base + QPointF(side * 110, -60));
             lg.setColorAt(0, QColor(50, 100, 50));

@@ -16,10 +16,7 @@ QImage makeCanvas(int width, int height, QColor fill, int scale)
     return image;
 }
 
-int scaleOf(const QImage& image)
-{
-    return std::max(1, int(std::lround(image.devicePixelRatio())));
-}
+int scaleOf(const QImage& image) { return std::max(1, int(std::lround(image.devicePixelRatio()))); }
 
 QRect logicalRect(const QImage& image)
 {
@@ -35,20 +32,16 @@ QColor mix(QColor a, QColor b, double t)
 
 QColor shade(QColor c, double factor)
 {
-    if (factor <= 1.0)
-        return mix(Qt::black, c, factor);
+    if (factor <= 1.0) return mix(Qt::black, c, factor);
     return mix(c, Qt::white, std::min(1.0, factor - 1.0));
 }
 
-int luma(QColor c)
-{
-    return int(std::lround(0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue()));
-}
+int luma(QColor c) { return int(std::lround(0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue())); }
 
 std::uint32_t hash3(int x, int y, int seed)
 {
-    std::uint32_t h = std::uint32_t(x) * 0x8da6b343u ^ std::uint32_t(y) * 0xd8163841u ^
-                      std::uint32_t(seed) * 0xcb1ab31fu;
+    std::uint32_t h =
+        std::uint32_t(x) * 0x8da6b343u ^ std::uint32_t(y) * 0xd8163841u ^ std::uint32_t(seed) * 0xcb1ab31fu;
     h ^= h >> 15;
     h *= 0x2c1b3c6du;
     h ^= h >> 12;
@@ -57,10 +50,7 @@ std::uint32_t hash3(int x, int y, int seed)
     return h;
 }
 
-double noise01(int x, int y, int seed)
-{
-    return double(hash3(x, y, seed) & 0xffffff) / double(0xffffff);
-}
+double noise01(int x, int y, int seed) { return double(hash3(x, y, seed) & 0xffffff) / double(0xffffff); }
 
 double smoothNoise(double x, double y, double scale, int seed)
 {
@@ -100,8 +90,7 @@ void blurLine(QRgb* data, int count, int stride, int radius, std::vector<QRgb>& 
         g += qGreen(in) - qGreen(out);
         b += qBlue(in) - qBlue(out);
     }
-    for (int i = 0; i < count; ++i)
-        data[i * stride] = scratch[i];
+    for (int i = 0; i < count; ++i) data[i * stride] = scratch[i];
 }
 
 }  // namespace
@@ -113,12 +102,10 @@ void boxBlur(QImage& image, int radius, int passes)
     const int w = image.width();
     const int h = image.height();
     for (int pass = 0; pass < passes; ++pass) {
-        for (int y = 0; y < h; ++y)
-            blurLine(reinterpret_cast<QRgb*>(image.scanLine(y)), w, 1, radius, scratch);
+        for (int y = 0; y < h; ++y) blurLine(reinterpret_cast<QRgb*>(image.scanLine(y)), w, 1, radius, scratch);
         auto* base = reinterpret_cast<QRgb*>(image.bits());
         const int stride = int(image.bytesPerLine() / 4);
-        for (int x = 0; x < w; ++x)
-            blurLine(base + x, h, stride, radius, scratch);
+        for (int x = 0; x < w; ++x) blurLine(base + x, h, stride, radius, scratch);
     }
 }
 
@@ -126,8 +113,7 @@ void dimToward(QImage& image, QColor dark, double amount)
 {
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = mix(QColor(line[x]), dark, amount).rgb();
+        for (int x = 0; x < image.width(); ++x) line[x] = mix(QColor(line[x]), dark, amount).rgb();
     }
 }
 
@@ -161,8 +147,8 @@ QFont boldFont(int pixelSize)
     return font;
 }
 
-void drawCaption(QPainter& painter, const QRect& box, const QString& text, const QFont& font,
-                 QColor ink, QColor shadow, int shadowOffset)
+void drawCaption(QPainter& painter, const QRect& box, const QString& text, const QFont& font, QColor ink, QColor shadow,
+                 int shadowOffset)
 {
     painter.save();
     // Work in the device's own pixels so the glyphs are hinted and placed for them.
@@ -178,8 +164,8 @@ void drawCaption(QPainter& painter, const QRect& box, const QString& text, const
     const int x1 = box.left() + (box.width() - ink_box.width()) / 2 - ink_box.left();
     const int y1 = box.top() + (box.height() - ink_box.height()) / 2 - ink_box.top();
     const QRect fine_box = QFontMetrics(face).tightBoundingRect(text);
-    const QPointF ink_centre = QPointF(x1 + ink_box.left(), y1 + ink_box.top()) +
-                               QPointF(ink_box.width(), ink_box.height()) / 2.0;
+    const QPointF ink_centre =
+        QPointF(x1 + ink_box.left(), y1 + ink_box.top()) + QPointF(ink_box.width(), ink_box.height()) / 2.0;
     const int x = int(std::lround(ink_centre.x() * s - fine_box.left() - fine_box.width() / 2.0));
     const int y = int(std::lround(ink_centre.y() * s - fine_box.top() - fine_box.height() / 2.0));
     painter.setFont(face);

@@ -43,8 +43,8 @@ QFont boldFont(int pixelSize);
 
 // Draws words centred on their visible ink, with a one-pixel shadow toward the bottom right. On a
 // canvas at scale 2 the words are set in a face of twice the size, hinted for the real pixels.
-void drawCaption(QPainter& painter, const QRect& box, const QString& text, const QFont& font,
-                 QColor ink, QColor shadow, int shadowOffset = 1);
+void drawCaption(QPainter& painter, const QRect& box, const QString& text, const QFont& font, QColor ink, QColor shadow,
+                 int shadowOffset = 1);
 
 // Whole-pixel bevel: light top and left edges, dark bottom and right, a darker outline.
 void drawBevel(QPainter& painter, const QRect& cell, QColor face, int bevelWidth, bool outline = true);

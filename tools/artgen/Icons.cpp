@@ -18,10 +18,18 @@ struct IconCell {
 
 // A yellow T resting on a full stack, on a 4 x 4 grid; legible down to 4 pixels a cell.
 const std::array<IconCell, 13> kStack = {{
-    {1, 0, kPieceColours[kYellow]}, {0, 1, kPieceColours[kYellow]}, {1, 1, kPieceColours[kYellow]},
-    {2, 1, kPieceColours[kYellow]}, {3, 1, kPieceColours[kGreen]},  {2, 2, kPieceColours[kGreen]},
-    {3, 2, kPieceColours[kGreen]},  {2, 3, kPieceColours[kGreen]},  {0, 2, kPieceColours[kRed]},
-    {0, 3, kPieceColours[kRed]},    {1, 3, kPieceColours[kRed]},    {1, 2, kPieceColours[kCyan]},
+    {1, 0, kPieceColours[kYellow]},
+    {0, 1, kPieceColours[kYellow]},
+    {1, 1, kPieceColours[kYellow]},
+    {2, 1, kPieceColours[kYellow]},
+    {3, 1, kPieceColours[kGreen]},
+    {2, 2, kPieceColours[kGreen]},
+    {3, 2, kPieceColours[kGreen]},
+    {2, 3, kPieceColours[kGreen]},
+    {0, 2, kPieceColours[kRed]},
+    {0, 3, kPieceColours[kRed]},
+    {1, 3, kPieceColours[kRed]},
+    {1, 2, kPieceColours[kCyan]},
     {3, 3, kPieceColours[kBlue]},
 }};
 
@@ -32,7 +40,8 @@ void drawStack(QPainter& p, const QRect& area)
     const bool outline = cell >= 8;
     const int bevel = std::max(1, cell / 8);
     for (const IconCell& c : kStack)
-        drawBevel(p, QRect(area.left() + c.column * cell, area.top() + c.row * cell, cell, cell), c.face, bevel, outline);
+        drawBevel(p, QRect(area.left() + c.column * cell, area.top() + c.row * cell, cell, cell), c.face, bevel,
+                  outline);
 }
 
 QImage transparentCanvas(int size)

@@ -16,11 +16,11 @@ struct Palette {
     QColor panelBottom;
     QColor buttonTop;
     QColor buttonBottom;
-    QColor edge;       // outlines of raised shapes
-    QColor glow;       // highlight rims
-    QColor ink;        // words
+    QColor edge;  // outlines of raised shapes
+    QColor glow;  // highlight rims
+    QColor ink;   // words
     QColor inkShadow;
-    QColor well;       // recessed displays
+    QColor well;  // recessed displays
     QColor digit;
 };
 
@@ -28,17 +28,16 @@ Palette paletteOf(Theme theme)
 {
     switch (theme) {
     case Theme::Orange:
-        return {QColor(246, 170, 56), QColor(196, 82, 14), QColor(255, 206, 102), QColor(222, 104, 20),
-                QColor(96, 40, 6),    QColor(255, 236, 178), QColor(64, 26, 4),    QColor(255, 222, 160),
+        return {QColor(246, 170, 56), QColor(196, 82, 14),   QColor(255, 206, 102), QColor(222, 104, 20),
+                QColor(96, 40, 6),    QColor(255, 236, 178), QColor(64, 26, 4),     QColor(255, 222, 160),
                 QColor(58, 24, 6),    QColor(255, 196, 84)};
     case Theme::Green:
-        return {QColor(52, 116, 48), QColor(14, 48, 22), QColor(104, 170, 60), QColor(28, 92, 36),
+        return {QColor(52, 116, 48), QColor(14, 48, 22),    QColor(104, 170, 60),  QColor(28, 92, 36),
                 QColor(8, 34, 14),   QColor(196, 240, 120), QColor(250, 244, 210), QColor(8, 32, 12),
                 QColor(6, 26, 10),   QColor(190, 240, 110)};
-    case Theme::Blue:
-        break;
+    case Theme::Blue: break;
     }
-    return {QColor(36, 92, 168), QColor(10, 24, 66), QColor(92, 164, 232), QColor(26, 72, 150),
+    return {QColor(36, 92, 168), QColor(10, 24, 66),    QColor(92, 164, 232),  QColor(26, 72, 150),
             QColor(6, 16, 46),   QColor(178, 222, 255), QColor(255, 255, 255), QColor(6, 18, 52),
             QColor(4, 10, 30),   QColor(170, 220, 255)};
 }
@@ -86,8 +85,7 @@ QImage panelBackground(const Palette& c, int scale)
     // Faint diagonal pinstripes give the panel a surface without drawing the eye.
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(QColor(255, 255, 255, 10), 1));
-    for (int k = -500; k < 200; k += 6)
-        p.drawLine(QPointF(k, 500), QPointF(k + 500, 0));
+    for (int k = -500; k < 200; k += 6) p.drawLine(QPointF(k, 500), QPointF(k + 500, 0));
     p.setRenderHint(QPainter::Antialiasing, false);
     // A lit edge on the left, where the panel meets the board.
     p.fillRect(QRect(0, 0, 1, 500), shade(c.panelBottom, 0.6));
@@ -208,8 +206,7 @@ QImage banner(const Palette& c, int scale)
     block(1, row2, kRed);
     block(5, row2, kOrange);
     const int fall = row2 - s - 10;
-    for (const int column : {2, 3, 4})
-        block(column, fall, kViolet);
+    for (const int column : {2, 3, 4}) block(column, fall, kViolet);
     block(3, fall + s, kViolet);
     QColor streak = c.glow;
     streak.setAlpha(110);
@@ -240,8 +237,7 @@ QImage pauseOverlay(const Palette& c, int scale)
     // The side panel's pinstripes, fainter, so the band reads as part of the same surface.
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(QColor(255, 255, 255, 7), 1));
-    for (int k = -300; k < 300; k += 6)
-        p.drawLine(QPointF(k, 300), QPointF(k + 300, 0));
+    for (int k = -300; k < 300; k += 6) p.drawLine(QPointF(k, 300), QPointF(k + 300, 0));
     p.setRenderHint(QPainter::Antialiasing, false);
     // Its own frame: a dark outline, rims lit from the top left, and a fine inner rule.
     const QColor lit = mix(c.glow, veilEdge, 0.45);

@@ -55,8 +55,7 @@ void spreadLightness(QImage& image, Lightness range)
 {
     const int size = kTileSize * scaleOf(image);
     std::array<std::pair<double, int>, 8> order;
-    for (int i = 1; i <= 8; ++i)
-        order[i - 1] = {meanLuma(image, QRect(i * size, 0, size, size), 1.0), i};
+    for (int i = 1; i <= 8; ++i) order[i - 1] = {meanLuma(image, QRect(i * size, 0, size, size), 1.0), i};
     std::sort(order.begin(), order.end());
     for (size_t rank = 0; rank < range.order.size() && rank < order.size(); ++rank)
         order[rank].second = range.order[rank];
@@ -72,8 +71,10 @@ void spreadLightness(QImage& image, Lightness range)
         for (int y = cell.top(); y <= cell.bottom(); ++y)
             for (int x = cell.left(); x <= cell.right(); ++x) {
                 const QColor c = image.pixelColor(x, y);
-                image.setPixelColor(x, y, QColor::fromRgbF(float(std::pow(c.redF(), gamma)), float(std::pow(c.greenF(), gamma)),
-                                                           float(std::pow(c.blueF(), gamma))));
+                image.setPixelColor(
+                    x, y,
+                    QColor::fromRgbF(float(std::pow(c.redF(), gamma)), float(std::pow(c.greenF(), gamma)),
+                                     float(std::pow(c.blueF(), gamma))));
             }
     }
 }
@@ -112,10 +113,7 @@ QPainterPath wobblyPolygon(const std::vector<QPointF>& points, double amount, in
 }
 
 // The designed pixel that holds a point given in the coordinates fillPixels hands out.
-int at(double v)
-{
-    return int(std::lround(v));
-}
+int at(double v) { return int(std::lround(v)); }
 
 // Colours every pixel of a cell. colourAt gets the pixel's centre in designed pixels relative to
 // the cell, so at scale 1 it sees the whole numbers 0..19 and at scale 2 the points between them.
@@ -170,7 +168,8 @@ void classicTile(QPainter& p, QImage& image, int tile, const QRect& cell)
     const int s = scaleOf(image);
     for (int y = 0; y < inner.height() * s; ++y) {
         const double t = double(y) / (inner.height() * s - 1);
-        p.fillRect(QRectF(inner.left(), inner.top() + double(y) / s, inner.width(), 1.0 / s), shade(face, 1.10 - 0.16 * t));
+        p.fillRect(QRectF(inner.left(), inner.top() + double(y) / s, inner.width(), 1.0 / s),
+                   shade(face, 1.10 - 0.16 * t));
     }
     p.fillRect(QRect(inner.left() + 1, inner.top() + 1, 3, 1), shade(face, 1.6));
     p.fillRect(QRect(inner.left() + 1, inner.top() + 2, 1, 2), shade(face, 1.6));
@@ -184,14 +183,14 @@ struct CaveTile {
 };
 
 const std::array<CaveTile, 8> kCave = {{
-    {QColor(168, 72, 44), QColor(245, 232, 205)},   // red ochre, chalk spiral
-    {QColor(212, 134, 58), QColor(70, 36, 22)},     // orange earth, umber hand
-    {QColor(226, 190, 96), QColor(150, 50, 28)},    // yellow ochre, red sun
-    {QColor(120, 84, 56), QColor(230, 178, 80)},    // umber, ochre animal
-    {QColor(218, 200, 160), QColor(60, 44, 36)},    // sandstone, charcoal zig-zag
-    {QColor(82, 62, 50), QColor(225, 130, 60)},     // dark umber, orange rings
-    {QColor(242, 234, 214), QColor(168, 60, 36)},   // chalk, red hunter
-    {QColor(52, 46, 42), QColor(224, 214, 190)},    // charcoal, chalk fish
+    {QColor(168, 72, 44), QColor(245, 232, 205)},  // red ochre, chalk spiral
+    {QColor(212, 134, 58), QColor(70, 36, 22)},    // orange earth, umber hand
+    {QColor(226, 190, 96), QColor(150, 50, 28)},   // yellow ochre, red sun
+    {QColor(120, 84, 56), QColor(230, 178, 80)},   // umber, ochre animal
+    {QColor(218, 200, 160), QColor(60, 44, 36)},   // sandstone, charcoal zig-zag
+    {QColor(82, 62, 50), QColor(225, 130, 60)},    // dark umber, orange rings
+    {QColor(242, 234, 214), QColor(168, 60, 36)},  // chalk, red hunter
+    {QColor(52, 46, 42), QColor(224, 214, 190)},   // charcoal, chalk fish
 }};
 
 void caveGround(QPainter& p, QImage& image, const QRect& cell, QColor ground, int seed)
@@ -228,8 +227,11 @@ void caveSymbol(QPainter& p, int symbol, QColor ink, int seed)
         p.setPen(Qt::NoPen);
         p.setBrush(ink);
         p.drawEllipse(QPointF(10, 12.5), 4.2, 4.0);
-        const std::array<std::array<double, 4>, 5> fingers = {
-            {{5.2, 11.5, 3.0, 8.5}, {7.6, 8.6, 7.0, 3.2}, {10.0, 8.4, 10.2, 2.4}, {12.4, 8.6, 13.4, 3.2}, {14.4, 10, 16.2, 5.8}}};
+        const std::array<std::array<double, 4>, 5> fingers = {{{5.2, 11.5, 3.0, 8.5},
+                                                               {7.6, 8.6, 7.0, 3.2},
+                                                               {10.0, 8.4, 10.2, 2.4},
+                                                               {12.4, 8.6, 13.4, 3.2},
+                                                               {14.4, 10, 16.2, 5.8}}};
         p.setPen(QPen(ink, 2.2, Qt::SolidLine, Qt::RoundCap));
         for (size_t f = 0; f < fingers.size(); ++f)
             p.drawLine(J(fingers[f][0], fingers[f][1], int(f)), J(fingers[f][2], fingers[f][3], int(f) + 9));
@@ -346,14 +348,14 @@ struct CrayonTile {
 };
 
 const std::array<CrayonTile, 8> kCrayon = {{
-    {QColor(225, 50, 50), QColor(255, 205, 215)},    // heart
-    {QColor(252, 150, 40), QColor(40, 90, 200)},     // fish
-    {QColor(252, 225, 60), QColor(212, 44, 12)},     // sun
-    {QColor(80, 195, 80), QColor(120, 70, 30)},      // tree
-    {QColor(115, 220, 240), QColor(215, 40, 40)},    // house
-    {QColor(35, 70, 200), QColor(255, 225, 60)},     // star
-    {QColor(120, 50, 180), QColor(250, 250, 250)},   // ball
-    {QColor(220, 70, 175), QColor(255, 245, 120)},   // flower
+    {QColor(225, 50, 50), QColor(255, 205, 215)},   // heart
+    {QColor(252, 150, 40), QColor(40, 90, 200)},    // fish
+    {QColor(252, 225, 60), QColor(212, 44, 12)},    // sun
+    {QColor(80, 195, 80), QColor(120, 70, 30)},     // tree
+    {QColor(115, 220, 240), QColor(215, 40, 40)},   // house
+    {QColor(35, 70, 200), QColor(255, 225, 60)},    // star
+    {QColor(120, 50, 180), QColor(250, 250, 250)},  // ball
+    {QColor(220, 70, 175), QColor(255, 245, 120)},  // flower
 }};
 
 QColor crayonAt(QColor base, double x, double y, int seed)
@@ -362,8 +364,7 @@ QColor crayonAt(QColor base, double x, double y, int seed)
     const double stroke = std::sin((x * 1.0 + y * 0.55) * 1.9 + smoothNoise(x, y, 3.0, seed) * 4.0);
     const double fleck = noise01(at(x), at(y), seed + 1);
     QColor c = shade(base, 1.0 + stroke * 0.11);
-    if (fleck > 0.9)
-        c = mix(c, QColor(250, 246, 235), 0.45);
+    if (fleck > 0.9) c = mix(c, QColor(250, 246, 235), 0.45);
     return c;
 }
 
@@ -402,7 +403,8 @@ void crayonIcon(QPainter& p, int icon, QColor ink, QColor line, int seed)
         p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap));
         for (int k = 0; k < 8; ++k) {
             const double a = k * std::numbers::pi / 4;
-            p.drawLine(J(10 + 5.5 * std::cos(a), 10 + 5.5 * std::sin(a), k), J(10 + 8.3 * std::cos(a), 10 + 8.3 * std::sin(a), k + 9));
+            p.drawLine(J(10 + 5.5 * std::cos(a), 10 + 5.5 * std::sin(a), k),
+                       J(10 + 8.3 * std::cos(a), 10 + 8.3 * std::sin(a), k + 9));
         }
         p.setPen(outline);
         p.drawEllipse(J(10, 10, 30), 4.3, 4.1);
@@ -483,8 +485,9 @@ void childsTile(QPainter& p, QImage& image, int tile, const QRect& cell)
     const QColor line = shade(base, 0.42);
     p.setPen(QPen(line, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(wobblyPolygon({{1.8, 1.8}, {10, 1.5}, {18.2, 1.8}, {18.4, 10}, {18.2, 18.2}, {10, 18.5}, {1.8, 18.2}, {1.5, 10}},
-                             0.45, 200 + tile));
+    p.drawPath(wobblyPolygon(
+        {{1.8, 1.8}, {10, 1.5}, {18.2, 1.8}, {18.4, 10}, {18.2, 18.2}, {10, 18.5}, {1.8, 18.2}, {1.5, 10}}, 0.45,
+        200 + tile));
     if (tile == 0) {
         // Crayon bricks: a wall, not a toy.
         p.setPen(QPen(shade(base, 0.45), 1.1, Qt::SolidLine, Qt::RoundCap));
@@ -511,14 +514,14 @@ struct FlowerHead {
 };
 
 const std::array<FlowerHead, 8> kFlowerHeads = {{
-    {QColor(225, 45, 40), QColor(40, 20, 20), 4, 4.6, 3.6},      // poppy
-    {QColor(250, 150, 30), QColor(140, 60, 10), 10, 2.3, 5.3},   // marigold
-    {QColor(250, 225, 60), QColor(230, 140, 20), 5, 3.7, 4.2},   // buttercup
-    {QColor(240, 250, 240), QColor(245, 200, 40), 12, 1.8, 5.8}, // daisy
-    {QColor(140, 205, 245), QColor(250, 235, 90), 5, 3.4, 4.0},  // forget-me-not
-    {QColor(30, 45, 160), QColor(200, 210, 255), 8, 2.4, 5.2},   // cornflower
-    {QColor(110, 40, 160), QColor(250, 220, 80), 6, 3.1, 4.4},   // violet
-    {QColor(235, 90, 175), QColor(255, 240, 150), 8, 2.8, 4.8},  // pink
+    {QColor(225, 45, 40), QColor(40, 20, 20), 4, 4.6, 3.6},       // poppy
+    {QColor(250, 150, 30), QColor(140, 60, 10), 10, 2.3, 5.3},    // marigold
+    {QColor(250, 225, 60), QColor(230, 140, 20), 5, 3.7, 4.2},    // buttercup
+    {QColor(240, 250, 240), QColor(245, 200, 40), 12, 1.8, 5.8},  // daisy
+    {QColor(140, 205, 245), QColor(250, 235, 90), 5, 3.4, 4.0},   // forget-me-not
+    {QColor(30, 45, 160), QColor(200, 210, 255), 8, 2.4, 5.2},    // cornflower
+    {QColor(110, 40, 160), QColor(250, 220, 80), 6, 3.1, 4.4},    // violet
+    {QColor(235, 90, 175), QColor(255, 240, 150), 8, 2.8, 4.8},   // pink
 }};
 
 // Leaf green carries the lightness order too, so the flowers stay apart in grey.
@@ -573,8 +576,8 @@ void flowersTile(QPainter& p, QImage& image, int tile, const QRect& cell)
 
 // ---- Snow: icy gradients with a snowflake; dark blue-grey ice for the wall.
 
-const Palette kIce = {QColor(210, 60, 90),  QColor(230, 140, 60), QColor(240, 232, 140), QColor(110, 185, 70),
-                      QColor(150, 212, 250), QColor(30, 60, 150),  QColor(95, 70, 175),  QColor(220, 120, 200)};
+const Palette kIce = {QColor(210, 60, 90),   QColor(230, 140, 60), QColor(240, 232, 140), QColor(110, 185, 70),
+                      QColor(150, 212, 250), QColor(30, 60, 150),  QColor(95, 70, 175),   QColor(220, 120, 200)};
 
 // A snowflake 9 designed pixels wide: a solid hub, straight arms on whole pixels, and diagonal
 // arms that are a staircase at 1x and a thinner, truer line where there are finer pixels.
@@ -592,8 +595,7 @@ void snowflake(QImage& image, QPoint topLeft, QColor ink, double strength)
                 a = 1.0;
             else if (dx < 3.5 && std::abs(dx - dy) < 0.75)
                 a = std::abs(dx - dy) < 0.25 ? 1.0 : 0.5;  // the finer pixels beside the line share its ink
-            if (a == 0)
-                continue;
+            if (a == 0) continue;
             const QPoint at = topLeft * s + QPoint(x, y);
             image.setPixelColor(at, mix(image.pixelColor(at), ink, a * strength));
         }
@@ -631,7 +633,8 @@ void snowTile(QPainter& p, QImage& image, int tile, const QRect& cell)
     p.fillRect(QRect(cell.left() + 1, 1, 1, cell.height() - 2), QColor(255, 255, 255));
     // On the palest ice a white flake would vanish; there it is frost of the tile's own colour.
     const bool pale = luma(tint) > 190;
-    snowflake(image, cell.topLeft() + QPoint(6, 6), pale ? shade(tint, 0.62) : QColor(255, 255, 255), pale ? 0.8 : 0.85);
+    snowflake(image, cell.topLeft() + QPoint(6, 6), pale ? shade(tint, 0.62) : QColor(255, 255, 255),
+              pale ? 0.8 : 0.85);
 }
 
 // ---- Grass: turf blocks, earth below and blades on top.
@@ -643,14 +646,14 @@ struct Turf {
 };
 
 const std::array<Turf, 8> kTurf = {{
-    {QColor(70, 150, 45), QColor(140, 60, 40), QColor(235, 40, 40)},       // red clay, poppies
-    {QColor(225, 150, 45), QColor(150, 100, 60), QColor(0, 0, 0, 0)},      // autumn
-    {QColor(200, 225, 85), QColor(190, 150, 100), QColor(255, 225, 40)},   // sunny, buttercups
-    {QColor(55, 180, 85), QColor(120, 85, 55), QColor(250, 250, 250)},     // lawn, daisies
-    {QColor(180, 235, 205), QColor(215, 190, 150), QColor(0, 0, 0, 0)},    // frosted
-    {QColor(25, 85, 45), QColor(55, 38, 28), QColor(0, 0, 0, 0)},          // moss on peat
-    {QColor(35, 120, 105), QColor(85, 55, 45), QColor(90, 130, 245)},      // sea grass, blue flowers
-    {QColor(130, 175, 50), QColor(105, 70, 45), QColor(235, 90, 200)},     // meadow, pink flowers
+    {QColor(70, 150, 45), QColor(140, 60, 40), QColor(235, 40, 40)},      // red clay, poppies
+    {QColor(225, 150, 45), QColor(150, 100, 60), QColor(0, 0, 0, 0)},     // autumn
+    {QColor(200, 225, 85), QColor(190, 150, 100), QColor(255, 225, 40)},  // sunny, buttercups
+    {QColor(55, 180, 85), QColor(120, 85, 55), QColor(250, 250, 250)},    // lawn, daisies
+    {QColor(180, 235, 205), QColor(215, 190, 150), QColor(0, 0, 0, 0)},   // frosted
+    {QColor(25, 85, 45), QColor(55, 38, 28), QColor(0, 0, 0, 0)},         // moss on peat
+    {QColor(35, 120, 105), QColor(85, 55, 45), QColor(90, 130, 245)},     // sea grass, blue flowers
+    {QColor(130, 175, 50), QColor(105, 70, 45), QColor(235, 90, 200)},    // meadow, pink flowers
 }};
 
 void grassTile(QPainter& p, QImage& image, int tile, const QRect& cell)
@@ -698,14 +701,14 @@ struct Bloom {
 };
 
 const std::array<Bloom, 8> kBlooms = {{
-    {QColor(225, 40, 55), QColor(250, 210, 80)},    // rose
-    {QColor(250, 160, 60), QColor(170, 60, 20)},    // peach
-    {QColor(250, 200, 40), QColor(120, 70, 20)},    // sunflower
-    {QColor(250, 240, 200), QColor(240, 180, 40)},  // lily
-    {QColor(250, 180, 200), QColor(250, 240, 170)}, // blossom
-    {QColor(80, 50, 170), QColor(250, 230, 120)},   // iris
-    {QColor(100, 15, 55), QColor(240, 200, 90)},    // dahlia
-    {QColor(245, 115, 70), QColor(250, 230, 120)},  // coral
+    {QColor(225, 40, 55), QColor(250, 210, 80)},     // rose
+    {QColor(250, 160, 60), QColor(170, 60, 20)},     // peach
+    {QColor(250, 200, 40), QColor(120, 70, 20)},     // sunflower
+    {QColor(250, 240, 200), QColor(240, 180, 40)},   // lily
+    {QColor(250, 180, 200), QColor(250, 240, 170)},  // blossom
+    {QColor(80, 50, 170), QColor(250, 230, 120)},    // iris
+    {QColor(100, 15, 55), QColor(240, 200, 90)},     // dahlia
+    {QColor(245, 115, 70), QColor(250, 230, 120)},   // coral
 }};
 
 void freshTile(QPainter& p, QImage& image, int tile, const QRect& cell)
@@ -723,8 +726,10 @@ void freshTile(QPainter& p, QImage& image, int tile, const QRect& cell)
             p.drawLine(QPointF(cell.left() + 2.5, 17.5), QPointF(cell.left() + 17.5, 2.5));
             for (int k = 1; k <= 3; ++k) {
                 const double s = 4.5 * k;
-                p.drawLine(QPointF(cell.left() + 2.5 + s, 17.5 - s), QPointF(cell.left() + 2.5 + s - 3.5, 17.5 - s - 1.0));
-                p.drawLine(QPointF(cell.left() + 2.5 + s, 17.5 - s), QPointF(cell.left() + 2.5 + s + 1.0, 17.5 - s + 3.5));
+                p.drawLine(QPointF(cell.left() + 2.5 + s, 17.5 - s),
+                           QPointF(cell.left() + 2.5 + s - 3.5, 17.5 - s - 1.0));
+                p.drawLine(QPointF(cell.left() + 2.5 + s, 17.5 - s),
+                           QPointF(cell.left() + 2.5 + s + 1.0, 17.5 - s + 3.5));
             }
         }
         return;
@@ -797,13 +802,13 @@ void greyTile(QPainter& p, QImage& image, int tile, const QRect& cell)
         const int y = at(fy);
         int d = 0;
         switch (tile) {
-        case 1: d = 0; break;                                                   // plain
-        case 2: d = (y % 4 < 2) ? amp : -amp; break;                            // horizontal stripes
-        case 3: d = ((x % 5 == 2) && (y % 5 == 2)) ? -3 * amp : amp / 8; break; // dots
-        case 4: d = (((x / 5) + (y / 5)) % 2) ? amp : -amp; break;             // checks
-        case 5: d = (std::fmod(fx + fy + 6.0, 6.0) < 3) ? amp : -amp; break;   // diagonals
-        case 6: d = (x % 5 == 0 || y % 5 == 0) ? 2 * amp : -amp / 3; break;    // grid
-        case 7: d = (x % 4 < 2) ? amp : -amp; break;                            // vertical stripes
+        case 1: d = 0; break;                                                    // plain
+        case 2: d = (y % 4 < 2) ? amp : -amp; break;                             // horizontal stripes
+        case 3: d = ((x % 5 == 2) && (y % 5 == 2)) ? -3 * amp : amp / 8; break;  // dots
+        case 4: d = (((x / 5) + (y / 5)) % 2) ? amp : -amp; break;               // checks
+        case 5: d = (std::fmod(fx + fy + 6.0, 6.0) < 3) ? amp : -amp; break;     // diagonals
+        case 6: d = (x % 5 == 0 || y % 5 == 0) ? 2 * amp : -amp / 3; break;      // grid
+        case 7: d = (x % 4 < 2) ? amp : -amp; break;                             // vertical stripes
         default: {
             const double r = std::hypot(fx - 9.5, fy - 9.5);
             d = (int(r) % 4 < 2) ? amp : -amp;  // rings

@@ -27,17 +27,23 @@ std::vector<Bitmap> catalogue()
 {
     std::vector<Bitmap> all;
     const std::array<std::pair<int, TileSet>, 9> tiles = {{
-        {kClassicTiles, TileSet::Classic}, {kPrimitivalArtTiles, TileSet::Primitival},
-        {kChildsPicturesTiles, TileSet::Childs}, {kFlowersTiles, TileSet::Flowers}, {kSnowTiles, TileSet::Snow},
-        {kGrassTiles, TileSet::Grass}, {kFreshFlowersTiles, TileSet::FreshFlowers}, {kGreyTiles, TileSet::Grey},
+        {kClassicTiles, TileSet::Classic},
+        {kPrimitivalArtTiles, TileSet::Primitival},
+        {kChildsPicturesTiles, TileSet::Childs},
+        {kFlowersTiles, TileSet::Flowers},
+        {kSnowTiles, TileSet::Snow},
+        {kGrassTiles, TileSet::Grass},
+        {kFreshFlowersTiles, TileSet::FreshFlowers},
+        {kGreyTiles, TileSet::Grey},
         {kColorsTiles, TileSet::Colors},
     }};
-    for (const auto& [id, set] : tiles)
-        all.push_back({id, [set](int scale) { return makeTileStrip(set, scale); }});
+    for (const auto& [id, set] : tiles) all.push_back({id, [set](int scale) { return makeTileStrip(set, scale); }});
 
     const std::array<std::pair<int, Background>, 4> backgrounds = {{
-        {kKlotzfallBackground, Background::Klotzfall}, {kLizardBackground, Background::Lizard},
-        {kFlowersBackground, Background::Flowers}, {kFlowerBackground, Background::Flower},
+        {kKlotzfallBackground, Background::Klotzfall},
+        {kLizardBackground, Background::Lizard},
+        {kFlowersBackground, Background::Flowers},
+        {kFlowerBackground, Background::Flower},
     }};
     for (const auto& [id, which] : backgrounds)
         all.push_back({id, [which](int scale) { return makeBackground(which, scale); }});
@@ -55,20 +61,20 @@ std::vector<Bitmap> catalogue()
         {ThemePicture::PauseOverlay, &ThemeBitmaps::pauseOverlay},
     }};
     const std::array<std::pair<Theme, const ThemeBitmaps*>, 3> themes = {{
-        {Theme::Orange, &kOrangeThemeBitmaps}, {Theme::Blue, &kBlueThemeBitmaps}, {Theme::Green, &kGreenThemeBitmaps},
+        {Theme::Orange, &kOrangeThemeBitmaps},
+        {Theme::Blue, &kBlueThemeBitmaps},
+        {Theme::Green, &kGreenThemeBitmaps},
     }};
     for (const auto& [picture, member] : pictures)
         for (const auto& [theme, bitmaps] : themes)
-            all.push_back({bitmaps->*member, [theme, picture](int scale) {
-                return makeThemePicture(theme, picture, scale);
-            }});
+            all.push_back(
+                {bitmaps->*member, [theme, picture](int scale) { return makeThemePicture(theme, picture, scale); }});
     return all;
 }
 
 bool save(const QImage& image, const QString& path)
 {
-    if (image.save(path, "PNG"))
-        return true;
+    if (image.save(path, "PNG")) return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
 }

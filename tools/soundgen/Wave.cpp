@@ -6,18 +6,21 @@
 
 namespace {
 
-void putTag(std::vector<std::uint8_t>& out, std::string_view tag) {
+void putTag(std::vector<std::uint8_t>& out, std::string_view tag)
+{
     for (const char c : tag) out.push_back(static_cast<std::uint8_t>(c));
 }
 
 // RIFF is little-endian whatever the machine is.
-void putLE(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
+void putLE(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes)
+{
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> encodeWave(std::span<const double> samples, WaveFormat format) {
+std::vector<std::uint8_t> encodeWave(std::span<const double> samples, WaveFormat format)
+{
     constexpr int kChannels = 1;
     constexpr int kPcmFormat = 1;
     const int bytesPerSample = format.bitsPerSample / 8;
