@@ -1,7 +1,8 @@
-#include <unistd.h>
+#include <QGuiApplication>
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include "logging/Logging.h"
 #include "shell/CStakkoApp.h"
@@ -24,10 +25,13 @@ int main(int argc, char** argv)
     if (!app.InitInstance()) return 0;
     const int status = app.exec();
     app.ExitInstance();
-    if (soundThreadLeftBehind()) {
-        // The sound library's exit-time clean-up would run under the feet of its stuck thread.
+    // Two library teardowns can hang for ever at exit, and everything of ours is released and
+    // written by now, so the process then ends here: the sound library's clean-up would run under
+    // the feet of its stuck thread, and Qt 6.4's Wayland display destructor waits for its event
+    // thread, which waits in wl_display_read_events for a reader that is gone.
+    if (soundThreadLeftBehind() || QGuiApplication::platformName() == QLatin1String("wayland")) {
         std::fflush(nullptr);
-        ::_exit(status);
+        std::_Exit(status);
     }
     return status;
 }
