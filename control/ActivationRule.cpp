@@ -11,10 +11,10 @@ void ActivationRule::OnActivate(bool becameActive, std::uint32_t nowMs)
     }
     switch (handover_) {
     case Handover::BoxOpen: return;
-    case Handover::WaitingForActivation:
+    case Handover::AfterClose:
         // Unsigned difference: a clock that wrapped around still measures the time since closing.
         if (nowMs - closedAtMs_ <= kModalHandoverMs) {
-            if (becameActive) handover_ = Handover::None;
+            if (becameActive) activeSinceClose_ = true;
             return;
         }
         handover_ = Handover::None;
@@ -26,10 +26,20 @@ void ActivationRule::OnActivate(bool becameActive, std::uint32_t nowMs)
 
 void ActivationRule::modalBoxOpened() { handover_ = Handover::BoxOpen; }
 
-void ActivationRule::modalBoxClosed(bool mainWindowActive, std::uint32_t nowMs)
+void ActivationRule::modalBoxClosed(std::uint32_t nowMs)
 {
-    handover_ = mainWindowActive ? Handover::None : Handover::WaitingForActivation;
+    handover_ = Handover::AfterClose;
     closedAtMs_ = nowMs;
+    activeSinceClose_ = false;
+}
+
+void ActivationRule::handoverSettled(bool mainWindowActive, std::uint32_t nowMs)
+{
+    if (handover_ != Handover::AfterClose) return;
+    // The main window has not had its activation back yet: the window manager is slow, wait on.
+    if (!mainWindowActive && !activeSinceClose_ && nowMs - closedAtMs_ < kModalHandoverMs) return;
+    handover_ = Handover::None;
+    if (!mainWindowActive && flow_ != nullptr) flow_->PauseForDeactivation();
 }
 
 }  // namespace klotzfall::control

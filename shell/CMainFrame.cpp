@@ -35,8 +35,12 @@ CMainFrame::CMainFrame() : view_(new CStakkoView(this)), activation_(&view_->flo
     connect(&placeTimer_, &QTimer::timeout, this, &CMainFrame::placeFrame);
     clock_.start();
     connect(view_, &CStakkoView::gameOverBoxOpening, this, [this] { activation_.modalBoxOpened(); });
-    connect(view_, &CStakkoView::gameOverBoxClosed, this,
-            [this] { activation_.modalBoxClosed(isActiveWindow(), nowMs()); });
+    connect(view_, &CStakkoView::gameOverBoxClosed, this, [this] {
+        activation_.modalBoxClosed(nowMs());
+        for (const std::uint32_t after :
+             {control::ActivationRule::kSettleMs, control::ActivationRule::kModalHandoverMs})
+            QTimer::singleShot(after, this, [this] { activation_.handoverSettled(isActiveWindow(), nowMs()); });
+    });
 }
 
 CMainFrame::~CMainFrame() = default;

@@ -297,7 +297,7 @@ TEST_F(GameFlowTest, ActivationRuleCountsTheFirstMessageAndPausesOnEveryLaterOne
 
 // One step of a game over as the window system delivers it around the box.
 struct HandoverStep {
-    enum What { Activate, Deactivate, BoxOpens, BoxClosesInactive, BoxClosesActive } what;
+    enum What { Activate, Deactivate, BoxOpens, BoxCloses, SettledActive, SettledInactive } what;
     std::uint32_t atMs;
 };
 
@@ -319,14 +319,12 @@ TEST_P(ActivationHandoverTest, OnlyThePlayersOwnChangesPause)
         case HandoverStep::Activate: activation.OnActivate(true, step.atMs); break;
         case HandoverStep::Deactivate: activation.OnActivate(false, step.atMs); break;
         case HandoverStep::BoxOpens: activation.modalBoxOpened(); break;
-        case HandoverStep::BoxClosesInactive:
-            activation.modalBoxClosed(false, step.atMs);
+        case HandoverStep::BoxCloses:
+            activation.modalBoxClosed(step.atMs);
             flow.NewGame();  // what the game over does as soon as the box has closed
             break;
-        case HandoverStep::BoxClosesActive:
-            activation.modalBoxClosed(true, step.atMs);
-            flow.NewGame();
-            break;
+        case HandoverStep::SettledActive: activation.handoverSettled(true, step.atMs); break;
+        case HandoverStep::SettledInactive: activation.handoverSettled(false, step.atMs); break;
         }
     }
     EXPECT_EQ(state.paused, GetParam().pausedAfter);
@@ -334,41 +332,81 @@ TEST_P(ActivationHandoverTest, OnlyThePlayersOwnChangesPause)
 }
 
 using H = HandoverStep;
+constexpr std::uint32_t kSettled = 500 + ActivationRule::kSettleMs;
+constexpr std::uint32_t kBound = 500 + ActivationRule::kModalHandoverMs;
 INSTANTIATE_TEST_SUITE_P(
     GameOverBox, ActivationHandoverTest,
     ::testing::Values(
         // The re-activation comes through the event loop after the new game has started.
         HandoverCase{"LateReactivation",
-                     {{H::BoxOpens, 0}, {H::Deactivate, 1}, {H::BoxClosesInactive, 500}, {H::Activate, 510}},
+                     {{H::BoxOpens, 0},
+                      {H::Deactivate, 1},
+                      {H::BoxCloses, 500},
+                      {H::Activate, 510},
+                      {H::SettledActive, kSettled}},
                      0},
-        // A window manager that hands the focus around more than once while the box is open.
-        HandoverCase{"ChangesWhileOpen",
+        // A window manager that hands the focus around more than once, while the box is open and
+        // after it closed.
+        HandoverCase{"ChangesWhileOpenAndAfter",
                      {{H::BoxOpens, 0},
                       {H::Deactivate, 1},
                       {H::Activate, 2},
                       {H::Deactivate, 3},
-                      {H::BoxClosesInactive, 500},
-                      {H::Activate, 505}},
+                      {H::BoxCloses, 500},
+                      {H::Activate, 505},
+                      {H::Deactivate, 520},
+                      {H::Activate, 530},
+                      {H::SettledActive, kSettled}},
                      0},
-        // A stale deactivation before the window is active again belongs to the handover as well.
+        // A stale deactivation before the window is active again belongs to the hand-back as well.
         HandoverCase{"StaleDeactivationAfterClose",
-                     {{H::BoxOpens, 0}, {H::BoxClosesInactive, 500}, {H::Deactivate, 501}, {H::Activate, 502}},
+                     {{H::BoxOpens, 0},
+                      {H::BoxCloses, 500},
+                      {H::Deactivate, 501},
+                      {H::Activate, 502},
+                      {H::SettledActive, kSettled}},
                      0},
-        // The window had the activation back before the box's call returned: nothing more to wait for.
-        HandoverCase{"ActiveAtClose", {{H::BoxOpens, 0}, {H::Deactivate, 1}, {H::BoxClosesActive, 500}}, 0},
-        // After the handover, switching away pauses as before.
+        // The window had the activation back before the box's call returned.
+        HandoverCase{"ActiveAtClose",
+                     {{H::BoxOpens, 0}, {H::Deactivate, 1}, {H::BoxCloses, 500}, {H::SettledActive, kSettled}},
+                     0},
+        // A slow window manager: the activation comes back after the first settling check.
+        HandoverCase{"SlowHandBack",
+                     {{H::BoxOpens, 0},
+                      {H::BoxCloses, 500},
+                      {H::SettledInactive, kSettled},
+                      {H::Activate, kSettled + 200},
+                      {H::SettledActive, kBound}},
+                     0},
+        // After the hand-back, switching away pauses as before.
         HandoverCase{"SwitchAwayAfterHandover",
-                     {{H::BoxOpens, 0}, {H::BoxClosesInactive, 500}, {H::Activate, 510}, {H::Deactivate, 600}},
+                     {{H::BoxOpens, 0},
+                      {H::BoxCloses, 500},
+                      {H::Activate, 510},
+                      {H::SettledActive, kSettled},
+                      {H::Deactivate, kSettled + 100}},
                      1},
-        HandoverCase{
-            "SwitchAwayWhenActiveAtClose", {{H::BoxOpens, 0}, {H::BoxClosesActive, 500}, {H::Deactivate, 600}}, 1},
+        // The player goes elsewhere while the hand-back settles: paused once it has.
+        HandoverCase{"SwitchAwayWhileSettling",
+                     {{H::BoxOpens, 0},
+                      {H::BoxCloses, 500},
+                      {H::Activate, 510},
+                      {H::Deactivate, 600},
+                      {H::SettledInactive, kSettled}},
+                     1},
         // A re-activation that never comes: the rule is back once the bound has passed.
         HandoverCase{
             "LostReactivation",
-            {{H::BoxOpens, 0}, {H::BoxClosesInactive, 500}, {H::Activate, 500 + ActivationRule::kModalHandoverMs + 1}},
+            {{H::BoxOpens, 0}, {H::BoxCloses, 500}, {H::SettledInactive, kSettled}, {H::SettledInactive, kBound}},
             1},
+        HandoverCase{"LateEventPastTheBound", {{H::BoxOpens, 0}, {H::BoxCloses, 500}, {H::Activate, kBound + 1}}, 1},
         // The bound is measured on a clock that may wrap around.
-        HandoverCase{"ClockWraps", {{H::BoxOpens, 0}, {H::BoxClosesInactive, 0xFFFFFFF0u}, {H::Activate, 20}}, 0},
+        HandoverCase{"ClockWraps",
+                     {{H::BoxOpens, 0},
+                      {H::BoxCloses, 0xFFFFFFF0u},
+                      {H::Activate, 20},
+                      {H::SettledActive, 0xFFFFFFF0u + ActivationRule::kSettleMs}},
+                     0},
         // No box: every change pauses.
         HandoverCase{"NoBox", {{H::Deactivate, 10}, {H::Activate, 20}}, 1}),
     [](const ::testing::TestParamInfo<HandoverCase>& info) { return std::string(info.param.name); });

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "ShellTestSupport.h"
+#include "control/ActivationRule.h"
 #include "control/MenuCommands.h"
 #include "shell/BuildSettings.h"
 #include "shell/CAboutDlg.h"
@@ -171,10 +172,14 @@ TEST_F(GameOverFlowTest, TheBoxsOwnActivationChangesLeaveTheNewGameRunning)
         const int y = state().pieceY;
         EXPECT_TRUE(WaitFor([&] { return state().pieceY > y; }));
     }
-    // Once the window is back, switching away pauses as before.
-    QEvent away(QEvent::WindowDeactivate);
-    QApplication::sendEvent(&Frame(), &away);
-    EXPECT_EQ(state().paused, 1);
+    // Once the hand-back has settled, switching away pauses as before.
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            QEvent away(QEvent::WindowDeactivate);
+            QApplication::sendEvent(&Frame(), &away);
+            return state().paused == 1;
+        },
+        int(ActivationRule::kModalHandoverMs) + 2000));
 }
 
 using AboutBoxTest = ShellTest;
