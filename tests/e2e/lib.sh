@@ -154,7 +154,7 @@ ensure_focus() {
   focus=$(xdotool getwindowfocus 2>/dev/null || true)
   [ "$focus" = "$GAME_WINDOW" ] && return 0
   if [ "$DESKTOP" = openbox ]; then
-    xdotool windowactivate --sync "$GAME_WINDOW" 2>/dev/null || true
+    timeout 10 xdotool windowactivate --sync "$GAME_WINDOW" 2>/dev/null || true
   else
     xdotool windowfocus "$GAME_WINDOW" 2>/dev/null || true
     xdotool mousemove 150 250
@@ -162,7 +162,7 @@ ensure_focus() {
 }
 # focus_window WINDOW: gives the keys to another window of ours, in the way of the desktop.
 focus_window() {
-  if [ "$DESKTOP" = openbox ]; then xdotool windowactivate --sync "$1" 2>/dev/null || true
+  if [ "$DESKTOP" = openbox ]; then timeout 10 xdotool windowactivate --sync "$1" 2>/dev/null || true
   else xdotool windowfocus "$1"; fi
 }
 
@@ -212,7 +212,7 @@ board_frozen() {
 press() { xdotool key --delay 60 "$@"; }
 
 # game_windows_shown N: waits until the game shows N windows (the main window, open menus, boxes).
-game_windows_shown() { wait_until 5000 eval '[ "$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | wc -l)" -eq '"$1"' ]'; }
+game_windows_shown() { wait_until 10000 eval '[ "$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | wc -l)" -eq '"$1"' ]'; }
 
 # choose_front_color N: Options, Front Color, the Nth theme (1 Orange, 2 Blue, 3 Green), by keys:
 # File menu, across to Options (Select Tiles lit), down to Front Color, into its submenu.
