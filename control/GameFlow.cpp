@@ -15,18 +15,6 @@ using namespace game;
 
 namespace {
 
-// Inclusive mouse regions of the side panel's buttons and banner, in window pixels.
-constexpr int kButtonLeft = 326;
-constexpr int kButtonRight = 474;
-constexpr int kNewGameTop = 6;
-constexpr int kNewGameBottom = 54;
-constexpr int kPauseTop = 61;
-constexpr int kPauseBottom = 109;
-constexpr int kBannerLeft = 301;
-constexpr int kBannerTop = 301;
-constexpr int kBannerRight = 499;
-constexpr int kBannerBottom = 499;
-
 int flipped(int value) { return value == 0 ? 1 : 0; }
 
 }  // namespace

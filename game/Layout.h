@@ -37,4 +37,17 @@ constexpr int kNextFrameDx = 100;
 constexpr int kNextFrameDy = -5;
 constexpr int kNextPieceDx = 105;
 
+// Inclusive mouse regions of the panel's buttons and banner, in window pixels: each picture less
+// its top row and left column.
+constexpr int kButtonLeft = 326;
+constexpr int kButtonRight = 474;
+constexpr int kNewGameTop = 6;
+constexpr int kNewGameBottom = 54;
+constexpr int kPauseTop = 61;
+constexpr int kPauseBottom = 109;
+constexpr int kBannerLeft = 301;
+constexpr int kBannerTop = 301;
+constexpr int kBannerRight = 499;
+constexpr int kBannerBottom = 499;
+
 }  // namespace klotzfall::game
