@@ -39,7 +39,9 @@ void ActivationRule::handoverSettled(bool mainWindowActive, std::uint32_t nowMs)
     // The main window has not had its activation back yet: the window manager is slow, wait on.
     if (!mainWindowActive && !activeSinceClose_ && nowMs - closedAtMs_ < kModalHandoverMs) return;
     handover_ = Handover::None;
-    if (!mainWindowActive && flow_ != nullptr) flow_->PauseForDeactivation();
+    // Back, and then left again: the player switched away. Never back at all (no window manager
+    // hands the activation back on a bare display): nothing happened that the player did.
+    if (!mainWindowActive && activeSinceClose_ && flow_ != nullptr) flow_->PauseForDeactivation();
 }
 
 }  // namespace klotzfall::control

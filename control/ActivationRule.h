@@ -11,10 +11,10 @@ namespace klotzfall::control {
 // hands the window over and back: the changes that causes are not the player's. They are let pass
 // from the moment the box opens until the hand-back has settled, kSettleMs after it closed (a
 // window manager may hand the focus around more than once, and late); the shell then reports
-// whether the main window is active. If it is not, the player has gone elsewhere meanwhile, which
-// pauses as a switch away always does. Should the main window's activation not have come back by
-// then, the hand-back waits for it up to kModalHandoverMs, so a lost activation cannot switch the
-// rule off for good.
+// whether the main window is active. If it was active again since and is not now, the player has
+// gone elsewhere meanwhile, which pauses as a switch away always does. Should the main window's
+// activation not have come back by then, the hand-back waits for it up to kModalHandoverMs, so a
+// lost activation cannot switch the rule off for good.
 class ActivationRule {
 public:
     static constexpr std::uint32_t kSettleMs = 1000;

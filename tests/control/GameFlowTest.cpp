@@ -394,11 +394,19 @@ INSTANTIATE_TEST_SUITE_P(
                       {H::Deactivate, 600},
                       {H::SettledInactive, kSettled}},
                      1},
-        // A re-activation that never comes: the rule is back once the bound has passed.
+        // A re-activation that never comes (a bare display): the game runs on, and the rule is back
+        // once the bound has passed.
         HandoverCase{
             "LostReactivation",
             {{H::BoxOpens, 0}, {H::BoxCloses, 500}, {H::SettledInactive, kSettled}, {H::SettledInactive, kBound}},
-            1},
+            0},
+        HandoverCase{"RuleBackAfterLostReactivation",
+                     {{H::BoxOpens, 0},
+                      {H::BoxCloses, 500},
+                      {H::SettledInactive, kSettled},
+                      {H::SettledInactive, kBound},
+                      {H::Deactivate, kBound + 10}},
+                     1},
         HandoverCase{"LateEventPastTheBound", {{H::BoxOpens, 0}, {H::BoxCloses, 500}, {H::Activate, kBound + 1}}, 1},
         // The bound is measured on a clock that may wrap around.
         HandoverCase{"ClockWraps",

@@ -12,9 +12,11 @@ empty_bottom=$(region_signature 20 380 260 100)
 
 box_window() { xdotool search --onlyvisible --name '^Game Over\.$' 2>/dev/null | head -n1; }
 box_open() { [ -n "$(box_window)" ]; }
+# Space also presses the box's focused OK: so the drops go to the main window alone, which the
+# open box blocks, and no Space meant for the well can close the box.
 for _ in $(seq 40); do
   box_open && break
-  press space
+  xdotool key --window "$GAME_WINDOW" space
   sleep 0.1
 done
 wait_until 5000 box_open || fail "the well filled up but no game-over box appeared"

@@ -79,25 +79,22 @@ wait_until() {
   done
 }
 
-# A display number of our own, far from the low numbers that desktops and other test runs use;
-# Xvfb refuses a number whose lock another server holds, and then the next one is tried.
+# A display of our own: Xvfb picks a free number itself and writes it to the file once it listens,
+# so two tests never take the same number, however many run at once.
 start_xvfb() {
-  local attempt number
-  for attempt in $(seq 20); do
-    number=$(( 200 + (RANDOM % 700) ))
-    # -noreset: without it the server resets whenever its last client leaves, and a client that
-    # connects during the reset is turned away.
-    Xvfb ":$number" -screen 0 "$XVFB_SCREEN" -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY=":$number"
-    if wait_until 10000 xvfb_ready; then
-      [ "$DESKTOP" = openbox ] && start_openbox
-      return 0
-    fi
-    kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null
-    XVFB_PID=""
-  done
-  fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+  : >"$WORK/display"
+  # -noreset: without it the server resets whenever its last client leaves, and a client that
+  # connects during the reset is turned away.
+  Xvfb -displayfd 3 -screen 0 "$XVFB_SCREEN" -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  wait_until 10000 eval '[ -s "$WORK/display" ] || ! kill -0 "$XVFB_PID" 2>/dev/null' || true
+  local number
+  number=$(head -n1 "$WORK/display" 2>/dev/null)
+  [ -n "$number" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+  export DISPLAY=":$number"
+  wait_until 10000 xvfb_ready || fail "Xvfb on $DISPLAY does not answer: $(cat "$WORK/xvfb.log")"
+  [ "$DESKTOP" = openbox ] && start_openbox
+  return 0
 }
 # Ours is running and answers.
 xvfb_ready() { kill -0 "$XVFB_PID" 2>/dev/null && xwininfo -root >/dev/null 2>&1; }
