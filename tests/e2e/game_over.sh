@@ -28,8 +28,9 @@ if [ "$DESKTOP" = openbox ]; then
   read -r _ _ box_decorations _ < <(xprop -id "$box" -notype _MOTIF_WM_HINTS | sed 's/.*= //; s/,/ /g')
   (( (box_decorations & 0x60) == 0 )) || fail "the game-over box asks for minimize or maximize buttons"
 fi
-# While the box is open the game is stopped: further keys change nothing.
-board_frozen || fail "the game went on behind the game-over box"
+# While the box is open the game is stopped. The ended game's last board may still come with a
+# paint once the box is up (the drop itself draws no board), so the board must settle and stay.
+wait_until 4000 board_frozen || fail "the game went on behind the game-over box"
 
 wait_until 3000 eval '[ "$(xdotool getwindowfocus 2>/dev/null)" = "$box" ]' || focus_window "$box"
 case "$how" in

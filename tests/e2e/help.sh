@@ -17,7 +17,7 @@ note "help window's frame at ($help_x, $help_y)"
 [ "$help_x" -ge 500 ] || fail "the help window is not beside the game"
 if [ "$DESKTOP" = openbox ]; then has_title_bar "$help_window" || fail "the help window has no title bar"; fi
 wait_until 5000 eval 'shoot && region_is_picture 0 100 "$BITMAPS/161.png"' || fail "opening help did not pause the game"
-board_frozen || fail "the board moves behind the help window"
+wait_until 4000 board_frozen || fail "the board moves behind the help window"
 
 "$KLOTZFALL_XCLOSE" "$help_window"
 wait_until 5000 eval '[ -z "$(xdotool search --onlyvisible --name "^Klotzfall Help$" 2>/dev/null)" ]' ||

@@ -33,7 +33,7 @@ cp "$SHOT" "$RUNTIME/box-open.png"
 read -r _ _ box_width box_height box_title _ < <(window_info "Game Over.")
 note "game-over box $box_width x $box_height, title bar $box_title"
 (( box_title > 0 )) || fail "the game-over box has no title bar"
-board_frozen || fail "the game went on behind the game-over box"
+wait_until 4000 board_frozen || fail "the game went on behind the game-over box"
 wait_until 5000 window_focused "Game Over." || fail "the game-over box did not take the keys"
 
 case "$how" in
