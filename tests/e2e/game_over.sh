@@ -28,9 +28,19 @@ if [ "$DESKTOP" = openbox ]; then
   read -r _ _ box_decorations _ < <(xprop -id "$box" -notype _MOTIF_WM_HINTS | sed 's/.*= //; s/,/ /g')
   (( (box_decorations & 0x60) == 0 )) || fail "the game-over box asks for minimize or maximize buttons"
 fi
-# While the box is open the game is stopped. The ended game's last board may still come with a
-# paint once the box is up (the drop itself draws no board), so the board must settle and stay.
-wait_until 4000 board_frozen || fail "the game went on behind the game-over box"
+# While the box is open the game is stopped: the well above the box, where new pieces would
+# appear and fall, settles and stays. (The box itself, drawn over the board, is left out: it may
+# still be painting.) The ended game's last board may come with a paint once the box is up.
+above_box=$(( box_y - VIEW_Y - MENU_HEIGHT ))
+(( above_box > 60 )) || above_box=60
+well_above_box_frozen() {
+  local before
+  shoot; before=$(region_signature 0 0 300 "$above_box")
+  sleep 0.4
+  shoot
+  [ "$(region_signature 0 0 300 "$above_box")" = "$before" ]
+}
+wait_until 4000 well_above_box_frozen || fail "the game went on behind the game-over box"
 
 wait_until 3000 eval '[ "$(xdotool getwindowfocus 2>/dev/null)" = "$box" ]' || focus_window "$box"
 case "$how" in
