@@ -64,20 +64,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-note() { echo "e2e: $*" >&2; }
-
-now_ms() { date +%s%3N; }
-
-# wait_until TIMEOUT_MS COMMAND...: polls the command until it succeeds.
-wait_until() {
-  local timeout=$1; shift
-  local deadline=$(( $(now_ms) + timeout ))
-  until "$@"; do
-    [ "$(now_ms)" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 # A display of our own: Xvfb picks a free number itself and writes it to the file once it listens,
 # so two tests never take the same number, however many run at once.

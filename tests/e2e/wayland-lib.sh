@@ -53,18 +53,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-note() { echo "e2e: $*" >&2; }
-now_ms() { date +%s%3N; }
-# wait_until TIMEOUT_MS COMMAND...: polls the command until it succeeds.
-wait_until() {
-  local timeout=$1; shift
-  local deadline=$(( $(now_ms) + timeout ))
-  until "$@"; do
-    [ "$(now_ms)" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 # session_command NAME PROGRAM ARGS...: fills the array NAME with the command that runs a program
 # in the session, as its user, with nothing of the caller's environment. Run in the background
