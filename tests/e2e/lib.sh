@@ -176,23 +176,6 @@ region_is_picture() {
   [ "$differing" = "0" ]
 }
 
-# board_changes: two screenshots some time apart differ on the board; polls until they do.
-board_moves() {
-  local before
-  shoot; before=$(region_signature 0 0 300 500)
-  wait_until 5000 board_differs_from "$before"
-}
-board_differs_from() { shoot && [ "$(region_signature 0 0 300 500)" != "$1" ]; }
-
-# board_frozen: the board stays the same for longer than several ticks.
-board_frozen() {
-  local before
-  shoot; before=$(region_signature 0 0 300 500)
-  sleep 0.4
-  shoot
-  [ "$(region_signature 0 0 300 500)" = "$before" ]
-}
-
 press() { xdotool key --delay 60 "$@"; }
 
 # game_windows_shown N: waits until the game shows N windows (the main window, open menus, boxes).

@@ -140,17 +140,6 @@ region_is_picture() {
   [ "$(compare -metric AE "$WORK/region.png" "$3" null: 2>&1 || true)" = 0 ]
 }
 board_is_drawn() { shoot && [ "$(region_colours 0 0 300 500)" -gt 20 ]; }
-board_differs_from() { shoot && [ "$(region_signature 0 0 300 500)" != "$1" ]; }
-# board_moves: polls until the board differs from what it shows now.
-board_moves() { local before; shoot; before=$(region_signature 0 0 300 500); wait_until "${1:-5000}" board_differs_from "$before"; }
-# board_frozen: the board stays the same for longer than several ticks.
-board_frozen() {
-  local before
-  shoot; before=$(region_signature 0 0 300 500)
-  sleep 0.4
-  shoot
-  [ "$(region_signature 0 0 300 500)" = "$before" ]
-}
 # The File menu's popup is open: its second row, right of the "Exit" text, is one plain white; the
 # board there always shows grid lines.
 file_menu_open() { shoot && [ "$(region 70 25 60 10 -format '%k %[pixel:p{0,0}]' info:)" = "1 srgb(255,255,255)" ]; }
