@@ -107,6 +107,22 @@ TEST(HostileFileTest, AHugeFileCostsNoTimeAndIsStartedAfresh)
     EXPECT_EQ(store.ReadSetting("FontColor"), 1);
 }
 
+// A serialized value whose stream claims gigabytes (found by the fuzzer): the file counts as
+// damaged before it is parsed, so nothing is allocated for it, and the next write starts afresh.
+TEST(HostileFileTest, ASerializedValueIsNeverParsed)
+{
+    SettingsFolder folder;
+    folder.writeConf(
+        QByteArray::fromBase64("W0dlbmVyYWxdCk1BSU5GT049MSwgMgpUaWxlc2Vpc1BhaW50UmVzaD0oMykKRm9udENvbG9yPUBWYXJp"
+                               "YW50KFwwXDBcMFx0MlwwXDBcMKSHMSkKQmVzdD1ASW52cWxpZCgpCg=="));
+    SettingsStore store;
+    GameState state;
+    LoadSettings(state, store);
+    EXPECT_EQ(state.fontColor, GameState().fontColor);
+    store.WriteSetting("Tileset", "2");
+    EXPECT_EQ(folder.confLines(), (QByteArrayList{"[General]", "Tileset=2"}));
+}
+
 // Keys missing from the user's file are not looked up in the organization-wide file beside it:
 // Best=-1 there would block every best score.
 TEST(HostileFileTest, OnlyTheUsersOwnFileIsRead)
