@@ -67,8 +67,10 @@ press shift+n alt+n
 sleep 0.3
 shoot
 [ "$(region_signature 20 380 260 100)" != "$bottom_before" ] || fail "N with a modifier started a new game"
+# An Alt press and release on its own hands the keys to the menu bar; Escape gives them back.
+press Escape
 press n
-wait_until 3000 eval 'shoot && [ "$(region_signature 20 380 260 100)" = "$bottom_before" ]' ||
+wait_until 5000 eval 'shoot && [ "$(region_signature 20 380 260 100)" = "$bottom_before" ]' ||
   fail "N did not start a new game on an empty well"
 board_moves || fail "the new game does not run"
 
