@@ -39,7 +39,8 @@ bool holdsSerializedValue(const QByteArray& name)
     ::close(fd);
     if (got <= 0) return false;
     bytes.truncate(got);
-    return bytes.contains("@Variant(");
+    // Quotes inside the value may stand between the marker and its parenthesis.
+    return bytes.contains("@Variant");
 }
 
 }  // namespace
