@@ -12,35 +12,53 @@ empty_bottom=$(region_signature 20 380 260 100)
 
 box_window() { xdotool search --onlyvisible --name '^Game Over\.$' 2>/dev/null | head -n1; }
 box_open() { [ -n "$(box_window)" ]; }
-# Space also presses the box's focused OK: so the drops go to the main window alone, which the
-# open box blocks, and no Space meant for the well can close the box.
-for _ in $(seq 40); do
-  box_open && break
-  xdotool key --window "$GAME_WINDOW" space
-  sleep 0.1
+# Qt hands a key to the window that has its focus, whichever window X names: a Space that reaches
+# the game once the box is up presses the box's OK. So each drop waits until the one before has
+# been taken and the game goes on (the well changes, then a piece falls), or the box is there.
+box_or_falling() { box_open || board_moves 1000; }
+fill_the_well() {
+  local before
+  for _ in $(seq 60); do
+    box_open && return 0
+    shoot; before=$(region_signature 0 0 300 500)
+    xdotool key --window "$GAME_WINDOW" space
+    wait_until 5000 eval 'box_open || board_differs_from "$before"' || fail "Space did not drop the piece"
+    wait_until 10000 box_or_falling || fail "the game stood still but no game-over box appeared"
+  done
+  wait_until 5000 box_open
+}
+# While the box is open the game is stopped: the well above the box, where new pieces would
+# appear and fall, settles and stays. (The box itself, drawn over the board, is left out: it may
+# still be painting.) The ended game's last board may come with a paint once the box is up.
+well_above_box_frozen() {
+  local before
+  shoot; before=$(region_signature 0 0 300 "$above_box")
+  cp "$SHOT" "$WORK/frozen-before.png"
+  sleep 0.4
+  shoot
+  cp "$SHOT" "$WORK/frozen-after.png"
+  [ "$(region_signature 0 0 300 "$above_box")" = "$before" ]
+}
+
+# A piece that lands by itself can still end the game just as a paced Space is sent: that Space
+# then closes the box at once, which is no fault of the game. The next game over is played to.
+for attempt in 1 2 3; do
+  fill_the_well || fail "the well filled up but no game-over box appeared"
+  box=$(box_window)
+  read -r box_x box_y _ box_title < <(frame_origin "$box")
+  note "game-over box $(window_field "$box" Width) x $(window_field "$box" Height), frame at ($box_x, $box_y)"
+  above_box=$(( box_y - VIEW_Y - MENU_HEIGHT ))
+  (( above_box > 60 )) || above_box=60
+  if wait_until 4000 well_above_box_frozen && box_open; then break; fi
+  box_open && fail "the game went on behind the game-over box"
+  (( attempt < 3 )) || fail "a Space of the drops closed the game-over box three times"
+  note "a Space of the drops reached the game-over box and closed it; playing to the next game over"
 done
-wait_until 5000 box_open || fail "the well filled up but no game-over box appeared"
-box=$(box_window)
-read -r box_x box_y _ box_title < <(frame_origin "$box")
-note "game-over box $(window_field "$box" Width) x $(window_field "$box" Height), frame at ($box_x, $box_y)"
 if [ "$DESKTOP" = openbox ]; then
   (( box_title >= 10 )) || fail "the game-over box has no title bar"
   read -r _ _ box_decorations _ < <(xprop -id "$box" -notype _MOTIF_WM_HINTS | sed 's/.*= //; s/,/ /g')
   (( (box_decorations & 0x60) == 0 )) || fail "the game-over box asks for minimize or maximize buttons"
 fi
-# While the box is open the game is stopped: the well above the box, where new pieces would
-# appear and fall, settles and stays. (The box itself, drawn over the board, is left out: it may
-# still be painting.) The ended game's last board may come with a paint once the box is up.
-above_box=$(( box_y - VIEW_Y - MENU_HEIGHT ))
-(( above_box > 60 )) || above_box=60
-well_above_box_frozen() {
-  local before
-  shoot; before=$(region_signature 0 0 300 "$above_box")
-  sleep 0.4
-  shoot
-  [ "$(region_signature 0 0 300 "$above_box")" = "$before" ]
-}
-wait_until 4000 well_above_box_frozen || fail "the game went on behind the game-over box"
 
 wait_until 3000 eval '[ "$(xdotool getwindowfocus 2>/dev/null)" = "$box" ]' || focus_window "$box"
 case "$how" in

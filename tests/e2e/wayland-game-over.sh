@@ -20,20 +20,31 @@ if paused_shown; then note "the game started paused: P"; press -k p; fi
 # Space on the box's OK would close it, so the next drop waits until this one has settled: the
 # next piece falls (the game goes on), or the box is there. A game that is over stands still.
 box_or_falling() { window_shown "Game Over." || board_moves 1000; }
-for _ in $(seq 60); do
-  shoot
-  before=$(region_signature 0 0 300 500)
-  press -k space
-  wait_until 5000 board_differs_from "$before" || fail "Space did not drop the piece"
-  wait_until 10000 box_or_falling || fail "the game stood still but no game-over box appeared"
-  window_shown "Game Over." && break
+fill_the_well() {
+  local before
+  for _ in $(seq 60); do
+    shoot
+    before=$(region_signature 0 0 300 500)
+    press -k space
+    wait_until 5000 board_differs_from "$before" || fail "Space did not drop the piece"
+    wait_until 10000 box_or_falling || fail "the game stood still but no game-over box appeared"
+    window_shown "Game Over." && return 0
+  done
+  return 1
+}
+# A piece that lands by itself can still end the game just as a paced Space is sent: that Space
+# then closes the box at once, which is no fault of the game. The next game over is played to.
+for attempt in 1 2 3; do
+  fill_the_well || fail "the well did not fill up"
+  cp "$SHOT" "$RUNTIME/box-open.png"
+  read -r _ _ box_width box_height box_title _ < <(window_info "Game Over.")
+  note "game-over box $box_width x $box_height, title bar $box_title"
+  (( box_title > 0 )) || fail "the game-over box has no title bar"
+  if wait_until 4000 board_frozen && window_shown "Game Over."; then break; fi
+  window_shown "Game Over." && fail "the game went on behind the game-over box"
+  (( attempt < 3 )) || fail "a Space of the drops closed the game-over box three times"
+  note "a Space of the drops reached the game-over box and closed it; playing to the next game over"
 done
-window_shown "Game Over." || fail "the well did not fill up"
-cp "$SHOT" "$RUNTIME/box-open.png"
-read -r _ _ box_width box_height box_title _ < <(window_info "Game Over.")
-note "game-over box $box_width x $box_height, title bar $box_title"
-(( box_title > 0 )) || fail "the game-over box has no title bar"
-wait_until 4000 board_frozen || fail "the game went on behind the game-over box"
 wait_until 5000 window_focused "Game Over." || fail "the game-over box did not take the keys"
 
 case "$how" in
