@@ -107,11 +107,13 @@ TEST(HostileFileTest, AHugeFileCostsNoTimeAndIsStartedAfresh)
     EXPECT_EQ(store.ReadSetting("FontColor"), 1);
 }
 
-// A serialized value whose stream claims gigabytes (found by the fuzzer): the file counts as
-// damaged before it is parsed, so nothing is allocated for it, and the next write starts afresh.
+// A serialized value whose stream claims gigabytes (found by the fuzzer): it is never parsed, so
+// nothing is allocated for it. Such keys read as absent and are gone after the next write; the
+// plain keys beside them stay.
 TEST(HostileFileTest, ASerializedValueIsNeverParsed)
 {
     SettingsFolder folder;
+    // [General], MAINFON=1, 2, TileseisPaintResh=(3), FontColor=@Variant(...), Best=@Invqlid()
     folder.writeConf(
         QByteArray::fromBase64("W0dlbmVyYWxdCk1BSU5GT049MSwgMgpUaWxlc2Vpc1BhaW50UmVzaD0oMykKRm9udENvbG9yPUBWYXJp"
                                "YW50KFwwXDBcMFx0MlwwXDBcMKSHMSkKQmVzdD1ASW52cWxpZCgpCg=="));
@@ -119,8 +121,11 @@ TEST(HostileFileTest, ASerializedValueIsNeverParsed)
     GameState state;
     LoadSettings(state, store);
     EXPECT_EQ(state.fontColor, GameState().fontColor);
+    EXPECT_EQ(store.ReadSetting("FontColor"), std::nullopt);
+    EXPECT_EQ(store.ReadSetting("Best"), std::nullopt);
     store.WriteSetting("Tileset", "2");
-    EXPECT_EQ(folder.confLines(), (QByteArrayList{"[General]", "Tileset=2"}));
+    EXPECT_EQ(folder.confLines(),
+              (QByteArrayList{"[General]", "MAINFON=1, 2", "TileseisPaintResh=(3)", "Tileset=2"}));
 }
 
 // Keys missing from the user's file are not looked up in the organization-wide file beside it:
