@@ -282,8 +282,8 @@ void appendEscapedText(QByteArray& out, QStringView text)
         case u'"': out += "\\\""; break;
         case u'\\': out += "\\\\"; break;
         default:
-            if (u < 0x20 || (ch.isSurrogate() && !(ch.isHighSurrogate() && i + 1 < text.size() &&
-                                                   text[i + 1].isLowSurrogate()))) {
+            if (u < 0x20 ||
+                (ch.isSurrogate() && !(ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()))) {
                 // A lone surrogate has no UTF-8 spelling.
                 out += "\\x" + QByteArray::number(u, 16);
                 afterNumber = true;

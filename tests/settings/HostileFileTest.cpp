@@ -124,8 +124,7 @@ TEST(HostileFileTest, ASerializedValueIsNeverParsed)
     EXPECT_EQ(store.ReadSetting("FontColor"), std::nullopt);
     EXPECT_EQ(store.ReadSetting("Best"), std::nullopt);
     store.WriteSetting("Tileset", "2");
-    EXPECT_EQ(folder.confLines(),
-              (QByteArrayList{"[General]", "MAINFON=1, 2", "TileseisPaintResh=(3)", "Tileset=2"}));
+    EXPECT_EQ(folder.confLines(), (QByteArrayList{"[General]", "MAINFON=1, 2", "TileseisPaintResh=(3)", "Tileset=2"}));
 }
 
 // The marker spelled so that only unescaping shows it. The stream after it is the one the fuzzer
@@ -138,7 +137,9 @@ struct SpelledMarker {
 
 void PrintTo(const SpelledMarker& c, std::ostream* os) { *os << c.name; }
 
-const QByteArray kHugeStream = QByteArray("(\\0\\0\\0\\t2\\0\\0\\0\xa4\x87" "1)");
+const QByteArray kHugeStream = QByteArray(
+    "(\\0\\0\\0\\t2\\0\\0\\0\xa4\x87"
+    "1)");
 
 class SpelledMarkerTest : public testing::TestWithParam<SpelledMarker> {};
 
@@ -162,21 +163,22 @@ TEST_P(SpelledMarkerTest, NothingIsReadForTheKeyAndAWriteLeavesAFileThatReadsBac
     EXPECT_EQ(nextRun.ReadSetting("FontColor"), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Spellings, SpelledMarkerTest,
-    testing::Values(SpelledMarker{"Plain", "@Variant" + kHugeStream},
-                    SpelledMarker{"HexEscape", "\\x40Variant" + kHugeStream},
-                    SpelledMarker{"LongHexEscape", "\\x0040Variant" + kHugeStream},
-                    SpelledMarker{"OctalEscape", "\\100Variant" + kHugeStream},
-                    SpelledMarker{"Quoted", "\"@Variant" + kHugeStream + "\""},
-                    SpelledMarker{"QuoteBeforeParenthesis", "@Variant\"" + kHugeStream + "\""},
-                    SpelledMarker{"ListElement", "1, @Variant" + kHugeStream},
-                    SpelledMarker{"QuotedListElement", "1, \"\\x40Variant" + kHugeStream + "\""},
-                    SpelledMarker{"BlanksBefore", "   \t@Variant" + kHugeStream},
-                    SpelledMarker{"ContinuedLine", "\\\n@Variant" + kHugeStream},
-                    SpelledMarker{"DateTime", "@DateTime" + kHugeStream},
-                    SpelledMarker{"OctalDateTime", "\\100DateTime" + kHugeStream}),
-    [](const testing::TestParamInfo<SpelledMarker>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Spellings, SpelledMarkerTest,
+                         testing::Values(SpelledMarker{"Plain", "@Variant" + kHugeStream},
+                                         SpelledMarker{"HexEscape", "\\x40Variant" + kHugeStream},
+                                         SpelledMarker{"LongHexEscape", "\\x0040Variant" + kHugeStream},
+                                         SpelledMarker{"OctalEscape", "\\100Variant" + kHugeStream},
+                                         SpelledMarker{"Quoted", "\"@Variant" + kHugeStream + "\""},
+                                         SpelledMarker{"QuoteBeforeParenthesis", "@Variant\"" + kHugeStream + "\""},
+                                         SpelledMarker{"ListElement", "1, @Variant" + kHugeStream},
+                                         SpelledMarker{"QuotedListElement", "1, \"\\x40Variant" + kHugeStream + "\""},
+                                         SpelledMarker{"BlanksBefore", "   \t@Variant" + kHugeStream},
+                                         SpelledMarker{"ContinuedLine", "\\\n@Variant" + kHugeStream},
+                                         SpelledMarker{"DateTime", "@DateTime" + kHugeStream},
+                                         SpelledMarker{"OctalDateTime", "\\100DateTime" + kHugeStream}),
+                         [](const testing::TestParamInfo<SpelledMarker>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Keys missing from the user's file are not looked up in the organization-wide file beside it:
 // Best=-1 there would block every best score.

@@ -79,22 +79,24 @@ TEST_P(ReadsLikeQtTest, EveryKeyAndValueAsQtsIniFormatReadsThem)
 // Files without a serialized value, so that Qt may read them too.
 INSTANTIATE_TEST_SUITE_P(
     PlainFiles, ReadsLikeQtTest,
-    testing::Values(
-        PlainFile{"TheStoresOwn", "[General]\nBest=4711\nFontColor=1\nMAINFON=3\nSoundOn=0\nTileset=0\n"},
-        PlainFile{"BlanksAroundKeysAndValues", "[General]\n  a  =  b c  \nd=\tx\t\n\n   \ne = \n"},
-        PlainFile{"Quotes", "a=\" 1\"\nb=x\"y z\"w\nc=\"1, 2; 3=4\"\nd= \"\" x\n"},
-        PlainFile{"Lists", "a=1,  2 ,3\nb=1,,\nc=,\nd=\"1\",\ne=1, \" q \"\n"},
-        PlainFile{"Escapes", "a=\\q\\x41g\\101z\\0\\08\nb=\\x41424344\nc=\\\"\\'\\?\\\\\nd=\\a\\b\\f\\n\\r\\t\\v\n"
-                             "e=\\xg\nf=\\1011\ng=\\,x\nh=a\\  \ni=\\x20\nj=x\\\n"},
-        PlainFile{"Comments", "; first\n[General]\na=1;c\n;b=2\nc=\"x;y\"\nd=\\;e\n"},
-        PlainFile{"LineBreaks", "a=\"x\ny\"\nb=b\\\nc\nd=e\\\r\nf\r\ng=1\rh=2\r\n"},
-        PlainFile{"Sections", "[general]\na=1\n[%general]\nb=2\n[General]\nc=3\n[x%2Fy]\nd\\e=1\n[%G]\ne=1\n"
+    testing::Values(PlainFile{"TheStoresOwn", "[General]\nBest=4711\nFontColor=1\nMAINFON=3\nSoundOn=0\nTileset=0\n"},
+                    PlainFile{"BlanksAroundKeysAndValues", "[General]\n  a  =  b c  \nd=\tx\t\n\n   \ne = \n"},
+                    PlainFile{"Quotes", "a=\" 1\"\nb=x\"y z\"w\nc=\"1, 2; 3=4\"\nd= \"\" x\n"},
+                    PlainFile{"Lists", "a=1,  2 ,3\nb=1,,\nc=,\nd=\"1\",\ne=1, \" q \"\n"},
+                    PlainFile{"Escapes",
+                              "a=\\q\\x41g\\101z\\0\\08\nb=\\x41424344\nc=\\\"\\'\\?\\\\\nd=\\a\\b\\f\\n\\r\\t\\v\n"
+                              "e=\\xg\nf=\\1011\ng=\\,x\nh=a\\  \ni=\\x20\nj=x\\\n"},
+                    PlainFile{"Comments", "; first\n[General]\na=1;c\n;b=2\nc=\"x;y\"\nd=\\;e\n"},
+                    PlainFile{"LineBreaks", "a=\"x\ny\"\nb=b\\\nc\nd=e\\\r\nf\r\ng=1\rh=2\r\n"},
+                    PlainFile{"Sections",
+                              "[general]\na=1\n[%general]\nb=2\n[General]\nc=3\n[x%2Fy]\nd\\e=1\n[%G]\ne=1\n"
                               "[ s ]junk\nf=1\n[t\ny=1\n"},
-        PlainFile{"EscapedKeys", "a%C3%A4%25e4%25U00e4=1\n%20k%20%20=%202\n%zz=4\n"},
-        PlainFile{"Utf8", "\xEF\xBB\xBF" "a=\xC3\xA4\xFF\n\xC3\xA4=\xE2\x82\xAC\n"},
-        PlainFile{"DoubledAt", "a=@@x\nb=@@\nd=1,@@y\n"},
-        PlainFile{"RepeatedKey", "a=1\na=2\n"},
-        PlainFile{"NulInValue", QByteArray("a=1\0b\nb=2\n", 10)}),
+                    PlainFile{"EscapedKeys", "a%C3%A4%25e4%25U00e4=1\n%20k%20%20=%202\n%zz=4\n"},
+                    PlainFile{"Utf8",
+                              "\xEF\xBB\xBF"
+                              "a=\xC3\xA4\xFF\n\xC3\xA4=\xE2\x82\xAC\n"},
+                    PlainFile{"DoubledAt", "a=@@x\nb=@@\nd=1,@@y\n"}, PlainFile{"RepeatedKey", "a=1\na=2\n"},
+                    PlainFile{"NulInValue", QByteArray("a=1\0b\nb=2\n", 10)}),
     [](const testing::TestParamInfo<PlainFile>& info) { return std::string(info.param.name); });
 
 // What Qt would parse as a serialized value is left out, whichever way it is spelled, and takes an
@@ -121,7 +123,9 @@ QSettings::SettingsMap awkwardMap()
                                QStringLiteral("@@"),
                                QStringLiteral("q\"b\\n"),
                                QStringLiteral("tab\there"),
-                               QStringLiteral("\x01" "7f and \x1f" "a"),
+                               QStringLiteral("\x01"
+                                              "7f and \x1f"
+                                              "a"),
                                QStringLiteral("line\nbreak\r\v"),
                                QString::fromUtf8("\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80\x7F"),
                                QString()};
