@@ -20,7 +20,7 @@ struct SettingsFileCheck {
     enum Kind {
         Absent,     // nothing there yet: a write creates it
         Regular,    // a regular file (or a link to one) within the size cap
-        Oversized,  // beyond the cap, or holding a serialized value: reads find nothing, a write starts afresh
+        Oversized,  // beyond the cap: reads find nothing, a write starts afresh
         Refused,    // anything else (FIFO, device, folder, dangling link): never read nor written
     };
     Kind kind = Absent;

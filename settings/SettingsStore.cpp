@@ -16,6 +16,7 @@
 #include <QVariant>
 
 #include "logging/Logging.h"
+#include "settings/PlainIni.h"
 #include "settings/SettingsFile.h"
 
 namespace klotzfall::settings {
@@ -68,7 +69,7 @@ std::optional<std::int32_t> SettingsStore::ReadSetting(std::string_view key)
         // Another running copy may have written since; the best score in particular is read afresh.
         reader_->sync();
     } else {
-        reader_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
+        reader_ = std::make_unique<QSettings>(path_, plainIniFormat());
         reader_->setFallbacksEnabled(false);
     }
     const QVariant value = reader_->value(storedKeyName(key));
@@ -136,12 +137,12 @@ void SettingsStore::writeLocked(const QString& name, std::string_view text)
     copy.close();
     bool written = false;
     {
-        QSettings edit(copy.fileName(), QSettings::IniFormat);
+        QSettings edit(copy.fileName(), plainIniFormat());
         edit.setFallbacksEnabled(false);
         edit.setValue(name, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         edit.sync();
-        // A damaged file reports FormatError, which QSettings never overwrites with a later error;
-        // such a write rewrites the file cleanly. Only AccessError means it could not be written.
+        // The reader never fails a file, damaged lines are skipped; only AccessError means the copy
+        // could not be written.
         written = edit.status() != QSettings::AccessError;
     }
     if (!written ||

@@ -107,11 +107,13 @@ TEST(HostileFileTest, AHugeFileCostsNoTimeAndIsStartedAfresh)
     EXPECT_EQ(store.ReadSetting("FontColor"), 1);
 }
 
-// A serialized value whose stream claims gigabytes (found by the fuzzer): the file counts as
-// damaged before it is parsed, so nothing is allocated for it, and the next write starts afresh.
+// A serialized value whose stream claims gigabytes (found by the fuzzer): it is never parsed, so
+// nothing is allocated for it. Such keys read as absent and are gone after the next write; the
+// plain keys beside them stay.
 TEST(HostileFileTest, ASerializedValueIsNeverParsed)
 {
     SettingsFolder folder;
+    // [General], MAINFON=1, 2, TileseisPaintResh=(3), FontColor=@Variant(...), Best=@Invqlid()
     folder.writeConf(
         QByteArray::fromBase64("W0dlbmVyYWxdCk1BSU5GT049MSwgMgpUaWxlc2Vpc1BhaW50UmVzaD0oMykKRm9udENvbG9yPUBWYXJp"
                                "YW50KFwwXDBcMFx0MlwwXDBcMKSHMSkKQmVzdD1ASW52cWxpZCgpCg=="));
@@ -119,9 +121,64 @@ TEST(HostileFileTest, ASerializedValueIsNeverParsed)
     GameState state;
     LoadSettings(state, store);
     EXPECT_EQ(state.fontColor, GameState().fontColor);
+    EXPECT_EQ(store.ReadSetting("FontColor"), std::nullopt);
+    EXPECT_EQ(store.ReadSetting("Best"), std::nullopt);
     store.WriteSetting("Tileset", "2");
-    EXPECT_EQ(folder.confLines(), (QByteArrayList{"[General]", "Tileset=2"}));
+    EXPECT_EQ(folder.confLines(), (QByteArrayList{"[General]", "MAINFON=1, 2", "TileseisPaintResh=(3)", "Tileset=2"}));
 }
+
+// The marker spelled so that only unescaping shows it. The stream after it is the one the fuzzer
+// found, a list claiming gigabytes of elements; had any of these reached Qt's variant parser, the
+// allocation would end the test.
+struct SpelledMarker {
+    const char* name;
+    QByteArray value;
+};
+
+void PrintTo(const SpelledMarker& c, std::ostream* os) { *os << c.name; }
+
+const QByteArray kHugeStream = QByteArray(
+    "(\\0\\0\\0\\t2\\0\\0\\0\xa4\x87"
+    "1)");
+
+class SpelledMarkerTest : public testing::TestWithParam<SpelledMarker> {};
+
+TEST_P(SpelledMarkerTest, NothingIsReadForTheKeyAndAWriteLeavesAFileThatReadsBackRight)
+{
+    SettingsFolder folder;
+    folder.writeConf("[General]\nTileset=3\nFontColor=" + GetParam().value + "\nSoundOn=1\n");
+    {
+        SettingsStore store;
+        EXPECT_EQ(store.ReadSetting("FontColor"), std::nullopt);
+        EXPECT_EQ(store.ReadSetting("Tileset"), 3);
+        EXPECT_EQ(store.ReadSetting("SoundOn"), 1);
+        store.WriteSetting("MAINFON", "0");
+    }
+    EXPECT_EQ(folder.confLines(), (QByteArrayList{"[General]", "MAINFON=0", "SoundOn=1", "Tileset=3"}));
+    QSettings::Status status = QSettings::AccessError;
+    EXPECT_EQ(folder.valueOnDisk("Tileset", &status), QVariant(QStringLiteral("3")));
+    EXPECT_EQ(status, QSettings::NoError);
+    SettingsStore nextRun;
+    EXPECT_EQ(nextRun.ReadSetting("MAINFON"), 0);
+    EXPECT_EQ(nextRun.ReadSetting("FontColor"), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spellings, SpelledMarkerTest,
+                         testing::Values(SpelledMarker{"Plain", "@Variant" + kHugeStream},
+                                         SpelledMarker{"HexEscape", "\\x40Variant" + kHugeStream},
+                                         SpelledMarker{"LongHexEscape", "\\x0040Variant" + kHugeStream},
+                                         SpelledMarker{"OctalEscape", "\\100Variant" + kHugeStream},
+                                         SpelledMarker{"Quoted", "\"@Variant" + kHugeStream + "\""},
+                                         SpelledMarker{"QuoteBeforeParenthesis", "@Variant\"" + kHugeStream + "\""},
+                                         SpelledMarker{"ListElement", "1, @Variant" + kHugeStream},
+                                         SpelledMarker{"QuotedListElement", "1, \"\\x40Variant" + kHugeStream + "\""},
+                                         SpelledMarker{"BlanksBefore", "   \t@Variant" + kHugeStream},
+                                         SpelledMarker{"ContinuedLine", "\\\n@Variant" + kHugeStream},
+                                         SpelledMarker{"DateTime", "@DateTime" + kHugeStream},
+                                         SpelledMarker{"OctalDateTime", "\\100DateTime" + kHugeStream}),
+                         [](const testing::TestParamInfo<SpelledMarker>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Keys missing from the user's file are not looked up in the organization-wide file beside it:
 // Best=-1 there would block every best score.
