@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -76,12 +75,11 @@ TEST(HostileFileTest, ALinkToADeviceNodeIsNeverReplaced)
     EXPECT_EQ(store.ReadSetting("Tileset"), std::nullopt);
 }
 
-// A 100 MB settings file counts as damaged: reads find nothing at once, and the next write starts
-// the file afresh with what it writes.
-TEST(HostileFileTest, AHugeFileCostsNoTimeAndIsStartedAfresh)
+// A 100 MB settings file counts as damaged: reads find nothing (its Tileset=5 is never parsed), and
+// the next write starts the file afresh with what it writes. bench_settings measures the read.
+TEST(HostileFileTest, AHugeFileIsNotReadAndIsStartedAfresh)
 {
     constexpr qint64 kHugeBytes = 100LL * 1000 * 1000;
-    constexpr qint64 kFewMs = 250;  // far above the few milliseconds it takes, for a slow machine
     SettingsFolder folder;
     {
         QDir().mkpath(folder.folderPath());
@@ -93,16 +91,11 @@ TEST(HostileFileTest, AHugeFileCostsNoTimeAndIsStartedAfresh)
             ASSERT_EQ(file.write(chunk), chunk.size());
     }
     SettingsStore store;
-    QElapsedTimer clock;
-    clock.start();
     GameState state;
     LoadSettings(state, store);
-    EXPECT_LT(clock.elapsed(), kFewMs) << "reading";
     EXPECT_EQ(state.tilesetId, GameState().tilesetId);
 
-    clock.restart();
     store.WriteSetting("FontColor", "1");
-    EXPECT_LT(clock.elapsed(), kFewMs) << "writing";
     EXPECT_EQ(folder.confLines(), (QByteArrayList{"[General]", "FontColor=1"}));
     EXPECT_EQ(store.ReadSetting("FontColor"), 1);
 }

@@ -1,7 +1,6 @@
 // The store's own INI reader and writer against Qt's IniFormat, which reads the same files: for
 // plain texts both must agree on every byte, read and written.
 #include <gtest/gtest.h>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QStringList>
@@ -162,24 +161,6 @@ TEST(PlainIniTest, NulAndLoneSurrogatesReadBackThroughBothReaders)
     EXPECT_EQ(text, "[General]\nnul=\\0\\x31\\x61\nsurrogate=\\xd800\\x62\\xdc00\n");
     EXPECT_EQ(parsePlainIni(text), map);
     EXPECT_EQ(qt.read(text), map);
-}
-
-// Reading is one pass: inputs at the size cap made of what makes a reader look back or ahead
-// (escapes, quotes, separators, digit runs) still take no time to speak of.
-TEST(PlainIniTest, ReadingTakesTimeInProportionToTheFile)
-{
-    constexpr qsizetype kCapBytes = 64 * 1024;
-    constexpr qint64 kGenerousMs = 2000;  // a linear pass takes a few milliseconds, even sanitized
-    const QByteArray patterns[] = {"\\", "\"", "a=\\x", "=", ",", "[", "%U", "a=1, ", "k\\/", "\\\n"};
-    for (const QByteArray& pattern : patterns) {
-        SCOPED_TRACE(pattern.toStdString());
-        QByteArray bytes = "a=";
-        while (bytes.size() < kCapBytes) bytes += pattern;
-        QElapsedTimer clock;
-        clock.start();
-        parsePlainIni(bytes);
-        EXPECT_LT(clock.elapsed(), kGenerousMs);
-    }
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+// Costs of the settings reader on hostile files: its INI parser on inputs at the size cap built of
+// what could make a parser look back or ahead, and a whole read of a file far beyond the cap.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+#include "settings/PlainIni.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsStore.h"
+
+using namespace klotzfall::settings;
+
+namespace {
+
+constexpr std::array<const char*, 10> kPatterns = {"\\", "\"", "a=\\x", "=", ",", "[", "%U", "a=1, ", "k\\/", "\\\n"};
+
+// One pattern repeated up to the cap: a linear parser takes about the same time for each.
+void BM_ParsePlainIniAtTheCap(benchmark::State& state)
+{
+    const QByteArray pattern(kPatterns[static_cast<std::size_t>(state.range(0))]);
+    QByteArray bytes = "a=";
+    while (bytes.size() < kMaxSettingsFileBytes) bytes += pattern;
+    state.SetLabel(pattern.toStdString());
+    for (auto _ : state) benchmark::DoNotOptimize(parsePlainIni(bytes));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_ParsePlainIniAtTheCap)->DenseRange(0, static_cast<int>(kPatterns.size()) - 1);
+
+// A 100 MB settings file: the read looks at its size and finds nothing, without parsing it.
+void BM_ReadSettingOfAHugeFile(benchmark::State& state)
+{
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    QDir().mkpath(home.path() + QStringLiteral("/Orvane"));
+    {
+        QFile file(home.path() + QStringLiteral("/Orvane/Klotzfall.conf"));
+        if (!file.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("cannot write the settings file");
+            return;
+        }
+        QByteArray chunk("[General]\nTileset=5\n");
+        while (chunk.size() < (1 << 20)) chunk += "Junk" + QByteArray::number(chunk.size()) + "=xyz\n";
+        for (int i = 0; i < 100; ++i) file.write(chunk);
+    }
+    SettingsStore store;
+    for (auto _ : state) benchmark::DoNotOptimize(store.ReadSetting("Tileset"));
+}
+BENCHMARK(BM_ReadSettingOfAHugeFile)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
