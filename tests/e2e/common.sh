@@ -3,6 +3,8 @@
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 note() { echo "e2e: $*" >&2; }
+# A timed line in the test's own log, kept with the screenshots when the test fails.
+trace() { echo "$(date +%T.%3N) $*" >>"$WORK/trace.log"; }
 
 now_ms() { date +%s%3N; }
 
@@ -23,6 +25,28 @@ board_moves() {
   local before
   shoot; before=$(region_signature 0 0 300 500)
   wait_until "${1:-5000}" board_differs_from "$before"
+}
+# The top of the well, above any box of the game's: where a new piece appears and starts to fall.
+top_differs_from() { shoot && [ "$(region_signature 0 0 300 100)" != "$1" ]; }
+# top_moves: the top of the well changes within a second, as it does while a piece falls there.
+top_moves() {
+  local before
+  shoot; before=$(region_signature 0 0 300 100)
+  wait_until 1000 top_differs_from "$before"
+}
+# shoot_with COMMAND...: takes a screenshot into $SHOT with the command given the file to write,
+# retried a few times: a shot that failed must not leave an older one in its place.
+shoot_with() {
+  local try fresh="${SHOT%.png}.new.png"
+  for try in 1 2 3 4 5; do
+    if "$@" "$fresh" 2>>"$WORK/shoot.log" && [ -s "$fresh" ]; then
+      mv -f "$fresh" "$SHOT"
+      return 0
+    fi
+    trace "screenshot $try failed"
+    sleep 0.2
+  done
+  fail "no screenshot could be taken: $(tail -n 3 "$WORK/shoot.log")"
 }
 # board_frozen: the board stays the same for longer than several ticks.
 board_frozen() {

@@ -14,15 +14,17 @@ box_window() { xdotool search --onlyvisible --name '^Game Over\.$' 2>/dev/null |
 box_open() { [ -n "$(box_window)" ]; }
 # Qt hands a key to the window that has its focus, whichever window X names: a Space that reaches
 # the game once the box is up presses the box's OK. So each drop waits until the one before has
-# been taken and the game goes on (the well changes, then a piece falls), or the box is there.
-box_or_falling() { box_open || board_moves 1000; }
+# been taken and the game goes on (a new piece appears at the top of the well and falls there), or
+# the box is there.
+box_or_falling() { box_open || top_moves; }
 fill_the_well() {
   local before
   for _ in $(seq 60); do
     box_open && return 0
-    shoot; before=$(region_signature 0 0 300 500)
+    shoot; before=$(region_signature 0 0 300 100)
+    trace "drop"
     xdotool key --window "$GAME_WINDOW" space
-    wait_until 5000 eval 'box_open || board_differs_from "$before"' || fail "Space did not drop the piece"
+    wait_until 5000 eval 'box_open || top_differs_from "$before"' || fail "Space did not drop the piece"
     wait_until 10000 box_or_falling || fail "the game stood still but no game-over box appeared"
   done
   wait_until 5000 box_open
@@ -37,6 +39,7 @@ well_above_box_frozen() {
   sleep 0.4
   shoot
   cp "$SHOT" "$WORK/frozen-after.png"
+  trace "frozen check: box $(box_open && echo open || echo gone)"
   [ "$(region_signature 0 0 300 "$above_box")" = "$before" ]
 }
 
@@ -46,6 +49,7 @@ for attempt in 1 2 3; do
   fill_the_well || fail "the well filled up but no game-over box appeared"
   box=$(box_window)
   read -r box_x box_y _ box_title < <(frame_origin "$box")
+  trace "box open, attempt $attempt"
   note "game-over box $(window_field "$box" Width) x $(window_field "$box" Height), frame at ($box_x, $box_y)"
   above_box=$(( box_y - VIEW_Y - MENU_HEIGHT ))
   (( above_box > 60 )) || above_box=60

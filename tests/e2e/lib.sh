@@ -152,7 +152,7 @@ focus_window() {
 
 window_field() { xwininfo -id "$1" | sed -n "s/^ *$2: *//p" | head -n1; }
 
-shoot() { import -window root "$SHOT" 2>/dev/null; }
+shoot() { shoot_with import -window root; }
 
 # Regions are given in view coordinates: the 500 x 500 area below the menu line, wherever the
 # client area is on the screen (below a title bar under a window manager).

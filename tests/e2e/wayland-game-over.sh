@@ -17,16 +17,18 @@ empty_bottom=$(region_signature 20 380 260 100)
 wait_until 5000 window_focused Klotzfall || fail "the game never had the keys"
 if paused_shown; then note "the game started paused: P"; press -k p; fi
 
-# Space on the box's OK would close it, so the next drop waits until this one has settled: the
-# next piece falls (the game goes on), or the box is there. A game that is over stands still.
-box_or_falling() { window_shown "Game Over." || board_moves 1000; }
+# Space on the box's OK would close it, so the next drop waits until this one has settled: a new
+# piece appears at the top of the well and falls there (the game goes on), or the box is there. A
+# game that is over stands still; the box, over the middle of the board, is not in the top rows.
+box_or_falling() { window_shown "Game Over." || top_moves; }
 fill_the_well() {
   local before
   for _ in $(seq 60); do
     shoot
-    before=$(region_signature 0 0 300 500)
+    before=$(region_signature 0 0 300 100)
+    trace "drop"
     press -k space
-    wait_until 5000 board_differs_from "$before" || fail "Space did not drop the piece"
+    wait_until 5000 eval 'window_shown "Game Over." || top_differs_from "$before"' || fail "Space did not drop the piece"
     wait_until 10000 box_or_falling || fail "the game stood still but no game-over box appeared"
     window_shown "Game Over." && return 0
   done
@@ -37,6 +39,7 @@ fill_the_well() {
 for attempt in 1 2 3; do
   fill_the_well || fail "the well did not fill up"
   cp "$SHOT" "$RUNTIME/box-open.png"
+  trace "box open, attempt $attempt"
   read -r _ _ box_width box_height box_title _ < <(window_info "Game Over.")
   note "game-over box $box_width x $box_height, title bar $box_title"
   (( box_title > 0 )) || fail "the game-over box has no title bar"

@@ -124,7 +124,7 @@ start_game() {
   wait_until 20000 board_is_drawn || fail "the board was never drawn"
 }
 
-shoot() { session grim "$SHOT" 2>/dev/null; }
+shoot() { shoot_with session grim; }
 # region X Y W H ARGS...: the view region, in view coordinates, handed to convert with ARGS.
 region() {
   local x=$1 y=$2 w=$3 h=$4
