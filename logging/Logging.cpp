@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace klotzfall::logging {
+
 // Warnings are off unless a rule turns them on: the player has nothing to act on.
 Q_LOGGING_CATEGORY(lcKlotzfall, "klotzfall", QtCriticalMsg)
 
@@ -45,3 +47,5 @@ void routeMultimediaMessages()
     }();
     (void)installed;
 }
+
+}  // namespace klotzfall::logging

@@ -112,7 +112,7 @@ const QImage* ArtCache::picture(int bitmapId)
     if (found == pictures_.end()) {
         QImage loaded;
         if (bitmapId != kNoBitmap && !loaded.load(QStringLiteral(":/bitmaps/%1.png").arg(bitmapId)))
-            qCWarning(lcKlotzfall) << "render: no picture" << bitmapId << "- it is left out of the drawing";
+            qCWarning(logging::lcKlotzfall) << "render: no picture" << bitmapId << "- it is left out of the drawing";
         found = pictures_.emplace(bitmapId, loaded.convertToFormat(QImage::Format_RGB32)).first;
     }
     return found->second.isNull() ? nullptr : &found->second;

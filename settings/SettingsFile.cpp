@@ -15,7 +15,7 @@ QString settingsFilePath()
     QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (!QDir::isAbsolutePath(configHome)) {
         if (!configHome.isEmpty())
-            qCWarning(lcKlotzfall) << "settings: ignoring relative XDG_CONFIG_HOME" << configHome;
+            qCWarning(logging::lcKlotzfall) << "settings: ignoring relative XDG_CONFIG_HOME" << configHome;
         configHome = QDir::homePath() + QStringLiteral("/.config");
     }
     return configHome + u'/' + QLatin1String(kOrganizationName) + u'/' + QLatin1String(kApplicationName) +

@@ -92,7 +92,7 @@ bool SettingsStore::writeSettingIf(std::string_view key, std::string_view text,
     QLockFile lock(path_ + QStringLiteral(".lock"));
     lock.setStaleLockTime(kStaleLockMs);
     if (!lock.tryLock(kLockWaitMs)) {
-        qCWarning(lcKlotzfall) << "settings: no lock on" << path_ << "- not written:" << storedKeyName(key);
+        qCWarning(logging::lcKlotzfall) << "settings: no lock on" << path_ << "- not written:" << storedKeyName(key);
         return replaces(ReadSetting(key));
     }
     if (!replaces(ReadSetting(key))) return false;
@@ -104,7 +104,7 @@ void SettingsStore::writeLocked(const QString& name, std::string_view text)
 {
     const SettingsFileCheck check = checkSettingsFile(path_);
     if (check.kind == SettingsFileCheck::Refused) {
-        qCWarning(lcKlotzfall) << "settings:" << path_ << "is not a regular file - not written:" << name;
+        qCWarning(logging::lcKlotzfall) << "settings:" << path_ << "is not a regular file - not written:" << name;
         return;
     }
     QByteArray previous;
@@ -116,12 +116,12 @@ void SettingsStore::writeLocked(const QString& name, std::string_view text)
         if (fd < 0 || ::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) ||
             !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
             if (fd >= 0 && !file.isOpen()) ::close(fd);
-            qCWarning(lcKlotzfall) << "settings: cannot read" << path_ << "- not written:" << name;
+            qCWarning(logging::lcKlotzfall) << "settings: cannot read" << path_ << "- not written:" << name;
             return;
         }
         previous = file.read(kMaxSettingsFileBytes + 1);
     } else if (check.kind == SettingsFileCheck::Oversized) {
-        qCWarning(lcKlotzfall) << "settings:" << path_ << "is too large to be settings; it starts afresh";
+        qCWarning(logging::lcKlotzfall) << "settings:" << path_ << "is too large to be settings; it starts afresh";
     }
 
     // The change is made in a copy under a name of its own, so that if anything fails, nothing of it
@@ -131,7 +131,7 @@ void SettingsStore::writeLocked(const QString& name, std::string_view text)
     QTemporaryFile copy(check.target +
                         QStringLiteral(".%1-%2.XXXXXX").arg(QCoreApplication::applicationPid()).arg(++copies));
     if (!copy.open() || copy.write(previous) != previous.size() || !copy.flush()) {
-        qCWarning(lcKlotzfall) << "settings: cannot write beside" << path_ << "-" << copy.errorString();
+        qCWarning(logging::lcKlotzfall) << "settings: cannot write beside" << path_ << "-" << copy.errorString();
         return;
     }
     copy.close();
@@ -147,7 +147,7 @@ void SettingsStore::writeLocked(const QString& name, std::string_view text)
     }
     if (!written ||
         std::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(check.target).constData()) != 0) {
-        qCWarning(lcKlotzfall) << "settings: writing" << name << "to" << path_ << "failed";
+        qCWarning(logging::lcKlotzfall) << "settings: writing" << name << "to" << path_ << "failed";
         return;
     }
     copy.setAutoRemove(false);

@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     // settings store gives such a write up, and the sound library's shared-memory pool falls back
     // to private memory.
     std::signal(SIGXFSZ, SIG_IGN);
-    routeMultimediaMessages();
+    klotzfall::logging::routeMultimediaMessages();
     beginDisplayCheck();
     CStakkoApp app(argc, argv);
     endDisplayCheck();

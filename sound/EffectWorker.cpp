@@ -65,7 +65,7 @@ void EffectWorker::load()
         const auto settled = [this, name = name, effect] {
             if (effect->status() == QSoundEffect::Loading) return;
             const bool failed = effect->status() == QSoundEffect::Error;
-            if (failed) qCWarning(lcKlotzfall) << "sound: cannot load" << effect->source().toString();
+            if (failed) qCWarning(logging::lcKlotzfall) << "sound: cannot load" << effect->source().toString();
             states_->setLoaded(name, failed);
             finishIfShuttingDown();
         };

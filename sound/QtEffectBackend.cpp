@@ -29,7 +29,7 @@ QtEffectBackend::QtEffectBackend(std::span<const std::string_view> names, const 
     for (const std::string_view name : names) {
         const QString path = folder + u'/' + QString::fromUtf8(name) + QStringLiteral(".wav");
         if (!QFile::exists(path)) {
-            qCWarning(lcKlotzfall) << "sound: no file" << path;
+            qCWarning(logging::lcKlotzfall) << "sound: no file" << path;
             continue;
         }
         // A path starting with ':' is a resource, which QSoundEffect addresses as qrc:.
@@ -51,7 +51,7 @@ QtEffectBackend::~QtEffectBackend()
     QMetaObject::invokeMethod(
         worker_, [worker = worker_] { worker->shutDown(); }, Qt::QueuedConnection);
     if (!thread_->wait(kStopWaitMs)) {
-        qCWarning(lcKlotzfall) << "sound: the sound system did not answer; its thread is left behind";
+        qCWarning(logging::lcKlotzfall) << "sound: the sound system did not answer; its thread is left behind";
         threadLeftBehind = true;
         // Destroying a running QThread aborts the process; the thread keeps what it uses alive.
         (void)thread_.release();

@@ -13,6 +13,8 @@
 #include <random>
 #include <vector>
 
+namespace klotzfall::artgen {
+
 namespace {
 
 constexpr double kDimAmount = 0.6;
@@ -376,3 +378,5 @@ QImage makeBackground(Background which, int scale)
     }
     return klotzfall(scale);
 }
+
+}  // namespace klotzfall::artgen

@@ -3,6 +3,8 @@
 
 #include <QImage>
 
+namespace klotzfall::artgen {
+
 enum class Background { Klotzfall, Lizard, Flowers, Flower };
 
 constexpr int kBoardWidth = 300;
@@ -10,3 +12,5 @@ constexpr int kBoardHeight = 500;
 
 // Scale 2 draws the same picture at twice the size with twice the detail.
 QImage makeBackground(Background which, int scale = 1);
+
+}  // namespace klotzfall::artgen

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+namespace klotzfall::artgen {
+
 QImage makeCanvas(int width, int height, QColor fill, int scale)
 {
     QImage image(width * scale, height * scale, QImage::Format_RGB32);
@@ -199,3 +201,5 @@ void drawBevel(QPainter& painter, const QRect& cell, QColor face, int bevelWidth
     painter.fillRect(r.adjusted(bevelWidth, bevelWidth, -bevelWidth, -bevelWidth), face);
     painter.restore();
 }
+
+}  // namespace klotzfall::artgen

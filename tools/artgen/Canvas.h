@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+namespace klotzfall::artgen {
+
 // Every picture is copied opaquely by the game, so every canvas is opaque. A canvas at scale 2
 // has twice the pixels and a device pixel ratio of 2, so painters on it keep the designed
 // coordinates and draw with twice the detail.
@@ -48,3 +50,5 @@ void drawCaption(QPainter& painter, const QRect& box, const QString& text, const
 
 // Whole-pixel bevel: light top and left edges, dark bottom and right, a darker outline.
 void drawBevel(QPainter& painter, const QRect& cell, QColor face, int bevelWidth, bool outline = true);
+
+}  // namespace klotzfall::artgen

@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 
+namespace klotzfall::artgen {
+
 namespace {
 
 struct IconCell {
@@ -91,3 +93,5 @@ QImage makeDocumentIcon(int size)
     drawStack(p, QRect((size - blocks) / 2, size - blocks - inset - 1, blocks, blocks));
     return image;
 }
+
+}  // namespace klotzfall::artgen

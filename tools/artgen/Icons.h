@@ -4,5 +4,9 @@
 
 #include <QImage>
 
+namespace klotzfall::artgen {
+
 QImage makeProgramIcon(int size);
 QImage makeDocumentIcon(int size);
+
+}  // namespace klotzfall::artgen

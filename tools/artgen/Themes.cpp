@@ -9,6 +9,8 @@
 
 #include <array>
 
+namespace klotzfall::artgen {
+
 namespace {
 
 struct Palette {
@@ -291,3 +293,5 @@ QImage makeThemePicture(Theme theme, ThemePicture picture, int scale)
     }
     return panelBackground(c, scale);
 }
+
+}  // namespace klotzfall::artgen

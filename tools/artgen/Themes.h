@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+namespace klotzfall::artgen {
+
 enum class Theme { Orange, Blue, Green };
 
 enum class ThemePicture {
@@ -20,3 +22,5 @@ enum class ThemePicture {
 
 // Scale 2 draws the same picture at twice the size with twice the detail.
 QImage makeThemePicture(Theme theme, ThemePicture picture, int scale = 1);
+
+}  // namespace klotzfall::artgen

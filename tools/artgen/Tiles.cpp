@@ -14,6 +14,8 @@
 #include <numbers>
 #include <vector>
 
+namespace klotzfall::artgen {
+
 namespace {
 
 using Palette = std::array<QColor, 8>;
@@ -873,3 +875,5 @@ QImage makeTileStrip(TileSet set, int scale)
     }
     return strip(classicTile, {40, 204, kVividOrder}, scale);
 }
+
+}  // namespace klotzfall::artgen

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+namespace klotzfall::artgen {
+
 enum class TileSet { Classic, Primitival, Childs, Flowers, Snow, Grass, FreshFlowers, Grey, Colors };
 
 constexpr int kTileSize = 20;
@@ -11,3 +13,5 @@ constexpr int kTilesPerStrip = 10;
 
 // Scale 2 draws the same strip at twice the size with twice the detail.
 QImage makeTileStrip(TileSet set, int scale = 1);
+
+}  // namespace klotzfall::artgen

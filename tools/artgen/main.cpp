@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <functional>
 
+using namespace klotzfall::artgen;
+
 using namespace klotzfall::game;
 
 namespace {

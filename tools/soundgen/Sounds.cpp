@@ -5,6 +5,8 @@
 
 #include "tools/soundgen/Synth.h"
 
+namespace klotzfall::soundgen {
+
 namespace {
 
 // -6 dBFS: loud enough to hear over the game, far from clipping.
@@ -121,3 +123,5 @@ std::vector<std::uint8_t> renderWave(const SoundRecipe& recipe)
     const std::vector<double> samples = recipe.render(frames, recipe.format.sampleRate);
     return encodeWave(samples, recipe.format);
 }
+
+}  // namespace klotzfall::soundgen

@@ -8,6 +8,8 @@
 
 #include "tools/soundgen/Wave.h"
 
+namespace klotzfall::soundgen {
+
 struct SoundRecipe {
     std::string_view name;
     WaveFormat format;
@@ -19,3 +21,5 @@ std::span<const SoundRecipe> soundRecipes();
 
 // Renders the recipe at its exact length and encodes it as a WAVE file.
 std::vector<std::uint8_t> renderWave(const SoundRecipe& recipe);
+
+}  // namespace klotzfall::soundgen

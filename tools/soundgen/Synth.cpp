@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace klotzfall::soundgen {
+
 double raisedCosine(double t, double length)
 {
     if (t <= 0.0) return 0.0;
@@ -74,3 +76,5 @@ void normalize(std::vector<double>& samples, double peak)
     if (loudest == 0.0) return;
     for (double& s : samples) s *= peak / loudest;
 }
+
+}  // namespace klotzfall::soundgen

@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+namespace klotzfall::soundgen {
+
 constexpr double kPi = 3.14159265358979323846;
 
 // Rises from 0 to 1 along half a cosine over `length` seconds; 1 afterwards.
@@ -51,3 +53,5 @@ void mixNotes(std::vector<double>& out, int sampleRate, std::span<const Note> no
 
 // Scales the buffer so its loudest sample reaches `peak`.
 void normalize(std::vector<double>& samples, double peak);
+
+}  // namespace klotzfall::soundgen

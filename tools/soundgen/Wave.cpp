@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+namespace klotzfall::soundgen {
+
 namespace {
 
 void putTag(std::vector<std::uint8_t>& out, std::string_view tag)
@@ -53,3 +55,5 @@ std::vector<std::uint8_t> encodeWave(std::span<const double> samples, WaveFormat
     }
     return out;
 }
+
+}  // namespace klotzfall::soundgen

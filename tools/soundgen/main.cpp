@@ -6,6 +6,8 @@
 
 #include "tools/soundgen/Sounds.h"
 
+using namespace klotzfall::soundgen;
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
