@@ -2,8 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <optional>
+#include <random>
+#include <thread>
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -55,6 +61,47 @@ void keepDistinguishable(const QString& path, const struct stat& before)
     ::utimensat(AT_FDCWD, name.constData(), times, 0);
 }
 
+// QLockFile's own wait sleeps 100 ms, then twice as long each time: against another copy that takes
+// the lock again at once after each write, it finds the lock free only by luck and gives up within
+// the two seconds. Short pauses of varying length give both copies their turn.
+bool takeLock(QLockFile& lock)
+{
+    static std::minstd_rand jitter(static_cast<unsigned>(QCoreApplication::applicationPid()));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLockWaitMs);
+    for (;;) {
+        if (lock.tryLock(0)) return true;
+        if (lock.error() != QLockFile::LockFailedError || std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(500 + jitter() % 2000));
+    }
+}
+
+// Up to one byte past the size cap of a regular file, or nothing when it cannot be read.
+// O_NONBLOCK: should a FIFO have taken the file's place since the check, open does not wait.
+std::optional<QByteArray> readSettingsBytes(const QString& target)
+{
+    const int fd = ::open(QFile::encodeName(target).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat opened {};
+    std::optional<QByteArray> bytes;
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) {
+        QByteArray read(kMaxSettingsFileBytes + 1, Qt::Uninitialized);
+        qsizetype got = 0;
+        bool failed = false;
+        while (got < read.size()) {
+            const ssize_t n = ::read(fd, read.data() + got, static_cast<std::size_t>(read.size() - got));
+            if (n < 0 && errno == EINTR) continue;
+            // Part of a file is no file: a write from it would lose the rest.
+            failed = n < 0;
+            if (n <= 0) break;
+            got += n;
+        }
+        read.truncate(got);
+        if (!failed) bytes = std::move(read);
+    }
+    ::close(fd);
+    return bytes;
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore() : path_(settingsFilePath()) {}
@@ -63,16 +110,15 @@ SettingsStore::~SettingsStore() = default;
 
 std::optional<std::int32_t> SettingsStore::ReadSetting(std::string_view key)
 {
-    // Checked before every read: QSettings would block on a FIFO and parse a file of any size.
-    if (checkSettingsFile(path_).kind != SettingsFileCheck::Regular) return std::nullopt;
-    if (reader_) {
-        // Another running copy may have written since; the best score in particular is read afresh.
-        reader_->sync();
-    } else {
-        reader_ = std::make_unique<QSettings>(path_, plainIniFormat());
-        reader_->setFallbacksEnabled(false);
-    }
-    const QVariant value = reader_->value(storedKeyName(key));
+    // Checked before every read: a FIFO would block the open, a huge file stall the parse.
+    const SettingsFileCheck check = checkSettingsFile(path_);
+    if (check.kind != SettingsFileCheck::Regular) return std::nullopt;
+    // Parsed afresh from the bytes each time rather than through QSettings' cache: that cache trusts
+    // a file whose size and modification time look unchanged, and another copy's write of the same
+    // size within the file system's clock tick looks exactly so.
+    const std::optional<QByteArray> bytes = readSettingsBytes(check.target);
+    if (!bytes || bytes->size() > kMaxSettingsFileBytes) return std::nullopt;
+    const QVariant value = parsePlainIni(*bytes).value(storedKeyName(key));
     if (value.typeId() != QMetaType::QString) return std::nullopt;
     // No character past the capacity is converted: each one becomes at least one byte.
     const std::size_t capacity = settingCapacity(key);
@@ -91,7 +137,7 @@ bool SettingsStore::writeSettingIf(std::string_view key, std::string_view text,
     QDir().mkpath(QFileInfo(path_).path());
     QLockFile lock(path_ + QStringLiteral(".lock"));
     lock.setStaleLockTime(kStaleLockMs);
-    if (!lock.tryLock(kLockWaitMs)) {
+    if (!takeLock(lock)) {
         qCWarning(logging::lcKlotzfall) << "settings: no lock on" << path_ << "- not written:" << storedKeyName(key);
         return replaces(ReadSetting(key));
     }
@@ -109,17 +155,12 @@ void SettingsStore::writeLocked(const QString& name, std::string_view text)
     }
     QByteArray previous;
     if (check.kind == SettingsFileCheck::Regular) {
-        // O_NONBLOCK: should a FIFO have taken the file's place since the check, open does not wait.
-        const int fd = ::open(QFile::encodeName(check.target).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        QFile file;
-        struct stat opened {};
-        if (fd < 0 || ::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) ||
-            !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-            if (fd >= 0 && !file.isOpen()) ::close(fd);
+        std::optional<QByteArray> bytes = readSettingsBytes(check.target);
+        if (!bytes) {
             qCWarning(logging::lcKlotzfall) << "settings: cannot read" << path_ << "- not written:" << name;
             return;
         }
-        previous = file.read(kMaxSettingsFileBytes + 1);
+        previous = std::move(*bytes);
     } else if (check.kind == SettingsFileCheck::Oversized) {
         qCWarning(logging::lcKlotzfall) << "settings:" << path_ << "is too large to be settings; it starts afresh";
     }

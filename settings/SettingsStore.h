@@ -3,13 +3,9 @@
 // file is read: no fallback to an organization-wide file or to the system folders.
 #pragma once
 
-#include <memory>
-
 #include <QString>
 
 #include "settings/SettingsAccess.h"
-
-class QSettings;
 
 namespace klotzfall::settings {
 
@@ -39,9 +35,6 @@ private:
     void writeLocked(const QString& name, std::string_view text);
 
     QString path_;
-    // Reads only: a QSettings object with unsaved changes would share them, through QSettings'
-    // per-file cache, with every later write of this process.
-    std::unique_ptr<QSettings> reader_;
 };
 
 }  // namespace klotzfall::settings
