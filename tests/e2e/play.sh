@@ -5,6 +5,10 @@ source "$(dirname "$0")/lib.sh"
 
 start_xvfb
 start_game
+# The bottom of the well while the first piece is still near the top: what an empty well shows.
+# Taken later, a slow run could find that piece passing through.
+shoot
+empty_bottom=$(region_signature 20 380 260 100)
 
 [ "$(xdotool getwindowname "$GAME_WINDOW")" = "Klotzfall" ] || fail "the title is not Klotzfall"
 # The whole window, frame included, at the top-left corner; under a window manager the title bar
@@ -52,10 +56,8 @@ shoot
 region_is_picture 0 100 "$BITMAPS/161.png" && fail "the pause overlay stays after resuming"
 
 # Drops at the spawn column fill no row: the pieces land and the score stays 0.
-shoot
-bottom_before=$(region_signature 20 380 260 100)
 for _ in 1 2 3; do press space; sleep 0.2; done
-wait_until 3000 eval 'shoot && [ "$(region_signature 20 380 260 100)" != "$bottom_before" ]' ||
+wait_until 3000 eval 'shoot && [ "$(region_signature 20 380 260 100)" != "$empty_bottom" ]' ||
   fail "the dropped pieces did not land at the bottom"
 expected_number "$BITMAPS/159.png" 0 "$WORK/zero.png"
 region_is_picture 312 115 "$WORK/zero.png" || fail "the score digits do not show 0000000"
@@ -66,11 +68,11 @@ board_moves || fail "the game stopped after the drops"
 press shift+n alt+n
 sleep 0.3
 shoot
-[ "$(region_signature 20 380 260 100)" != "$bottom_before" ] || fail "N with a modifier started a new game"
+[ "$(region_signature 20 380 260 100)" != "$empty_bottom" ] || fail "N with a modifier started a new game"
 # An Alt press and release on its own hands the keys to the menu bar; Escape gives them back.
 press Escape
 press n
-wait_until 5000 eval 'shoot && [ "$(region_signature 20 380 260 100)" = "$bottom_before" ]' ||
+wait_until 5000 eval 'shoot && [ "$(region_signature 20 380 260 100)" = "$empty_bottom" ]' ||
   fail "N did not start a new game on an empty well"
 board_moves || fail "the new game does not run"
 

@@ -25,6 +25,9 @@ device_rect() {
 
 start_xvfb
 start_game QT_SCALE_FACTOR="$SCALE"
+# The bottom of the well while the first piece is still near the top: what an empty well shows.
+bottom() { device_signature "$(dev 20)" "$(dev 380)" "$(dev 260)" "$(dev 100)"; }
+shoot; empty_bottom=$(bottom)
 
 width=$(window_field "$GAME_WINDOW" Width)
 [ "$width" = "$VIEW_DEVICE" ] || fail "the window is $width device pixels wide, not $VIEW_DEVICE"
@@ -71,8 +74,6 @@ else
 fi
 
 # Pieces dropped at the spawn column rest at the bottom until a new game empties the well.
-bottom() { device_signature "$(dev 20)" "$(dev 380)" "$(dev 260)" "$(dev 100)"; }
-shoot; empty_bottom=$(bottom)
 for _ in 1 2 3; do press space; sleep 0.2; done
 wait_until 3000 eval 'shoot && [ "$(bottom)" != "$empty_bottom" ]' || fail "the dropped pieces did not land"
 # click X Y: a press at device (X, Y) of the view.

@@ -10,6 +10,8 @@ board_moves || fail "no piece falls"
 
 about="About Klotzfall ..."
 press -M alt -k h -m alt
+# Return before the menu is up would go to the game.
+wait_until 5000 help_menu_open || fail "the Help menu did not open"
 press -k Return
 wait_until 5000 window_shown "$about" || fail "no About box"
 read -r about_x about_y about_width about_height about_title _ < <(window_info "$about")

@@ -143,6 +143,8 @@ board_is_drawn() { shoot && [ "$(region_colours 0 0 300 500)" -gt 20 ]; }
 # The File menu's popup is open: its second row, right of the "Exit" text, is one plain white; the
 # board there always shows grid lines.
 file_menu_open() { shoot && [ "$(region 70 25 60 10 -format '%k %[pixel:p{0,0}]' info:)" = "1 srgb(255,255,255)" ]; }
+# The Help menu's popup is open: its second row, between "Help" and "F1", is one plain white.
+help_menu_open() { shoot && [ "$(region 165 25 60 10 -format '%k %[pixel:p{0,0}]' info:)" = "1 srgb(255,255,255)" ]; }
 paused_shown() { shoot && region_is_picture 0 100 "$BITMAPS/161.png"; }
 running_shown() { ! paused_shown && board_moves; }
 
