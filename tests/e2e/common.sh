@@ -19,20 +19,16 @@ wait_until() {
 }
 
 # The board, read from the library's own screenshot (shoot, region_signature): whether it changes.
-board_differs_from() { shoot && [ "$(region_signature 0 0 300 500)" != "$1" ]; }
-# board_moves [TIMEOUT_MS]: polls until the board differs from what it shows now.
+# DEPTH limits the look to the well's top rows, down to that many pixels (all 500 by default).
+# TOP_OF_WELL is the part above any box of the game's, where a new piece appears and falls.
+TOP_OF_WELL=100
+# board_differs_from SIGNATURE [DEPTH]
+board_differs_from() { shoot && [ "$(region_signature 0 0 300 "${2:-500}")" != "$1" ]; }
+# board_moves [TIMEOUT_MS [DEPTH]]: polls until the board differs from what it shows now.
 board_moves() {
   local before
-  shoot; before=$(region_signature 0 0 300 500)
-  wait_until "${1:-5000}" board_differs_from "$before"
-}
-# The top of the well, above any box of the game's: where a new piece appears and starts to fall.
-top_differs_from() { shoot && [ "$(region_signature 0 0 300 100)" != "$1" ]; }
-# top_moves: the top of the well changes within a second, as it does while a piece falls there.
-top_moves() {
-  local before
-  shoot; before=$(region_signature 0 0 300 100)
-  wait_until 1000 top_differs_from "$before"
+  shoot; before=$(region_signature 0 0 300 "${2:-500}")
+  wait_until "${1:-5000}" board_differs_from "$before" "${2:-500}"
 }
 # shoot_with COMMAND...: takes a screenshot into $SHOT with the command given the file to write,
 # retried a few times: a shot that failed must not leave an older one in its place.
@@ -48,11 +44,14 @@ shoot_with() {
   done
   fail "no screenshot could be taken: $(tail -n 3 "$WORK/shoot.log")"
 }
-# board_frozen: the board stays the same for longer than several ticks.
+# board_frozen [DEPTH]: the board stays the same for longer than several ticks. Its two stills stay
+# beside the screenshot, for a look when a test fails.
 board_frozen() {
   local before
-  shoot; before=$(region_signature 0 0 300 500)
+  shoot; before=$(region_signature 0 0 300 "${1:-500}")
+  cp "$SHOT" "${SHOT%.png}-frozen-before.png"
   sleep 0.4
   shoot
-  [ "$(region_signature 0 0 300 500)" = "$before" ]
+  cp "$SHOT" "${SHOT%.png}-frozen-after.png"
+  [ "$(region_signature 0 0 300 "${1:-500}")" = "$before" ]
 }

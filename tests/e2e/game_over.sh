@@ -16,15 +16,15 @@ box_open() { [ -n "$(box_window)" ]; }
 # the game once the box is up presses the box's OK. So each drop waits until the one before has
 # been taken and the game goes on (a new piece appears at the top of the well and falls there), or
 # the box is there.
-box_or_falling() { box_open || top_moves; }
+box_or_falling() { box_open || board_moves 1000 "$TOP_OF_WELL"; }
 fill_the_well() {
   local before
   for _ in $(seq 60); do
     box_open && return 0
-    shoot; before=$(region_signature 0 0 300 100)
+    shoot; before=$(region_signature 0 0 300 "$TOP_OF_WELL")
     trace "drop"
     xdotool key --window "$GAME_WINDOW" space
-    wait_until 5000 eval 'box_open || top_differs_from "$before"' || fail "Space did not drop the piece"
+    wait_until 5000 eval 'box_open || board_differs_from "$before" "$TOP_OF_WELL"' || fail "Space did not drop the piece"
     wait_until 10000 box_or_falling || fail "the game stood still but no game-over box appeared"
   done
   wait_until 5000 box_open
@@ -32,17 +32,7 @@ fill_the_well() {
 # While the box is open the game is stopped: the well above the box, where new pieces would
 # appear and fall, settles and stays. (The box itself, drawn over the board, is left out: it may
 # still be painting.) The ended game's last board may come with a paint once the box is up.
-well_above_box_frozen() {
-  local before
-  shoot; before=$(region_signature 0 0 300 "$above_box")
-  cp "$SHOT" "$WORK/frozen-before.png"
-  sleep 0.4
-  shoot
-  cp "$SHOT" "$WORK/frozen-after.png"
-  trace "frozen check: box $(box_open && echo open || echo gone)"
-  [ "$(region_signature 0 0 300 "$above_box")" = "$before" ]
-}
-
+#
 # A piece that lands by itself can still end the game just as a paced Space is sent: that Space
 # then closes the box at once, which is no fault of the game. The next game over is played to.
 for attempt in 1 2 3; do
@@ -53,7 +43,8 @@ for attempt in 1 2 3; do
   note "game-over box $(window_field "$box" Width) x $(window_field "$box" Height), frame at ($box_x, $box_y)"
   above_box=$(( box_y - VIEW_Y - MENU_HEIGHT ))
   (( above_box > 60 )) || above_box=60
-  if wait_until 4000 well_above_box_frozen && box_open; then break; fi
+  if wait_until 4000 board_frozen "$above_box" && box_open; then break; fi
+  trace "frozen check failed: box $(box_open && echo open || echo gone)"
   box_open && fail "the game went on behind the game-over box"
   (( attempt < 3 )) || fail "a Space of the drops closed the game-over box three times"
   note "a Space of the drops reached the game-over box and closed it; playing to the next game over"

@@ -20,15 +20,15 @@ if paused_shown; then note "the game started paused: P"; press -k p; fi
 # Space on the box's OK would close it, so the next drop waits until this one has settled: a new
 # piece appears at the top of the well and falls there (the game goes on), or the box is there. A
 # game that is over stands still; the box, over the middle of the board, is not in the top rows.
-box_or_falling() { window_shown "Game Over." || top_moves; }
+box_or_falling() { window_shown "Game Over." || board_moves 1000 "$TOP_OF_WELL"; }
 fill_the_well() {
   local before
   for _ in $(seq 60); do
     shoot
-    before=$(region_signature 0 0 300 100)
+    before=$(region_signature 0 0 300 "$TOP_OF_WELL")
     trace "drop"
     press -k space
-    wait_until 5000 eval 'window_shown "Game Over." || top_differs_from "$before"' || fail "Space did not drop the piece"
+    wait_until 5000 eval 'window_shown "Game Over." || board_differs_from "$before" "$TOP_OF_WELL"' || fail "Space did not drop the piece"
     wait_until 10000 box_or_falling || fail "the game stood still but no game-over box appeared"
     window_shown "Game Over." && return 0
   done
