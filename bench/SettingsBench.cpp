@@ -9,6 +9,8 @@
 
 #include <array>
 
+#include "game/GameState.h"
+#include "settings/LoadSettings.h"
 #include "settings/PlainIni.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
@@ -51,6 +53,29 @@ void BM_ReadSettingOfAHugeFile(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(store.ReadSetting("Tileset"));
 }
 BENCHMARK(BM_ReadSettingOfAHugeFile)->Unit(benchmark::kMicrosecond);
+
+// What start-up reads: every option and the best score, each from a fresh parse of a typical file.
+void BM_LoadSettingsAtStartUp(benchmark::State& state)
+{
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    QDir().mkpath(home.path() + QStringLiteral("/Orvane"));
+    {
+        QFile file(home.path() + QStringLiteral("/Orvane/Klotzfall.conf"));
+        if (!file.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("cannot write the settings file");
+            return;
+        }
+        file.write("[General]\nBest=12345\nFontColor=1\nMAINFON=2\nSoundOn=1\nTileset=3\nisPaintResh=1\n");
+    }
+    SettingsStore store;
+    for (auto _ : state) {
+        klotzfall::game::GameState loaded;
+        LoadSettings(loaded, store);
+        benchmark::DoNotOptimize(ReadBestScore(store));
+    }
+}
+BENCHMARK(BM_LoadSettingsAtStartUp)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
