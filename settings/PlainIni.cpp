@@ -3,13 +3,10 @@
 #include <cstdint>
 #include <optional>
 
-#include <QIODevice>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-
-#include "settings/SettingsFile.h"
 
 namespace klotzfall::settings {
 
@@ -320,13 +317,6 @@ bool appendValue(QByteArray& out, const QVariant& value)
 
 }  // namespace
 
-QSettings::Format plainIniFormat()
-{
-    static const QSettings::Format format =
-        QSettings::registerFormat(QStringLiteral("conf"), readPlainIni, writePlainIni);
-    return format;
-}
-
 QSettings::SettingsMap parsePlainIni(QByteArrayView text)
 {
     QSettings::SettingsMap map;
@@ -390,20 +380,6 @@ QByteArray plainIniText(const QSettings::SettingsMap& map)
         text += it.value();
     }
     return text;
-}
-
-bool readPlainIni(QIODevice& device, QSettings::SettingsMap& map)
-{
-    const QByteArray bytes = device.read(kMaxSettingsFileBytes + 1);
-    // A file that grew past the cap since it was checked is damaged: it reads as empty.
-    if (bytes.size() <= kMaxSettingsFileBytes) map = parsePlainIni(bytes);
-    return true;
-}
-
-bool writePlainIni(QIODevice& device, const QSettings::SettingsMap& map)
-{
-    const QByteArray text = plainIniText(map);
-    return device.write(text) == text.size();
 }
 
 }  // namespace klotzfall::settings

@@ -8,12 +8,7 @@
 #include <QByteArrayView>
 #include <QSettings>
 
-class QIODevice;
-
 namespace klotzfall::settings {
-
-// The format every QSettings of the store is made with; registered on first use.
-QSettings::Format plainIniFormat();
 
 // Keys as QSettings names them ("Group/key", no group for [General]); values are QString, or
 // QStringList where an unquoted comma makes a list. A damaged line is skipped, and a key whose value
@@ -25,9 +20,5 @@ QSettings::SettingsMap parsePlainIni(QByteArrayView text);
 // group, each key on one line, escaped and quoted so that both readers give back the same value.
 // A value of any other type is left out.
 QByteArray plainIniText(const QSettings::SettingsMap& map);
-
-// The two hooks handed to QSettings::registerFormat.
-bool readPlainIni(QIODevice& device, QSettings::SettingsMap& map);
-bool writePlainIni(QIODevice& device, const QSettings::SettingsMap& map);
 
 }  // namespace klotzfall::settings

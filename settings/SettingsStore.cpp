@@ -165,29 +165,21 @@ void SettingsStore::writeLocked(const QString& name, std::string_view text)
         qCWarning(logging::lcKlotzfall) << "settings:" << path_ << "is too large to be settings; it starts afresh";
     }
 
-    // The change is made in a copy under a name of its own, so that if anything fails, nothing of it
-    // stays in QSettings' cache of the real file to be carried out by a later write.
-    // The number makes the name one this process never used before, nor a cache entry of it.
-    static int copies = 0;
-    QTemporaryFile copy(check.target +
-                        QStringLiteral(".%1-%2.XXXXXX").arg(QCoreApplication::applicationPid()).arg(++copies));
-    if (!copy.open() || copy.write(previous) != previous.size() || !copy.flush()) {
+    // A file grown past the cap since the check is damaged: it starts afresh like an oversized one.
+    QSettings::SettingsMap map;
+    if (previous.size() <= kMaxSettingsFileBytes) map = parsePlainIni(previous);
+    map.insert(name, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const QByteArray contents = plainIniText(map);
+
+    // The new file is written under a name of its own and renamed over the old one, so that a
+    // reader sees either the whole old file or the whole new one, and a failed write changes nothing.
+    QTemporaryFile copy(check.target + QStringLiteral(".XXXXXX"));
+    if (!copy.open() || copy.write(contents) != contents.size() || !copy.flush()) {
         qCWarning(logging::lcKlotzfall) << "settings: cannot write beside" << path_ << "-" << copy.errorString();
         return;
     }
     copy.close();
-    bool written = false;
-    {
-        QSettings edit(copy.fileName(), plainIniFormat());
-        edit.setFallbacksEnabled(false);
-        edit.setValue(name, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-        edit.sync();
-        // The reader never fails a file, damaged lines are skipped; only AccessError means the copy
-        // could not be written.
-        written = edit.status() != QSettings::AccessError;
-    }
-    if (!written ||
-        std::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(check.target).constData()) != 0) {
+    if (std::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(check.target).constData()) != 0) {
         qCWarning(logging::lcKlotzfall) << "settings: writing" << name << "to" << path_ << "failed";
         return;
     }
