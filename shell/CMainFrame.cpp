@@ -134,7 +134,7 @@ void CMainFrame::OnHelpContents()
 bool CMainFrame::event(QEvent* event)
 {
     if (event->type() == QEvent::Show && !placed_ && !placeTimer_.isActive()) {
-        placeAttempts_ = 0;
+        placeStartedMs_ = nowMs();
         placeTimer_.start();
     }
     // Deliberate: see docs/architecture.md, "Quirks".
@@ -148,12 +148,12 @@ void CMainFrame::placeFrame()
 {
     // The frame, caption included, goes to the top-left corner. Its size is known only once a
     // window manager has framed the window, which no event of ours tells reliably, so this looks
-    // a few times after the first show and is done once: after that the player may move the
+    // every 50 ms for a while after the first show and is done once: after that the player may move the
     // window. Without a window manager the client area is already there; Wayland compositors
     // place windows themselves.
     const QMargins margins = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     if (margins.isNull()) {
-        if (++placeAttempts_ >= kPlaceAttempts) placeTimer_.stop();
+        if (nowMs() - placeStartedMs_ >= kPlaceWithinMs) placeTimer_.stop();
         return;
     }
     placeTimer_.stop();

@@ -62,11 +62,12 @@ private:
     control::ActivationRule activation_;
     // The monotonic clock that bounds the activation hand-over around the game-over box.
     QElapsedTimer clock_;
-    // Looks for the window manager's frame after the first show: every 50 ms for two seconds.
+    // Looks for the window manager's frame after the first show: every 50 ms for up to ten seconds.
     static constexpr int kPlaceIntervalMs = 50;
-    static constexpr int kPlaceAttempts = 40;
+    // A window manager slowed by a busy machine has been seen to frame the window after 2 s.
+    static constexpr std::uint32_t kPlaceWithinMs = 10000;
     QTimer placeTimer_;
-    int placeAttempts_ = 0;
+    std::uint32_t placeStartedMs_ = 0;
     bool placed_ = false;
     std::vector<QAction*> optionActions_;
     QPointer<HelpWindow> help_;

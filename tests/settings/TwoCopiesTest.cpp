@@ -19,7 +19,8 @@ using namespace klotzfall::settings;
 
 namespace {
 
-constexpr int kProcessTimeoutMs = 60000;
+// Generous: the race's 4,000 stores took close to a minute in the sanitizer build on a busy machine.
+constexpr int kProcessTimeoutMs = 240000;
 
 // Runs the helper to its end; answers its output, trimmed.
 QByteArray runOtherCopy(const QStringList& arguments,
