@@ -25,7 +25,7 @@ using namespace klotzfall::render;
 
 namespace {
 
-ArtCache& RealArt()
+ArtCache& realArt()
 {
     static ArtCache art = [] {
         ArtCache loaded;
@@ -46,10 +46,10 @@ ArtCache& RealArt()
     return art;
 }
 
-GameState FullBoardState()
+GameState fullBoardState()
 {
     GameState state;
-    ResetPlayfield(state);
+    resetPlayfield(state);
     for (int c = 1; c < kRightWallColumn; ++c)
         for (int r = 0; r < kFloorRow; ++r) state.board[playfieldIndex(c, r)] = 1 + (c * 7 + r * 3) % kPieceKinds;
     writeOrientation(state.current, kSpawnOrientations[2], 2);
@@ -60,9 +60,9 @@ GameState FullBoardState()
 }
 
 // Half the well settled, so a falling piece has room to fall before it lands.
-GameState FallingState()
+GameState fallingState()
 {
-    GameState state = FullBoardState();
+    GameState state = fullBoardState();
     for (int c = 1; c < kRightWallColumn; ++c)
         for (int r = 0; r < 12; ++r) state.board[playfieldIndex(c, r)] = kEmptyCell;
     state.pieceY = 0;
@@ -87,20 +87,20 @@ BENCHMARK(BM_Floor_CopyBoardImage);
 // A whole compose, as after a landing or a choice: the buffer is told it has shown nothing.
 void BM_TickDrawing_DrawBoard(benchmark::State& bench)
 {
-    ArtCache& art = RealArt();
-    const GameState state = FullBoardState();
+    ArtCache& art = realArt();
+    const GameState state = fullBoardState();
     OffscreenBuffer offscreen;
     QImage window = makeWindowImage(Qt::black);
     for (auto _ : bench) {
         offscreen.shown.valid = false;
-        DrawBoard(state, offscreen, window, art);
+        drawBoard(state, offscreen, window, art);
         benchmark::DoNotOptimize(window.constBits());
     }
 }
 BENCHMARK(BM_TickDrawing_DrawBoard);
 
 // What the piece's old and new cells cover when it falls by the normal step of 2 pixels.
-QRect ChangedByAStep(const GameState& state)
+QRect changedByAStep(const GameState& state)
 {
     return pieceCellsRect(state.current, state.pieceX, state.pieceY) |
            pieceCellsRect(state.current, state.pieceX, state.pieceY + kNormalFallStep);
@@ -109,7 +109,7 @@ QRect ChangedByAStep(const GameState& state)
 // The least a tick's drawing can cost: one plain copy of the rectangle that changed.
 void BM_Floor_CopyChangedRect(benchmark::State& bench)
 {
-    const QRect changed = ChangedByAStep(FullBoardState());
+    const QRect changed = changedByAStep(fullBoardState());
     QImage source(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
     source.fill(Qt::darkCyan);
     QImage dest = makeWindowImage(Qt::black);
@@ -123,15 +123,15 @@ BENCHMARK(BM_Floor_CopyChangedRect);
 // A tick between landings: the piece falls by 2 pixels on a full board and only its cells are drawn.
 void BM_TickDrawing_PieceFalls(benchmark::State& bench)
 {
-    ArtCache& art = RealArt();
-    GameState state = FullBoardState();
+    ArtCache& art = realArt();
+    GameState state = fullBoardState();
     OffscreenBuffer offscreen;
     QImage window = makeWindowImage(Qt::black);
-    DrawBoard(state, offscreen, window, art);
+    drawBoard(state, offscreen, window, art);
     const int top = state.pieceY;
     for (auto _ : bench) {
         state.pieceY = state.pieceY == top ? top + kNormalFallStep : top;
-        benchmark::DoNotOptimize(DrawBoard(state, offscreen, window, art));
+        benchmark::DoNotOptimize(drawBoard(state, offscreen, window, art));
     }
 }
 BENCHMARK(BM_TickDrawing_PieceFalls);
@@ -141,15 +141,15 @@ BENCHMARK(BM_TickDrawing_PieceFalls);
 void BM_TickDrawing_PieceFallsAtRatio(benchmark::State& bench)
 {
     const qreal ratio = bench.range(0) / 100.0;
-    ArtCache& art = RealArt();
-    GameState state = FullBoardState();
+    ArtCache& art = realArt();
+    GameState state = fullBoardState();
     OffscreenBuffer offscreen(ratio);
     QImage window = makeWindowImage(Qt::black, ratio);
-    DrawBoard(state, offscreen, window, art);
+    drawBoard(state, offscreen, window, art);
     const int top = state.pieceY;
     for (auto _ : bench) {
         state.pieceY = state.pieceY == top ? top + kNormalFallStep : top;
-        benchmark::DoNotOptimize(DrawBoard(state, offscreen, window, art));
+        benchmark::DoNotOptimize(drawBoard(state, offscreen, window, art));
     }
 }
 BENCHMARK(BM_TickDrawing_PieceFallsAtRatio)->Arg(100)->Arg(150)->Arg(200);
@@ -157,13 +157,13 @@ BENCHMARK(BM_TickDrawing_PieceFallsAtRatio)->Arg(100)->Arg(150)->Arg(200);
 void BM_TickDrawing_DrawBoardAtRatio(benchmark::State& bench)
 {
     const qreal ratio = bench.range(0) / 100.0;
-    ArtCache& art = RealArt();
-    const GameState state = FullBoardState();
+    ArtCache& art = realArt();
+    const GameState state = fullBoardState();
     OffscreenBuffer offscreen(ratio);
     QImage window = makeWindowImage(Qt::black, ratio);
     for (auto _ : bench) {
         offscreen.shown.valid = false;
-        DrawBoard(state, offscreen, window, art);
+        drawBoard(state, offscreen, window, art);
         benchmark::DoNotOptimize(window.constBits());
     }
 }
@@ -171,16 +171,16 @@ BENCHMARK(BM_TickDrawing_DrawBoardAtRatio)->Arg(100)->Arg(150)->Arg(200);
 
 void BM_OnDraw_BoardAndPanel(benchmark::State& bench)
 {
-    ArtCache& art = RealArt();
-    GameState state = FullBoardState();
+    ArtCache& art = realArt();
+    GameState state = fullBoardState();
     state.score = 1234567;
     OffscreenBuffer offscreen;
     QImage window = makeWindowImage(Qt::black);
     for (auto _ : bench) {
         // A paint from the system composes the whole board.
         offscreen.shown.valid = false;
-        DrawBoard(state, offscreen, window, art);
-        DrawSidePanel(state, 7654321, offscreen, window, art);
+        drawBoard(state, offscreen, window, art);
+        drawSidePanel(state, 7654321, offscreen, window, art);
         benchmark::DoNotOptimize(window.constBits());
     }
 }
@@ -188,15 +188,15 @@ BENCHMARK(BM_OnDraw_BoardAndPanel);
 
 void BM_WholeTick_AdvanceTestDraw(benchmark::State& bench)
 {
-    ArtCache& art = RealArt();
-    const GameState start = FallingState();
+    ArtCache& art = realArt();
+    const GameState start = fallingState();
     GameState state = start;
     OffscreenBuffer offscreen;
     QImage window = makeWindowImage(Qt::black);
     for (auto _ : bench) {
         // Landing is a rare event with its own cost; here a landed piece just starts its fall again.
-        if (advancePiece(state) == 1 || TestLanding(state) == 1) state.pieceY = start.pieceY;
-        DrawBoard(state, offscreen, window, art);
+        if (advancePiece(state) || testLanding(state)) state.pieceY = start.pieceY;
+        drawBoard(state, offscreen, window, art);
         benchmark::DoNotOptimize(window.constBits());
     }
 }
@@ -220,7 +220,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
-    double Median(const std::string& name) const
+    double median(const std::string& name) const
     {
         if (const auto reported = medians_.find(name); reported != medians_.end()) return reported->second;
         const auto found = seconds_.find(name);
@@ -248,15 +248,15 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const double floor = reporter.Median("BM_Floor_CopyBoardImage");
+    const double floor = reporter.median("BM_Floor_CopyBoardImage");
     if (floor <= 0.0) return 0;
     std::printf("\nfloor (one 300x500 opaque copy): %.2f us\n", floor * 1e6);
     for (const char* name : {"BM_TickDrawing_DrawBoard", "BM_OnDraw_BoardAndPanel", "BM_WholeTick_AdvanceTestDraw"}) {
-        const double t = reporter.Median(name);
+        const double t = reporter.median(name);
         if (t > 0.0) std::printf("%-30s %8.2f us  = %5.2f x floor\n", name, t * 1e6, t / floor);
     }
-    const double rectFloor = reporter.Median("BM_Floor_CopyChangedRect");
-    const double falls = reporter.Median("BM_TickDrawing_PieceFalls");
+    const double rectFloor = reporter.median("BM_Floor_CopyChangedRect");
+    const double falls = reporter.median("BM_TickDrawing_PieceFalls");
     if (rectFloor > 0.0 && falls > 0.0) {
         std::printf("floor (one copy of the changed rectangle): %.3f us\n", rectFloor * 1e6);
         std::printf("%-30s %8.3f us  = %5.2f x that floor\n", "BM_TickDrawing_PieceFalls", falls * 1e6,

@@ -50,7 +50,7 @@ void BM_ReadSettingOfAHugeFile(benchmark::State& state)
         for (int i = 0; i < 100; ++i) file.write(chunk);
     }
     SettingsStore store;
-    for (auto _ : state) benchmark::DoNotOptimize(store.ReadSetting("Tileset"));
+    for (auto _ : state) benchmark::DoNotOptimize(store.readSetting("Tileset"));
 }
 BENCHMARK(BM_ReadSettingOfAHugeFile)->Unit(benchmark::kMicrosecond);
 
@@ -71,8 +71,8 @@ void BM_LoadSettingsAtStartUp(benchmark::State& state)
     SettingsStore store;
     for (auto _ : state) {
         klotzfall::game::GameState loaded;
-        LoadSettings(loaded, store);
-        benchmark::DoNotOptimize(ReadBestScore(store));
+        loadSettings(loaded, store);
+        benchmark::DoNotOptimize(readBestScore(store));
     }
 }
 BENCHMARK(BM_LoadSettingsAtStartUp)->Unit(benchmark::kMicrosecond);

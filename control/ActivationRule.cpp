@@ -2,7 +2,7 @@
 
 namespace klotzfall::control {
 
-void ActivationRule::OnActivate(bool becameActive, std::uint32_t nowMs)
+void ActivationRule::onActivate(bool becameActive, std::uint32_t nowMs)
 {
     // Deliberate: see docs/architecture.md, "Quirks".
     if (activationCount_ <= 0) {
@@ -21,7 +21,7 @@ void ActivationRule::OnActivate(bool becameActive, std::uint32_t nowMs)
         break;
     case Handover::None: break;
     }
-    if (flow_ != nullptr) flow_->PauseForDeactivation();
+    if (flow_ != nullptr) flow_->pauseForDeactivation();
 }
 
 void ActivationRule::modalBoxOpened() { handover_ = Handover::BoxOpen; }
@@ -41,7 +41,7 @@ void ActivationRule::handoverSettled(bool mainWindowActive, std::uint32_t nowMs)
     handover_ = Handover::None;
     // Back, and then left again: the player switched away. Never back at all (no window manager
     // hands the activation back on a bare display): nothing happened that the player did.
-    if (!mainWindowActive && activeSinceClose_ && flow_ != nullptr) flow_->PauseForDeactivation();
+    if (!mainWindowActive && activeSinceClose_ && flow_ != nullptr) flow_->pauseForDeactivation();
 }
 
 }  // namespace klotzfall::control

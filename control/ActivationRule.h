@@ -22,7 +22,7 @@ public:
 
     explicit ActivationRule(GameFlow* flow) : flow_(flow) {}
     // One activation change of the main window; nowMs is a monotonic millisecond clock.
-    void OnActivate(bool becameActive, std::uint32_t nowMs);
+    void onActivate(bool becameActive, std::uint32_t nowMs);
     void modalBoxOpened();
     void modalBoxClosed(std::uint32_t nowMs);
     // Called kSettleMs and kModalHandoverMs after the box closed, with the main window's state.

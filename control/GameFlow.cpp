@@ -21,129 +21,129 @@ int flipped(int value) { return value == 0 ? 1 : 0; }
 
 GameFlow::GameFlow(GameState& state, GamePlatform& platform) : state_(state), platform_(platform) {}
 
-void GameFlow::NewGame()
+void GameFlow::newGame()
 {
     platform_.setTitle(kWindowTitle);
     state_.lines = 0;
     state_.fallStep = kNormalFallStep;
-    state_.paused = 0;
+    state_.paused = false;
     state_.score = 0;
-    StartGame();
-    DrawSidePanel();
+    startGame();
+    drawSidePanel();
 }
 
-void GameFlow::StartGame()
+void GameFlow::startGame()
 {
     platform_.createOffscreen();
-    ResetPlayfield(state_);
-    SpawnPiece(state_, *this);
+    resetPlayfield(state_);
+    spawnPiece(state_, *this);
     // Deliberate: see docs/architecture.md, "Quirks".
-    platform_.Sleep(kStartGameSleepMs);
-    SpawnPiece(state_, *this);
+    platform_.sleep(kStartGameSleepMs);
+    spawnPiece(state_, *this);
     platform_.startTickTimer();
 }
 
-void GameFlow::Tick()
+void GameFlow::tick()
 {
-    if (advancePiece(state_) == 1) {
-        LandPiece(state_, *this);
-        SpawnPiece(state_, *this);
-        platform_.DrawNextPreview(kPreviewX, kPreviewY);
+    if (advancePiece(state_)) {
+        landPiece(state_, *this);
+        spawnPiece(state_, *this);
+        platform_.drawNextPreview(kPreviewX, kPreviewY);
     }
-    DrawBoard();
+    drawBoard();
 }
 
-void GameFlow::TogglePause()
+void GameFlow::togglePause()
 {
     // Before the first game there is nothing to pause; pausing then would start a game through
     // the board draw with its timer running under the pause picture.
     if (!platform_.hasOffscreen()) return;
-    if (state_.paused == 0) {
-        state_.paused = 1;
+    if (!state_.paused) {
+        state_.paused = true;
         platform_.stopTickTimer();
     } else {
-        state_.paused = 0;
+        state_.paused = false;
         platform_.startTickTimer();
     }
-    DrawBoard();
+    drawBoard();
 }
 
-void GameFlow::PauseForDeactivation()
+void GameFlow::pauseForDeactivation()
 {
     if (!platform_.hasOffscreen()) return;
-    state_.paused = 1;
+    state_.paused = true;
     platform_.stopTickTimer();
-    DrawBoard();
+    drawBoard();
 }
 
-void GameFlow::GameOver()
+void GameFlow::gameOver()
 {
     platform_.stopTickTimer();
-    const bool isNewBest = platform_.StoreBestScore(state_.score);
+    const bool isNewBest = platform_.storeBestScore(state_.score);
     platform_.showGameOver(state_.score, isNewBest);
-    NewGame();
+    newGame();
 }
 
-void GameFlow::OnDraw()
+void GameFlow::onDraw()
 {
-    if (!platform_.hasOffscreen()) NewGame();
-    DrawBoard();
-    DrawSidePanel();
+    if (!platform_.hasOffscreen()) newGame();
+    drawBoard();
+    drawSidePanel();
 }
 
-void GameFlow::HardDrop()
+void GameFlow::hardDrop()
 {
     if (state_.currentKind == kNoPiece) return;
-    if (TestLanding(state_) != 1)
-        while (advancePiece(state_) != 1) {}
-    LandPiece(state_, *this);
-    SpawnPiece(state_, *this);
+    if (!testLanding(state_))
+        while (!advancePiece(state_)) {}
+    landPiece(state_, *this);
+    spawnPiece(state_, *this);
     // Deliberate: see docs/architecture.md, "Quirks".
-    platform_.DrawNextPreview(kPreviewX, kPreviewY);
+    platform_.drawNextPreview(kPreviewX, kPreviewY);
 }
 
-void GameFlow::OnKeyDown(GameKey key)
+void GameFlow::onKeyDown(GameKey key)
 {
     // A paused game is frozen: nothing acts on the piece until the player resumes. Before the first
     // game there is no piece: the empty one would never land and the drop would never end.
     // Mended on purpose: see docs/architecture.md, "Mends".
-    if (state_.paused == 1 || !platform_.hasOffscreen()) return;
+    if (state_.paused || !platform_.hasOffscreen()) return;
     switch (key) {
     case GameKey::Left: moveSideways(-kCellSize); break;
     case GameKey::Right: moveSideways(kCellSize); break;
-    case GameKey::Up: RotatePiece(state_); break;
+    case GameKey::Up: rotatePiece(state_); break;
     // Deliberate: see docs/architecture.md, "Quirks".
     case GameKey::Down: state_.fallStep = kDownFallStep; break;
-    case GameKey::Space: HardDrop(); break;
+    case GameKey::Space: hardDrop(); break;
     case GameKey::Other: break;
     }
 }
 
-void GameFlow::OnKeyUp(GameKey key)
+void GameFlow::onKeyUp(GameKey key)
 {
     if (key == GameKey::Down) state_.fallStep = kNormalFallStep;
 }
 
-void GameFlow::OnLeftButtonDown(int x, int y)
+void GameFlow::onLeftButtonDown(int x, int y)
 {
     if (x >= kButtonLeft && x <= kButtonRight) {
-        if (y >= kNewGameTop && y <= kNewGameBottom) NewGame();
-        if (y >= kPauseTop && y <= kPauseBottom) TogglePause();
+        if (y >= kNewGameTop && y <= kNewGameBottom) newGame();
+        if (y >= kPauseTop && y <= kPauseBottom) togglePause();
     }
     if (x >= kBannerLeft && x <= kBannerRight && y >= kBannerTop && y <= kBannerBottom) {
-        if (state_.paused == 0) TogglePause();
+        if (!state_.paused) togglePause();
         platform_.openMakerPage();
     }
 }
 
-void GameFlow::OnOptionCommand(int commandId)
+void GameFlow::onOptionCommand(int commandId)
 {
     for (const ChoiceMenu& menu : kChoiceMenus) {
         for (std::size_t i = 0; i < menu.items.size(); ++i) {
             if (menu.items[i].commandId != commandId) continue;
             const Choice& choice = menu.group->choices[i];
             state_.*menu.group->field = choice.value;
-            platform_.WriteSetting(menu.group->storeKey, std::to_string(choice.storeValue));
+            platform_.writeSetting(menu.group->storeKey, std::to_string(choice.storeValue));
             platform_.repaintView();
             return;
         }
@@ -152,17 +152,17 @@ void GameFlow::OnOptionCommand(int commandId)
     // Deliberate: see docs/architecture.md, "Quirks".
     case kShowGridCommand:
         state_.gridHidden = flipped(state_.gridHidden);
-        DrawBoard();
+        drawBoard();
         break;
     case kShowNextCommand:
         state_.nextHidden = flipped(state_.nextHidden);
-        platform_.DrawNextPreview(kPreviewX, kPreviewY);
+        platform_.drawNextPreview(kPreviewX, kPreviewY);
         break;
     case kSoundCommand:
         state_.soundOff = flipped(state_.soundOff);
-        platform_.WriteSetting(kSoundSwitch.storeKey, state_.soundOff == 1 ? "1" : "0");
+        platform_.writeSetting(kSoundSwitch.storeKey, state_.soundOff == 1 ? "1" : "0");
         break;
-    case kPauseCommand: TogglePause(); break;
+    case kPauseCommand: togglePause(); break;
     default: break;
     }
 }
@@ -177,28 +177,28 @@ bool GameFlow::isOptionChecked(int commandId) const
     case kShowGridCommand: return state_.gridHidden == 0;
     case kShowNextCommand: return state_.nextHidden == 0;
     case kSoundCommand: return state_.soundOff == 0;
-    case kPauseCommand: return state_.paused != 0;
+    case kPauseCommand: return state_.paused;
     default: return false;
     }
 }
 
-void GameFlow::DrawBoard()
+void GameFlow::drawBoard()
 {
-    if (!platform_.hasOffscreen()) StartGame();
-    platform_.DrawBoard();
+    if (!platform_.hasOffscreen()) startGame();
+    platform_.drawBoard();
 }
 
-void GameFlow::DrawSidePanel()
+void GameFlow::drawSidePanel()
 {
-    if (!platform_.hasOffscreen()) StartGame();
-    platform_.DrawSidePanel();
+    if (!platform_.hasOffscreen()) startGame();
+    platform_.drawSidePanel();
 }
 
-void GameFlow::PlaySoundEffect(std::string_view name) { platform_.PlaySoundEffect(name); }
+void GameFlow::playSoundEffect(std::string_view name) { platform_.playSoundEffect(name); }
 
-void GameFlow::redrawView() { OnDraw(); }
+void GameFlow::redrawView() { onDraw(); }
 
-void GameFlow::DrawNumber(std::uint32_t value, int x, int y) { platform_.DrawNumber(value, x, y); }
+void GameFlow::drawNumber(std::uint32_t value, int x, int y) { platform_.drawNumber(value, x, y); }
 
 std::uint32_t GameFlow::tickCount() { return platform_.tickCount(); }
 
@@ -206,7 +206,7 @@ void GameFlow::moveSideways(int dx)
 {
     const int oldX = state_.pieceX;
     state_.pieceX += dx;
-    if (TestPlacement(state_) == 1) state_.pieceX = oldX;
+    if (testPlacement(state_)) state_.pieceX = oldX;
 }
 
 }  // namespace klotzfall::control

@@ -27,36 +27,36 @@ class GameFlow final : private game::RulesHost {
 public:
     GameFlow(game::GameState& state, GamePlatform& platform);
 
-    void NewGame();
-    void StartGame();
-    void Tick();
-    void TogglePause();
-    void PauseForDeactivation();
-    void GameOver() override;
+    void newGame();
+    void startGame();
+    void tick();
+    void togglePause();
+    void pauseForDeactivation();
+    void gameOver() override;
     // A paint request from the system: starts the first game, then draws board and panel.
-    void OnDraw();
-    void HardDrop();
+    void onDraw();
+    void hardDrop();
 
     // Each call is one key-down or key-up message; repeats act once per message.
-    void OnKeyDown(GameKey key);
-    void OnKeyUp(GameKey key);
+    void onKeyDown(GameKey key);
+    void onKeyUp(GameKey key);
     // A press of the left button at window (x, y).
-    void OnLeftButtonDown(int x, int y);
+    void onLeftButtonDown(int x, int y);
 
     // The Options menu: runs command id; answers whether its item shows a check mark.
-    void OnOptionCommand(int commandId);
+    void onOptionCommand(int commandId);
     bool isOptionChecked(int commandId) const;
 
     // Board drawing for every caller: starts a game first when none exists.
-    void DrawBoard();
-    void DrawSidePanel();
+    void drawBoard();
+    void drawSidePanel();
 
     const game::GameState& state() const { return state_; }
 
 private:
-    void PlaySoundEffect(std::string_view name) override;
+    void playSoundEffect(std::string_view name) override;
     void redrawView() override;
-    void DrawNumber(std::uint32_t value, int x, int y) override;
+    void drawNumber(std::uint32_t value, int x, int y) override;
     std::uint32_t tickCount() override;
 
     void moveSideways(int dx);

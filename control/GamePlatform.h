@@ -17,7 +17,7 @@ public:
     // Stops the tick timer; nothing happens when it is not running.
     virtual void stopTickTimer() = 0;
     // Blocks the thread for ms milliseconds.
-    virtual void Sleep(int ms) = 0;
+    virtual void sleep(int ms) = 0;
     // Milliseconds since the system started, truncated to 32 bits.
     virtual std::uint32_t tickCount() = 0;
 
@@ -29,23 +29,23 @@ public:
     // Whether an off-screen image exists (none until the first game starts).
     virtual bool hasOffscreen() const = 0;
     // Composes the board in the off-screen image and copies it to the window.
-    virtual void DrawBoard() = 0;
+    virtual void drawBoard() = 0;
     // Composes the side panel in the off-screen image and copies it to the window.
-    virtual void DrawSidePanel() = 0;
+    virtual void drawSidePanel() = 0;
     // Draws the next-piece caption, frame and piece straight onto the window at (x, y).
-    virtual void DrawNextPreview(int x, int y) = 0;
+    virtual void drawNextPreview(int x, int y) = 0;
     // Draws value as seven digits straight onto the window at (x, y).
-    virtual void DrawNumber(std::uint32_t value, int x, int y) = 0;
+    virtual void drawNumber(std::uint32_t value, int x, int y) = 0;
     // Asks for a repaint of the whole view; the system then calls OnDraw.
     virtual void repaintView() = 0;
 
     // Starts the named sound effect in place of any that is playing; silent when muted.
-    virtual void PlaySoundEffect(std::string_view name) = 0;
+    virtual void playSoundEffect(std::string_view name) = 0;
 
     // Stores score as the best score when it beats the stored one; answers whether it stored.
-    virtual bool StoreBestScore(int score) = 0;
+    virtual bool storeBestScore(int score) = 0;
     // Writes a setting's text to the settings store; a failed write is absorbed.
-    virtual void WriteSetting(std::string_view key, std::string_view text) = 0;
+    virtual void writeSetting(std::string_view key, std::string_view text) = 0;
 
     // Shows the game-over box modally and returns when the player has closed it.
     virtual void showGameOver(int score, bool isNewBest) = 0;

@@ -60,19 +60,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         SettingsStore store;
         GameState state;
-        LoadSettings(state, store);
+        loadSettings(state, store);
         check(knows(kTilesetGroup, state.tilesetId));
         check(knows(kThemeGroup, state.fontColor));
         check(knows(kBackgroundGroup, state.backgroundId));
 
-        const auto best = static_cast<std::uint32_t>(ReadBestScore(store));
+        const auto best = static_cast<std::uint32_t>(readBestScore(store));
         const int better = static_cast<int>(best + 1);
-        const bool stored = StoreBestScore(better, store, {});
+        const bool stored = storeBestScore(better, store, {});
         check(stored == (best != std::numeric_limits<std::uint32_t>::max()));
-        if (stored) check(ReadBestScore(store) == better);
+        if (stored) check(readBestScore(store) == better);
 
-        store.WriteSetting("MAINFON", "0");
-        check(store.ReadSetting("MAINFON") == 0);
+        store.writeSetting("MAINFON", "0");
+        check(store.readSetting("MAINFON") == 0);
     }
     // The next run of the game reads the file afresh; a copy under another path is not in the cache.
     const QString nextRoot = root + QStringLiteral("-next");
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         SettingsStore nextRun;
         GameState state;
-        LoadSettings(state, nextRun);
+        loadSettings(state, nextRun);
         check(state.backgroundId == 131);
         check(knows(kTilesetGroup, state.tilesetId));
         check(knows(kThemeGroup, state.fontColor));

@@ -18,7 +18,7 @@ constexpr int kDefaultFontColor = kThemeBlue;
 constexpr int kNormalFallStep = 2;
 
 struct GameState {
-    int paused = 0;
+    int paused = false;
     Playfield board = filledPlayfield(kEmptyCell);
     PieceMatrix current = filledMatrix(kEmptyCell);
     PieceMatrix next = filledMatrix(kEmptyCell);

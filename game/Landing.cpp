@@ -20,26 +20,26 @@ bool inOpenWell(int column, int row)
 
 }  // namespace
 
-int advancePiece(GameState& state)
+bool advancePiece(GameState& state)
 {
     int remaining = state.fallStep;
     if (remaining < kCellSize) {
         state.pieceY += remaining;
-        return TestLanding(state);
+        return testLanding(state);
     }
     while (remaining > 0) {
         // Mended on purpose: see docs/architecture.md, "Mends".
         const int part = std::min(remaining, kCellSize - 1);
         state.pieceY += part;
         remaining -= part;
-        if (TestLanding(state) == 1) return 1;
+        if (testLanding(state)) return true;
     }
-    return 0;
+    return false;
 }
 
-void LandPiece(GameState& state, RulesHost& host)
+void landPiece(GameState& state, RulesHost& host)
 {
-    host.PlaySoundEffect("DOWN");
+    host.playSoundEffect("DOWN");
 
     const int c0 = state.pieceX / kCellSize;
     const int r = state.pieceY / kCellSize;
@@ -58,22 +58,22 @@ void LandPiece(GameState& state, RulesHost& host)
     }
 
     int n = 0;
-    for (int row = FindFullRow(state); row != -1; row = FindFullRow(state)) {
+    for (int row = findFullRow(state); row != -1; row = findFullRow(state)) {
         ++n;
         ++state.lines;
         for (int column = kFirstOpenColumn; column <= kLastOpenColumn; ++column)
             state.board[playfieldIndex(column, row)] = kEmptyCell;
         host.redrawView();
-        RemoveRow(state, host, row);
+        removeRow(state, host, row);
         host.redrawView();
     }
 
-    AddRowScore(state, n);
-    host.DrawNumber(static_cast<std::uint32_t>(state.score), kScoreX, kScoreY);
+    addRowScore(state, n);
+    host.drawNumber(static_cast<std::uint32_t>(state.score), kScoreX, kScoreY);
     state.fallStep = levelFallStep(state.lines);
 }
 
-int FindFullRow(const GameState& state)
+int findFullRow(const GameState& state)
 {
     for (int row = 0; row <= kLastOpenRow; ++row) {
         int count = 0;
@@ -86,9 +86,9 @@ int FindFullRow(const GameState& state)
     return -1;
 }
 
-void RemoveRow(GameState& state, RulesHost& host, int row)
+void removeRow(GameState& state, RulesHost& host, int row)
 {
-    host.PlaySoundEffect("REMOVE");
+    host.playSoundEffect("REMOVE");
     // Mended on purpose: see docs/architecture.md, "Mends".
     if (row <= 0 || row > kLastOpenRow) return;  // the floor row is never moved
     for (int s = row - 1; s >= 0; --s)

@@ -11,19 +11,19 @@ namespace klotzfall::game {
 constexpr int kScoreX = kPanelX + kPanelScoreX;
 constexpr int kScoreY = kPanelScoreY;
 
-// Advances the falling piece by fallStep and answers 1 when it now rests. A step of a whole row or
+// Advances the falling piece by fallStep and answers true when it now rests. A step of a whole row or
 // more is taken in parts shorter than a row, each followed by the landing test, stopping at the
 // first contact, so no row is passed unseen and no block is carried into an obstacle.
-int advancePiece(GameState& state);
+bool advancePiece(GameState& state);
 
 // Stamps the piece into the row that holds its top edge, removes every full row, scores, redraws
 // the score and sets the fall step from the rows removed in this game.
-void LandPiece(GameState& state, RulesHost& host);
+void landPiece(GameState& state, RulesHost& host);
 
 // The topmost row 0..23 whose 13 open cells all hold a block, or -1.
-int FindFullRow(const GameState& state);
+int findFullRow(const GameState& state);
 
 // Moves every row above `row` down by one, carrying `row`'s content up to row 0.
-void RemoveRow(GameState& state, RulesHost& host, int row);
+void removeRow(GameState& state, RulesHost& host, int row);
 
 }  // namespace klotzfall::game

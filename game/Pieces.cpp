@@ -28,7 +28,7 @@ PieceKind drawPieceKind(std::uint32_t seed)
     return static_cast<PieceKind>(v % kPieceKinds);
 }
 
-void SpawnPiece(GameState& state, RulesHost& host)
+void spawnPiece(GameState& state, RulesHost& host)
 {
     for (int i = 0; i < kMatrixCells; ++i) {
         state.current[i] = state.next[i];
@@ -43,7 +43,7 @@ void SpawnPiece(GameState& state, RulesHost& host)
     state.pieceY = kSpawnY;
     state.pieceX = kSpawnX;
 
-    if (TestLanding(state) == 1) host.GameOver();
+    if (testLanding(state)) host.gameOver();
 }
 
 }  // namespace klotzfall::game

@@ -28,6 +28,6 @@ PieceKind drawPieceKind(std::uint32_t seed);
 
 // Promotes the next piece to the falling one, chooses a new next piece, places the falling piece
 // at the spawn position, and hands a game over to the host when it cannot fall.
-void SpawnPiece(GameState& state, RulesHost& host);
+void spawnPiece(GameState& state, RulesHost& host);
 
 }  // namespace klotzfall::game

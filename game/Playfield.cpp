@@ -2,7 +2,7 @@
 
 namespace klotzfall::game {
 
-void ResetPlayfield(GameState& state)
+void resetPlayfield(GameState& state)
 {
     state.board.fill(kEmptyCell);
     for (int row = 0; row < kRows; ++row) {
@@ -12,7 +12,7 @@ void ResetPlayfield(GameState& state)
     for (int column = 0; column < kColumns; ++column) state.board[playfieldIndex(column, kFloorRow)] = kWallCell;
 }
 
-void ClearCurrentPiece(GameState& state) { state.current.fill(kEmptyCell); }
+void clearCurrentPiece(GameState& state) { state.current.fill(kEmptyCell); }
 
 bool isObstacle(const Playfield& board, int column, int row)
 {
@@ -20,17 +20,17 @@ bool isObstacle(const Playfield& board, int column, int row)
     return board[playfieldIndex(column, row)] >= 0;
 }
 
-int TestLanding(const GameState& state)
+bool testLanding(const GameState& state)
 {
     const int c0 = state.pieceX / kCellSize;
     const int rowBelow = (state.pieceY + kCellSize) / kCellSize;
     for (int j = 0; j < kMatrixSize; ++j)
         for (int k = 0; k < kMatrixSize; ++k)
-            if (state.current[matrixIndex(j, k)] >= 0 && isObstacle(state.board, c0 + j, rowBelow + k)) return 1;
-    return 0;
+            if (state.current[matrixIndex(j, k)] >= 0 && isObstacle(state.board, c0 + j, rowBelow + k)) return true;
+    return false;
 }
 
-int TestPlacement(const GameState& state)
+bool testPlacement(const GameState& state)
 {
     const int c0 = state.pieceX / kCellSize;
     const int r = state.pieceY / kCellSize;
@@ -38,11 +38,11 @@ int TestPlacement(const GameState& state)
     for (int j = 0; j < kMatrixSize; ++j) {
         for (int k = 0; k < kMatrixSize; ++k) {
             if (state.current[matrixIndex(j, k)] < 0) continue;
-            if (isObstacle(state.board, c0 + j, r + k)) return 1;
-            if (d > 0 && isObstacle(state.board, c0 + j, r + k + 1)) return 1;
+            if (isObstacle(state.board, c0 + j, r + k)) return true;
+            if (d > 0 && isObstacle(state.board, c0 + j, r + k + 1)) return true;
         }
     }
-    return 0;
+    return false;
 }
 
 }  // namespace klotzfall::game

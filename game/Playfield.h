@@ -6,18 +6,18 @@
 namespace klotzfall::game {
 
 // Walls in columns 0 and 14, floor in row 24, everything else empty.
-void ResetPlayfield(GameState& state);
+void resetPlayfield(GameState& state);
 
 // Empties all 25 cells of the falling piece; kinds and position stay.
-void ClearCurrentPiece(GameState& state);
+void clearCurrentPiece(GameState& state);
 
 // A wall, the floor, a settled block, or any position outside the 15 x 25 playfield.
 bool isObstacle(const Playfield& board, int column, int row);
 
-// 1 when a block of the falling piece rests on an obstacle in the row below its top edge's row.
-int TestLanding(const GameState& state);
+// True when a block of the falling piece rests on an obstacle in the row below its top edge's row.
+bool testLanding(const GameState& state);
 
-// 1 when a block of the falling piece overlaps an obstacle on any row it covers.
-int TestPlacement(const GameState& state);
+// True when a block of the falling piece overlaps an obstacle on any row it covers.
+bool testPlacement(const GameState& state);
 
 }  // namespace klotzfall::game

@@ -75,17 +75,17 @@ bool holds(const RotationRule& rule, const PieceMatrix& current)
 
 }  // namespace
 
-void RotatePiece(GameState& state)
+void rotatePiece(GameState& state)
 {
     const PieceMatrix saved = state.current;
     const auto rules = rulesFor(state.currentKind);
     for (const RotationRule& rule : rules) {
         if (!holds(rule, saved)) continue;
-        ClearCurrentPiece(state);
+        clearCurrentPiece(state);
         writeOrientation(state.current, rule.orientation, state.currentKind);
         break;
     }
-    if (TestPlacement(state) == 1) state.current = saved;
+    if (testPlacement(state)) state.current = saved;
 }
 
 }  // namespace klotzfall::game

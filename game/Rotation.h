@@ -5,6 +5,6 @@
 
 namespace klotzfall::game {
 
-void RotatePiece(GameState& state);
+void rotatePiece(GameState& state);
 
 }  // namespace klotzfall::game

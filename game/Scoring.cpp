@@ -2,7 +2,7 @@
 
 namespace klotzfall::game {
 
-void AddRowScore(GameState& state, int n)
+void addRowScore(GameState& state, int n)
 {
     state.score += 10 * n;
     if (n >= 2) state.score += 10 * n - 10;

@@ -8,7 +8,7 @@ namespace klotzfall::game {
 constexpr int kRowsPerLevel = 100;
 
 // Adds the points of n rows removed by one landing: 0, 10, 30, 50, 70 for n = 0..4.
-void AddRowScore(GameState& state, int n);
+void addRowScore(GameState& state, int n);
 
 // The fall step of a level: 2, plus 2 for every full hundred rows removed.
 int levelFallStep(int lines);

@@ -85,7 +85,7 @@ QSize artRoleSize(ArtRole role)
     return {};
 }
 
-int ThemeArt(int fontColor, ArtRole role)
+int themeArt(int fontColor, ArtRole role)
 {
     const ThemeBitmaps& theme = themeFor(fontColor);
     switch (role) {

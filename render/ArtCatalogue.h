@@ -41,7 +41,7 @@ QSize artRoleSize(ArtRole role);
 
 // The picture of one of the nine theme roles for the theme fontColor; any fontColor that names no
 // theme gets the Blue pictures. kNoBitmap for TileStrip and BoardBackground.
-int ThemeArt(int fontColor, ArtRole role);
+int themeArt(int fontColor, ArtRole role);
 
 struct CatalogueEntry {
     int bitmapId;

@@ -60,8 +60,8 @@ void composeBoardPart(const GameState& state, const QImage& backdrop, QImage& de
                              QPoint(state.pieceX + i * kCellSize, state.pieceY + j * kCellSize), clip);
         }
     }
-    if (state.paused == 1)
-        placePicture(dest, art, ThemeArt(state.fontColor, ArtRole::PauseOverlay), QRect(0, 0, kBoardWidth, kBoardWidth),
+    if (state.paused)
+        placePicture(dest, art, themeArt(state.fontColor, ArtRole::PauseOverlay), QRect(0, 0, kBoardWidth, kBoardWidth),
                      QPoint(0, kPauseOverlayY), clip);
 }
 

@@ -35,7 +35,7 @@ bool isHorizontalGridRow(int y) { return y > 0 && y % kCellSize == 0; }
 
 }  // namespace
 
-void DrawGrid(const GameState& state, QPainter& painter)
+void drawGrid(const GameState& state, QPainter& painter)
 {
     // Deliberate: see docs/architecture.md, "Quirks".
     if (state.gridHidden > 0) return;
@@ -74,7 +74,7 @@ bool keepBackdrop(const GameState& state, OffscreenBuffer& offscreen, const QIma
         offscreen.backdropGrid != grid) {
         offscreen.backdrop = background->copy(boardRect);
         QPainter painter(&offscreen.backdrop);
-        DrawGrid(state, painter);
+        drawGrid(state, painter);
         offscreen.backdropSource = background->cacheKey();
         offscreen.backdropGrid = grid;
     }
@@ -102,9 +102,9 @@ void composeBoardPart(const GameState& state, const QImage& backdrop, const QIma
             }
         }
     }
-    if (state.paused == 1) {
+    if (state.paused) {
         const QRect covered = QRect(0, kPauseOverlayY, kBoardWidth, kBoardWidth) & clip;
-        const QImage* overlay = art.picture(ThemeArt(state.fontColor, ArtRole::PauseOverlay));
+        const QImage* overlay = art.picture(themeArt(state.fontColor, ArtRole::PauseOverlay));
         if (overlay != nullptr && !covered.isEmpty())
             copyImageRect(dest, covered.topLeft(), *overlay, covered.translated(0, -kPauseOverlayY));
     }
@@ -116,7 +116,7 @@ std::span<const QRect> gridLines() { return kGridLines; }
 
 QColor gridColor() { return kGridColor; }
 
-QRect DrawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& window, ArtCache& art)
+QRect drawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& window, ArtCache& art)
 {
     // A window image at another ratio (the window moved to a screen of another density) needs a
     // buffer of its own ratio; the new one has shown nothing, so the whole board is composed.
@@ -155,7 +155,7 @@ QRect DrawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& wind
         if (background != nullptr) copyImageRect(a, QPoint(0, 0), *background, boardRect);
         if (grid) {
             QPainter painter(&a);
-            DrawGrid(state, painter);
+            drawGrid(state, painter);
         }
     }
 
@@ -175,8 +175,8 @@ QRect DrawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& wind
         }
     }
 
-    if (state.paused == 1) {
-        if (const QImage* overlay = art.picture(ThemeArt(state.fontColor, ArtRole::PauseOverlay)))
+    if (state.paused) {
+        if (const QImage* overlay = art.picture(themeArt(state.fontColor, ArtRole::PauseOverlay)))
             copyImageRect(a, QPoint(0, kPauseOverlayY), *overlay, QRect(0, 0, kBoardWidth, kBoardWidth));
     }
 

@@ -18,9 +18,9 @@ namespace klotzfall::render {
 // composes just the piece's old and new cells straight into the window image, which already shows
 // the rest: the same pixels for a fraction of the copying. Answers the rectangle of the window that
 // changed, so the window shows again only that. Neither image may be held by an active painter.
-QRect DrawBoard(const game::GameState& state, OffscreenBuffer& offscreen, QImage& window, ArtCache& art);
+QRect drawBoard(const game::GameState& state, OffscreenBuffer& offscreen, QImage& window, ArtCache& art);
 
 // The 38 inner grid lines, unless gridHidden is positive.
-void DrawGrid(const game::GameState& state, QPainter& painter);
+void drawGrid(const game::GameState& state, QPainter& painter);
 
 }  // namespace klotzfall::render

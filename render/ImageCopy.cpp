@@ -89,7 +89,7 @@ void copyPictureRect(QPainter& dest, const QImage* picture, const QRect& source,
     if (previous != QPainter::CompositionMode_Source) dest.setCompositionMode(previous);
 }
 
-void BlitResourceBitmap(QPainter& dest, ArtCache& art, int bitmapId, int x, int y, int width, int height)
+void blitResourceBitmap(QPainter& dest, ArtCache& art, int bitmapId, int x, int y, int width, int height)
 {
     placePicture(dest, art, bitmapId, QRect(0, 0, width, height), QPoint(x, y));
 }

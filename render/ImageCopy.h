@@ -38,7 +38,7 @@ QRect copyChangedRows(QImage& dest, const QImage& source, const QRect& rect);
 void copyPictureRect(QPainter& dest, const QImage* picture, const QRect& source, QPoint target);
 
 // Copies the top-left width x height pixels of the picture bitmapId to (x, y) of dest.
-void BlitResourceBitmap(QPainter& dest, ArtCache& art, int bitmapId, int x, int y, int width, int height);
+void blitResourceBitmap(QPainter& dest, ArtCache& art, int bitmapId, int x, int y, int width, int height);
 
 // Copies whole tiles of one strip to cell positions; the settled cells always lie inside the
 // off-screen image, so all but the falling piece skip the clipping of copyImageRect.

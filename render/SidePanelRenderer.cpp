@@ -14,14 +14,14 @@ constexpr int kNumberBase = 10;
 void blitThemeArt(QPainter& dest, const GameState& state, ArtCache& art, ArtRole role, QPoint at)
 {
     const QSize size = artRoleSize(role);
-    BlitResourceBitmap(dest, art, ThemeArt(state.fontColor, role), at.x(), at.y(), size.width(), size.height());
+    blitResourceBitmap(dest, art, themeArt(state.fontColor, role), at.x(), at.y(), size.width(), size.height());
 }
 
 }  // namespace
 
-void DrawNumber(const GameState& state, QPainter& dest, std::uint32_t value, int x, int y, ArtCache& art)
+void drawNumber(const GameState& state, QPainter& dest, std::uint32_t value, int x, int y, ArtCache& art)
 {
-    const int digits = ThemeArt(state.fontColor, ArtRole::DigitStrip);
+    const int digits = themeArt(state.fontColor, ArtRole::DigitStrip);
     if (art.picture(digits) == nullptr) return;
     int p = x + (kNumberDigits - 1) * kDigitSize;
     for (int n = 0; n < kNumberDigits; ++n) {
@@ -31,7 +31,7 @@ void DrawNumber(const GameState& state, QPainter& dest, std::uint32_t value, int
     }
 }
 
-void DrawNextPreview(const GameState& state, QPainter& dest, int x, int y, ArtCache& art)
+void drawNextPreview(const GameState& state, QPainter& dest, int x, int y, ArtCache& art)
 {
     // Deliberate: see docs/architecture.md, "Quirks".
     blitThemeArt(dest, state, art, ArtRole::NextLabel, QPoint(x, y));
@@ -48,7 +48,7 @@ void DrawNextPreview(const GameState& state, QPainter& dest, int x, int y, ArtCa
     }
 }
 
-void DrawSidePanel(const GameState& state, std::uint32_t bestScore, OffscreenBuffer& offscreen, QImage& window,
+void drawSidePanel(const GameState& state, std::uint32_t bestScore, OffscreenBuffer& offscreen, QImage& window,
                    ArtCache& art)
 {
     if (offscreen.image.devicePixelRatio() != window.devicePixelRatio())
@@ -62,9 +62,9 @@ void DrawSidePanel(const GameState& state, std::uint32_t bestScore, OffscreenBuf
         blitThemeArt(p, state, art, ArtRole::BestLabel, kBestLabelAt);
         blitThemeArt(p, state, art, ArtRole::Banner, kBannerAt);
         // The score field is a signed int; the display shows its bits as an unsigned number.
-        DrawNumber(state, p, static_cast<std::uint32_t>(state.score), kScoreAt.x(), kScoreAt.y(), art);
-        DrawNumber(state, p, bestScore, kBestScoreAt.x(), kBestScoreAt.y(), art);
-        DrawNextPreview(state, p, kNextPreviewAt.x(), kNextPreviewAt.y(), art);
+        drawNumber(state, p, static_cast<std::uint32_t>(state.score), kScoreAt.x(), kScoreAt.y(), art);
+        drawNumber(state, p, bestScore, kBestScoreAt.x(), kBestScoreAt.y(), art);
+        drawNextPreview(state, p, kNextPreviewAt.x(), kNextPreviewAt.y(), art);
     }
 
     copyLogicalRect(window, QPoint(kPanelX, 0), offscreen.image, QRect(0, 0, kPanelWidth, kPanelHeight));

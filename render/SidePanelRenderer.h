@@ -28,14 +28,14 @@ constexpr QPoint kBannerAt(game::kPanelBannerX, game::kPanelBannerY);
 
 // Composes the panel in offscreen's rectangle (0, 0)-(199, 499) and copies it to window (300, 0).
 // Neither image may be held by an active painter meanwhile.
-void DrawSidePanel(const game::GameState& state, std::uint32_t bestScore, OffscreenBuffer& offscreen, QImage& window,
+void drawSidePanel(const game::GameState& state, std::uint32_t bestScore, OffscreenBuffer& offscreen, QImage& window,
                    ArtCache& art);
 
 // The last seven decimal digits of value, with leading zeros, covering x..x+174 and y..y+24.
-void DrawNumber(const game::GameState& state, QPainter& dest, std::uint32_t value, int x, int y, ArtCache& art);
+void drawNumber(const game::GameState& state, QPainter& dest, std::uint32_t value, int x, int y, ArtCache& art);
 
 // The NEXT caption at (x, y), the frame at (x+100, y-5) and, unless nextHidden is positive, the next
 // piece at (x+105, y). The frame covers whatever piece was drawn there before.
-void DrawNextPreview(const game::GameState& state, QPainter& dest, int x, int y, ArtCache& art);
+void drawNextPreview(const game::GameState& state, QPainter& dest, int x, int y, ArtCache& art);
 
 }  // namespace klotzfall::render

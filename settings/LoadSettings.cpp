@@ -23,19 +23,19 @@ void loadChoice(GameState& state, const ChoiceGroup& group, std::int32_t stored)
 
 }  // namespace
 
-void LoadSettings(GameState& state, SettingsReader& store)
+void loadSettings(GameState& state, SettingsReader& store)
 {
     for (const ChoiceGroup& group : kChoiceGroups) {
-        if (const auto stored = store.ReadSetting(group.storeKey)) loadChoice(state, group, *stored);
+        if (const auto stored = store.readSetting(group.storeKey)) loadChoice(state, group, *stored);
     }
     for (const SwitchSetting& setting : kSwitches) {
-        if (const auto stored = store.ReadSetting(setting.storeKey)) state.*setting.field = *stored;
+        if (const auto stored = store.readSetting(setting.storeKey)) state.*setting.field = *stored;
     }
 }
 
-std::int32_t ReadBestScore(SettingsReader& store) { return store.ReadSetting(kBestKey).value_or(0); }
+std::int32_t readBestScore(SettingsReader& store) { return store.readSetting(kBestKey).value_or(0); }
 
-bool StoreBestScore(int score, SettingsWriter& store, const std::function<void()>& playBest)
+bool storeBestScore(int score, SettingsWriter& store, const std::function<void()>& playBest)
 {
     char text[kBestCapacity + 1];
     const auto written = std::to_chars(text, text + sizeof text, score);

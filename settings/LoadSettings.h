@@ -12,14 +12,14 @@ namespace klotzfall::settings {
 
 // Reads Tileset, FontColor, MAINFON, isPaintResh, isShowNext and SoundOn in that order. A choice
 // field only ever lands on a value of its menu group; an absent key leaves its field as it is.
-void LoadSettings(game::GameState& state, SettingsReader& store);
+void loadSettings(game::GameState& state, SettingsReader& store);
 
 // The stored best score, 0 when absent. Callers take it as unsigned.
-std::int32_t ReadBestScore(SettingsReader& store);
+std::int32_t readBestScore(SettingsReader& store);
 
 // Stores score when it beats the stored best (both taken unsigned 32-bit), the compare and the
 // write as one step of the store; writes "%d" text; calls playBest after storing; answers whether
 // it stored.
-bool StoreBestScore(int score, SettingsWriter& store, const std::function<void()>& playBest);
+bool storeBestScore(int score, SettingsWriter& store, const std::function<void()>& playBest);
 
 }  // namespace klotzfall::settings

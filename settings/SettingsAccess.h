@@ -22,14 +22,14 @@ public:
     virtual ~SettingsReader() = default;
     // The key's number, read up to the key's capacity (7 characters, 11 for "Best") and parsed
     // leniently; none when absent.
-    virtual std::optional<std::int32_t> ReadSetting(std::string_view key) = 0;
+    virtual std::optional<std::int32_t> readSetting(std::string_view key) = 0;
 };
 
 class SettingsWriter {
 public:
     virtual ~SettingsWriter() = default;
     // Replaces the key's text; a failed write is absorbed.
-    virtual void WriteSetting(std::string_view key, std::string_view text) = 0;
+    virtual void writeSetting(std::string_view key, std::string_view text) = 0;
     // Reads the key afresh and writes text only when replaces(stored value) says so, as one step
     // that no other writer, in this process or another, can come between. Answers what replaces
     // said, also when the write then fails.

@@ -108,7 +108,7 @@ SettingsStore::SettingsStore() : path_(settingsFilePath()) {}
 
 SettingsStore::~SettingsStore() = default;
 
-std::optional<std::int32_t> SettingsStore::ReadSetting(std::string_view key)
+std::optional<std::int32_t> SettingsStore::readSetting(std::string_view key)
 {
     // Checked before every read: a FIFO would block the open, a huge file stall the parse.
     const SettingsFileCheck check = checkSettingsFile(path_);
@@ -126,7 +126,7 @@ std::optional<std::int32_t> SettingsStore::ReadSetting(std::string_view key)
     return parseSettingText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), capacity);
 }
 
-void SettingsStore::WriteSetting(std::string_view key, std::string_view text)
+void SettingsStore::writeSetting(std::string_view key, std::string_view text)
 {
     writeSettingIf(key, text, [](std::optional<std::int32_t>) { return true; });
 }
@@ -139,9 +139,9 @@ bool SettingsStore::writeSettingIf(std::string_view key, std::string_view text,
     lock.setStaleLockTime(kStaleLockMs);
     if (!takeLock(lock)) {
         qCWarning(logging::lcKlotzfall) << "settings: no lock on" << path_ << "- not written:" << storedKeyName(key);
-        return replaces(ReadSetting(key));
+        return replaces(readSetting(key));
     }
-    if (!replaces(ReadSetting(key))) return false;
+    if (!replaces(readSetting(key))) return false;
     writeLocked(storedKeyName(key), text);
     return true;
 }

@@ -22,11 +22,11 @@ public:
 
     // A value that is not a text (a list, a byte array, a serialized variant) counts as absent, and
     // so does every key of a file that is not a regular file or is larger than the size cap.
-    std::optional<std::int32_t> ReadSetting(std::string_view key) override;
+    std::optional<std::int32_t> readSetting(std::string_view key) override;
     // Written through at once, atomically (a temporary file renamed over the old one). A write that
     // fails, or that would wait more than two seconds for another writer's lock, leaves the store
     // and what is read from it as they were, and leaves nothing behind for a later write.
-    void WriteSetting(std::string_view key, std::string_view text) override;
+    void writeSetting(std::string_view key, std::string_view text) override;
     bool writeSettingIf(std::string_view key, std::string_view text,
                         const std::function<bool(std::optional<std::int32_t>)>& replaces) override;
 

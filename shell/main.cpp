@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "logging/Logging.h"
-#include "shell/CStakkoApp.h"
+#include "shell/Application.h"
 #include "shell/DisplayCheck.h"
 #include "sound/QtEffectBackend.h"
 
@@ -20,11 +20,11 @@ int main(int argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
     klotzfall::logging::routeMultimediaMessages();
     beginDisplayCheck();
-    CStakkoApp app(argc, argv);
+    Application app(argc, argv);
     endDisplayCheck();
-    if (!app.InitInstance()) return 0;
+    if (!app.initInstance()) return 0;
     const int status = app.exec();
-    app.ExitInstance();
+    app.exitInstance();
     // Two library teardowns can hang for ever at exit, and everything of ours is released and
     // written by now, so the process then ends here: the sound library's clean-up would run under
     // the feet of its stuck thread, and Qt 6.4's Wayland display destructor waits for its event

@@ -10,7 +10,7 @@ SoundEffects::SoundEffects(std::unique_ptr<EffectBackend> backend) : backend_(st
 
 SoundEffects::~SoundEffects() = default;
 
-void SoundEffects::PlaySoundEffect(std::string_view name, int soundOff)
+void SoundEffects::playSoundEffect(std::string_view name, int soundOff)
 {
     // Muting only keeps new effects from starting; one already playing runs on.
     if (soundOff != 0 || !backend_->has(name)) return;

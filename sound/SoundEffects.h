@@ -20,7 +20,7 @@ public:
 
     // Starts the named effect from its beginning in place of whatever effect is playing; returns at once.
     // Does nothing while soundOff is not 0, for an unknown name, or when the resource or the device is missing.
-    void PlaySoundEffect(std::string_view name, int soundOff);
+    void playSoundEffect(std::string_view name, int soundOff);
 
 private:
     std::unique_ptr<EffectBackend> backend_;

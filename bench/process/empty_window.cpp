@@ -58,7 +58,7 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-    void TogglePause()
+    void togglePause()
     {
         if (tickTimer_.isActive())
             tickTimer_.stop();
@@ -83,7 +83,7 @@ protected:
         // The game starts its tick when it first appears; so does the floor.
         if (!started_) {
             started_ = true;
-            TogglePause();
+            togglePause();
         }
     }
 
@@ -116,7 +116,7 @@ int main(int argc, char** argv)
     QMenu* menu = window.menuBar()->addMenu(QStringLiteral("&File"));
     QAction* pause = menu->addAction(QStringLiteral("Pause\tP"));
     pause->setShortcut(QKeySequence(Qt::Key_P));
-    QObject::connect(pause, &QAction::triggered, view, &FloorView::TogglePause);
+    QObject::connect(pause, &QAction::triggered, view, &FloorView::togglePause);
     QAction* exit = menu->addAction(QStringLiteral("E&xit"));
     QObject::connect(exit, &QAction::triggered, &window, &QWidget::close);
 

@@ -25,14 +25,14 @@ constexpr int kBlock = 4;
 constexpr double kTimeoutMs = 15000;
 constexpr long kPollNs = 200000;
 
-double NowMs()
+double nowMs()
 {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
 }
 
-std::vector<unsigned long> ReadBlock(Display* display, int x, int y)
+std::vector<unsigned long> readBlock(Display* display, int x, int y)
 {
     std::vector<unsigned long> pixels;
     XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, kBlock, kBlock, AllPlanes, ZPixmap);
@@ -58,8 +58,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "first_frame_probe: cannot open the display\n");
         return 1;
     }
-    const std::vector<unsigned long> before = ReadBlock(display, x, y);
-    const double start = NowMs();
+    const std::vector<unsigned long> before = readBlock(display, x, y);
+    const double start = nowMs();
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[3], nullptr, nullptr, argv + 3, environ) != 0) {
         std::fprintf(stderr, "first_frame_probe: cannot start %s\n", argv[3]);
@@ -68,9 +68,9 @@ int main(int argc, char** argv)
     std::printf("pid %d\n", int(pid));
     std::fflush(stdout);
     const timespec pause{0, kPollNs};
-    while (NowMs() - start < kTimeoutMs) {
-        if (ReadBlock(display, x, y) != before) {
-            std::printf("outside first frame %.1f ms\n", NowMs() - start);
+    while (nowMs() - start < kTimeoutMs) {
+        if (readBlock(display, x, y) != before) {
+            std::printf("outside first frame %.1f ms\n", nowMs() - start);
             return 0;
         }
         nanosleep(&pause, nullptr);

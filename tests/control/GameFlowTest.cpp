@@ -25,15 +25,15 @@ protected:
     GameFlow flow{state, platform};
 
     // A running game with an empty log.
-    void StartRunningGame()
+    void startRunningGame()
     {
-        flow.OnDraw();
+        flow.onDraw();
         platform.log.clear();
     }
 
-    void PlacePiece(PieceKind kind, int x, int y)
+    void placePiece(PieceKind kind, int x, int y)
     {
-        ClearCurrentPiece(state);
+        clearCurrentPiece(state);
         writeOrientation(state.current, kSpawnOrientations[kind], kind);
         state.currentKind = kind;
         state.pieceX = x;
@@ -41,22 +41,22 @@ protected:
     }
 
     // The square two pixels above resting on the floor in columns 10 and 11.
-    void PlaceSquareAboutToLand() { PlacePiece(1, 200, 438); }
+    void placeSquareAboutToLand() { placePiece(1, 200, 438); }
 
     // A settled block under every spawn position, so the next spawn ends the game.
-    void BlockTheSpawn() { state.board[playfieldIndex(4, 1)] = 3; }
+    void blockTheSpawn() { state.board[playfieldIndex(4, 1)] = 3; }
 
-    void FillRowExcept(int row, int gapFirst, int gapLast)
+    void fillRowExcept(int row, int gapFirst, int gapLast)
     {
         for (int c = 1; c <= 13; ++c)
             if (c < gapFirst || c > gapLast) state.board[playfieldIndex(c, row)] = 5;
     }
 };
 
-const std::vector<std::string> kNewGameRequests = {"Title Klotzfall", "CreateOffscreen", "Sleep 100", "StartTimer",
-                                                   "DrawSidePanel"};
+const std::vector<std::string> kNewGameRequests = {"Title Klotzfall", "CreateOffscreen", "sleep 100", "StartTimer",
+                                                   "drawSidePanel"};
 
-std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b)
+std::vector<std::string> concat(std::vector<std::string> a, const std::vector<std::string>& b)
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -64,8 +64,8 @@ std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<st
 
 TEST_F(GameFlowTest, FirstPaintStartsTheGameThenDrawsBoardAndPanel)
 {
-    flow.OnDraw();
-    EXPECT_THAT(platform.log, ElementsAreArray(Concat(kNewGameRequests, {"DrawBoard", "DrawSidePanel"})));
+    flow.onDraw();
+    EXPECT_THAT(platform.log, ElementsAreArray(concat(kNewGameRequests, {"drawBoard", "drawSidePanel"})));
     EXPECT_EQ(state.paused, 0);
     EXPECT_TRUE(platform.timerRunning);
     EXPECT_GE(state.currentKind, 0);
@@ -77,14 +77,14 @@ TEST_F(GameFlowTest, FirstPaintStartsTheGameThenDrawsBoardAndPanel)
     EXPECT_EQ(state.board[playfieldIndex(0, 0)], 0);
 
     platform.log.clear();
-    flow.OnDraw();
-    EXPECT_THAT(platform.log, ElementsAre("DrawBoard", "DrawSidePanel")) << "a later paint starts nothing";
+    flow.onDraw();
+    EXPECT_THAT(platform.log, ElementsAre("drawBoard", "drawSidePanel")) << "a later paint starts nothing";
 }
 
 TEST_F(GameFlowTest, BoardDrawnBeforeAnyGameStartsOneFirst)
 {
-    flow.OnOptionCommand(kShowGridCommand);
-    EXPECT_THAT(platform.log, ElementsAre("CreateOffscreen", "Sleep 100", "StartTimer", "DrawBoard"));
+    flow.onOptionCommand(kShowGridCommand);
+    EXPECT_THAT(platform.log, ElementsAre("CreateOffscreen", "sleep 100", "StartTimer", "drawBoard"));
 }
 
 // What may reach the view between its creation and its first paint.
@@ -98,13 +98,13 @@ class BeforeFirstPaintTest : public GameFlowTest, public ::testing::WithParamInt
 TEST_P(BeforeFirstPaintTest, LeavesNothingButAGameRunningFromTheFirstPaint)
 {
     ActivationRule activation(&flow);
-    activation.OnActivate(true, 0);
+    activation.onActivate(true, 0);
     GetParam().input(flow, activation);
     EXPECT_FALSE(platform.offscreenExists) << "no game starts before the first paint";
     EXPECT_EQ(state.paused, 0);
     EXPECT_FALSE(platform.timerRunning);
 
-    flow.OnDraw();
+    flow.onDraw();
     EXPECT_THAT(platform.log, ::testing::IsSupersetOf(kNewGameRequests)) << "the first paint starts the game";
     EXPECT_EQ(state.paused, 0);
     EXPECT_TRUE(platform.timerRunning);
@@ -114,34 +114,34 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, BeforeFirstPaintTest,
     ::testing::Values(
         // The empty piece never lands: a drop of it would never end.
-        BeforeFirstPaintCase{"Space", [](GameFlow& f, ActivationRule&) { f.OnKeyDown(GameKey::Space); }},
+        BeforeFirstPaintCase{"Space", [](GameFlow& f, ActivationRule&) { f.onKeyDown(GameKey::Space); }},
         BeforeFirstPaintCase{"Arrows",
                              [](GameFlow& f, ActivationRule&) {
                                  for (GameKey k : {GameKey::Left, GameKey::Right, GameKey::Up, GameKey::Down})
-                                     f.OnKeyDown(k);
+                                     f.onKeyDown(k);
                              }},
-        BeforeFirstPaintCase{"PauseCommand", [](GameFlow& f, ActivationRule&) { f.OnOptionCommand(kPauseCommand); }},
-        BeforeFirstPaintCase{"PauseButton", [](GameFlow& f, ActivationRule&) { f.OnLeftButtonDown(400, 80); }},
-        BeforeFirstPaintCase{"Banner", [](GameFlow& f, ActivationRule&) { f.OnLeftButtonDown(400, 400); }},
-        BeforeFirstPaintCase{"SecondActivation", [](GameFlow&, ActivationRule& a) { a.OnActivate(false, 5); }}),
+        BeforeFirstPaintCase{"PauseCommand", [](GameFlow& f, ActivationRule&) { f.onOptionCommand(kPauseCommand); }},
+        BeforeFirstPaintCase{"PauseButton", [](GameFlow& f, ActivationRule&) { f.onLeftButtonDown(400, 80); }},
+        BeforeFirstPaintCase{"Banner", [](GameFlow& f, ActivationRule&) { f.onLeftButtonDown(400, 400); }},
+        BeforeFirstPaintCase{"SecondActivation", [](GameFlow&, ActivationRule& a) { a.onActivate(false, 5); }}),
     [](const ::testing::TestParamInfo<BeforeFirstPaintCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GameFlowTest, HardDropOfTheEmptyPieceReturns)
 {
-    flow.HardDrop();
+    flow.hardDrop();
     EXPECT_EQ(state.currentKind, kNoPiece);
     EXPECT_TRUE(platform.log.empty());
 }
 
 TEST_F(GameFlowTest, NewGameResetsCountersAndTitle)
 {
-    StartRunningGame();
+    startRunningGame();
     state.score = 120;
     state.lines = 14;
     state.fallStep = 10;
-    state.paused = 1;
+    state.paused = true;
     state.board[playfieldIndex(5, 20)] = 4;
-    flow.NewGame();
+    flow.newGame();
     EXPECT_EQ(state.score, 0);
     EXPECT_EQ(state.lines, 0);
     EXPECT_EQ(state.fallStep, 2);
@@ -152,9 +152,9 @@ TEST_F(GameFlowTest, NewGameResetsCountersAndTitle)
 
 TEST_F(GameFlowTest, NewGameDropsThePieceShownAsNextAndSeedsEachSpawnFromTheClock)
 {
-    StartRunningGame();
+    startRunningGame();
     platform.tick = 5000;
-    flow.NewGame();
+    flow.newGame();
     // The first spawn promotes the shown piece and draws at 5001; the second, after the 100 ms
     // sleep, promotes that draw and draws again at 5102. The shown piece never falls.
     EXPECT_EQ(state.currentKind, drawPieceKind(5001));
@@ -166,20 +166,20 @@ TEST_F(GameFlowTest, NewGameDropsThePieceShownAsNextAndSeedsEachSpawnFromTheCloc
 
 TEST_F(GameFlowTest, TickMovesThePieceByTheFallStepAndDrawsTheBoard)
 {
-    StartRunningGame();
-    PlacePiece(0, 60, 100);
-    flow.Tick();
+    startRunningGame();
+    placePiece(0, 60, 100);
+    flow.tick();
     EXPECT_EQ(state.pieceY, 102);
-    EXPECT_THAT(platform.log, ElementsAre("DrawBoard"));
+    EXPECT_THAT(platform.log, ElementsAre("drawBoard"));
 }
 
 TEST_F(GameFlowTest, LandingTickStampsSpawnsThenDrawsPreviewAndBoard)
 {
-    StartRunningGame();
-    PlaceSquareAboutToLand();
+    startRunningGame();
+    placeSquareAboutToLand();
     const int promotedKind = state.nextKind;
-    flow.Tick();
-    EXPECT_THAT(platform.log, ElementsAre("Sound DOWN", "Number 0 312 115", "Preview 305 225", "DrawBoard"));
+    flow.tick();
+    EXPECT_THAT(platform.log, ElementsAre("Sound DOWN", "Number 0 312 115", "Preview 305 225", "drawBoard"));
     for (const auto& [c, r] : {std::pair{10, 22}, {11, 22}, {10, 23}, {11, 23}})
         EXPECT_EQ(state.board[playfieldIndex(c, r)], 2) << c << "," << r;
     EXPECT_EQ(state.currentKind, promotedKind);
@@ -189,19 +189,19 @@ TEST_F(GameFlowTest, LandingTickStampsSpawnsThenDrawsPreviewAndBoard)
 
 TEST_F(GameFlowTest, FourRowLandingSoundsAndRedrawsInOrder)
 {
-    StartRunningGame();
-    for (int row = 20; row <= 23; ++row) FillRowExcept(row, 5, 5);
-    PlacePiece(0, 0, 0);
+    startRunningGame();
+    for (int row = 20; row <= 23; ++row) fillRowExcept(row, 5, 5);
+    placePiece(0, 0, 0);
     state.current.fill(-1);
     for (int k = 0; k < 4; ++k) state.current[matrixIndex(1, k)] = 1;  // upright bar in column 5
     state.pieceX = 80;
     state.pieceY = 398;
-    flow.Tick();
+    flow.tick();
     std::vector<std::string> expected = {"Sound DOWN"};
     for (int i = 0; i < 4; ++i)
-        for (const char* s : {"DrawBoard", "DrawSidePanel", "Sound REMOVE", "DrawBoard", "DrawSidePanel"})
+        for (const char* s : {"drawBoard", "drawSidePanel", "Sound REMOVE", "drawBoard", "drawSidePanel"})
             expected.push_back(s);
-    expected.insert(expected.end(), {"Number 70 312 115", "Preview 305 225", "DrawBoard"});
+    expected.insert(expected.end(), {"Number 70 312 115", "Preview 305 225", "drawBoard"});
     EXPECT_THAT(platform.log, ElementsAreArray(expected));
     EXPECT_EQ(state.lines, 4);
     EXPECT_EQ(state.score, 70);
@@ -209,16 +209,16 @@ TEST_F(GameFlowTest, FourRowLandingSoundsAndRedrawsInOrder)
 
 TEST_F(GameFlowTest, GameOverInsideATickDrawsTheNewGamesPreviewThenBoard)
 {
-    StartRunningGame();
+    startRunningGame();
     state.score = 40;
     platform.storeAnswer = true;
-    BlockTheSpawn();
-    PlaceSquareAboutToLand();
-    flow.Tick();
+    blockTheSpawn();
+    placeSquareAboutToLand();
+    flow.tick();
     EXPECT_THAT(
         platform.log,
-        ElementsAreArray(Concat({"Sound DOWN", "Number 40 312 115", "StopTimer", "StoreBest 40", "GameOverBox 40 best"},
-                                Concat(kNewGameRequests, {"Preview 305 225", "DrawBoard"}))));
+        ElementsAreArray(concat({"Sound DOWN", "Number 40 312 115", "StopTimer", "StoreBest 40", "GameOverBox 40 best"},
+                                concat(kNewGameRequests, {"Preview 305 225", "drawBoard"}))));
     EXPECT_EQ(state.score, 0);
     EXPECT_EQ(state.board[playfieldIndex(4, 1)], -1) << "the new game's playfield";
     EXPECT_TRUE(platform.timerRunning);
@@ -226,49 +226,49 @@ TEST_F(GameFlowTest, GameOverInsideATickDrawsTheNewGamesPreviewThenBoard)
 
 TEST_F(GameFlowTest, GameOverInsideADropDrawsOnlyThePreview)
 {
-    StartRunningGame();
-    BlockTheSpawn();
-    PlacePiece(1, 200, 300);
-    flow.OnKeyDown(GameKey::Space);
-    EXPECT_THAT(platform.log, ElementsAreArray(Concat(
+    startRunningGame();
+    blockTheSpawn();
+    placePiece(1, 200, 300);
+    flow.onKeyDown(GameKey::Space);
+    EXPECT_THAT(platform.log, ElementsAreArray(concat(
                                   {"Sound DOWN", "Number 0 312 115", "StopTimer", "StoreBest 0", "GameOverBox 0 plain"},
-                                  Concat(kNewGameRequests, {"Preview 305 225"}))));
+                                  concat(kNewGameRequests, {"Preview 305 225"}))));
 }
 
 TEST_F(GameFlowTest, NewGameRunsAtOnceAfterTheBoxClosesAlthoughActivationPausedIt)
 {
     ActivationRule activation(&flow);
-    activation.OnActivate(true, 0);  // the window's first activation
-    StartRunningGame();
+    activation.onActivate(true, 0);  // the window's first activation
+    startRunningGame();
     platform.onShowGameOver = [&] {
-        activation.OnActivate(false, 10);  // the box takes the activation
+        activation.onActivate(false, 10);  // the box takes the activation
         EXPECT_EQ(state.paused, 1);
-        activation.OnActivate(true, 20);  // and gives it back
+        activation.onActivate(true, 20);  // and gives it back
     };
-    BlockTheSpawn();
-    PlaceSquareAboutToLand();
-    flow.Tick();
+    blockTheSpawn();
+    placeSquareAboutToLand();
+    flow.tick();
     EXPECT_EQ(state.paused, 0);
     EXPECT_TRUE(platform.timerRunning);
 }
 
 TEST_F(GameFlowTest, PauseStopsTheTimerAndResumeRestartsIt)
 {
-    StartRunningGame();
-    flow.TogglePause();
+    startRunningGame();
+    flow.togglePause();
     EXPECT_EQ(state.paused, 1);
-    EXPECT_THAT(platform.log, ElementsAre("StopTimer", "DrawBoard"));
+    EXPECT_THAT(platform.log, ElementsAre("StopTimer", "drawBoard"));
     platform.log.clear();
-    flow.TogglePause();
+    flow.togglePause();
     EXPECT_EQ(state.paused, 0);
-    EXPECT_THAT(platform.log, ElementsAre("StartTimer", "DrawBoard"));
+    EXPECT_THAT(platform.log, ElementsAre("StartTimer", "drawBoard"));
 }
 
 TEST_F(GameFlowTest, NewGameWhilePausedResumes)
 {
-    StartRunningGame();
-    flow.TogglePause();
-    flow.NewGame();
+    startRunningGame();
+    flow.togglePause();
+    flow.newGame();
     EXPECT_EQ(state.paused, 0);
     EXPECT_TRUE(platform.timerRunning);
 }
@@ -276,23 +276,23 @@ TEST_F(GameFlowTest, NewGameWhilePausedResumes)
 TEST_F(GameFlowTest, ActivationRuleCountsTheFirstMessageAndPausesOnEveryLaterOne)
 {
     ActivationRule activation(&flow);
-    StartRunningGame();
-    activation.OnActivate(true, 0);
+    startRunningGame();
+    activation.onActivate(true, 0);
     EXPECT_EQ(activation.activationCount(), 1);
     EXPECT_EQ(state.paused, 0);
     EXPECT_TRUE(platform.log.empty());
 
     for (int i = 0; i < 3; ++i) {
         platform.log.clear();
-        activation.OnActivate(i % 2 == 0, 100u * static_cast<std::uint32_t>(i));
+        activation.onActivate(i % 2 == 0, 100u * static_cast<std::uint32_t>(i));
         EXPECT_EQ(state.paused, 1);
-        EXPECT_THAT(platform.log, ElementsAre("StopTimer", "DrawBoard")) << "message " << i + 2;
+        EXPECT_THAT(platform.log, ElementsAre("StopTimer", "drawBoard")) << "message " << i + 2;
     }
     EXPECT_EQ(activation.activationCount(), 1);
 
     ActivationRule withoutView(nullptr);
-    withoutView.OnActivate(true, 0);
-    withoutView.OnActivate(false, 1);  // no view to pause: nothing happens
+    withoutView.onActivate(true, 0);
+    withoutView.onActivate(false, 1);  // no view to pause: nothing happens
 }
 
 // One step of a game over as the window system delivers it around the box.
@@ -312,16 +312,16 @@ class ActivationHandoverTest : public GameFlowTest, public ::testing::WithParamI
 TEST_P(ActivationHandoverTest, OnlyThePlayersOwnChangesPause)
 {
     ActivationRule activation(&flow);
-    activation.OnActivate(true, 0);
-    StartRunningGame();
+    activation.onActivate(true, 0);
+    startRunningGame();
     for (const HandoverStep& step : GetParam().steps) {
         switch (step.what) {
-        case HandoverStep::Activate: activation.OnActivate(true, step.atMs); break;
-        case HandoverStep::Deactivate: activation.OnActivate(false, step.atMs); break;
+        case HandoverStep::Activate: activation.onActivate(true, step.atMs); break;
+        case HandoverStep::Deactivate: activation.onActivate(false, step.atMs); break;
         case HandoverStep::BoxOpens: activation.modalBoxOpened(); break;
         case HandoverStep::BoxCloses:
             activation.modalBoxClosed(step.atMs);
-            flow.NewGame();  // what the game over does as soon as the box has closed
+            flow.newGame();  // what the game over does as soon as the box has closed
             break;
         case HandoverStep::SettledActive: activation.handoverSettled(true, step.atMs); break;
         case HandoverStep::SettledInactive: activation.handoverSettled(false, step.atMs); break;
@@ -421,65 +421,65 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameFlowTest, SidewaysMovesStopAtTheWalls)
 {
-    StartRunningGame();
-    PlacePiece(0, 20, 100);  // lying bar in columns 1 to 4
-    flow.OnKeyDown(GameKey::Left);
+    startRunningGame();
+    placePiece(0, 20, 100);  // lying bar in columns 1 to 4
+    flow.onKeyDown(GameKey::Left);
     EXPECT_EQ(state.pieceX, 20) << "column 0 is the wall";
-    flow.OnKeyDown(GameKey::Right);
+    flow.onKeyDown(GameKey::Right);
     EXPECT_EQ(state.pieceX, 40);
     state.pieceX = 200;  // columns 10 to 13
-    flow.OnKeyDown(GameKey::Right);
+    flow.onKeyDown(GameKey::Right);
     EXPECT_EQ(state.pieceX, 200);
     EXPECT_TRUE(platform.log.empty()) << "moves draw nothing";
 }
 
 TEST_F(GameFlowTest, SidewaysMoveIntoASettledBlockBetweenRowsIsRefused)
 {
-    StartRunningGame();
-    PlacePiece(1, 100, 105);  // square over rows 5 to 7 in columns 5 and 6
+    startRunningGame();
+    placePiece(1, 100, 105);  // square over rows 5 to 7 in columns 5 and 6
     state.board[playfieldIndex(7, 7)] = 4;
-    flow.OnKeyDown(GameKey::Right);
+    flow.onKeyDown(GameKey::Right);
     EXPECT_EQ(state.pieceX, 100);
 }
 
 TEST_F(GameFlowTest, DownSpeedsTheFallUntilReleasedOrLanded)
 {
-    StartRunningGame();
-    PlacePiece(0, 60, 100);
-    flow.OnKeyDown(GameKey::Down);
-    flow.OnKeyDown(GameKey::Down);  // an auto-repeat acts once more, with the same effect
+    startRunningGame();
+    placePiece(0, 60, 100);
+    flow.onKeyDown(GameKey::Down);
+    flow.onKeyDown(GameKey::Down);  // an auto-repeat acts once more, with the same effect
     EXPECT_EQ(state.fallStep, 10);
-    flow.Tick();
+    flow.tick();
     EXPECT_EQ(state.pieceY, 110);
-    flow.OnKeyUp(GameKey::Down);
+    flow.onKeyUp(GameKey::Down);
     EXPECT_EQ(state.fallStep, 2);
-    flow.OnKeyUp(GameKey::Left);
+    flow.onKeyUp(GameKey::Left);
     EXPECT_EQ(state.fallStep, 2);
 
     state.lines = 150;
-    flow.OnKeyDown(GameKey::Down);
-    PlaceSquareAboutToLand();
+    flow.onKeyDown(GameKey::Down);
+    placeSquareAboutToLand();
     state.pieceY = 430;
-    flow.Tick();
+    flow.tick();
     EXPECT_EQ(state.fallStep, 4) << "a landing sets the level's step";
-    flow.OnKeyUp(GameKey::Down);
+    flow.onKeyUp(GameKey::Down);
     EXPECT_EQ(state.fallStep, 2) << "release sets 2 even above the first level";
 }
 
 TEST_F(GameFlowTest, UpTurnsThePiece)
 {
-    StartRunningGame();
-    PlacePiece(0, 60, 100);
-    flow.OnKeyDown(GameKey::Up);
+    startRunningGame();
+    placePiece(0, 60, 100);
+    flow.onKeyDown(GameKey::Up);
     EXPECT_EQ(state.current[matrixIndex(1, 3)], 1);
     EXPECT_EQ(state.current[matrixIndex(0, 0)], -1);
 }
 
 TEST_F(GameFlowTest, EachSpaceDropsOnePiece)
 {
-    StartRunningGame();
-    PlacePiece(1, 200, 0);
-    flow.OnKeyDown(GameKey::Space);
+    startRunningGame();
+    placePiece(1, 200, 0);
+    flow.onKeyDown(GameKey::Space);
     EXPECT_EQ(state.board[playfieldIndex(10, 23)], 2);
     EXPECT_EQ(state.board[playfieldIndex(11, 22)], 2);
     EXPECT_EQ(state.pieceY, 0);
@@ -488,10 +488,10 @@ TEST_F(GameFlowTest, EachSpaceDropsOnePiece)
 
 TEST_F(GameFlowTest, SpaceOnARestingPieceLandsItWhereItIs)
 {
-    StartRunningGame();
+    startRunningGame();
     state.board[playfieldIndex(10, 12)] = 6;
-    PlacePiece(1, 200, 200);  // rows 10 and 11, resting on the block in row 12
-    flow.OnKeyDown(GameKey::Space);
+    placePiece(1, 200, 200);  // rows 10 and 11, resting on the block in row 12
+    flow.onKeyDown(GameKey::Space);
     EXPECT_EQ(state.board[playfieldIndex(10, 10)], 2);
     EXPECT_EQ(state.board[playfieldIndex(11, 11)], 2);
     EXPECT_EQ(state.board[playfieldIndex(10, 23)], -1);
@@ -499,13 +499,13 @@ TEST_F(GameFlowTest, SpaceOnARestingPieceLandsItWhereItIs)
 
 TEST_F(GameFlowTest, APausedGameIsFrozenToTheKeys)
 {
-    StartRunningGame();
-    PlacePiece(2, 100, 100);
-    flow.TogglePause();
+    startRunningGame();
+    placePiece(2, 100, 100);
+    flow.togglePause();
     const GameState before = state;
     platform.log.clear();
     for (GameKey key : {GameKey::Left, GameKey::Right, GameKey::Up, GameKey::Down, GameKey::Space, GameKey::Other})
-        flow.OnKeyDown(key);
+        flow.onKeyDown(key);
     EXPECT_EQ(state.current, before.current);
     EXPECT_EQ(state.pieceX, before.pieceX);
     EXPECT_EQ(state.pieceY, before.pieceY);
@@ -514,7 +514,7 @@ TEST_F(GameFlowTest, APausedGameIsFrozenToTheKeys)
     EXPECT_TRUE(platform.log.empty());
 
     state.fallStep = 10;  // Down held from before the pause
-    flow.OnKeyUp(GameKey::Down);
+    flow.onKeyUp(GameKey::Down);
     EXPECT_EQ(state.fallStep, 2) << "releasing Down still counts while paused";
 }
 
@@ -529,15 +529,15 @@ class MousePressTest : public GameFlowTest, public ::testing::WithParamInterface
 
 TEST_P(MousePressTest, RegionsAreInclusiveAndLeaveOutThePicturesEdge)
 {
-    StartRunningGame();
+    startRunningGame();
     const PressCase& c = GetParam();
-    flow.OnLeftButtonDown(c.x, c.y);
+    flow.onLeftButtonDown(c.x, c.y);
     EXPECT_THAT(platform.log, ElementsAreArray(c.requests)) << "press at " << c.x << "," << c.y;
 }
 
 const std::vector<std::string> kNone;
-const std::vector<std::string> kPause = {"StopTimer", "DrawBoard"};
-const std::vector<std::string> kBanner = {"StopTimer", "DrawBoard", "OpenPage"};
+const std::vector<std::string> kPause = {"StopTimer", "drawBoard"};
+const std::vector<std::string> kBanner = {"StopTimer", "drawBoard", "OpenPage"};
 
 INSTANTIATE_TEST_SUITE_P(Regions, MousePressTest,
                          ::testing::Values(PressCase{326, 6, kNewGameRequests}, PressCase{474, 54, kNewGameRequests},
@@ -551,25 +551,25 @@ INSTANTIATE_TEST_SUITE_P(Regions, MousePressTest,
 
 TEST_F(GameFlowTest, BannerWhilePausedKeepsThePauseAndOpensThePage)
 {
-    StartRunningGame();
-    flow.TogglePause();
+    startRunningGame();
+    flow.togglePause();
     platform.log.clear();
-    flow.OnLeftButtonDown(400, 400);
+    flow.onLeftButtonDown(400, 400);
     EXPECT_EQ(state.paused, 1);
     EXPECT_THAT(platform.log, ElementsAre("OpenPage"));
 }
 
 TEST_F(GameFlowTest, HighSpeedTicksNeverCarryAPieceIntoABlock)
 {
-    StartRunningGame();
+    startRunningGame();
     for (int step : {20, 38, 100, 2002}) {
-        ResetPlayfield(state);
+        resetPlayfield(state);
         state.board[playfieldIndex(5, 15)] = 7;
-        PlacePiece(1, 80, 0);  // square over columns 4 and 5
+        placePiece(1, 80, 0);  // square over columns 4 and 5
         state.fallStep = step;
         while (state.board[playfieldIndex(5, 14)] == -1) {
-            flow.Tick();
-            ASSERT_EQ(TestPlacement(state), 0) << "step " << step << " at y " << state.pieceY;
+            flow.tick();
+            ASSERT_FALSE(testPlacement(state)) << "step " << step << " at y " << state.pieceY;
         }
         EXPECT_EQ(state.board[playfieldIndex(4, 13)], 2) << "step " << step;
         EXPECT_EQ(state.board[playfieldIndex(5, 15)], 7) << "step " << step;
@@ -588,11 +588,11 @@ class ChoiceCommandTest : public GameFlowTest, public ::testing::WithParamInterf
 
 TEST_P(ChoiceCommandTest, SetsTheFieldWritesItsDigitAndRepaints)
 {
-    StartRunningGame();
+    startRunningGame();
     const ChoiceCase& c = GetParam();
     for (int repeat = 0; repeat < 2; ++repeat) {  // choosing the active item still writes and repaints
         platform.log.clear();
-        flow.OnOptionCommand(c.commandId);
+        flow.onOptionCommand(c.commandId);
         EXPECT_EQ(state.*c.field, c.value);
         EXPECT_THAT(platform.log, ElementsAre(c.write, "Repaint"));
         EXPECT_TRUE(flow.isOptionChecked(c.commandId));
@@ -619,41 +619,41 @@ INSTANTIATE_TEST_SUITE_P(AllChoices, ChoiceCommandTest,
 
 TEST_F(GameFlowTest, SwitchCommandsFlipRedrawAndWriteOnlyTheSound)
 {
-    StartRunningGame();
-    flow.OnOptionCommand(kShowGridCommand);
+    startRunningGame();
+    flow.onOptionCommand(kShowGridCommand);
     EXPECT_EQ(state.gridHidden, 1);
-    flow.OnOptionCommand(kShowGridCommand);
+    flow.onOptionCommand(kShowGridCommand);
     EXPECT_EQ(state.gridHidden, 0);
-    EXPECT_THAT(platform.log, ElementsAre("DrawBoard", "DrawBoard"));
+    EXPECT_THAT(platform.log, ElementsAre("drawBoard", "drawBoard"));
 
     platform.log.clear();
-    flow.OnOptionCommand(kShowNextCommand);
+    flow.onOptionCommand(kShowNextCommand);
     EXPECT_EQ(state.nextHidden, 1);
     EXPECT_THAT(platform.log, ElementsAre("Preview 305 225"));
 
     platform.log.clear();
-    flow.OnOptionCommand(kSoundCommand);
+    flow.onOptionCommand(kSoundCommand);
     EXPECT_EQ(state.soundOff, 1);
-    flow.OnOptionCommand(kSoundCommand);
+    flow.onOptionCommand(kSoundCommand);
     EXPECT_EQ(state.soundOff, 0);
     EXPECT_THAT(platform.log, ElementsAre("Write SoundOn 1", "Write SoundOn 0"));
 
     platform.log.clear();
-    flow.OnOptionCommand(kPauseCommand);
+    flow.onOptionCommand(kPauseCommand);
     EXPECT_EQ(state.paused, 1);
-    EXPECT_THAT(platform.log, ElementsAre("StopTimer", "DrawBoard"));
+    EXPECT_THAT(platform.log, ElementsAre("StopTimer", "drawBoard"));
 }
 
 TEST_F(GameFlowTest, AnyNonZeroSwitchValueFlipsToZero)
 {
-    StartRunningGame();
+    startRunningGame();
     state.gridHidden = -1;  // as loaded from a hand-edited store: the grid shows, unchecked
     EXPECT_FALSE(flow.isOptionChecked(kShowGridCommand));
-    flow.OnOptionCommand(kShowGridCommand);
+    flow.onOptionCommand(kShowGridCommand);
     EXPECT_EQ(state.gridHidden, 0);
     EXPECT_TRUE(flow.isOptionChecked(kShowGridCommand));
     state.soundOff = 7;
-    flow.OnOptionCommand(kSoundCommand);
+    flow.onOptionCommand(kSoundCommand);
     EXPECT_EQ(state.soundOff, 0);
 }
 
@@ -677,7 +677,7 @@ TEST_F(GameFlowTest, CheckMarksFollowTheState)
     state.gridHidden = 2;
     state.nextHidden = 1;
     state.soundOff = 1;
-    state.paused = 1;
+    state.paused = true;
     EXPECT_THAT(checked(), ElementsAre(32790, 32791, 32783, 32781));
 
     EXPECT_FALSE(flow.isOptionChecked(57600)) << "items outside Options carry no mark";
@@ -688,13 +688,13 @@ TEST_F(GameFlowTest, AWholeGameCanBePlayedWithoutRealTime)
     int gameOvers = 0;
     platform.onShowGameOver = [&] { ++gameOvers; };
     platform.tickStep = 7;
-    flow.OnDraw();
+    flow.onDraw();
     int pieces = 0;
     for (int tick = 0; tick < 200000 && gameOvers == 0; ++tick) {
-        if (tick % 5 == 0) flow.OnKeyDown(tick % 3 == 0 ? GameKey::Left : GameKey::Right);
-        if (tick % 11 == 0) flow.OnKeyDown(GameKey::Up);
+        if (tick % 5 == 0) flow.onKeyDown(tick % 3 == 0 ? GameKey::Left : GameKey::Right);
+        if (tick % 11 == 0) flow.onKeyDown(GameKey::Up);
         const int before = state.pieceY;
-        flow.Tick();
+        flow.tick();
         if (state.pieceY < before) ++pieces;
     }
     EXPECT_EQ(gameOvers, 1);

@@ -17,7 +17,7 @@ public:
     bool timerRunning = false;
     std::uint32_t tick = 0;
     std::uint32_t tickStep = 1;            // how far the clock moves per read
-    bool storeAnswer = false;              // what StoreBestScore answers
+    bool storeAnswer = false;              // what storeBestScore answers
     std::function<void()> onShowGameOver;  // runs "while the box is open"
 
     void startTickTimer() override
@@ -30,10 +30,10 @@ public:
         timerRunning = false;
         log.push_back("StopTimer");
     }
-    void Sleep(int ms) override
+    void sleep(int ms) override
     {
         tick += static_cast<std::uint32_t>(ms);
-        log.push_back("Sleep " + std::to_string(ms));
+        log.push_back("sleep " + std::to_string(ms));
     }
     std::uint32_t tickCount() override { return tick += tickStep; }
     void setTitle(std::string_view title) override { log.push_back("Title " + std::string(title)); }
@@ -43,24 +43,24 @@ public:
         log.push_back("CreateOffscreen");
     }
     bool hasOffscreen() const override { return offscreenExists; }
-    void DrawBoard() override { log.push_back("DrawBoard"); }
-    void DrawSidePanel() override { log.push_back("DrawSidePanel"); }
-    void DrawNextPreview(int x, int y) override
+    void drawBoard() override { log.push_back("drawBoard"); }
+    void drawSidePanel() override { log.push_back("drawSidePanel"); }
+    void drawNextPreview(int x, int y) override
     {
         log.push_back("Preview " + std::to_string(x) + " " + std::to_string(y));
     }
-    void DrawNumber(std::uint32_t value, int x, int y) override
+    void drawNumber(std::uint32_t value, int x, int y) override
     {
         log.push_back("Number " + std::to_string(value) + " " + std::to_string(x) + " " + std::to_string(y));
     }
     void repaintView() override { log.push_back("Repaint"); }
-    void PlaySoundEffect(std::string_view name) override { log.push_back("Sound " + std::string(name)); }
-    bool StoreBestScore(int score) override
+    void playSoundEffect(std::string_view name) override { log.push_back("Sound " + std::string(name)); }
+    bool storeBestScore(int score) override
     {
         log.push_back("StoreBest " + std::to_string(score));
         return storeAnswer;
     }
-    void WriteSetting(std::string_view key, std::string_view text) override
+    void writeSetting(std::string_view key, std::string_view text) override
     {
         log.push_back("Write " + std::string(key) + " " + std::string(text));
     }
@@ -72,7 +72,7 @@ public:
     void openMakerPage() override { log.push_back("OpenPage"); }
 
     // The requests made since position `from`.
-    std::vector<std::string> Since(std::size_t from) const
+    std::vector<std::string> since(std::size_t from) const
     {
         return {log.begin() + static_cast<std::ptrdiff_t>(from), log.end()};
     }

@@ -18,21 +18,21 @@ using namespace klotzfall::control;
 
 namespace {
 
-long SoakTicks()
+long soakTicks()
 {
     const char* text = std::getenv("KLOTZFALL_SOAK_TICKS");
     const long ticks = text != nullptr ? std::strtol(text, nullptr, 10) : 0;
     return ticks > 0 ? ticks : 100000;
 }
 
-int PointsFor(int rows) { return 10 * rows + (rows >= 2 ? 10 * rows - 10 : 0); }
+int pointsFor(int rows) { return 10 * rows + (rows >= 2 ? 10 * rows - 10 : 0); }
 
 // Follows the recorded requests to know what the score must be: each landing starts with "DOWN",
 // each removed row sounds "REMOVE", the score is drawn once the landing is scored, and every new
 // game sets the title.
 class ScoreTracker {
 public:
-    void Consume(const RecordingPlatform& platform)
+    void consume(const RecordingPlatform& platform)
     {
         for (; seen_ < platform.log.size(); ++seen_) {
             const std::string& request = platform.log[seen_];
@@ -41,13 +41,13 @@ public:
             else if (request == "Sound REMOVE")
                 ++rowsThisLanding_;
             else if (request.rfind("Number ", 0) == 0)
-                expectedScore_ += PointsFor(rowsThisLanding_), expectedLines_ += rowsThisLanding_;
+                expectedScore_ += pointsFor(rowsThisLanding_), expectedLines_ += rowsThisLanding_;
             else if (request.rfind("Title ", 0) == 0)
                 expectedScore_ = 0, expectedLines_ = 0;
         }
     }
-    void LogCleared() { seen_ = 0; }
-    void LinesJumped(int rows) { expectedLines_ += rows; }
+    void logCleared() { seen_ = 0; }
+    void linesJumped(int rows) { expectedLines_ += rows; }
     int expectedScore() const { return expectedScore_; }
     int expectedLines() const { return expectedLines_; }
 
@@ -58,7 +58,7 @@ private:
     int expectedLines_ = 0;
 };
 
-::testing::AssertionResult Invariants(const GameState& s, const RecordingPlatform& platform, const ScoreTracker& score)
+::testing::AssertionResult invariants(const GameState& s, const RecordingPlatform& platform, const ScoreTracker& score)
 {
     for (int r = 0; r < kRows; ++r)
         if (s.board[playfieldIndex(0, r)] != 0 || s.board[playfieldIndex(14, r)] != 0)
@@ -74,14 +74,14 @@ private:
             return ::testing::AssertionFailure() << "piece code out of range at " << i;
     // A new piece may spawn over a settled block that has a hole below it; once it has fallen past
     // the spawn rows, only a fault can make it overlap anything.
-    if (s.pieceY >= 3 * kCellSize && TestPlacement(s) == 1)
+    if (s.pieceY >= 3 * kCellSize && testPlacement(s))
         return ::testing::AssertionFailure() << "piece overlaps at " << s.pieceX << "," << s.pieceY;
     if (s.pieceX < 0 || s.pieceX > 240 || s.pieceY < 0 || s.pieceY > 460)
         return ::testing::AssertionFailure() << "piece outside the well at " << s.pieceX << "," << s.pieceY;
     if (s.score != score.expectedScore() || s.lines != score.expectedLines())
         return ::testing::AssertionFailure() << "score " << s.score << " lines " << s.lines << ", expected "
                                              << score.expectedScore() << " and " << score.expectedLines();
-    if (platform.timerRunning != (s.paused == 0))
+    if (platform.timerRunning != (!s.paused))
         return ::testing::AssertionFailure() << "timer " << platform.timerRunning << " while paused is " << s.paused;
     return ::testing::AssertionSuccess();
 }
@@ -102,53 +102,53 @@ TEST(Soak, RandomPlayerKeepsEveryInvariant)
         boxOpen = true;
         ++gameOvers;
         EXPECT_FALSE(platform.timerRunning) << "the timer runs while the game-over box is open";
-        if (random() % 2 == 0) activation.OnActivate(false, 0);
+        if (random() % 2 == 0) activation.onActivate(false, 0);
         boxOpen = false;
     };
     constexpr int kOptionIds[] = {32772, 32773, 32774, 32775, 32778, 32780, 32782, 32789, 32790, 32783,
                                   32784, 32785, 32786, 32787, 32788, 32791, 32776, 32777, 32779, 32781};
 
-    activation.OnActivate(true, 0);
-    flow.OnDraw();
-    const long ticks = SoakTicks();
+    activation.onActivate(true, 0);
+    flow.onDraw();
+    const long ticks = soakTicks();
     for (long tick = 0; tick < ticks; ++tick) {
         const unsigned roll = random() % 1000;
         if (roll < 150)
-            flow.OnKeyDown(GameKey::Left);
+            flow.onKeyDown(GameKey::Left);
         else if (roll < 300)
-            flow.OnKeyDown(GameKey::Right);
+            flow.onKeyDown(GameKey::Right);
         else if (roll < 420)
-            flow.OnKeyDown(GameKey::Up);
+            flow.onKeyDown(GameKey::Up);
         else if (roll < 460)
-            flow.OnKeyDown(GameKey::Down);
+            flow.onKeyDown(GameKey::Down);
         else if (roll < 500)
-            flow.OnKeyUp(GameKey::Down);
+            flow.onKeyUp(GameKey::Down);
         else if (roll < 520)
-            flow.OnKeyDown(GameKey::Space), ++landings;
+            flow.onKeyDown(GameKey::Space), ++landings;
         else if (roll < 526)
-            flow.TogglePause();
+            flow.togglePause();
         else if (roll < 528)
-            flow.NewGame();
+            flow.newGame();
         else if (roll < 534)
-            flow.OnOptionCommand(kOptionIds[random() % std::size(kOptionIds)]);
+            flow.onOptionCommand(kOptionIds[random() % std::size(kOptionIds)]);
         else if (roll < 538)
-            activation.OnActivate(roll % 2 == 0, 0);
+            activation.onActivate(roll % 2 == 0, 0);
         else if (roll < 546)
-            flow.OnLeftButtonDown(static_cast<int>(random() % 500), static_cast<int>(random() % 500));
+            flow.onLeftButtonDown(static_cast<int>(random() % 500), static_cast<int>(random() % 500));
         else if (roll < 547) {  // jump to a high level
             const int rows = static_cast<int>(random() % 1000);
             state.lines += rows;
-            score.LinesJumped(rows);
+            score.linesJumped(rows);
         }
         // The player resumes a paused game sooner or later.
-        if (state.paused == 1 && random() % 20 == 0) flow.TogglePause();
-        if (platform.timerRunning) flow.Tick();
+        if (state.paused && random() % 20 == 0) flow.togglePause();
+        if (platform.timerRunning) flow.tick();
         ASSERT_FALSE(boxOpen);
-        score.Consume(platform);
-        ASSERT_TRUE(Invariants(state, platform, score)) << "after tick " << tick;
+        score.consume(platform);
+        ASSERT_TRUE(invariants(state, platform, score)) << "after tick " << tick;
         if (platform.log.size() > 100000) {
             platform.log.clear();
-            score.LogCleared();
+            score.logCleared();
         }
     }
     RecordProperty("gameOvers", gameOvers);

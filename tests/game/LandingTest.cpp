@@ -21,17 +21,17 @@ using Log = std::vector<std::string>;
 const std::vector<int> kSquare = {0, 1, 5, 6};
 const std::vector<int> kUprightBar = {5, 6, 7, 8};
 
-Playfield FreshBoard()
+Playfield freshBoard()
 {
     GameState s;
-    ResetPlayfield(s);
+    resetPlayfield(s);
     return s.board;
 }
 
-std::string Number(int value) { return "Number " + std::to_string(value) + " 312 115"; }
+std::string number(int value) { return "Number " + std::to_string(value) + " 312 115"; }
 
 // The requests of a landing that removes `rows` rows and ends with `score`.
-Log LandingLog(int rows, int score)
+Log landingLog(int rows, int score)
 {
     Log log = {"Sound DOWN"};
     for (int i = 0; i < rows; ++i) {
@@ -39,11 +39,11 @@ Log LandingLog(int rows, int score)
         log.push_back("Sound REMOVE");
         log.push_back("Redraw");
     }
-    log.push_back(Number(score));
+    log.push_back(number(score));
     return log;
 }
 
-int Points(int rows)
+int points(int rows)
 {
     static const int kPoints[] = {0, 10, 30, 50, 70};
     return kPoints[rows];
@@ -51,23 +51,23 @@ int Points(int rows)
 
 TEST(LandPiece, ALandingThatFillsNoRowStillScoresRedrawsAndSetsTheSpeed)
 {
-    GameState s = StateWithPiece(1, kSquare, 100, 440);
+    GameState s = stateWithPiece(1, kSquare, 100, 440);
     s.lines = 250;
     s.score = 40;
     s.fallStep = 10;  // the Down key was held
     const GameState before = s;
     RecordingHost host;
 
-    LandPiece(s, host);
+    landPiece(s, host);
 
-    Playfield expected = FreshBoard();
+    Playfield expected = freshBoard();
     for (const Cell& c : std::vector<Cell>{{5, 22}, {5, 23}, {6, 22}, {6, 23}})
         expected[playfieldIndex(c.first, c.second)] = 2;
     EXPECT_EQ(s.board, expected);
     EXPECT_EQ(s.score, 40);
     EXPECT_EQ(s.lines, 250);
     EXPECT_EQ(s.fallStep, 6);
-    EXPECT_EQ(host.log, LandingLog(0, 40));
+    EXPECT_EQ(host.log, landingLog(0, 40));
     EXPECT_EQ(s.current, before.current);
     EXPECT_EQ(s.currentKind, before.currentKind);
     EXPECT_EQ(s.pieceX, before.pieceX);
@@ -76,11 +76,11 @@ TEST(LandPiece, ALandingThatFillsNoRowStillScoresRedrawsAndSetsTheSpeed)
 
 TEST(LandPiece, APieceBetweenRowsIsStampedInTheRowOfItsTopEdge)
 {
-    GameState s = StateWithPiece(2, {1, 5, 6, 11}, 100, 47);  // r 2, d 7
+    GameState s = stateWithPiece(2, {1, 5, 6, 11}, 100, 47);  // r 2, d 7
     RecordingHost host;
-    LandPiece(s, host);
+    landPiece(s, host);
 
-    Playfield expected = FreshBoard();
+    Playfield expected = freshBoard();
     for (const Cell& c : std::vector<Cell>{{5, 3}, {6, 2}, {6, 3}, {7, 3}})
         expected[playfieldIndex(c.first, c.second)] = 3;
     EXPECT_EQ(s.board, expected);
@@ -89,27 +89,27 @@ TEST(LandPiece, APieceBetweenRowsIsStampedInTheRowOfItsTopEdge)
 
 TEST(LandPiece, OneFullRowIsEmptiedShownAndTheRowsAboveMoveDown)
 {
-    GameState s = StateWithPiece(1, kSquare, 100, 440);
-    FillRow(s, 23, 4, {5, 6});
-    At(s, 9, 22) = 7;
+    GameState s = stateWithPiece(1, kSquare, 100, 440);
+    fillRow(s, 23, 4, {5, 6});
+    at(s, 9, 22) = 7;
     RecordingHost host;
     std::vector<Playfield> drawn;
     host.onRedraw = [&] { drawn.push_back(s.board); };
 
-    LandPiece(s, host);
+    landPiece(s, host);
 
-    Playfield expected = FreshBoard();
+    Playfield expected = freshBoard();
     expected[playfieldIndex(5, 23)] = 2;
     expected[playfieldIndex(6, 23)] = 2;
     expected[playfieldIndex(9, 23)] = 7;
     EXPECT_EQ(s.board, expected);
     EXPECT_EQ(s.score, 10);
     EXPECT_EQ(s.lines, 1);
-    EXPECT_EQ(host.log, LandingLog(1, 10));
+    EXPECT_EQ(host.log, landingLog(1, 10));
 
     // First redraw: the emptied row in place, nothing moved yet; second: the rows have moved.
     ASSERT_EQ(drawn.size(), 2u);
-    Playfield emptied = FreshBoard();
+    Playfield emptied = freshBoard();
     emptied[playfieldIndex(5, 22)] = 2;
     emptied[playfieldIndex(6, 22)] = 2;
     emptied[playfieldIndex(9, 22)] = 7;
@@ -119,18 +119,18 @@ TEST(LandPiece, OneFullRowIsEmptiedShownAndTheRowsAboveMoveDown)
 
 TEST(LandPiece, FourRowsAtOnce)
 {
-    GameState s = StateWithPiece(0, kUprightBar, 240, 400);  // column 13, rows 20 to 23
+    GameState s = stateWithPiece(0, kUprightBar, 240, 400);  // column 13, rows 20 to 23
     for (int r = 20; r <= 23; ++r)
-        for (int c = 1; c <= 12; ++c) At(s, c, r) = 1 + (c + r) % 8;
-    At(s, 5, 19) = 3;
-    At(s, 7, 15) = 6;
-    At(s, 1, 0) = 8;
+        for (int c = 1; c <= 12; ++c) at(s, c, r) = 1 + (c + r) % 8;
+    at(s, 5, 19) = 3;
+    at(s, 7, 15) = 6;
+    at(s, 1, 0) = 8;
     s.score = 1000;
     RecordingHost host;
 
-    LandPiece(s, host);
+    landPiece(s, host);
 
-    Playfield expected = FreshBoard();
+    Playfield expected = freshBoard();
     expected[playfieldIndex(5, 23)] = 3;
     expected[playfieldIndex(7, 19)] = 6;
     expected[playfieldIndex(1, 4)] = 8;
@@ -138,25 +138,25 @@ TEST(LandPiece, FourRowsAtOnce)
     EXPECT_EQ(s.score, 1070);
     EXPECT_EQ(s.lines, 4);
     EXPECT_EQ(s.fallStep, 2);
-    EXPECT_EQ(host.log, LandingLog(4, 1070));
+    EXPECT_EQ(host.log, landingLog(4, 1070));
 }
 
 TEST(LandPiece, FullRowsWithAPartialRowBetweenAreRemovedOneAfterTheOther)
 {
-    GameState s = StateWithPiece(0, kUprightBar, 240, 400);
-    FillRow(s, 20, 5, {13});
-    FillRow(s, 22, 5, {13});
-    for (int c = 1; c <= 5; ++c) At(s, c, 21) = 6;
-    for (int c = 1; c <= 3; ++c) At(s, c, 23) = 7;
-    At(s, 2, 19) = 4;
-    At(s, 9, 18) = 3;
+    GameState s = stateWithPiece(0, kUprightBar, 240, 400);
+    fillRow(s, 20, 5, {13});
+    fillRow(s, 22, 5, {13});
+    for (int c = 1; c <= 5; ++c) at(s, c, 21) = 6;
+    for (int c = 1; c <= 3; ++c) at(s, c, 23) = 7;
+    at(s, 2, 19) = 4;
+    at(s, 9, 18) = 3;
     RecordingHost host;
     std::vector<Playfield> drawn;
     host.onRedraw = [&] { drawn.push_back(s.board); };
 
-    LandPiece(s, host);
+    landPiece(s, host);
 
-    Playfield expected = FreshBoard();
+    Playfield expected = freshBoard();
     for (int c = 1; c <= 3; ++c) expected[playfieldIndex(c, 23)] = 7;
     expected[playfieldIndex(13, 23)] = 1;
     for (int c = 1; c <= 5; ++c) expected[playfieldIndex(c, 22)] = 6;  // row 21 moved down once
@@ -166,7 +166,7 @@ TEST(LandPiece, FullRowsWithAPartialRowBetweenAreRemovedOneAfterTheOther)
     EXPECT_EQ(s.board, expected);
     EXPECT_EQ(s.score, 30);
     EXPECT_EQ(s.lines, 2);
-    EXPECT_EQ(host.log, LandingLog(2, 30));
+    EXPECT_EQ(host.log, landingLog(2, 30));
 
     // The second pass still finds row 22 full after the first removal left row 21 in place.
     ASSERT_EQ(drawn.size(), 4u);
@@ -179,20 +179,20 @@ TEST(LandPiece, FullRowsWithAPartialRowBetweenAreRemovedOneAfterTheOther)
 
 TEST(LandPiece, AFullTopRowIsEmptiedAndNothingMoves)
 {
-    GameState s = StateWithPiece(0, kUprightBar, 240, 0);  // column 13, rows 0 to 3
-    FillRow(s, 0, 3, {13});
-    At(s, 1, 1) = 5;
+    GameState s = stateWithPiece(0, kUprightBar, 240, 0);  // column 13, rows 0 to 3
+    fillRow(s, 0, 3, {13});
+    at(s, 1, 1) = 5;
     RecordingHost host;
 
-    LandPiece(s, host);
+    landPiece(s, host);
 
-    Playfield expected = FreshBoard();
+    Playfield expected = freshBoard();
     for (int r = 1; r <= 3; ++r) expected[playfieldIndex(13, r)] = 1;
     expected[playfieldIndex(1, 1)] = 5;
     EXPECT_EQ(s.board, expected);
     EXPECT_EQ(s.score, 10);
     EXPECT_EQ(s.lines, 1);
-    EXPECT_EQ(host.log, LandingLog(1, 10));
+    EXPECT_EQ(host.log, landingLog(1, 10));
 }
 
 struct LevelCase {
@@ -207,18 +207,18 @@ class RowsAndLevel : public ::testing::TestWithParam<LevelCase> {};
 TEST_P(RowsAndLevel, ScoreLinesAndFallStepAfterTheLanding)
 {
     const LevelCase& c = GetParam();
-    GameState s = StateWithPiece(0, kUprightBar, 240, 400);
-    for (int r = 24 - c.rows; r <= 23; ++r) FillRow(s, r, 2, {13});
+    GameState s = stateWithPiece(0, kUprightBar, 240, 400);
+    for (int r = 24 - c.rows; r <= 23; ++r) fillRow(s, r, 2, {13});
     s.lines = c.linesBefore;
     s.score = 500;
     RecordingHost host;
 
-    LandPiece(s, host);
+    landPiece(s, host);
 
     EXPECT_EQ(s.lines, c.linesBefore + c.rows);
-    EXPECT_EQ(s.score, 500 + Points(c.rows));
+    EXPECT_EQ(s.score, 500 + points(c.rows));
     EXPECT_EQ(s.fallStep, c.fallStep);
-    EXPECT_EQ(host.log, LandingLog(c.rows, 500 + Points(c.rows)));
+    EXPECT_EQ(host.log, landingLog(c.rows, 500 + points(c.rows)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RowsAndLevel,
@@ -242,16 +242,16 @@ class DamagedLanding : public ::testing::TestWithParam<DamagedCase> {};
 TEST_P(DamagedLanding, WritesOnlyIntoEmptyCellsOfTheOpenWell)
 {
     const DamagedCase& d = GetParam();
-    GameState s = StateWithPiece(1, kSquare, d.x, d.y);
-    for (const Cell& c : d.settled) At(s, c.first, c.second) = 7;
+    GameState s = stateWithPiece(1, kSquare, d.x, d.y);
+    for (const Cell& c : d.settled) at(s, c.first, c.second) = 7;
     Playfield expected = s.board;
     for (const Cell& c : d.stamped) expected[playfieldIndex(c.first, c.second)] = 2;
     RecordingHost host;
 
-    LandPiece(s, host);
+    landPiece(s, host);
 
     EXPECT_EQ(s.board, expected) << d.what;
-    EXPECT_EQ(host.log, LandingLog(0, 0)) << d.what;
+    EXPECT_EQ(host.log, landingLog(0, 0)) << d.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -288,40 +288,40 @@ TEST(FindFullRow, TopmostRowWithAllThirteenOpenCellsHoldingBlocks)
     };
     for (const Case& c : cases) {
         GameState s;
-        ResetPlayfield(s);
+        resetPlayfield(s);
         for (const int r : c.fullRows)
-            for (int col = 1; col <= 13; ++col) At(s, col, r) = 1 + (col + r) % 8;
-        for (const Cell& x : c.cleared) At(s, x.first, x.second) = -1;
-        for (const Cell& x : c.walls) At(s, x.first, x.second) = 0;
-        EXPECT_EQ(FindFullRow(s), c.expected) << c.what;
+            for (int col = 1; col <= 13; ++col) at(s, col, r) = 1 + (col + r) % 8;
+        for (const Cell& x : c.cleared) at(s, x.first, x.second) = -1;
+        for (const Cell& x : c.walls) at(s, x.first, x.second) = 0;
+        EXPECT_EQ(findFullRow(s), c.expected) << c.what;
     }
 
     GameState damaged;  // blocks written over the floor row are not looked at
-    ResetPlayfield(damaged);
-    FillRow(damaged, 24, 3);
-    EXPECT_EQ(FindFullRow(damaged), -1);
+    resetPlayfield(damaged);
+    fillRow(damaged, 24, 3);
+    EXPECT_EQ(findFullRow(damaged), -1);
 }
 
 // A board whose rows can all be told apart, holes included.
-GameState PatternedBoard()
+GameState patternedBoard()
 {
     GameState s;
-    ResetPlayfield(s);
+    resetPlayfield(s);
     for (int r = 0; r <= 23; ++r)
-        for (int c = 1; c <= 13; ++c) At(s, c, r) = (c * 7 + r * 3) % 9 == 0 ? -1 : 1 + (c * 5 + r * 11) % 8;
+        for (int c = 1; c <= 13; ++c) at(s, c, r) = (c * 7 + r * 3) % 9 == 0 ? -1 : 1 + (c * 5 + r * 11) % 8;
     return s;
 }
 
 TEST(RemoveRow, EveryRowAboveMovesDownOneAndTheRemovedContentEndsInRowZero)
 {
     for (const int row : {1, 2, 12, 22, 23}) {
-        GameState s = PatternedBoard();
+        GameState s = patternedBoard();
         s.score = 77;
         s.lines = 3;
         const Playfield before = s.board;
         RecordingHost host;
 
-        RemoveRow(s, host, row);
+        removeRow(s, host, row);
 
         Playfield expected = before;
         for (int c = 1; c <= 13; ++c) {
@@ -338,10 +338,10 @@ TEST(RemoveRow, EveryRowAboveMovesDownOneAndTheRemovedContentEndsInRowZero)
 TEST(RemoveRow, RowsOutsideOneToTwentyThreeMoveNothing)
 {
     for (const int row : {0, -1, -100, 24, 25, 1000}) {
-        GameState s = PatternedBoard();
+        GameState s = patternedBoard();
         const Playfield before = s.board;
         RecordingHost host;
-        RemoveRow(s, host, row);
+        removeRow(s, host, row);
         EXPECT_EQ(s.board, before) << "row " << row;
         EXPECT_EQ(host.log, Log{"Sound REMOVE"}) << "row " << row;
     }
@@ -353,8 +353,8 @@ TEST(AddRowScore, PointsPerLanding)
         GameState s;
         s.score = 500;
         s.lines = 12;
-        AddRowScore(s, n);
-        EXPECT_EQ(s.score, 500 + Points(n)) << n << " rows";
+        addRowScore(s, n);
+        EXPECT_EQ(s.score, 500 + points(n)) << n << " rows";
         EXPECT_EQ(s.lines, 12);
     }
 }
@@ -370,7 +370,8 @@ TEST(LevelFallStep, TwoMorePixelsPerHundredRows)
 }
 
 struct SmallStep {
-    int fallStep, fromY, toY, lands;
+    int fallStep, fromY, toY;
+    bool lands;
 };
 
 void PrintTo(const SmallStep& c, std::ostream* os) { *os << "step " << c.fallStep << " from y " << c.fromY; }
@@ -380,7 +381,7 @@ class SlowAdvance : public ::testing::TestWithParam<SmallStep> {};
 TEST_P(SlowAdvance, AddsTheStepAndAnswersTheLandingTest)
 {
     const SmallStep& c = GetParam();
-    GameState s = StateWithPiece(1, kSquare, 100, c.fromY);
+    GameState s = stateWithPiece(1, kSquare, 100, c.fromY);
     s.fallStep = c.fallStep;
     EXPECT_EQ(advancePiece(s), c.lands);
     EXPECT_EQ(s.pieceY, c.toY);
@@ -423,8 +424,8 @@ TEST_P(FastAdvance, StopsAtTheFirstContactInTheRowSmallStepsReach)
 {
     const int step = GetParam();
     for (const FallCase& f : kFallCases) {
-        GameState s = StateWithPiece(f.kind, f.cells, f.x, f.fromY);
-        for (const Cell& c : f.settled) At(s, c.first, c.second) = 7;
+        GameState s = stateWithPiece(f.kind, f.cells, f.x, f.fromY);
+        for (const Cell& c : f.settled) at(s, c.first, c.second) = 7;
         s.fallStep = step;
         int landed = 0;
         for (int calls = 0; calls < 1000 && landed == 0; ++calls) {
@@ -432,23 +433,23 @@ TEST_P(FastAdvance, StopsAtTheFirstContactInTheRowSmallStepsReach)
             landed = advancePiece(s);
             if (landed == 0) {
                 ASSERT_EQ(s.pieceY, before + step) << f.what;
-                ASSERT_EQ(TestPlacement(s), 0) << f.what << " at y " << s.pieceY;
+                ASSERT_FALSE(testPlacement(s)) << f.what << " at y " << s.pieceY;
             } else {
                 ASSERT_GT(s.pieceY, before) << f.what;
                 ASSERT_LE(s.pieceY, before + step) << f.what;
             }
         }
         ASSERT_EQ(landed, 1) << f.what;
-        EXPECT_EQ(TestLanding(s), 1) << f.what;
+        EXPECT_TRUE(testLanding(s)) << f.what;
         EXPECT_EQ(s.pieceY / 20, f.restRow) << f.what << ", stopped at y " << s.pieceY;
 
         GameState resting = s;
         resting.pieceY = 20 * (s.pieceY / 20);
-        EXPECT_EQ(TestPlacement(resting), 0) << f.what << ", stopped at y " << s.pieceY;
+        EXPECT_FALSE(testPlacement(resting)) << f.what << ", stopped at y " << s.pieceY;
 
         const Playfield before = s.board;
         RecordingHost host;
-        LandPiece(s, host);
+        landPiece(s, host);
         int changed = 0;
         for (int i = 0; i < kPlayfieldCells; ++i) {
             if (s.board[i] != before[i]) {

@@ -38,7 +38,7 @@ const std::array<KindRow, 8> kKinds = {{
 // A tick count whose draw gives kind k.
 constexpr std::array<std::uint32_t, 8> kSeedForKind = {3, 1, 6, 4, 9, 2, 0, 10};
 
-PieceMatrix SpawnMatrix(int kind)
+PieceMatrix spawnMatrix(int kind)
 {
     PieceMatrix m = GameState::filledMatrix(-1);
     for (const int i : kKinds[kind].cells) m[i] = kind + 1;
@@ -46,7 +46,7 @@ PieceMatrix SpawnMatrix(int kind)
 }
 
 // The playfield cells the falling piece covers, from its matrix and position.
-std::set<Cell> CoveredCells(const GameState& s)
+std::set<Cell> coveredCells(const GameState& s)
 {
     std::set<Cell> out;
     for (int j = 0; j < 5; ++j)
@@ -88,7 +88,7 @@ TEST(SpawnOrientations, MatchThePieceTable)
 
         PieceMatrix m = GameState::filledMatrix(-1);
         writeOrientation(m, kSpawnOrientations[kind], kind);
-        EXPECT_EQ(m, SpawnMatrix(kind)) << "kind " << kind;
+        EXPECT_EQ(m, spawnMatrix(kind)) << "kind " << kind;
     }
 }
 
@@ -99,26 +99,26 @@ TEST_P(SpawnOfKind, PromotesThePreviewToTheSpawnPositionAndDrawsANewPreview)
     const int kind = GetParam();
     const int drawn = (kind + 3) % 8;
     GameState s;
-    ResetPlayfield(s);
-    s.current = SpawnMatrix(5);
+    resetPlayfield(s);
+    s.current = spawnMatrix(5);
     s.currentKind = 5;
-    s.next = SpawnMatrix(kind);
+    s.next = spawnMatrix(kind);
     s.nextKind = kind;
     s.pieceX = 200;
     s.pieceY = 333;
     RecordingHost host;
     host.tick = kSeedForKind[drawn];
 
-    SpawnPiece(s, host);
+    spawnPiece(s, host);
 
-    EXPECT_EQ(s.current, SpawnMatrix(kind));
+    EXPECT_EQ(s.current, spawnMatrix(kind));
     EXPECT_EQ(s.currentKind, kind);
-    EXPECT_EQ(s.next, SpawnMatrix(drawn));
+    EXPECT_EQ(s.next, spawnMatrix(drawn));
     EXPECT_EQ(s.nextKind, drawn);
     EXPECT_EQ(s.pieceX, 60);
     EXPECT_EQ(s.pieceY, 0);
     const std::set<Cell> expected(kKinds[kind].spawnCells.begin(), kKinds[kind].spawnCells.end());
-    EXPECT_EQ(CoveredCells(s), expected);
+    EXPECT_EQ(coveredCells(s), expected);
     EXPECT_TRUE(host.log.empty()) << host.log.front();
 }
 
@@ -129,11 +129,11 @@ TEST(SpawnPiece, FirstSpawnAfterConstructionPromotesTheEmptyMatrix)
     GameState s;  // as constructed: no walls yet, no pieces
     RecordingHost host;
     host.tick = 1000;
-    SpawnPiece(s, host);
+    spawnPiece(s, host);
 
     EXPECT_EQ(s.current, GameState::filledMatrix(-1));
     EXPECT_EQ(s.currentKind, -1);
-    EXPECT_EQ(s.next, SpawnMatrix(0));
+    EXPECT_EQ(s.next, spawnMatrix(0));
     EXPECT_EQ(s.nextKind, 0);
     EXPECT_EQ(s.pieceX, 60);
     EXPECT_EQ(s.pieceY, 0);
@@ -144,16 +144,16 @@ TEST(SpawnPiece, TheTwoSpawnsOfAGameStartLeaveTwoRealPieces)
 {
     GameState s;
     RecordingHost host;
-    ResetPlayfield(s);
+    resetPlayfield(s);
     host.tick = 3;
-    SpawnPiece(s, host);
+    spawnPiece(s, host);
     host.tick = 103;
-    SpawnPiece(s, host);
+    spawnPiece(s, host);
 
     EXPECT_EQ(s.currentKind, 0);
-    EXPECT_EQ(s.current, SpawnMatrix(0));
+    EXPECT_EQ(s.current, spawnMatrix(0));
     EXPECT_EQ(s.nextKind, 6);
-    EXPECT_EQ(s.next, SpawnMatrix(6));
+    EXPECT_EQ(s.next, spawnMatrix(6));
     EXPECT_EQ(s.pieceX, 60);
     EXPECT_EQ(s.pieceY, 0);
     EXPECT_TRUE(host.log.empty());
@@ -161,19 +161,19 @@ TEST(SpawnPiece, TheTwoSpawnsOfAGameStartLeaveTwoRealPieces)
 
 // Spawns `kind` from the preview onto a fresh well holding one settled block; the drawn preview is
 // another kind so a test of the wrong piece shows.
-bool SpawnEndsGame(int kind, std::optional<Cell> block, std::vector<Cell> more = {})
+bool spawnEndsGame(int kind, std::optional<Cell> block, std::vector<Cell> more = {})
 {
     GameState s;
-    ResetPlayfield(s);
+    resetPlayfield(s);
     if (block) more.push_back(*block);
-    for (const Cell& c : more) At(s, c.first, c.second) = 2;
-    s.next = SpawnMatrix(kind);
+    for (const Cell& c : more) at(s, c.first, c.second) = 2;
+    s.next = spawnMatrix(kind);
     s.nextKind = kind;
     RecordingHost host;
     host.tick = kSeedForKind[(kind + 1) % 8];
     int calls = 0;
     host.onGameOver = [&] { ++calls; };
-    SpawnPiece(s, host);
+    spawnPiece(s, host);
     EXPECT_LE(calls, 1);
     return calls == 1;
 }
@@ -183,11 +183,11 @@ TEST(SpawnGameOver, EndsExactlyWhenACellBelowABlockIsOccupied)
     for (int kind = 0; kind < 8; ++kind) {
         std::set<Cell> below;
         for (const Cell& c : kKinds[kind].spawnCells) below.insert({c.first, c.second + 1});
-        EXPECT_FALSE(SpawnEndsGame(kind, std::nullopt)) << "kind " << kind;
+        EXPECT_FALSE(spawnEndsGame(kind, std::nullopt)) << "kind " << kind;
         for (int col = 1; col <= 13; ++col) {
             for (int row = 0; row <= 5; ++row) {
                 const bool ends = below.count({col, row}) > 0;
-                EXPECT_EQ(SpawnEndsGame(kind, Cell{col, row}), ends)
+                EXPECT_EQ(spawnEndsGame(kind, Cell{col, row}), ends)
                     << "kind " << kind << " block (" << col << "," << row << ")";
             }
         }
@@ -197,9 +197,9 @@ TEST(SpawnGameOver, EndsExactlyWhenACellBelowABlockIsOccupied)
 TEST(SpawnGameOver, BlockAtFourOneEndsEveryKindAndAtThreeOneOnlySome)
 {
     for (int kind = 0; kind < 8; ++kind) {
-        EXPECT_TRUE(SpawnEndsGame(kind, Cell{4, 1})) << "kind " << kind;
+        EXPECT_TRUE(spawnEndsGame(kind, Cell{4, 1})) << "kind " << kind;
         const bool ends31 = kind == 0 || kind == 1 || kind == 3 || kind == 6 || kind == 7;
-        EXPECT_EQ(SpawnEndsGame(kind, Cell{3, 1}), ends31) << "kind " << kind;
+        EXPECT_EQ(spawnEndsGame(kind, Cell{3, 1}), ends31) << "kind " << kind;
     }
 }
 
@@ -214,16 +214,16 @@ TEST(SpawnGameOver, OccupiedSpawnCellsWithEmptyCellsBelowDoNotEndTheGame)
             if (!underOwnBlock) occupied.push_back(c);
         }
         ASSERT_FALSE(occupied.empty());
-        EXPECT_FALSE(SpawnEndsGame(kind, std::nullopt, occupied)) << "kind " << kind;
+        EXPECT_FALSE(spawnEndsGame(kind, std::nullopt, occupied)) << "kind " << kind;
     }
 }
 
 TEST(SpawnGameOver, GameOverIsHandedTheNewPieceAtTheSpawnPosition)
 {
     GameState s;
-    ResetPlayfield(s);
-    At(s, 4, 1) = 7;
-    s.next = SpawnMatrix(2);
+    resetPlayfield(s);
+    at(s, 4, 1) = 7;
+    s.next = spawnMatrix(2);
     s.nextKind = 2;
     s.pieceX = 180;
     s.pieceY = 77;
@@ -232,13 +232,13 @@ TEST(SpawnGameOver, GameOverIsHandedTheNewPieceAtTheSpawnPosition)
     std::optional<GameState> seen;
     host.onGameOver = [&] { seen = s; };
 
-    SpawnPiece(s, host);
+    spawnPiece(s, host);
 
     ASSERT_TRUE(seen.has_value());
-    EXPECT_EQ(host.log, std::vector<std::string>{"GameOver"});
-    EXPECT_EQ(seen->current, SpawnMatrix(2));
+    EXPECT_EQ(host.log, std::vector<std::string>{"gameOver"});
+    EXPECT_EQ(seen->current, spawnMatrix(2));
     EXPECT_EQ(seen->currentKind, 2);
-    EXPECT_EQ(seen->next, SpawnMatrix(6));
+    EXPECT_EQ(seen->next, spawnMatrix(6));
     EXPECT_EQ(seen->nextKind, 6);
     EXPECT_EQ(seen->pieceX, 60);
     EXPECT_EQ(seen->pieceY, 0);

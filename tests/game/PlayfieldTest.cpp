@@ -37,13 +37,13 @@ TEST(ResetPlayfield, WallsAndFloorAreCodeZeroAndTheWellIsEmpty)
 {
     GameState s;
     s.board = GameState::filledPlayfield(5);  // leftovers of an earlier game
-    ResetPlayfield(s);
+    resetPlayfield(s);
 
     int walls = 0;
     for (int c = 0; c < kColumns; ++c) {
         for (int r = 0; r < kRows; ++r) {
             const bool wall = c == 0 || c == 14 || r == 24;
-            EXPECT_EQ(At(s, c, r), wall ? 0 : -1) << "cell (" << c << "," << r << ")";
+            EXPECT_EQ(at(s, c, r), wall ? 0 : -1) << "cell (" << c << "," << r << ")";
             walls += wall ? 1 : 0;
         }
     }
@@ -52,15 +52,15 @@ TEST(ResetPlayfield, WallsAndFloorAreCodeZeroAndTheWellIsEmpty)
 
 TEST(ClearCurrentPiece, EmptiesTheMatrixAndKeepsKindsAndPosition)
 {
-    GameState s = StateWithPiece(5, {1, 5, 6, 7, 11}, 120, 47);
+    GameState s = stateWithPiece(5, {1, 5, 6, 7, 11}, 120, 47);
     s.nextKind = 2;
-    s.next = MatrixOf({1, 5, 6, 11}, 3);
-    ClearCurrentPiece(s);
+    s.next = matrixOf({1, 5, 6, 11}, 3);
+    clearCurrentPiece(s);
 
     EXPECT_EQ(s.current, GameState::filledMatrix(-1));
     EXPECT_EQ(s.currentKind, 5);
     EXPECT_EQ(s.nextKind, 2);
-    EXPECT_EQ(s.next, MatrixOf({1, 5, 6, 11}, 3));
+    EXPECT_EQ(s.next, matrixOf({1, 5, 6, 11}, 3));
     EXPECT_EQ(s.pieceX, 120);
     EXPECT_EQ(s.pieceY, 47);
 }
@@ -68,9 +68,9 @@ TEST(ClearCurrentPiece, EmptiesTheMatrixAndKeepsKindsAndPosition)
 TEST(IsObstacle, WallsFloorBlocksAndOffPlayfieldPositions)
 {
     GameState s;
-    ResetPlayfield(s);
-    At(s, 7, 10) = 3;
-    At(s, 8, 10) = 8;
+    resetPlayfield(s);
+    at(s, 7, 10) = 3;
+    at(s, 8, 10) = 8;
 
     struct Case {
         int c, r;
@@ -98,26 +98,26 @@ struct ProbeCase {
     int j, k;      // the piece's only block
     int x, y;      // pieceX, pieceY
     int oc, orow;  // the settled block
-    int landing, placement;
+    bool landing, placement;
 };
 
-std::string Describe(const ProbeCase& p)
+std::string describe(const ProbeCase& p)
 {
     return "block (" + std::to_string(p.j) + "," + std::to_string(p.k) + ") at " + std::to_string(p.x) + "," +
            std::to_string(p.y) + " obstacle (" + std::to_string(p.oc) + "," + std::to_string(p.orow) + ")";
 }
 
-void PrintTo(const ProbeCase& p, std::ostream* os) { *os << Describe(p); }
+void PrintTo(const ProbeCase& p, std::ostream* os) { *os << describe(p); }
 
 class RowsExamined : public ::testing::TestWithParam<ProbeCase> {};
 
 TEST_P(RowsExamined, LandingLooksOneRowBelowTheTopEdgeRowPlacementAtTheRowsCovered)
 {
     const ProbeCase& p = GetParam();
-    GameState s = StateWithPiece(2, {matrixIndex(p.j, p.k)}, p.x, p.y);
-    At(s, p.oc, p.orow) = 4;
-    EXPECT_EQ(TestLanding(s), p.landing) << Describe(p);
-    EXPECT_EQ(TestPlacement(s), p.placement) << Describe(p);
+    GameState s = stateWithPiece(2, {matrixIndex(p.j, p.k)}, p.x, p.y);
+    at(s, p.oc, p.orow) = 4;
+    EXPECT_EQ(testLanding(s), p.landing) << describe(p);
+    EXPECT_EQ(testPlacement(s), p.placement) << describe(p);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, RowsExamined,
@@ -145,7 +145,7 @@ struct WallCase {
     const char* what;
     std::vector<int> cells;
     int x, y;
-    int landing, placement;
+    bool landing, placement;
 };
 
 void PrintTo(const WallCase& w, std::ostream* os) { *os << w.what; }
@@ -156,14 +156,14 @@ TEST_P(AgainstWallsAndFloor, OnAFreshWell)
 {
     const WallCase& w = GetParam();
     GameState s;
-    ResetPlayfield(s);
+    resetPlayfield(s);
     s.current = GameState::filledMatrix(-1);
     for (const int i : w.cells) s.current[i] = 1;
     s.currentKind = 0;
     s.pieceX = w.x;
     s.pieceY = w.y;
-    EXPECT_EQ(TestLanding(s), w.landing) << w.what;
-    EXPECT_EQ(TestPlacement(s), w.placement) << w.what;
+    EXPECT_EQ(testLanding(s), w.landing) << w.what;
+    EXPECT_EQ(testPlacement(s), w.placement) << w.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -191,8 +191,8 @@ TEST(CollisionTests, AnEmptyPieceNeverCollides)
             for (const int y : {0, 13, 460, 480, 999}) {
                 s.pieceX = x;
                 s.pieceY = y;
-                EXPECT_EQ(TestLanding(s), 0) << fill << " " << x << "," << y;
-                EXPECT_EQ(TestPlacement(s), 0) << fill << " " << x << "," << y;
+                EXPECT_FALSE(testLanding(s)) << fill << " " << x << "," << y;
+                EXPECT_FALSE(testPlacement(s)) << fill << " " << x << "," << y;
             }
         }
     }
@@ -201,29 +201,29 @@ TEST(CollisionTests, AnEmptyPieceNeverCollides)
 TEST(CollisionTests, PositionsOffThePlayfieldAreObstaclesWithoutAnyWalls)
 {
     GameState s;  // a playfield of all -1: only the edge of the grid can stop the piece
-    s.current = MatrixOf({0}, 1);
+    s.current = matrixOf({0}, 1);
 
     s.pieceX = 280;  // column 14, the last one
     s.pieceY = 0;
-    EXPECT_EQ(TestPlacement(s), 0);
-    s.current = MatrixOf({5}, 1);  // column 15
-    EXPECT_EQ(TestPlacement(s), 1);
+    EXPECT_FALSE(testPlacement(s));
+    s.current = matrixOf({5}, 1);  // column 15
+    EXPECT_TRUE(testPlacement(s));
     s.pieceX = -40;  // matrix column 1 over column -1
-    EXPECT_EQ(TestPlacement(s), 1);
-    EXPECT_EQ(TestLanding(s), 1);
+    EXPECT_TRUE(testPlacement(s));
+    EXPECT_TRUE(testLanding(s));
     s.pieceX = -20;  // matrix column 1 over column 0, which holds no wall here
-    EXPECT_EQ(TestPlacement(s), 0);
-    EXPECT_EQ(TestLanding(s), 0);
+    EXPECT_FALSE(testPlacement(s));
+    EXPECT_FALSE(testLanding(s));
 
-    s.current = MatrixOf({0}, 1);
+    s.current = matrixOf({0}, 1);
     s.pieceX = 100;
     s.pieceY = 480;  // row 24, the last one, empty here; the landing test looks at row 25
-    EXPECT_EQ(TestPlacement(s), 0);
-    EXPECT_EQ(TestLanding(s), 1);
+    EXPECT_FALSE(testPlacement(s));
+    EXPECT_TRUE(testLanding(s));
     s.pieceY = 481;  // straddles rows 24 and 25
-    EXPECT_EQ(TestPlacement(s), 1);
+    EXPECT_TRUE(testPlacement(s));
     s.pieceY = 460;
-    EXPECT_EQ(TestLanding(s), 0);
+    EXPECT_FALSE(testLanding(s));
 }
 
 TEST(CollisionTests, EveryBlockOfAPieceIsTestedNotOnlyTheFirst)
@@ -231,13 +231,13 @@ TEST(CollisionTests, EveryBlockOfAPieceIsTestedNotOnlyTheFirst)
     // Kind 5, the cross, at the spawn position with one settled block under each arm in turn.
     const std::vector<std::pair<int, int>> below = {{3, 2}, {4, 3}, {5, 2}};
     for (const auto& [c, r] : below) {
-        GameState s = StateWithPiece(5, {1, 5, 6, 7, 11}, 60, 0);
-        EXPECT_EQ(TestLanding(s), 0);
-        At(s, c, r) = 2;
-        EXPECT_EQ(TestLanding(s), 1) << c << "," << r;
-        EXPECT_EQ(TestPlacement(s), 0) << c << "," << r;
+        GameState s = stateWithPiece(5, {1, 5, 6, 7, 11}, 60, 0);
+        EXPECT_FALSE(testLanding(s));
+        at(s, c, r) = 2;
+        EXPECT_TRUE(testLanding(s)) << c << "," << r;
+        EXPECT_FALSE(testPlacement(s)) << c << "," << r;
         s.pieceY = 5;  // now each arm straddles the row of its settled block
-        EXPECT_EQ(TestPlacement(s), 1) << c << "," << r;
+        EXPECT_TRUE(testPlacement(s)) << c << "," << r;
     }
 }
 

@@ -25,16 +25,16 @@ public:
         host_.onGameOver = [this] {
             ++gamesOver_;
             gameOverSeen_ = true;
-            EXPECT_EQ(TestLanding(s_), 1) << "game over for a piece that can fall";
+            EXPECT_TRUE(testLanding(s_)) << "game over for a piece that can fall";
             EXPECT_EQ(s_.pieceX, 60);
             EXPECT_EQ(s_.pieceY, 0);
         };
     }
 
-    void Play(int pieces)
+    void play(int pieces)
     {
-        NewGame();
-        while (landings_ < pieces && !::testing::Test::HasFatalFailure()) PlayOneOperation();
+        newGame();
+        while (landings_ < pieces && !::testing::Test::HasFatalFailure()) playOneOperation();
     }
 
     int landings_ = 0;
@@ -48,60 +48,60 @@ private:
     static constexpr std::array<int, 5> kStartLines = {0, 150, 900, 2000, 10000};
     static constexpr std::array<int, 5> kPoints = {0, 10, 30, 50, 70};
 
-    void NewGame()
+    void newGame()
     {
-        ResetPlayfield(s_);
+        resetPlayfield(s_);
         level_ = games_++ % static_cast<int>(kStartLines.size());
         s_.lines = kStartLines[level_];
         s_.score = 0;
         s_.fallStep = 2 + 2 * (s_.lines / 100);
         expectedScore_ = 0;
         host_.tick = static_cast<std::uint32_t>(rng_());
-        SpawnPiece(s_, host_);
+        spawnPiece(s_, host_);
         host_.tick += 100;
-        SpawnPiece(s_, host_);
+        spawnPiece(s_, host_);
         ASSERT_FALSE(gameOverSeen_) << "a fresh well ended the game";
-        AfterSpawn();
+        afterSpawn();
     }
 
     // Mostly carries out the plan for the piece, with random moves, turns, ticks and drops between.
-    void PlayOneOperation()
+    void playOneOperation()
     {
         const unsigned op = rng_() % 100;
         if (turnsLeft_ > 0 || s_.pieceX != targetX_) {
             if (op < 80)
-                FollowPlan();
+                followPlan();
             else if (op < 82)
-                Move(rng_() % 2 == 0 ? -20 : 20);
+                move(rng_() % 2 == 0 ? -20 : 20);
             else if (op < 84)
-                Rotate();
+                rotate();
             else
-                Tick();
+                tick();
         } else {
             if (op < 2)
-                Move(rng_() % 2 == 0 ? -20 : 20);
+                move(rng_() % 2 == 0 ? -20 : 20);
             else if (op < 4)
-                Rotate();
+                rotate();
             else if (op < 60)
-                Tick();
+                tick();
             else
-                Drop();
+                drop();
         }
     }
 
-    void FollowPlan()
+    void followPlan()
     {
         if (turnsLeft_ > 0) {
             --turnsLeft_;
-            Rotate();
+            rotate();
         } else if (s_.pieceX != targetX_) {
-            Move(s_.pieceX < targetX_ ? 20 : -20);
+            move(s_.pieceX < targetX_ ? 20 : -20);
         }
     }
 
     // Picks turns and a column for the new piece: now and then at random, otherwise the place that
     // a quick look at the well likes best, so that rows do get filled.
-    void ChoosePlan()
+    void choosePlan()
     {
         turnsLeft_ = static_cast<int>(rng_() % 4);
         targetX_ = 20 * (static_cast<int>(rng_() % 14) - 1);
@@ -109,7 +109,7 @@ private:
         int best = -1000000;
         for (int turns = 0; turns < 4; ++turns) {
             for (int x = -20; x <= 260; x += 20) {
-                const int value = PlaceValue(turns, x) + static_cast<int>(rng_() % 4);
+                const int value = placeValue(turns, x) + static_cast<int>(rng_() % 4);
                 if (value > best) {
                     best = value;
                     turnsLeft_ = turns;
@@ -119,30 +119,30 @@ private:
         }
     }
 
-    int PlaceValue(int turns, int x) const
+    int placeValue(int turns, int x) const
     {
         GameState g = s_;
-        for (int i = 0; i < turns; ++i) RotatePiece(g);
+        for (int i = 0; i < turns; ++i) rotatePiece(g);
         while (g.pieceX != x) {
             g.pieceX += g.pieceX < x ? 20 : -20;
-            if (TestPlacement(g) == 1) return -1000000;
+            if (testPlacement(g)) return -1000000;
         }
         g.pieceY = 20 * (g.pieceY / 20);
-        if (TestPlacement(g) == 1) return -1000000;
+        if (testPlacement(g)) return -1000000;
         for (;;) {
             g.pieceY += 20;
-            if (TestPlacement(g) == 1) break;
+            if (testPlacement(g)) break;
         }
         g.pieceY -= 20;
         const int c0 = g.pieceX / 20;
         const int r0 = g.pieceY / 20;
         for (int i = 0; i < kMatrixCells; ++i)
-            if (g.current[i] >= 0) At(g, c0 + i / 5, r0 + i % 5) = g.current[i];
+            if (g.current[i] >= 0) at(g, c0 + i / 5, r0 + i % 5) = g.current[i];
         // Full rows are good; height, covered holes and uneven columns are bad.
         int full = 0;
         for (int r = 0; r <= 23; ++r) {
             int filled = 0;
-            for (int c = 1; c <= 13; ++c) filled += At(g, c, r) >= 1 ? 1 : 0;
+            for (int c = 1; c <= 13; ++c) filled += at(g, c, r) >= 1 ? 1 : 0;
             full += filled == 13 ? 1 : 0;
         }
         int heights = 0;
@@ -152,8 +152,8 @@ private:
         for (int c = 1; c <= 13; ++c) {
             int top = 24;
             for (int r = 23; r >= 0; --r)
-                if (At(g, c, r) >= 1) top = r;
-            for (int r = top + 1; r <= 23; ++r) holes += At(g, c, r) == -1 ? 1 : 0;
+                if (at(g, c, r) >= 1) top = r;
+            for (int r = top + 1; r <= 23; ++r) holes += at(g, c, r) == -1 ? 1 : 0;
             const int height = 24 - top;
             heights += height;
             if (lastHeight >= 0) bumps += height > lastHeight ? height - lastHeight : lastHeight - height;
@@ -162,68 +162,68 @@ private:
         return 76 * full - 51 * heights - 36 * holes - 18 * bumps;
     }
 
-    void Tick()
+    void tick()
     {
         const int y = s_.pieceY;
-        if (advancePiece(s_) == 1) {
-            Land();
+        if (advancePiece(s_)) {
+            land();
             return;
         }
         ASSERT_EQ(s_.pieceY, y + s_.fallStep);
-        Check("tick");
+        check("tick");
     }
 
-    void Drop()
+    void drop()
     {
         for (int i = 0; i < 10000; ++i) {
-            if (advancePiece(s_) == 1) {
-                Land();
+            if (advancePiece(s_)) {
+                land();
                 return;
             }
             if (!spawnOverlap_ || s_.pieceY >= 20) {
-                ASSERT_EQ(TestPlacement(s_), 0)
+                ASSERT_FALSE(testPlacement(s_))
                     << "piece at " << s_.pieceX << "," << s_.pieceY << " overlaps in a drop";
             }
         }
         FAIL() << "a drop never came to rest";
     }
 
-    void Move(int dx)
+    void move(int dx)
     {
         s_.pieceX += dx;
-        if (TestPlacement(s_) == 1) {
+        if (testPlacement(s_)) {
             s_.pieceX -= dx;
             targetX_ = s_.pieceX;  // blocked: give up the rest of the way
         }
-        Check("move");
+        check("move");
     }
 
-    void Rotate()
+    void rotate()
     {
         const int x = s_.pieceX;
         const int y = s_.pieceY;
         const PieceMatrix before = s_.current;
-        RotatePiece(s_);
+        rotatePiece(s_);
         ASSERT_EQ(s_.pieceX, x);
         ASSERT_EQ(s_.pieceY, y);
         if (s_.current != before) {
-            EXPECT_EQ(TestPlacement(s_), 0) << "a turn was kept although it overlaps";
+            EXPECT_FALSE(testPlacement(s_)) << "a turn was kept although it overlaps";
             spawnOverlap_ = false;
         }
-        Check("turn");
+        check("turn");
     }
 
-    void Land()
+    void land()
     {
         GameState resting = s_;
         resting.pieceY = 20 * (s_.pieceY / 20);
-        ASSERT_EQ(TestPlacement(resting), 0) << "the piece comes to rest over an obstacle at y " << s_.pieceY;
+        ASSERT_FALSE(testPlacement(resting)) << "the piece comes to rest over an obstacle at y " << s_.pieceY;
 
-        const int blocksBefore = WellBlocks();
-        const int pieceBlocks = PieceBlocks();
+        const int blocksBefore = wellBlocks();
+        const int blocksOfPiece = pieceBlocks();
         const int linesBefore = s_.lines;
         host_.log.clear();
-        LandPiece(s_, host_);
+        landPiece(s_, host_);
         ++landings_;
 
         const int n = s_.lines - linesBefore;
@@ -235,58 +235,58 @@ private:
         expectedScore_ += kPoints[n];
         EXPECT_EQ(s_.score, expectedScore_);
         EXPECT_EQ(s_.fallStep, 2 + 2 * (s_.lines / 100));
-        EXPECT_EQ(WellBlocks(), blocksBefore + pieceBlocks - 13 * n) << "a landing lost or overwrote blocks";
-        EXPECT_EQ(FindFullRow(s_), -1);
+        EXPECT_EQ(wellBlocks(), blocksBefore + blocksOfPiece - 13 * n) << "a landing lost or overwrote blocks";
+        EXPECT_EQ(findFullRow(s_), -1);
         std::vector<std::string> expectedLog = {"Sound DOWN"};
         for (int i = 0; i < n; ++i) expectedLog.insert(expectedLog.end(), {"Redraw", "Sound REMOVE", "Redraw"});
         expectedLog.push_back("Number " + std::to_string(s_.score) + " 312 115");
         EXPECT_EQ(host_.log, expectedLog);
-        CheckBoard("landing");
+        checkBoard("landing");
 
         host_.log.clear();
         host_.tick = static_cast<std::uint32_t>(rng_());
-        SpawnPiece(s_, host_);
+        spawnPiece(s_, host_);
         if (gameOverSeen_) {
             gameOverSeen_ = false;
-            EXPECT_EQ(host_.log, std::vector<std::string>{"GameOver"});
-            NewGame();
+            EXPECT_EQ(host_.log, std::vector<std::string>{"gameOver"});
+            newGame();
             return;
         }
         EXPECT_TRUE(host_.log.empty());
-        EXPECT_EQ(TestLanding(s_), 0) << "a piece that cannot fall did not end the game";
-        AfterSpawn();
+        EXPECT_FALSE(testLanding(s_)) << "a piece that cannot fall did not end the game";
+        afterSpawn();
     }
 
-    void AfterSpawn()
+    void afterSpawn()
     {
         // Blocks may float over the spawn cells after rows were removed; the piece then starts
         // overlapping them, which the rules allow as long as it can fall.
-        spawnOverlap_ = TestPlacement(s_) == 1;
+        spawnOverlap_ = testPlacement(s_);
         spawnOverlaps_ += spawnOverlap_ ? 1 : 0;
-        ChoosePlan();
-        Check("spawn");
+        choosePlan();
+        check("spawn");
     }
 
-    int WellBlocks() const
+    int wellBlocks() const
     {
         int n = 0;
         for (int c = 1; c <= 13; ++c)
-            for (int r = 0; r <= 23; ++r) n += At(s_, c, r) >= 1 ? 1 : 0;
+            for (int r = 0; r <= 23; ++r) n += at(s_, c, r) >= 1 ? 1 : 0;
         return n;
     }
 
-    int PieceBlocks() const
+    int pieceBlocks() const
     {
         int n = 0;
         for (const CellCode code : s_.current) n += code >= 0 ? 1 : 0;
         return n;
     }
 
-    void CheckBoard(const char* after)
+    void checkBoard(const char* after)
     {
         for (int c = 0; c < kColumns; ++c) {
             for (int r = 0; r < kRows; ++r) {
-                const CellCode code = At(s_, c, r);
+                const CellCode code = at(s_, c, r);
                 const bool wall = c == 0 || c == 14 || r == 24;
                 if (wall ? code != 0 : code != -1 && (code < 1 || code > 8)) {
                     FAIL() << "cell (" << c << "," << r << ") holds " << code << " after " << after;
@@ -296,20 +296,20 @@ private:
     }
 
     // The landed piece stays in `current` until the next spawn, so only a falling one is checked.
-    void Check(const char* after)
+    void check(const char* after)
     {
-        CheckBoard(after);
+        checkBoard(after);
         if (::testing::Test::HasFatalFailure()) return;
         ASSERT_GE(s_.currentKind, 0);
         ASSERT_LE(s_.currentKind, 7);
         for (const CellCode code : s_.current) ASSERT_TRUE(code == -1 || code == s_.currentKind + 1) << after;
-        ASSERT_EQ(PieceBlocks(), s_.currentKind == 5 ? 5 : 4) << after;
+        ASSERT_EQ(pieceBlocks(), s_.currentKind == 5 ? 5 : 4) << after;
         ASSERT_EQ(s_.pieceX % 20, 0) << after;
         ASSERT_GE(s_.pieceY, 0) << after;
 
         if (spawnOverlap_ && s_.pieceY >= 20) spawnOverlap_ = false;
         if (!spawnOverlap_) {
-            ASSERT_EQ(TestPlacement(s_), 0)
+            ASSERT_FALSE(testPlacement(s_))
                 << "piece at " << s_.pieceX << "," << s_.pieceY << " overlaps after " << after;
         }
     }
@@ -329,7 +329,7 @@ private:
 TEST(RandomGame, LongSeededGameKeepsEveryRuleAtEverySpeed)
 {
     RandomGame game(20261218u);
-    game.Play(10000);
+    game.play(10000);
     ASSERT_FALSE(HasFatalFailure());
 
     std::cout << "landings " << game.landings_ << ", games over " << game.gamesOver_ << ", rows removed "

@@ -31,7 +31,7 @@ const std::vector<TurningKind> kTurningKinds = {
     {7, {{0, 5, 6, 7}, {1, 6, 10, 11}, {0, 1, 2, 7}, {0, 1, 5, 10}}},
 };
 
-PieceMatrix Orientation(int kind, const std::vector<int>& cells)
+PieceMatrix orientation(int kind, const std::vector<int>& cells)
 {
     PieceMatrix m = GameState::filledMatrix(-1);
     for (const int i : cells) m[i] = kind + 1;
@@ -39,7 +39,7 @@ PieceMatrix Orientation(int kind, const std::vector<int>& cells)
 }
 
 // Playfield cells an orientation occupies at (x, y): two rows per block between boundaries.
-std::set<Cell> Covered(const std::vector<int>& cells, int x, int y)
+std::set<Cell> covered(const std::vector<int>& cells, int x, int y)
 {
     std::set<Cell> out;
     for (const int i : cells) {
@@ -57,9 +57,9 @@ TEST(RotatePiece, EachOrientationTurnsToTheNextOfItsCycle)
         const int n = static_cast<int>(t.cycle.size());
         for (int o = 0; o < n; ++o) {
             for (const int y : {100, 107}) {
-                GameState s = StateWithPiece(t.kind, t.cycle[o], 100, y);
-                RotatePiece(s);
-                EXPECT_EQ(s.current, Orientation(t.kind, t.cycle[(o + 1) % n]))
+                GameState s = stateWithPiece(t.kind, t.cycle[o], 100, y);
+                rotatePiece(s);
+                EXPECT_EQ(s.current, orientation(t.kind, t.cycle[(o + 1) % n]))
                     << "kind " << t.kind << " from orientation " << o << " at y " << y;
                 EXPECT_EQ(s.pieceX, 100);
                 EXPECT_EQ(s.pieceY, y);
@@ -72,12 +72,12 @@ TEST(RotatePiece, EachOrientationTurnsToTheNextOfItsCycle)
 TEST(RotatePiece, AFullCycleGivesBackTheStartingCells)
 {
     for (const TurningKind& t : kTurningKinds) {
-        GameState s = StateWithPiece(t.kind, t.cycle[0], 120, 213);
+        GameState s = stateWithPiece(t.kind, t.cycle[0], 120, 213);
         const PieceMatrix start = s.current;
         const int calls = t.kind == 0 || t.kind == 3 || t.kind == 4 ? 2 : 4;
         ASSERT_EQ(static_cast<int>(t.cycle.size()), calls);
         for (int i = 1; i <= calls; ++i) {
-            RotatePiece(s);
+            rotatePiece(s);
             if (i < calls) {
                 EXPECT_NE(s.current, start) << "kind " << t.kind << " after " << i;
             }
@@ -88,15 +88,15 @@ TEST(RotatePiece, AFullCycleGivesBackTheStartingCells)
 
 TEST(RotatePiece, BarAtTheSpawnPositionStandsUpInColumnFourAndLiesBackDown)
 {
-    GameState s = StateWithPiece(0, {0, 5, 10, 15}, 60, 0);
-    RotatePiece(s);
+    GameState s = stateWithPiece(0, {0, 5, 10, 15}, 60, 0);
+    rotatePiece(s);
     std::set<Cell> upright;
     for (int j = 0; j < 5; ++j)
         for (int k = 0; k < 5; ++k)
             if (s.current[matrixIndex(j, k)] == 1) upright.insert({3 + j, k});
     EXPECT_EQ(upright, (std::set<Cell>{{4, 0}, {4, 1}, {4, 2}, {4, 3}}));
-    RotatePiece(s);
-    EXPECT_EQ(s.current, Orientation(0, {0, 5, 10, 15}));
+    rotatePiece(s);
+    EXPECT_EQ(s.current, orientation(0, {0, 5, 10, 15}));
 }
 
 TEST(RotatePiece, SquareCrossAndUnknownKindsNeverChange)
@@ -113,20 +113,20 @@ TEST(RotatePiece, SquareCrossAndUnknownKindsNeverChange)
     for (const Fixed& f : fixed) {
         for (const bool packed : {false, true}) {
             GameState s;
-            ResetPlayfield(s);
+            resetPlayfield(s);
             s.current = GameState::filledMatrix(-1);
             for (const int i : f.cells) s.current[i] = f.code;
             s.currentKind = f.kind;
             s.pieceX = 100;
             s.pieceY = 200;
             if (packed) {  // every free cell around the piece is taken
-                const std::set<Cell> own = Covered(f.cells, 100, 200);
+                const std::set<Cell> own = covered(f.cells, 100, 200);
                 for (int c = 1; c <= 13; ++c)
                     for (int r = 0; r <= 23; ++r)
-                        if (!own.count({c, r})) At(s, c, r) = 4;
+                        if (!own.count({c, r})) at(s, c, r) = 4;
             }
             const PieceMatrix before = s.current;
-            RotatePiece(s);
+            rotatePiece(s);
             EXPECT_EQ(s.current, before) << "kind " << f.kind << (packed ? " packed" : " free");
             EXPECT_EQ(s.pieceX, 100);
             EXPECT_EQ(s.pieceY, 200);
@@ -150,11 +150,11 @@ class TurnAtTheEdges : public ::testing::TestWithParam<EdgeCase> {};
 TEST_P(TurnAtTheEdges, TurnsOrIsRefusedWithoutTrace)
 {
     const EdgeCase& e = GetParam();
-    GameState s = StateWithPiece(e.kind, e.cells, e.x, e.y);
-    for (const Cell& b : e.blocks) At(s, b.first, b.second) = 5;
+    GameState s = stateWithPiece(e.kind, e.cells, e.x, e.y);
+    for (const Cell& b : e.blocks) at(s, b.first, b.second) = 5;
     const GameState before = s;
-    RotatePiece(s);
-    EXPECT_EQ(s.current, e.turnedTo.empty() ? before.current : Orientation(e.kind, e.turnedTo)) << e.what;
+    rotatePiece(s);
+    EXPECT_EQ(s.current, e.turnedTo.empty() ? before.current : orientation(e.kind, e.turnedTo)) << e.what;
     EXPECT_EQ(s.pieceX, before.pieceX) << e.what;
     EXPECT_EQ(s.pieceY, before.pieceY) << e.what;
     EXPECT_EQ(s.board, before.board) << e.what;
@@ -186,14 +186,14 @@ TEST(RotatePiece, ASettledBlockUnderAnyNewCellRefusesTheTurn)
         const int n = static_cast<int>(t.cycle.size());
         for (int o = 0; o < n; ++o) {
             for (const int y : {200, 207}) {
-                const std::set<Cell> before = Covered(t.cycle[o], 100, y);
-                const std::set<Cell> after = Covered(t.cycle[(o + 1) % n], 100, y);
+                const std::set<Cell> before = covered(t.cycle[o], 100, y);
+                const std::set<Cell> after = covered(t.cycle[(o + 1) % n], 100, y);
                 for (const Cell& cell : after) {
                     if (before.count(cell)) continue;  // the piece itself is there
-                    GameState s = StateWithPiece(t.kind, t.cycle[o], 100, y);
-                    At(s, cell.first, cell.second) = 3;
+                    GameState s = stateWithPiece(t.kind, t.cycle[o], 100, y);
+                    at(s, cell.first, cell.second) = 3;
                     const PieceMatrix start = s.current;
-                    RotatePiece(s);
+                    rotatePiece(s);
                     EXPECT_EQ(s.current, start) << "kind " << t.kind << " orientation " << o << " y " << y << " block ("
                                                 << cell.first << "," << cell.second << ")";
                     EXPECT_EQ(s.pieceX, 100);

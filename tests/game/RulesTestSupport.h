@@ -19,32 +19,32 @@ class RecordingHost : public RulesHost {
 public:
     std::vector<std::string> log;
     std::uint32_t tick = 0;
-    std::function<void()> onGameOver;  // runs inside GameOver, e.g. to copy the state seen
+    std::function<void()> onGameOver;  // runs inside gameOver, e.g. to copy the state seen
     std::function<void()> onRedraw;    // runs inside redrawView, to see what would be drawn
 
-    void PlaySoundEffect(std::string_view name) override { log.push_back("Sound " + std::string(name)); }
+    void playSoundEffect(std::string_view name) override { log.push_back("Sound " + std::string(name)); }
     void redrawView() override
     {
         log.push_back("Redraw");
         if (onRedraw) onRedraw();
     }
-    void DrawNumber(std::uint32_t value, int x, int y) override
+    void drawNumber(std::uint32_t value, int x, int y) override
     {
         log.push_back("Number " + std::to_string(value) + " " + std::to_string(x) + " " + std::to_string(y));
     }
-    void GameOver() override
+    void gameOver() override
     {
-        log.push_back("GameOver");
+        log.push_back("gameOver");
         if (onGameOver) onGameOver();
     }
     std::uint32_t tickCount() override { return tick; }
 };
 
-inline CellCode& At(GameState& state, int column, int row) { return state.board[playfieldIndex(column, row)]; }
-inline CellCode At(const GameState& state, int column, int row) { return state.board[playfieldIndex(column, row)]; }
+inline CellCode& at(GameState& state, int column, int row) { return state.board[playfieldIndex(column, row)]; }
+inline CellCode at(const GameState& state, int column, int row) { return state.board[playfieldIndex(column, row)]; }
 
 // A matrix holding `code` in the listed elements and -1 elsewhere.
-inline PieceMatrix MatrixOf(const std::vector<int>& cells, CellCode code)
+inline PieceMatrix matrixOf(const std::vector<int>& cells, CellCode code)
 {
     PieceMatrix m = GameState::filledMatrix(kEmptyCell);
     for (const int i : cells) m[i] = code;
@@ -52,11 +52,11 @@ inline PieceMatrix MatrixOf(const std::vector<int>& cells, CellCode code)
 }
 
 // A freshly reset well with the falling piece `kind` in the given cells at (x, y).
-inline GameState StateWithPiece(PieceKind kind, const std::vector<int>& cells, int x, int y)
+inline GameState stateWithPiece(PieceKind kind, const std::vector<int>& cells, int x, int y)
 {
     GameState s;
-    ResetPlayfield(s);
-    s.current = MatrixOf(cells, kind + 1);
+    resetPlayfield(s);
+    s.current = matrixOf(cells, kind + 1);
     s.currentKind = kind;
     s.pieceX = x;
     s.pieceY = y;
@@ -64,11 +64,11 @@ inline GameState StateWithPiece(PieceKind kind, const std::vector<int>& cells, i
 }
 
 // Fills columns 1..13 of `row` with `code`, except the listed columns which are left as they are.
-inline void FillRow(GameState& state, int row, CellCode code, std::initializer_list<int> except = {})
+inline void fillRow(GameState& state, int row, CellCode code, std::initializer_list<int> except = {})
 {
     for (int c = 1; c <= 13; ++c) {
         bool skip = false;
         for (const int e : except) skip = skip || e == c;
-        if (!skip) At(state, c, row) = code;
+        if (!skip) at(state, c, row) = code;
     }
 }

@@ -18,9 +18,9 @@ using namespace klotzfall::render;
 
 namespace {
 
-QString ResourcePath(int bitmapId) { return QStringLiteral(":/bitmaps/%1.png").arg(bitmapId); }
+QString resourcePath(int bitmapId) { return QStringLiteral(":/bitmaps/%1.png").arg(bitmapId); }
 
-const CatalogueEntry* Find(int bitmapId)
+const CatalogueEntry* find(int bitmapId)
 {
     const auto catalogue = artCatalogue();
     const auto found = std::find_if(catalogue.begin(), catalogue.end(),
@@ -48,7 +48,7 @@ TEST(ArtCatalogue, HoldsFortyDistinctIdsInTheDesignedRange)
 TEST(ArtCatalogue, EveryPictureIsCompiledInWithItsRoleSize)
 {
     for (const CatalogueEntry& e : artCatalogue()) {
-        const QImage picture(ResourcePath(e.bitmapId));
+        const QImage picture(resourcePath(e.bitmapId));
         ASSERT_FALSE(picture.isNull()) << "missing or unreadable: " << e.bitmapId;
         EXPECT_EQ(picture.size(), artRoleSize(e.role)) << "bitmap " << e.bitmapId;
     }
@@ -63,19 +63,19 @@ TEST(ArtCatalogue, NoCompiledInPictureIsOutsideTheCatalogue)
         QString name = QString(file).remove(QStringLiteral(".png"));
         if (name.endsWith(QStringLiteral("@2x"))) name.chop(3);
         const int id = name.toInt(&isNumber);
-        EXPECT_TRUE(isNumber && Find(id) != nullptr) << file.toStdString();
+        EXPECT_TRUE(isNumber && find(id) != nullptr) << file.toStdString();
     }
 }
 
 TEST(ArtCatalogue, MenuChoicesNamePicturesOfTheRightRole)
 {
     for (const Choice& c : kTilesetChoices) {
-        const CatalogueEntry* e = Find(c.value);
+        const CatalogueEntry* e = find(c.value);
         ASSERT_NE(e, nullptr) << c.value;
         EXPECT_EQ(e->role, ArtRole::TileStrip) << c.value;
     }
     for (const Choice& c : kBackgroundChoices) {
-        const CatalogueEntry* e = Find(c.value);
+        const CatalogueEntry* e = find(c.value);
         ASSERT_NE(e, nullptr) << c.value;
         EXPECT_EQ(e->role, ArtRole::BoardBackground) << c.value;
     }
@@ -98,13 +98,13 @@ TEST(ThemeArt, GivesEachThemesPictureAndBlueForAnyOtherFontColor)
 {
     for (const ThemeRow& row : kThemeTable) {
         SCOPED_TRACE(static_cast<int>(row.role));
-        EXPECT_EQ(ThemeArt(kThemeOrange, row.role), row.orange);
-        EXPECT_EQ(ThemeArt(kThemeBlue, row.role), row.blue);
-        EXPECT_EQ(ThemeArt(kThemeGreen, row.role), row.green);
+        EXPECT_EQ(themeArt(kThemeOrange, row.role), row.orange);
+        EXPECT_EQ(themeArt(kThemeBlue, row.role), row.blue);
+        EXPECT_EQ(themeArt(kThemeGreen, row.role), row.green);
         for (const int other : {0, -1, 32789, 32790, 32786, 2147483647})
-            EXPECT_EQ(ThemeArt(other, row.role), row.blue) << "fontColor " << other;
+            EXPECT_EQ(themeArt(other, row.role), row.blue) << "fontColor " << other;
         for (const int id : {row.orange, row.blue, row.green}) {
-            const CatalogueEntry* e = Find(id);
+            const CatalogueEntry* e = find(id);
             ASSERT_NE(e, nullptr) << id;
             EXPECT_EQ(e->role, row.role) << id;
         }
@@ -152,7 +152,7 @@ TEST(BlitResourceBitmap, CopiesOnlyTheRectangleFromTheTopLeftAndOnlyWhatThePictu
     dest.fill(kUntouched);
     {
         QPainter p(&dest);
-        BlitResourceBitmap(p, art, 4711, 10, 20, 20, 50);
+        blitResourceBitmap(p, art, 4711, 10, 20, 20, 50);
     }
     EXPECT_EQ(dest.pixel(10, 20), qRgb(0, 200, 0));
     EXPECT_EQ(dest.pixel(29, 29), qRgb(0, 0, 200));
@@ -172,7 +172,7 @@ TEST(BlitResourceBitmap, IsOpaqueOverAPainterInBlendingMode)
     QImage dest(10, 10, QImage::Format_RGB32);
     dest.fill(kUntouched);
     QPainter p(&dest);
-    BlitResourceBitmap(p, art, 4711, 0, 0, 5, 5);
+    blitResourceBitmap(p, art, 4711, 0, 0, 5, 5);
     EXPECT_EQ(p.compositionMode(), QPainter::CompositionMode_SourceOver) << "caller's mode is left as it was";
     p.end();
     EXPECT_EQ(dest.pixel(4, 4), qRgb(0, 0, 200));
@@ -185,7 +185,7 @@ TEST(BlitResourceBitmap, MissingPictureDrawsNothing)
     dest.fill(kUntouched);
     {
         QPainter p(&dest);
-        BlitResourceBitmap(p, art, 4711, 0, 0, 10, 10);
+        blitResourceBitmap(p, art, 4711, 0, 0, 10, 10);
     }
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 10; ++x) ASSERT_EQ(dest.pixel(x, y), kUntouched);

@@ -21,15 +21,15 @@ using namespace klotzfall::render;
 namespace {
 
 // A buffer that has shown nothing composes the whole board.
-const QImage& WholeCompose(const GameState& state, OffscreenBuffer& buffer, QImage& window, ArtCache& art)
+const QImage& wholeCompose(const GameState& state, OffscreenBuffer& buffer, QImage& window, ArtCache& art)
 {
     buffer.shown = BoardShown{};
-    DrawBoard(state, buffer, window, art);
+    drawBoard(state, buffer, window, art);
     return window;
 }
 
 // Rows of the board area where the two differ; both are RGB32, so the rows compare as bytes.
-int DifferingRows(const QImage& a, const QImage& b)
+int differingRows(const QImage& a, const QImage& b)
 {
     const QRect board = toDevice(QRect(0, 0, kBoardWidth, kBoardHeight), a.devicePixelRatio());
     int n = 0;
@@ -41,7 +41,7 @@ int DifferingRows(const QImage& a, const QImage& b)
 // One step of a seeded walk through what happens between draws: mostly the piece falling, moving
 // and turning (also across the walls and the top edge), sometimes a settled cell, a choice or the
 // pause changing.
-void Step(GameState& state, std::mt19937& rng)
+void takeStep(GameState& state, std::mt19937& rng)
 {
     const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     const int what = pick(100);
@@ -66,20 +66,20 @@ void Step(GameState& state, std::mt19937& rng)
     } else if (what < 98) {
         state.gridHidden = state.gridHidden > 0 ? 0 : 1;
     } else {
-        state.paused = state.paused == 1 ? 0 : 1;
+        state.paused = state.paused ? 0 : 1;
     }
 }
 
 // Walks seeded games through one buffer at the device pixel ratio and compares every draw with a
 // whole compose at that ratio.
-void WalkShowsWholeComposes(qreal ratio, std::initializer_list<std::uint32_t> seeds)
+void walkShowsWholeComposes(qreal ratio, std::initializer_list<std::uint32_t> seeds)
 {
     ArtCache art;
     for (const std::uint32_t seed : seeds) {
         SCOPED_TRACE(testing::Message() << "ratio " << ratio << " seed " << seed);
         std::mt19937 rng(seed);
         GameState state;
-        ResetPlayfield(state);
+        resetPlayfield(state);
         writeOrientation(state.current, kSpawnOrientations[3], 3);
         state.pieceX = 5 * kCellSize;
         OffscreenBuffer offscreen(ratio);
@@ -88,10 +88,10 @@ void WalkShowsWholeComposes(qreal ratio, std::initializer_list<std::uint32_t> se
         QImage wholeWindow = makeWindowImage(Qt::black, ratio);
         int partial = 0;
         for (int step = 0; step < 400; ++step) {
-            Step(state, rng);
-            const QRect changed = DrawBoard(state, offscreen, window, art);
+            takeStep(state, rng);
+            const QRect changed = drawBoard(state, offscreen, window, art);
             partial += !changed.isEmpty() && changed.width() < kBoardWidth;
-            ASSERT_EQ(DifferingRows(window, WholeCompose(state, wholeBuffer, wholeWindow, art)), 0)
+            ASSERT_EQ(differingRows(window, wholeCompose(state, wholeBuffer, wholeWindow, art)), 0)
                 << "step " << step << " piece at " << state.pieceX << ", " << state.pieceY << " tiles "
                 << state.tilesetId << " background " << state.backgroundId;
         }
@@ -99,16 +99,16 @@ void WalkShowsWholeComposes(qreal ratio, std::initializer_list<std::uint32_t> se
     }
 }
 
-TEST(BoardInParts, EveryDrawShowsWhatAWholeComposeShows) { WalkShowsWholeComposes(1.0, {1, 2, 3}); }
+TEST(BoardInParts, EveryDrawShowsWhatAWholeComposeShows) { walkShowsWholeComposes(1.0, {1, 2, 3}); }
 
 // On dense screens the parts are mapped to device pixels; a fractional ratio puts logical edges
 // between device pixels, where a part mapped differently from the whole would leave seams.
 TEST(BoardInParts, EveryDrawShowsWhatAWholeComposeShowsOnDenseScreens)
 {
     // One walk each keeps the run short; each ratio walks its own seed.
-    WalkShowsWholeComposes(2.0, {4});
-    WalkShowsWholeComposes(1.5, {5});
-    WalkShowsWholeComposes(1.25, {6});
+    walkShowsWholeComposes(2.0, {4});
+    walkShowsWholeComposes(1.5, {5});
+    walkShowsWholeComposes(1.25, {6});
 }
 
 }  // namespace

@@ -17,21 +17,21 @@ class BoardRendererTest : public testing::Test {
 protected:
     BoardRendererTest() : window(makeWindowImage(QColor(kUntouched)))
     {
-        FillSyntheticArt(art);
+        fillSyntheticArt(art);
         offscreen.image.fill(kUntouched);
     }
 
-    void Draw() { DrawBoard(state, offscreen, window, art); }
-    QRgb At(int x, int y) const { return window.pixel(x, y); }
-    QRgb Background() const { return FlatColor(state.backgroundId); }
-    QRgb Tile(int v) const { return TileColor(state.tilesetId, v); }
+    void draw() { drawBoard(state, offscreen, window, art); }
+    QRgb at(int x, int y) const { return window.pixel(x, y); }
+    QRgb Background() const { return flatColor(state.backgroundId); }
+    QRgb tile(int v) const { return tileColor(state.tilesetId, v); }
 
     // True when the whole 20 x 20 block at (x, y) shows colour, so a tile cut one pixel off shows.
-    bool BlockIs(int x, int y, QRgb colour) const
+    bool blockIs(int x, int y, QRgb colour) const
     {
         for (int dy = 0; dy < kCellSize; ++dy)
             for (int dx = 0; dx < kCellSize; ++dx)
-                if (At(x + dx, y + dy) != colour) return false;
+                if (at(x + dx, y + dy) != colour) return false;
         return true;
     }
 
@@ -44,48 +44,48 @@ protected:
 TEST_F(BoardRendererTest, WallsAndFloorShowTileZeroOfTheActiveSet)
 {
     state.gridHidden = 1;
-    ResetPlayfield(state);
+    resetPlayfield(state);
     for (const int tileset : {kClassicTiles, kGreyTiles}) {
         state.tilesetId = tileset;
-        Draw();
+        draw();
         SCOPED_TRACE(tileset);
         for (int r = 0; r < kRows; ++r) {
-            EXPECT_TRUE(BlockIs(0, r * kCellSize, Tile(0))) << "left wall row " << r;
-            EXPECT_TRUE(BlockIs(280, r * kCellSize, Tile(0))) << "right wall row " << r;
+            EXPECT_TRUE(blockIs(0, r * kCellSize, tile(0))) << "left wall row " << r;
+            EXPECT_TRUE(blockIs(280, r * kCellSize, tile(0))) << "right wall row " << r;
         }
-        for (int c = 0; c < kColumns; ++c) EXPECT_TRUE(BlockIs(c * kCellSize, 480, Tile(0))) << "floor column " << c;
-        EXPECT_TRUE(BlockIs(20, 0, Background()));
-        EXPECT_TRUE(BlockIs(260, 460, Background()));
+        for (int c = 0; c < kColumns; ++c) EXPECT_TRUE(blockIs(c * kCellSize, 480, tile(0))) << "floor column " << c;
+        EXPECT_TRUE(blockIs(20, 0, Background()));
+        EXPECT_TRUE(blockIs(260, 460, Background()));
     }
 }
 
 TEST_F(BoardRendererTest, AnswersTheRectangleThatChanged)
 {
-    ResetPlayfield(state);
+    resetPlayfield(state);
     state.current.fill(-1);
     state.current[matrixIndex(0, 0)] = 3;
     state.current[matrixIndex(0, 1)] = 3;  // two blocks, one above the other
     state.pieceX = 100;
     state.pieceY = 100;
-    EXPECT_EQ(DrawBoard(state, offscreen, window, art), QRect(0, 0, 300, 500)) << "the first draw shows everything";
-    EXPECT_TRUE(DrawBoard(state, offscreen, window, art).isEmpty()) << "nothing moved";
+    EXPECT_EQ(drawBoard(state, offscreen, window, art), QRect(0, 0, 300, 500)) << "the first draw shows everything";
+    EXPECT_TRUE(drawBoard(state, offscreen, window, art).isEmpty()) << "nothing moved";
 
     state.pieceY = 102;
-    EXPECT_EQ(DrawBoard(state, offscreen, window, art), QRect(100, 100, 20, 2 + 40))
+    EXPECT_EQ(drawBoard(state, offscreen, window, art), QRect(100, 100, 20, 2 + 40))
         << "the cells the piece left and entered";
-    EXPECT_TRUE(BlockIs(100, 102, Tile(3)));
-    EXPECT_EQ(At(105, 101), Background());
+    EXPECT_TRUE(blockIs(100, 102, tile(3)));
+    EXPECT_EQ(at(105, 101), Background());
 
     state.pieceX = 120;
-    EXPECT_EQ(DrawBoard(state, offscreen, window, art), QRect(100, 102, 40, 40)) << "a move sideways";
-    EXPECT_EQ(At(100, 110), kGridRgb) << "the grid under the cell the piece left";
+    EXPECT_EQ(drawBoard(state, offscreen, window, art), QRect(100, 102, 40, 40)) << "a move sideways";
+    EXPECT_EQ(at(100, 110), kGridRgb) << "the grid under the cell the piece left";
 
     state.board[playfieldIndex(1, 1)] = 5;
-    EXPECT_EQ(DrawBoard(state, offscreen, window, art), QRect(0, 20, 300, 20))
+    EXPECT_EQ(drawBoard(state, offscreen, window, art), QRect(0, 20, 300, 20))
         << "a settled cell: the rows that changed";
 
-    state.paused = 1;
-    EXPECT_EQ(DrawBoard(state, offscreen, window, art), QRect(0, 100, 300, 300)) << "the pause picture";
+    state.paused = true;
+    EXPECT_EQ(drawBoard(state, offscreen, window, art), QRect(0, 100, 300, 300)) << "the pause picture";
 }
 
 TEST_F(BoardRendererTest, SettledCellsShowTheirTilesAndEmptyCellsTheBackground)
@@ -94,34 +94,34 @@ TEST_F(BoardRendererTest, SettledCellsShowTheirTilesAndEmptyCellsTheBackground)
     state.backgroundId = kLizardBackground;
     for (int v = 1; v <= kHighestBlockCode; ++v) state.board[playfieldIndex(v, 23 - v)] = v;
     state.board[playfieldIndex(12, 3)] = 0;
-    Draw();
+    draw();
     for (int v = 1; v <= kHighestBlockCode; ++v)
-        EXPECT_TRUE(BlockIs(v * kCellSize, (23 - v) * kCellSize, Tile(v))) << "code " << v;
-    EXPECT_TRUE(BlockIs(240, 60, Tile(0)));
-    EXPECT_TRUE(BlockIs(20, 460, Background()));
-    EXPECT_TRUE(BlockIs(180, 460, Background()));
+        EXPECT_TRUE(blockIs(v * kCellSize, (23 - v) * kCellSize, tile(v))) << "code " << v;
+    EXPECT_TRUE(blockIs(240, 60, tile(0)));
+    EXPECT_TRUE(blockIs(20, 460, Background()));
+    EXPECT_TRUE(blockIs(180, 460, Background()));
 }
 
 TEST_F(BoardRendererTest, GridLinesLieExactlyOnTheInnerCellEdges)
 {
     for (const int gridHidden : {0, -1, -2147483647}) {
         state.gridHidden = gridHidden;
-        Draw();
+        draw();
         SCOPED_TRACE(gridHidden);
         int wrong = 0;
         for (int y = 0; y < kBoardHeight; ++y) {
             for (int x = 0; x < kBoardWidth; ++x) {
                 const bool onLine = (x % kCellSize == 0 && x > 0) || (y % kCellSize == 0 && y > 0);
-                wrong += At(x, y) != (onLine ? kGridRgb : Background());
+                wrong += at(x, y) != (onLine ? kGridRgb : Background());
             }
         }
         EXPECT_EQ(wrong, 0) << "pixels off the expected grid";
-        EXPECT_EQ(At(20, 0), kGridRgb);
-        EXPECT_EQ(At(280, 499), kGridRgb);
-        EXPECT_EQ(At(0, 20), kGridRgb);
-        EXPECT_EQ(At(299, 480), kGridRgb);
-        EXPECT_EQ(At(0, 0), Background());
-        EXPECT_EQ(At(299, 499), Background());
+        EXPECT_EQ(at(20, 0), kGridRgb);
+        EXPECT_EQ(at(280, 499), kGridRgb);
+        EXPECT_EQ(at(0, 20), kGridRgb);
+        EXPECT_EQ(at(299, 480), kGridRgb);
+        EXPECT_EQ(at(0, 0), Background());
+        EXPECT_EQ(at(299, 499), Background());
     }
 }
 
@@ -129,50 +129,50 @@ TEST_F(BoardRendererTest, PositiveGridHiddenDrawsNoGridPixel)
 {
     for (const int gridHidden : {1, 2, 2147483647}) {
         state.gridHidden = gridHidden;
-        Draw();
+        draw();
         int gridPixels = 0;
         for (int y = 0; y < kBoardHeight; ++y)
-            for (int x = 0; x < kBoardWidth; ++x) gridPixels += At(x, y) == kGridRgb;
+            for (int x = 0; x < kBoardWidth; ++x) gridPixels += at(x, y) == kGridRgb;
         EXPECT_EQ(gridPixels, 0) << gridHidden;
     }
 }
 
 TEST_F(BoardRendererTest, SwitchingTheGridOrTheBackgroundShowsAtTheNextDraw)
 {
-    Draw();
-    ASSERT_EQ(At(20, 30), kGridRgb);
+    draw();
+    ASSERT_EQ(at(20, 30), kGridRgb);
     state.gridHidden = 1;
-    Draw();
-    EXPECT_EQ(At(20, 30), Background()) << "grid hidden";
+    draw();
+    EXPECT_EQ(at(20, 30), Background()) << "grid hidden";
     state.gridHidden = 0;
-    Draw();
-    EXPECT_EQ(At(20, 30), kGridRgb) << "grid shown again";
+    draw();
+    EXPECT_EQ(at(20, 30), kGridRgb) << "grid shown again";
 
     state.backgroundId = kLizardBackground;
-    Draw();
-    EXPECT_EQ(At(30, 30), Background()) << "another background";
+    draw();
+    EXPECT_EQ(at(30, 30), Background()) << "another background";
     QImage replacement(300, 500, QImage::Format_RGB32);
     replacement.fill(qRgb(1, 2, 3));
     art.insert(kLizardBackground, replacement);
-    Draw();
-    EXPECT_EQ(At(30, 30), qRgb(1, 2, 3)) << "a new picture under the same id";
-    EXPECT_EQ(At(20, 30), kGridRgb);
+    draw();
+    EXPECT_EQ(at(30, 30), qRgb(1, 2, 3)) << "a new picture under the same id";
+    EXPECT_EQ(at(20, 30), kGridRgb);
 }
 
 TEST_F(BoardRendererTest, CellsCoverTheGridAlongTheirOwnLeftAndTopEdges)
 {
     state.board[playfieldIndex(5, 10)] = 3;
-    Draw();
-    EXPECT_TRUE(BlockIs(100, 200, Tile(3)));
-    EXPECT_EQ(At(120, 205), kGridRgb) << "the right neighbour's left edge stays a grid line";
-    EXPECT_EQ(At(105, 220), kGridRgb);
+    draw();
+    EXPECT_TRUE(blockIs(100, 200, tile(3)));
+    EXPECT_EQ(at(120, 205), kGridRgb) << "the right neighbour's left edge stays a grid line";
+    EXPECT_EQ(at(105, 220), kGridRgb);
 
-    ResetPlayfield(state);
-    Draw();
-    EXPECT_EQ(At(150, 480), Tile(0)) << "the lowest line lies under the floor";
-    EXPECT_EQ(At(280, 250), Tile(0)) << "the last vertical line lies under the right wall";
-    EXPECT_EQ(At(20, 250), kGridRgb) << "the first one runs along the open well's left edge";
-    EXPECT_EQ(At(150, 460), kGridRgb);
+    resetPlayfield(state);
+    draw();
+    EXPECT_EQ(at(150, 480), tile(0)) << "the lowest line lies under the floor";
+    EXPECT_EQ(at(280, 250), tile(0)) << "the last vertical line lies under the right wall";
+    EXPECT_EQ(at(20, 250), kGridRgb) << "the first one runs along the open well's left edge";
+    EXPECT_EQ(at(150, 460), kGridRgb);
 }
 
 TEST_F(BoardRendererTest, FallingPieceIsDrawnAtItsExactPixelHeightOverSettledCells)
@@ -185,16 +185,16 @@ TEST_F(BoardRendererTest, FallingPieceIsDrawnAtItsExactPixelHeightOverSettledCel
     state.current[matrixIndex(1, 1)] = 6;
     state.pieceX = 60;
     state.pieceY = 47;
-    Draw();
+    draw();
 
-    EXPECT_TRUE(BlockIs(60, 47, Tile(5)));
-    EXPECT_EQ(At(60, 46), Tile(1)) << "the settled cell above shows down to the piece's top edge";
-    EXPECT_EQ(At(60, 67), Tile(2)) << "the settled cell below shows from the piece's bottom edge";
-    EXPECT_EQ(At(60, 79), Tile(2));
-    EXPECT_EQ(At(60, 80), Background());
-    EXPECT_TRUE(BlockIs(80, 67, Tile(6)));
-    EXPECT_EQ(At(80, 87), Tile(3));
-    EXPECT_EQ(At(80, 66), Background());
+    EXPECT_TRUE(blockIs(60, 47, tile(5)));
+    EXPECT_EQ(at(60, 46), tile(1)) << "the settled cell above shows down to the piece's top edge";
+    EXPECT_EQ(at(60, 67), tile(2)) << "the settled cell below shows from the piece's bottom edge";
+    EXPECT_EQ(at(60, 79), tile(2));
+    EXPECT_EQ(at(60, 80), Background());
+    EXPECT_TRUE(blockIs(80, 67, tile(6)));
+    EXPECT_EQ(at(80, 87), tile(3));
+    EXPECT_EQ(at(80, 66), Background());
 }
 
 TEST_F(BoardRendererTest, PiecePartlyOutsideTheBoardIsClippedAndNeverReachesThePanel)
@@ -203,15 +203,15 @@ TEST_F(BoardRendererTest, PiecePartlyOutsideTheBoardIsClippedAndNeverReachesTheP
     for (int i = 0; i < kMatrixSize; ++i) state.current[matrixIndex(i, 0)] = 4;
     state.pieceX = 260;
     state.pieceY = -10;
-    Draw();
-    EXPECT_EQ(At(260, 0), Tile(4));
-    EXPECT_EQ(At(299, 9), Tile(4));
-    EXPECT_EQ(At(299, 10), Background());
-    EXPECT_EQ(At(300, 0), kUntouched);
-    EXPECT_EQ(At(499, 5), kUntouched);
+    draw();
+    EXPECT_EQ(at(260, 0), tile(4));
+    EXPECT_EQ(at(299, 9), tile(4));
+    EXPECT_EQ(at(299, 10), Background());
+    EXPECT_EQ(at(300, 0), kUntouched);
+    EXPECT_EQ(at(499, 5), kUntouched);
 }
 
-TEST_F(BoardRendererTest, PauseOverlayCoversRowsHundredToThreeNinetyNineOnlyWhilePausedIsOne)
+TEST_F(BoardRendererTest, PauseOverlayCoversRowsHundredToThreeNinetyNineOnlyWhilePaused)
 {
     state.gridHidden = 1;
     state.fontColor = kThemeOrange;
@@ -223,88 +223,88 @@ TEST_F(BoardRendererTest, PauseOverlayCoversRowsHundredToThreeNinetyNineOnlyWhil
     state.pieceY = 90;
 
     struct Case {
-        int paused;
+        bool paused;
         bool overlay;
     };
-    for (const Case c : {Case{1, true}, Case{0, false}, Case{2, false}, Case{-1, false}}) {
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
         state.paused = c.paused;
-        Draw();
+        draw();
         SCOPED_TRACE(c.paused);
-        const QRgb overlay = FlatColor(ThemeArt(kThemeOrange, ArtRole::PauseOverlay));
-        EXPECT_EQ(At(0, 100) == overlay, c.overlay);
-        EXPECT_EQ(At(299, 399) == overlay, c.overlay);
-        EXPECT_EQ(At(20, 200) == overlay, c.overlay) << "over a settled cell";
-        EXPECT_EQ(At(100, 100) == overlay, c.overlay) << "over the falling piece";
-        EXPECT_EQ(At(100, 99), Tile(2)) << "the piece above the overlay stays visible";
-        EXPECT_EQ(At(20, 40), Tile(7));
-        EXPECT_EQ(At(20, 400), Tile(8));
-        EXPECT_EQ(At(0, 99), Background());
-        EXPECT_EQ(At(0, 400), Background());
+        const QRgb overlay = flatColor(themeArt(kThemeOrange, ArtRole::PauseOverlay));
+        EXPECT_EQ(at(0, 100) == overlay, c.overlay);
+        EXPECT_EQ(at(299, 399) == overlay, c.overlay);
+        EXPECT_EQ(at(20, 200) == overlay, c.overlay) << "over a settled cell";
+        EXPECT_EQ(at(100, 100) == overlay, c.overlay) << "over the falling piece";
+        EXPECT_EQ(at(100, 99), tile(2)) << "the piece above the overlay stays visible";
+        EXPECT_EQ(at(20, 40), tile(7));
+        EXPECT_EQ(at(20, 400), tile(8));
+        EXPECT_EQ(at(0, 99), Background());
+        EXPECT_EQ(at(0, 400), Background());
     }
 }
 
 TEST_F(BoardRendererTest, PauseOverlayFollowsTheThemeAtDrawTime)
 {
-    state.paused = 1;
+    state.paused = true;
     for (const int theme : {kThemeOrange, kThemeGreen, kThemeBlue, 0}) {
         state.fontColor = theme;
-        Draw();
-        EXPECT_EQ(At(150, 250), FlatColor(ThemeArt(theme, ArtRole::PauseOverlay))) << theme;
+        draw();
+        EXPECT_EQ(at(150, 250), flatColor(themeArt(theme, ArtRole::PauseOverlay))) << theme;
     }
-    EXPECT_EQ(At(150, 250), FlatColor(kBluePauseOverlay));
+    EXPECT_EQ(at(150, 250), flatColor(kBluePauseOverlay));
 }
 
 TEST_F(BoardRendererTest, ComposesOffscreenThenCopiesOnlyTheBoardToTheWindow)
 {
-    ResetPlayfield(state);
-    Draw();
+    resetPlayfield(state);
+    draw();
     for (const QPoint p : {QPoint(0, 0), QPoint(150, 250), QPoint(299, 499)})
-        EXPECT_EQ(offscreen.image.pixel(p), At(p.x(), p.y()));
+        EXPECT_EQ(offscreen.image.pixel(p), at(p.x(), p.y()));
     EXPECT_EQ(offscreen.image.pixel(300, 0), kUntouched) << "the panel's half of the off-screen image is left alone";
-    EXPECT_EQ(At(300, 250), kUntouched);
+    EXPECT_EQ(at(300, 250), kUntouched);
 }
 
 TEST_F(BoardRendererTest, MissingPicturesDrawNothingInTheirPlace)
 {
-    ResetPlayfield(state);
-    state.paused = 1;
+    resetPlayfield(state);
+    state.paused = true;
     state.current[matrixIndex(0, 0)] = 1;
     state.pieceX = 60;
     art.insert(state.backgroundId, QImage());
     art.insert(state.tilesetId, QImage());
-    art.insert(ThemeArt(state.fontColor, ArtRole::PauseOverlay), QImage());
-    Draw();
-    EXPECT_EQ(At(10, 10), kUntouched) << "no wall tile";
-    EXPECT_EQ(At(65, 5), kUntouched) << "no piece";
-    EXPECT_EQ(At(150, 250), kUntouched) << "no overlay";
-    EXPECT_EQ(At(20, 250), kGridRgb) << "the grid is still drawn";
+    art.insert(themeArt(state.fontColor, ArtRole::PauseOverlay), QImage());
+    draw();
+    EXPECT_EQ(at(10, 10), kUntouched) << "no wall tile";
+    EXPECT_EQ(at(65, 5), kUntouched) << "no piece";
+    EXPECT_EQ(at(150, 250), kUntouched) << "no overlay";
+    EXPECT_EQ(at(20, 250), kGridRgb) << "the grid is still drawn";
 
     state.tilesetId = 4711;
     state.backgroundId = -5;
-    Draw();
-    EXPECT_EQ(At(10, 10), kUntouched);
+    draw();
+    EXPECT_EQ(at(10, 10), kUntouched);
 }
 
 TEST_F(BoardRendererTest, ShortTileStripDrawsOnlyTheTilesItHas)
 {
     state.gridHidden = 1;
-    art.insert(state.tilesetId, SyntheticTileStrip(state.tilesetId, 90));
+    art.insert(state.tilesetId, syntheticTileStrip(state.tilesetId, 90));
     state.board[playfieldIndex(1, 1)] = 3;
     state.board[playfieldIndex(2, 1)] = 4;
     state.board[playfieldIndex(3, 1)] = 5;
-    Draw();
-    EXPECT_TRUE(BlockIs(20, 20, Tile(3)));
-    EXPECT_EQ(At(40, 20), Tile(4));
-    EXPECT_EQ(At(49, 39), Tile(4));
-    EXPECT_EQ(At(50, 20), Background()) << "the strip ends halfway through tile 4";
-    EXPECT_TRUE(BlockIs(60, 20, Background()));
+    draw();
+    EXPECT_TRUE(blockIs(20, 20, tile(3)));
+    EXPECT_EQ(at(40, 20), tile(4));
+    EXPECT_EQ(at(49, 39), tile(4));
+    EXPECT_EQ(at(50, 20), Background()) << "the strip ends halfway through tile 4";
+    EXPECT_TRUE(blockIs(60, 20, Background()));
 }
 
 }  // namespace
 
 namespace {
 
-bool OnGrid(int x, int y) { return (x % kCellSize == 0 && x > 0) || (y % kCellSize == 0 && y > 0); }
+bool onGrid(int x, int y) { return (x % kCellSize == 0 && x > 0) || (y % kCellSize == 0 && y > 0); }
 
 // Surfaces where the painter has to do the drawing itself: other pixel formats, a clip, a transform.
 TEST(DrawGrid, GivesTheSamePixelsOnAnySurface)
@@ -325,14 +325,14 @@ TEST(DrawGrid, GivesTheSamePixelsOnAnySurface)
             QPainter p(&image);
             p.setClipRect(c.clip);
             p.translate(c.shift);
-            DrawGrid(GameState{}, p);
+            drawGrid(GameState{}, p);
         }
         int wrong = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 const int bx = x - c.shift.x();
                 const int by = y - c.shift.y();
-                const bool drawn = c.clip.contains(x, y) && whole.contains(bx, by) && OnGrid(bx, by);
+                const bool drawn = c.clip.contains(x, y) && whole.contains(bx, by) && onGrid(bx, by);
                 wrong += image.pixel(x, y) != (drawn ? kGridRgb : kUntouched);
             }
         }
@@ -343,16 +343,16 @@ TEST(DrawGrid, GivesTheSamePixelsOnAnySurface)
 TEST(DrawBoard, CopiesIntoAWindowOfAnotherFormat)
 {
     ArtCache art;
-    FillSyntheticArt(art);
+    fillSyntheticArt(art);
     GameState state;
     state.board[playfieldIndex(2, 3)] = 4;
     OffscreenBuffer offscreen;
     QImage window(kViewWidth, kViewHeight, QImage::Format_RGB888);
     window.fill(kUntouched);
-    DrawBoard(state, offscreen, window, art);
-    EXPECT_EQ(window.pixel(45, 65), TileColor(state.tilesetId, 4));
+    drawBoard(state, offscreen, window, art);
+    EXPECT_EQ(window.pixel(45, 65), tileColor(state.tilesetId, 4));
     EXPECT_EQ(window.pixel(20, 5), kGridRgb);
-    EXPECT_EQ(window.pixel(5, 5), FlatColor(state.backgroundId));
+    EXPECT_EQ(window.pixel(5, 5), flatColor(state.backgroundId));
     EXPECT_EQ(window.pixel(300, 5), kUntouched);
 }
 

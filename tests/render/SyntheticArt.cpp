@@ -4,13 +4,13 @@
 
 using namespace klotzfall::render;
 
-QRgb TileColor(int tilesetId, int v) { return qRgb(tilesetId - 100, 10 + 20 * v, 7); }
-QRgb DigitColor(int stripId, int d) { return qRgb(stripId - 100, 30 + 20 * d, 200); }
-QRgb FlatColor(int bitmapId) { return qRgb(bitmapId - 100, 160, 240); }
+QRgb tileColor(int tilesetId, int v) { return qRgb(tilesetId - 100, 10 + 20 * v, 7); }
+QRgb digitColor(int stripId, int d) { return qRgb(stripId - 100, 30 + 20 * d, 200); }
+QRgb flatColor(int bitmapId) { return qRgb(bitmapId - 100, 160, 240); }
 
 namespace {
 
-QImage Strip(QSize size, int cellWidth, QRgb (*color)(int, int), int id)
+QImage strip(QSize size, int cellWidth, QRgb (*color)(int, int), int id)
 {
     QImage strip(size, QImage::Format_RGB32);
     QPainter p(&strip);
@@ -21,22 +21,22 @@ QImage Strip(QSize size, int cellWidth, QRgb (*color)(int, int), int id)
 
 }  // namespace
 
-QImage SyntheticTileStrip(int tilesetId, int width)
+QImage syntheticTileStrip(int tilesetId, int width)
 {
-    return Strip(QSize(width, kTileSize), kTileSize, TileColor, tilesetId);
+    return strip(QSize(width, kTileSize), kTileSize, tileColor, tilesetId);
 }
 
-void FillSyntheticArt(ArtCache& art)
+void fillSyntheticArt(ArtCache& art)
 {
     for (const CatalogueEntry& entry : artCatalogue()) {
         const QSize size = artRoleSize(entry.role);
         if (entry.role == ArtRole::TileStrip) {
-            art.insert(entry.bitmapId, Strip(size, kTileSize, TileColor, entry.bitmapId));
+            art.insert(entry.bitmapId, strip(size, kTileSize, tileColor, entry.bitmapId));
         } else if (entry.role == ArtRole::DigitStrip) {
-            art.insert(entry.bitmapId, Strip(size, kDigitSize, DigitColor, entry.bitmapId));
+            art.insert(entry.bitmapId, strip(size, kDigitSize, digitColor, entry.bitmapId));
         } else {
             QImage flat(size, QImage::Format_RGB32);
-            flat.fill(FlatColor(entry.bitmapId));
+            flat.fill(flatColor(entry.bitmapId));
             art.insert(entry.bitmapId, flat);
         }
     }

@@ -9,15 +9,15 @@
 
 using namespace klotzfall::render;
 
-QRgb TileColor(int tilesetId, int v);
-QRgb DigitColor(int stripId, int d);
-QRgb FlatColor(int bitmapId);
+QRgb tileColor(int tilesetId, int v);
+QRgb digitColor(int stripId, int d);
+QRgb flatColor(int bitmapId);
 
 // A tile strip of ten flat tiles, trimmed to width pixels.
-QImage SyntheticTileStrip(int tilesetId, int width = 200);
+QImage syntheticTileStrip(int tilesetId, int width = 200);
 
 // Puts a stand-in of the right size for every catalogue entry into art.
-void FillSyntheticArt(ArtCache& art);
+void fillSyntheticArt(ArtCache& art);
 
 constexpr QRgb kGridRgb = qRgb(164, 97, 43);
 constexpr QRgb kUntouched = qRgb(255, 0, 255);

@@ -34,7 +34,7 @@ TEST_P(StoreBestScoreTest, StoresOnlyAScoreAboveTheBestTakenUnsigned)
     SettingsStore store;
     int plays = 0;
     QByteArrayList linesWhenPlayed;
-    const bool stored = StoreBestScore(c.score, store, [&] {
+    const bool stored = storeBestScore(c.score, store, [&] {
         ++plays;
         linesWhenPlayed = folder.confLines();
     });
@@ -97,7 +97,7 @@ TEST(ReadBestScoreTest, ReadsTheStoredNumberOrZero)
         SettingsFolder folder;
         folder.writeConf(c.stored ? QByteArray("[General]\nBest=\"") + *c.stored + "\"\n" : QByteArray());
         SettingsStore store;
-        EXPECT_EQ(ReadBestScore(store), c.expected);
+        EXPECT_EQ(readBestScore(store), c.expected);
     }
 }
 
@@ -105,8 +105,8 @@ TEST(StoreBestScoreTest, WithoutASoundStillStores)
 {
     SettingsFolder folder;
     SettingsStore store;
-    EXPECT_TRUE(StoreBestScore(30, store, {}));
-    EXPECT_EQ(ReadBestScore(store), 30);
+    EXPECT_TRUE(storeBestScore(30, store, {}));
+    EXPECT_EQ(readBestScore(store), 30);
 }
 
 }  // namespace

@@ -41,10 +41,10 @@ TEST(HostileFileTest, AFifoIsNeitherReadNorReplaced)
         EXPECT_TRUE(finishesWithin(10000, [] {
             SettingsStore store;
             GameState state;
-            LoadSettings(state, store);
-            store.WriteSetting("Tileset", "3");
-            return state.tilesetId == GameState().tilesetId && StoreBestScore(10, store, {}) &&
-                   store.ReadSetting("Tileset") == std::nullopt;
+            loadSettings(state, store);
+            store.writeSetting("Tileset", "3");
+            return state.tilesetId == GameState().tilesetId && storeBestScore(10, store, {}) &&
+                   store.readSetting("Tileset") == std::nullopt;
         }));
         EXPECT_TRUE(isFifo(fifo));
         if (throughLink) {
@@ -65,14 +65,14 @@ TEST(HostileFileTest, ALinkToADeviceNodeIsNeverReplaced)
     ASSERT_TRUE(QFile::link(node, folder.confPath()));
 
     SettingsStore store;
-    store.WriteSetting("Tileset", "3");
-    EXPECT_TRUE(StoreBestScore(10, store, {}));
+    store.writeSetting("Tileset", "3");
+    EXPECT_TRUE(storeBestScore(10, store, {}));
 
     struct stat status {};
     ASSERT_EQ(::lstat(QFile::encodeName(node).constData(), &status), 0);
     EXPECT_TRUE(S_ISCHR(status.st_mode));
     EXPECT_TRUE(QFileInfo(folder.confPath()).isSymLink());
-    EXPECT_EQ(store.ReadSetting("Tileset"), std::nullopt);
+    EXPECT_EQ(store.readSetting("Tileset"), std::nullopt);
 }
 
 // A 100 MB settings file counts as damaged: reads find nothing (its Tileset=5 is never parsed), and
@@ -92,12 +92,12 @@ TEST(HostileFileTest, AHugeFileIsNotReadAndIsStartedAfresh)
     }
     SettingsStore store;
     GameState state;
-    LoadSettings(state, store);
+    loadSettings(state, store);
     EXPECT_EQ(state.tilesetId, GameState().tilesetId);
 
-    store.WriteSetting("FontColor", "1");
+    store.writeSetting("FontColor", "1");
     EXPECT_EQ(folder.confLines(), (QByteArrayList{"[General]", "FontColor=1"}));
-    EXPECT_EQ(store.ReadSetting("FontColor"), 1);
+    EXPECT_EQ(store.readSetting("FontColor"), 1);
 }
 
 // A serialized value whose stream claims gigabytes (found by the fuzzer): it is never parsed, so
@@ -112,11 +112,11 @@ TEST(HostileFileTest, ASerializedValueIsNeverParsed)
                                "YW50KFwwXDBcMFx0MlwwXDBcMKSHMSkKQmVzdD1ASW52cWxpZCgpCg=="));
     SettingsStore store;
     GameState state;
-    LoadSettings(state, store);
+    loadSettings(state, store);
     EXPECT_EQ(state.fontColor, GameState().fontColor);
-    EXPECT_EQ(store.ReadSetting("FontColor"), std::nullopt);
-    EXPECT_EQ(store.ReadSetting("Best"), std::nullopt);
-    store.WriteSetting("Tileset", "2");
+    EXPECT_EQ(store.readSetting("FontColor"), std::nullopt);
+    EXPECT_EQ(store.readSetting("Best"), std::nullopt);
+    store.writeSetting("Tileset", "2");
     EXPECT_EQ(folder.confLines(), (QByteArrayList{"[General]", "MAINFON=1, 2", "TileseisPaintResh=(3)", "Tileset=2"}));
 }
 
@@ -142,18 +142,18 @@ TEST_P(SpelledMarkerTest, NothingIsReadForTheKeyAndAWriteLeavesAFileThatReadsBac
     folder.writeConf("[General]\nTileset=3\nFontColor=" + GetParam().value + "\nSoundOn=1\n");
     {
         SettingsStore store;
-        EXPECT_EQ(store.ReadSetting("FontColor"), std::nullopt);
-        EXPECT_EQ(store.ReadSetting("Tileset"), 3);
-        EXPECT_EQ(store.ReadSetting("SoundOn"), 1);
-        store.WriteSetting("MAINFON", "0");
+        EXPECT_EQ(store.readSetting("FontColor"), std::nullopt);
+        EXPECT_EQ(store.readSetting("Tileset"), 3);
+        EXPECT_EQ(store.readSetting("SoundOn"), 1);
+        store.writeSetting("MAINFON", "0");
     }
     EXPECT_EQ(folder.confLines(), (QByteArrayList{"[General]", "MAINFON=0", "SoundOn=1", "Tileset=3"}));
     QSettings::Status status = QSettings::AccessError;
     EXPECT_EQ(folder.valueOnDisk("Tileset", &status), QVariant(QStringLiteral("3")));
     EXPECT_EQ(status, QSettings::NoError);
     SettingsStore nextRun;
-    EXPECT_EQ(nextRun.ReadSetting("MAINFON"), 0);
-    EXPECT_EQ(nextRun.ReadSetting("FontColor"), std::nullopt);
+    EXPECT_EQ(nextRun.readSetting("MAINFON"), 0);
+    EXPECT_EQ(nextRun.readSetting("FontColor"), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Spellings, SpelledMarkerTest,
@@ -185,9 +185,9 @@ TEST(HostileFileTest, OnlyTheUsersOwnFileIsRead)
     orgWide.close();
 
     SettingsStore store;
-    EXPECT_EQ(store.ReadSetting("MAINFON"), std::nullopt);
-    EXPECT_TRUE(StoreBestScore(10, store, {}));
-    EXPECT_EQ(ReadBestScore(store), 10);
+    EXPECT_EQ(store.readSetting("MAINFON"), std::nullopt);
+    EXPECT_TRUE(storeBestScore(10, store, {}));
+    EXPECT_EQ(readBestScore(store), 10);
 }
 
 }  // namespace

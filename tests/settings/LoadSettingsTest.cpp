@@ -66,7 +66,7 @@ TEST_P(LoadSettingsFromFileTest, LandsEveryFieldByTheTable)
 
     SettingsStore store;
     GameState state;
-    LoadSettings(state, store);
+    loadSettings(state, store);
     EXPECT_EQ(loadedFields(state), c.expected);
 }
 
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
 class MapReader final : public SettingsReader {
 public:
     explicit MapReader(std::map<std::string, std::int32_t> values) : values_(std::move(values)) {}
-    std::optional<std::int32_t> ReadSetting(std::string_view key) override
+    std::optional<std::int32_t> readSetting(std::string_view key) override
     {
         asked.emplace_back(key);
         const auto it = values_.find(std::string(key));
@@ -142,7 +142,7 @@ TEST(LoadSettingsTest, ReadsTheSixKeysInOrderAndAnAbsentKeyLeavesItsField)
     state.backgroundId = 131;
     state.soundOff = 5;
     MapReader store({{"Tileset", 9}, {"FontColor", 1}});
-    LoadSettings(state, store);
+    loadSettings(state, store);
 
     EXPECT_EQ(store.asked,
               (std::vector<std::string>{"Tileset", "FontColor", "MAINFON", "isPaintResh", "isShowNext", "SoundOn"}));
@@ -188,18 +188,18 @@ TEST(LoadSettingsTest, DamagedFilesLoadKnownValuesAndAWriteRepairsThem)
         {
             SettingsStore store;
             GameState state;
-            LoadSettings(state, store);
+            loadSettings(state, store);
             EXPECT_TRUE(knows(kTilesetGroup, state.tilesetId)) << state.tilesetId;
             EXPECT_TRUE(knows(kThemeGroup, state.fontColor)) << state.fontColor;
             EXPECT_TRUE(knows(kBackgroundGroup, state.backgroundId)) << state.backgroundId;
-            ReadBestScore(store);
-            store.WriteSetting("MAINFON", "0");
+            readBestScore(store);
+            store.writeSetting("MAINFON", "0");
         }
         QSettings::Status status = QSettings::AccessError;
         EXPECT_EQ(folder.valueOnDisk("MAINFON", &status), QVariant(QStringLiteral("0")));
         EXPECT_EQ(status, QSettings::NoError);
         SettingsStore store;
-        EXPECT_EQ(store.ReadSetting("MAINFON"), 0);
+        EXPECT_EQ(store.readSetting("MAINFON"), 0);
     }
 }
 

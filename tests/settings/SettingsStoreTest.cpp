@@ -35,7 +35,7 @@ TEST(SettingsStoreTest, EachWriteLeavesOneDecimalTextLinePerKey)
     SettingsFolder folder;
     ASSERT_TRUE(folder.isValid());
     SettingsStore store;
-    for (const Write& w : writes) store.WriteSetting(w.key, w.text);
+    for (const Write& w : writes) store.writeSetting(w.key, w.text);
 
     EXPECT_EQ(folder.confLines(),
               (QByteArrayList{"[General]", "Best=4711", "FontColor=1", "MAINFON=3", "SoundOn=0", "Tileset=0"}));
@@ -46,14 +46,14 @@ TEST(SettingsStoreTest, EveryWriteReachesTheDiskAtOnce)
 {
     SettingsFolder folder;
     SettingsStore store;
-    store.WriteSetting("Tileset", "4");
+    store.writeSetting("Tileset", "4");
     EXPECT_EQ(folder.valueOnDisk("Tileset"), QVariant(QStringLiteral("4")));
-    store.WriteSetting("Tileset", "6");
+    store.writeSetting("Tileset", "6");
     EXPECT_EQ(folder.valueOnDisk("Tileset"), QVariant(QStringLiteral("6")));
 
     SettingsStore nextRun;
     GameState state;
-    LoadSettings(state, nextRun);
+    loadSettings(state, nextRun);
     EXPECT_EQ(state.tilesetId, 149);
 }
 
@@ -62,10 +62,10 @@ TEST(SettingsStoreTest, ReadsWhatAnotherCopyWroteSince)
     SettingsFolder folder;
     folder.writeConf("[General]\nBest=10\n");
     SettingsStore store;
-    ASSERT_EQ(ReadBestScore(store), 10);
+    ASSERT_EQ(readBestScore(store), 10);
     // A different size, so the change shows even within the same millisecond.
     folder.writeConf("[General]\nBest=12345\n");
-    EXPECT_EQ(ReadBestScore(store), 12345);
+    EXPECT_EQ(readBestScore(store), 12345);
 }
 
 // The settings folder cannot be created: a plain file stands where it belongs. Nothing is stored,
@@ -78,14 +78,14 @@ TEST(SettingsStoreTest, AFolderThatCannotBeCreatedAbsorbsEveryWrite)
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     }
     SettingsStore store;
-    store.WriteSetting("Tileset", "3");
-    EXPECT_FALSE(StoreBestScore(0, store, {}));
-    EXPECT_TRUE(StoreBestScore(50, store, {})) << "a greater score counts as stored even when the write fails";
+    store.writeSetting("Tileset", "3");
+    EXPECT_FALSE(storeBestScore(0, store, {}));
+    EXPECT_TRUE(storeBestScore(50, store, {})) << "a greater score counts as stored even when the write fails";
 
-    EXPECT_EQ(store.ReadSetting("Tileset"), std::nullopt);
-    EXPECT_EQ(ReadBestScore(store), 0);
+    EXPECT_EQ(store.readSetting("Tileset"), std::nullopt);
+    EXPECT_EQ(readBestScore(store), 0);
     GameState state;
-    LoadSettings(state, store);
+    loadSettings(state, store);
     EXPECT_EQ(state.tilesetId, 130);
     EXPECT_TRUE(QFileInfo(folder.folderPath()).isFile());
 }
@@ -108,11 +108,11 @@ TEST(SettingsStoreTest, AReadOnlyFolderKeepsTheStoredValues)
         if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) return false;
         if (::access(folder.folderPath().toLocal8Bit().constData(), W_OK) == 0) return false;
         SettingsStore store;
-        store.WriteSetting("Tileset", "8");
-        const bool stored = StoreBestScore(90, store, {});
+        store.writeSetting("Tileset", "8");
+        const bool stored = storeBestScore(90, store, {});
         GameState state;
-        LoadSettings(state, store);
-        return stored && state.tilesetId == 145 && ReadBestScore(store) == 70;
+        loadSettings(state, store);
+        return stored && state.tilesetId == 145 && readBestScore(store) == 70;
     })) << "a failed write must count the best score as stored and leave what is read as it was";
     EXPECT_EQ(folder.confBytes(), before);
     QFile::setPermissions(folder.folderPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -123,21 +123,21 @@ TEST(SettingsStoreTest, AFailedWriteLeavesTheFileAndWhatIsReadUnchanged)
     SettingsFolder folder;
     folder.writeConf("[General]\nBest=100\n");
     SettingsStore store;
-    ASSERT_EQ(ReadBestScore(store), 100);
+    ASSERT_EQ(readBestScore(store), 100);
     const QByteArray before = folder.confBytes();
     {
         FileSizeLimit limit;
-        EXPECT_TRUE(StoreBestScore(2000, store, {}));
-        store.WriteSetting("MAINFON", "0");
+        EXPECT_TRUE(storeBestScore(2000, store, {}));
+        store.writeSetting("MAINFON", "0");
     }
     EXPECT_EQ(folder.confBytes(), before);
-    EXPECT_EQ(ReadBestScore(store), 100);
-    EXPECT_EQ(store.ReadSetting("MAINFON"), std::nullopt);
+    EXPECT_EQ(readBestScore(store), 100);
+    EXPECT_EQ(store.readSetting("MAINFON"), std::nullopt);
     SettingsStore another;
-    EXPECT_EQ(ReadBestScore(another), 100);
+    EXPECT_EQ(readBestScore(another), 100);
 
     // The failed values must not ride along with the next write that succeeds.
-    store.WriteSetting("Tileset", "3");
+    store.writeSetting("Tileset", "3");
     EXPECT_EQ(folder.confLines(), (QByteArrayList{"[General]", "Best=100", "Tileset=3"}));
 }
 
@@ -172,12 +172,12 @@ TEST_P(StuckLockTest, AWriteNeverWaitsLongForALockFile)
 
     EXPECT_TRUE(finishesWithin(15000, [] {
         SettingsStore store;
-        store.WriteSetting("Tileset", "5");
+        store.writeSetting("Tileset", "5");
         return true;
     }));
     EXPECT_EQ(folder.valueOnDisk("Tileset"), QVariant(QString::fromLatin1(c.writeLands ? "5" : "2")));
     SettingsStore store;
-    EXPECT_EQ(store.ReadSetting("Tileset"), c.writeLands ? 5 : 2);
+    EXPECT_EQ(store.readSetting("Tileset"), c.writeLands ? 5 : 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(

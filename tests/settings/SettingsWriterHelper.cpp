@@ -42,18 +42,18 @@ int main(int argc, char** argv)
     SettingsStore store;
 
     if (command == "pad") {
-        if (!store.ReadSetting("Pad")) store.WriteSetting("Pad", std::string(std::strtoul(argv[3], nullptr, 10), 'p'));
-        std::int32_t best = ReadBestScore(store);
-        store.WriteSetting("Best", std::to_string(++best));
+        if (!store.readSetting("Pad")) store.writeSetting("Pad", std::string(std::strtoul(argv[3], nullptr, 10), 'p'));
+        std::int32_t best = readBestScore(store);
+        store.writeSetting("Best", std::to_string(++best));
         std::cout << "ready " << best << std::endl;
-        for (;;) store.WriteSetting("Best", std::to_string(++best));
+        for (;;) store.writeSetting("Best", std::to_string(++best));
     }
     if (command == "store") {
-        std::cout << (StoreBestScore(std::atoi(argv[3]), store, {}) ? "stored" : "kept") << std::endl;
+        std::cout << (storeBestScore(std::atoi(argv[3]), store, {}) ? "stored" : "kept") << std::endl;
         return 0;
     }
     if (command == "write" && argc == 5) {
-        store.WriteSetting(argv[3], argv[4]);
+        store.writeSetting(argv[3], argv[4]);
         return 0;
     }
     if (command == "race") {
@@ -69,8 +69,8 @@ int main(int argc, char** argv)
         for (int i = 1; i <= count; ++i) {
             // Close to the other copy's scores but now above, now below them.
             const int score = 10 * i + noise(random);
-            if (StoreBestScore(score, store, {})) highest = std::max(highest, score);
-            const std::int32_t best = ReadBestScore(store);
+            if (storeBestScore(score, store, {})) highest = std::max(highest, score);
+            const std::int32_t best = readBestScore(store);
             if (best < highest) ++lower;
             highest = std::max(highest, best);
         }

@@ -47,19 +47,19 @@ TEST(TwoCopiesTest, AFailedWriteLeavesNothingForALaterWriteToCarryOut)
     SettingsFolder folder;
     folder.writeConf("[General]\nBest=100\n");
     SettingsStore copyA;
-    ASSERT_EQ(ReadBestScore(copyA), 100);
+    ASSERT_EQ(readBestScore(copyA), 100);
     {
         FileSizeLimit limit;
-        EXPECT_TRUE(StoreBestScore(300, copyA, {}));
+        EXPECT_TRUE(storeBestScore(300, copyA, {}));
     }
     ASSERT_EQ(folder.valueOnDisk(QStringLiteral("Best")), QVariant(QStringLiteral("100")));
 
     EXPECT_EQ(runOtherCopy({folder.root(), QStringLiteral("store"), QStringLiteral("900")}), "stored");
     ASSERT_EQ(folder.valueOnDisk(QStringLiteral("Best")), QVariant(QStringLiteral("900")));
 
-    copyA.WriteSetting("SoundOn", "1");
+    copyA.writeSetting("SoundOn", "1");
     EXPECT_EQ(folder.confLines(), (QByteArrayList{"[General]", "Best=900", "SoundOn=1"}));
-    EXPECT_EQ(ReadBestScore(copyA), 900);
+    EXPECT_EQ(readBestScore(copyA), 900);
 }
 
 // The Best line of the file as it is on disk now, or -1.

@@ -11,9 +11,9 @@
 #include "ShellTestSupport.h"
 #include "control/ActivationRule.h"
 #include "control/MenuCommands.h"
+#include "shell/AboutDialog.h"
 #include "shell/BuildSettings.h"
-#include "shell/CAboutDlg.h"
-#include "shell/CGameOver.h"
+#include "shell/GameOverDialog.h"
 #include "shell/HelpWindow.h"
 
 using namespace klotzfall::control;
@@ -21,7 +21,7 @@ using namespace klotzfall::shell;
 
 namespace {
 
-QStringList LabelTexts(const QWidget* box)
+QStringList labelTexts(const QWidget* box)
 {
     QStringList texts;
     for (const QLabel* label : box->findChildren<QLabel*>())
@@ -29,7 +29,7 @@ QStringList LabelTexts(const QWidget* box)
     return texts;
 }
 
-QStringList ButtonTexts(const QWidget* box)
+QStringList buttonTexts(const QWidget* box)
 {
     QStringList texts;
     for (const QPushButton* button : box->findChildren<QPushButton*>()) texts << button->text();
@@ -52,10 +52,10 @@ TEST(GameOverTextTest, NamesTheScoreInTheFormatOfItsKind)
         {INT_MAX, false, "You have 2147483647 points."},
     };
     // The view keeps one box and hands it each game's result.
-    CGameOver reused(99, true, nullptr);
+    GameOverDialog reused(99, true, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        CGameOver box(c.score, c.isNewBest, nullptr);
+        GameOverDialog box(c.score, c.isNewBest, nullptr);
         EXPECT_EQ(box.resultText()->text(), QString::fromLatin1(c.text));
         reused.setResult(c.score, c.isNewBest);
         EXPECT_EQ(reused.resultText()->text(), QString::fromLatin1(c.text));
@@ -65,7 +65,7 @@ TEST(GameOverTextTest, NamesTheScoreInTheFormatOfItsKind)
 // How a box can be closed; each just closes it.
 enum class CloseBy { OkButton, Enter, Escape, CloseBox };
 
-void CloseBox(QWidget* box, CloseBy how)
+void closeBox(QWidget* box, CloseBy how)
 {
     switch (how) {
     case CloseBy::OkButton: box->findChild<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)->click(); break;
@@ -77,8 +77,8 @@ void CloseBox(QWidget* box, CloseBy how)
 
 TEST(DialogFlagsTest, BoxesAskForACaptionAndACloseBoxOnly)
 {
-    CGameOver gameOver(0, false, nullptr);
-    CAboutDlg about(nullptr);
+    GameOverDialog gameOver(0, false, nullptr);
+    AboutDialog about(nullptr);
     for (const QWidget* box : {static_cast<QWidget*>(&gameOver), static_cast<QWidget*>(&about)}) {
         SCOPED_TRACE(box->windowTitle().toStdString());
         const Qt::WindowFlags flags = box->windowFlags();
@@ -93,22 +93,22 @@ TEST(DialogFlagsTest, BoxesAskForACaptionAndACloseBoxOnly)
 TEST(GameOverBoxTest, OkIsTheDefaultWithTheFocusAndEveryWayJustCloses)
 {
     // One box opened again after every way of closing it, as the view reuses it.
-    CGameOver box(77, false, nullptr);
+    GameOverDialog box(77, false, nullptr);
     for (const CloseBy how : {CloseBy::OkButton, CloseBy::Enter, CloseBy::Escape, CloseBy::CloseBox}) {
         SCOPED_TRACE(int(how));
         box.setResult(77 + int(how), false);
         bool checked = false;
-        const bool opened = WithModalBox([&] { box.exec(); },
+        const bool opened = withModalBox([&] { box.exec(); },
                                          [&](QWidget* shown) {
                                              EXPECT_EQ(shown, &box);
                                              EXPECT_EQ(shown->windowTitle(), QStringLiteral("Game Over."));
                                              EXPECT_TRUE(box.okButton()->isDefault());
                                              EXPECT_EQ(box.okButton()->text(), QStringLiteral("OK"));
-                                             EXPECT_TRUE(WaitFor([&] { return box.okButton()->hasFocus(); }));
-                                             EXPECT_EQ(ButtonTexts(shown), QStringList{QStringLiteral("OK")});
+                                             EXPECT_TRUE(waitFor([&] { return box.okButton()->hasFocus(); }));
+                                             EXPECT_EQ(buttonTexts(shown), QStringList{QStringLiteral("OK")});
                                              checked = true;
                                          },
-                                         [&](QWidget* shown) { CloseBox(shown, how); });
+                                         [&](QWidget* shown) { closeBox(shown, how); });
         EXPECT_TRUE(opened);
         EXPECT_TRUE(checked);
         EXPECT_FALSE(box.isVisible());
@@ -122,7 +122,7 @@ TEST_F(GameOverFlowTest, DroppingPiecesUntilTheWellIsFullShowsTheBoxThenANewGame
     QString text;
     QWidget* owner = nullptr;
     QPoint boxCentre, frameCentre;
-    const bool opened = WithModalBox(
+    const bool opened = withModalBox(
         [&] {
             for (int drop = 0; drop < 40 && text.isEmpty(); ++drop) QTest::keyClick(&view(), Qt::Key_Space);
         },
@@ -130,20 +130,20 @@ TEST_F(GameOverFlowTest, DroppingPiecesUntilTheWellIsFullShowsTheBoxThenANewGame
             text = box->findChild<QLabel*>()->text();
             owner = box->parentWidget();
             boxCentre = box->frameGeometry().center();
-            frameCentre = Frame().frameGeometry().center();
+            frameCentre = mainWindow().frameGeometry().center();
         },
-        [](QWidget* box) { CloseBox(box, CloseBy::Escape); });
+        [](QWidget* box) { closeBox(box, CloseBy::Escape); });
     ASSERT_TRUE(opened);
     // No row was ever full, so the game ended with 0 points, which is never a new best.
     EXPECT_EQ(text, QStringLiteral("You have 0 points."));
-    EXPECT_EQ(owner, &Frame());
+    EXPECT_EQ(owner, &mainWindow());
     EXPECT_LE((boxCentre - frameCentre).manhattanLength(), 40);
     // The new game runs at once on an empty well.
     EXPECT_EQ(state().paused, 0);
     EXPECT_EQ(state().score, 0);
     EXPECT_EQ(state().pieceY, 0);
     const int y = state().pieceY;
-    EXPECT_TRUE(WaitFor([&] { return state().pieceY > y; }));
+    EXPECT_TRUE(waitFor([&] { return state().pieceY > y; }));
 }
 
 TEST_F(GameOverFlowTest, TheBoxsOwnActivationChangesLeaveTheNewGameRunning)
@@ -153,31 +153,31 @@ TEST_F(GameOverFlowTest, TheBoxsOwnActivationChangesLeaveTheNewGameRunning)
     for (const CloseBy how : {CloseBy::OkButton, CloseBy::Enter, CloseBy::Escape, CloseBy::CloseBox}) {
         SCOPED_TRACE(int(how));
         bool shown = false;
-        const bool opened = WithModalBox(
+        const bool opened = withModalBox(
             [&] {
                 for (int drop = 0; drop < 40 && !shown; ++drop) QTest::keyClick(&view(), Qt::Key_Space);
             },
             [&](QWidget*) {
                 shown = true;
                 QEvent away(QEvent::WindowDeactivate);
-                QApplication::sendEvent(&Frame(), &away);
+                QApplication::sendEvent(&mainWindow(), &away);
             },
             [&](QWidget* box) {
-                CloseBox(box, how);
-                QCoreApplication::postEvent(&Frame(), new QEvent(QEvent::WindowActivate));
+                closeBox(box, how);
+                QCoreApplication::postEvent(&mainWindow(), new QEvent(QEvent::WindowActivate));
             });
         ASSERT_TRUE(opened);
-        QCoreApplication::sendPostedEvents(&Frame());
+        QCoreApplication::sendPostedEvents(&mainWindow());
         EXPECT_EQ(state().paused, 0);
         const int y = state().pieceY;
-        EXPECT_TRUE(WaitFor([&] { return state().pieceY > y; }));
+        EXPECT_TRUE(waitFor([&] { return state().pieceY > y; }));
     }
     // Once the hand-back has settled, switching away pauses as before.
-    EXPECT_TRUE(WaitFor(
+    EXPECT_TRUE(waitFor(
         [&] {
             QEvent away(QEvent::WindowDeactivate);
-            QApplication::sendEvent(&Frame(), &away);
-            return state().paused == 1;
+            QApplication::sendEvent(&mainWindow(), &away);
+            return state().paused;
         },
         int(ActivationRule::kModalHandoverMs) + 2000));
 }
@@ -202,22 +202,22 @@ TEST_F(AboutBoxTest, ShowsTheProgramAndItsMakerAndOpensThePageAsOftenAsAsked)
     QString title;
     bool stayedOpen = false;
     const bool opened =
-        WithModalBox([&] { Action(kAboutCommand)->trigger(); },
+        withModalBox([&] { action(kAboutCommand)->trigger(); },
                      [&](QWidget* box) {
                          title = box->windowTitle();
-                         labels = LabelTexts(box);
-                         buttons = ButtonTexts(box);
-                         auto* about = qobject_cast<CAboutDlg*>(box);
+                         labels = labelTexts(box);
+                         buttons = buttonTexts(box);
+                         auto* about = qobject_cast<AboutDialog*>(box);
                          ASSERT_NE(about, nullptr);
                          EXPECT_TRUE(about->okButton()->isDefault());
                          EXPECT_FALSE(about->moreGamesButton()->isDefault());
-                         EXPECT_EQ(box->parentWidget(), &Frame());
+                         EXPECT_EQ(box->parentWidget(), &mainWindow());
                          EXPECT_FALSE(box->findChild<QLabel*>(QStringLiteral("programIcon"))->pixmap().isNull());
                          about->moreGamesButton()->click();
                          about->moreGamesButton()->click();
                          stayedOpen = box->isVisible();
                      },
-                     [](QWidget* box) { CloseBox(box, CloseBy::OkButton); });
+                     [](QWidget* box) { closeBox(box, CloseBy::OkButton); });
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     ASSERT_TRUE(opened);
@@ -231,11 +231,11 @@ TEST_F(AboutBoxTest, ShowsTheProgramAndItsMakerAndOpensThePageAsOftenAsAsked)
     ASSERT_EQ(recorder.pages.size(), 2);
     EXPECT_EQ(recorder.pages[0], QUrl(QString::fromUtf8(kMakerPageAddress)));
     // Opening and closing the box deactivated the main window: the game waits, paused.
-    EXPECT_TRUE(WaitFor([this] { return state().paused == 1; }));
+    EXPECT_TRUE(waitFor([this] { return state().paused; }));
 }
 
 // Mean difference per channel, 0 to 255, of two images of the same size.
-double MeanDifference(const QImage& a, const QImage& b)
+double meanDifference(const QImage& a, const QImage& b)
 {
     const QImage x = a.convertToFormat(QImage::Format_ARGB32);
     const QImage y = b.convertToFormat(QImage::Format_ARGB32);
@@ -254,7 +254,7 @@ double MeanDifference(const QImage& a, const QImage& b)
 // QT_SCALE_FACTOR 2 as well.
 TEST(AboutBoxIconTest, IsDrawnFromTheSizeThatFitsTheScreen)
 {
-    CAboutDlg box(nullptr);
+    AboutDialog box(nullptr);
     const qreal ratio = box.devicePixelRatioF();
     const QPixmap icon = box.findChild<QLabel*>(QStringLiteral("programIcon"))->pixmap();
     ASSERT_FALSE(icon.isNull());
@@ -273,7 +273,7 @@ TEST(AboutBoxIconTest, IsDrawnFromTheSizeThatFitsTheScreen)
         const QImage file(QStringLiteral(":/icons/128-%1.png").arg(size));
         ASSERT_FALSE(file.isNull()) << size;
         const double difference =
-            MeanDifference(shown, file.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            meanDifference(shown, file.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         if (fitting == 0 && size >= device.width()) fitting = size;
         if (difference < least) {
             least = difference;
@@ -287,7 +287,7 @@ TEST(AboutBoxIconTest, IsDrawnFromTheSizeThatFitsTheScreen)
 
 TEST(AboutBoxLayoutTest, ButtonsSitSideBySideBelowTheTextsInsideTheBox)
 {
-    CAboutDlg box(nullptr);
+    AboutDialog box(nullptr);
     const QRect ok = box.okButton()->geometry();
     const QRect more = box.moreGamesButton()->geometry();
     EXPECT_LT(ok.right(), more.left());
@@ -307,22 +307,22 @@ using HelpTest = ShellTest;
 
 TEST_F(HelpTest, F1AndTheMenuItemOpenTheHelpPageAndPauseTheGame)
 {
-    ASSERT_TRUE(WaitFor([this] { return view().hasFocus(); }));
+    ASSERT_TRUE(waitFor([this] { return view().hasFocus(); }));
     for (const Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
         QTest::keyClick(&view(), Qt::Key_F1, modifier);
-        EXPECT_EQ(Frame().help(), nullptr);
+        EXPECT_EQ(mainWindow().help(), nullptr);
     }
     QTest::keyClick(&view(), Qt::Key_F1);
-    ASSERT_NE(Frame().help(), nullptr);
-    EXPECT_TRUE(Frame().help()->isVisible());
-    const QString page = Frame().help()->browser()->toPlainText();
+    ASSERT_NE(mainWindow().help(), nullptr);
+    EXPECT_TRUE(mainWindow().help()->isVisible());
+    const QString page = mainWindow().help()->browser()->toPlainText();
     for (const char* part : {"Controls", "Scoring", "70", "100 rows", "Options", "Front Color"})
         EXPECT_TRUE(page.contains(QString::fromLatin1(part))) << part;
-    EXPECT_TRUE(WaitFor([this] { return state().paused == 1; }));
+    EXPECT_TRUE(waitFor([this] { return state().paused; }));
 
-    Frame().help()->close();
-    Action(kHelpCommand)->trigger();
-    EXPECT_TRUE(Frame().help()->isVisible());
+    mainWindow().help()->close();
+    action(kHelpCommand)->trigger();
+    EXPECT_TRUE(mainWindow().help()->isVisible());
 }
 
 }  // namespace

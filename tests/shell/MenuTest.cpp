@@ -19,7 +19,7 @@ struct MenuItem {
     int commandId;  // 0 for a submenu
 };
 
-QStringList Texts(const QList<QAction*>& actions)
+QStringList texts(const QList<QAction*>& actions)
 {
     QStringList texts;
     for (const QAction* action : actions) texts << action->text();
@@ -28,7 +28,7 @@ QStringList Texts(const QList<QAction*>& actions)
 
 TEST_F(MenuTest, MenuBarHoldsFileOptionsHelpInThatOrder)
 {
-    EXPECT_EQ(Texts(Frame().menuBar()->actions()),
+    EXPECT_EQ(texts(mainWindow().menuBar()->actions()),
               (QStringList{QStringLiteral("&File"), QStringLiteral("Options"), QStringLiteral("&Help")}));
 }
 
@@ -64,7 +64,7 @@ TEST_F(MenuTest, EveryMenuHasItsItemsTextsAndCommandsInOrder)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.back().toStdString());
-        QMenu* menu = TopMenu(c.path.front());
+        QMenu* menu = topMenu(c.path.front());
         for (std::size_t i = 1; menu != nullptr && i < c.path.size(); ++i) {
             QMenu* sub = nullptr;
             for (QAction* action : menu->actions())
@@ -89,7 +89,7 @@ TEST_F(MenuTest, EveryMenuHasItsItemsTextsAndCommandsInOrder)
 }
 
 // The check marks as the menus show them: refreshed whenever a menu opens.
-std::vector<int> CheckedAfterOpening(QMenu* options)
+std::vector<int> checkedAfterOpening(QMenu* options)
 {
     std::vector<int> checked;
     for (QAction* action : options->actions()) {
@@ -107,7 +107,7 @@ std::vector<int> CheckedAfterOpening(QMenu* options)
 
 TEST_F(MenuTest, CheckMarksFollowTheStateAfterEachCommand)
 {
-    QMenu* options = TopMenu(QStringLiteral("Options"));
+    QMenu* options = topMenu(QStringLiteral("Options"));
     ASSERT_NE(options, nullptr);
     const int classic = 32772, grey = 32789, flowersBg = 32785, lizard = 32784, blue = 32788, green = 32791;
     struct Step {
@@ -129,8 +129,8 @@ TEST_F(MenuTest, CheckMarksFollowTheStateAfterEachCommand)
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.command);
-        if (step.command != 0) Action(step.command)->trigger();
-        EXPECT_EQ(CheckedAfterOpening(options), step.checked);
+        if (step.command != 0) action(step.command)->trigger();
+        EXPECT_EQ(checkedAfterOpening(options), step.checked);
     }
 }
 
@@ -148,37 +148,37 @@ TEST_F(MenuTest, ChoicesAndTheSoundSwitchAreStoredTheDisplaySwitchesAreNot)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        Action(c.command)->trigger();
-        EXPECT_EQ(StoredSetting(QString::fromLatin1(c.key)), QString::fromLatin1(c.stored));
+        action(c.command)->trigger();
+        EXPECT_EQ(storedSetting(QString::fromLatin1(c.key)), QString::fromLatin1(c.stored));
     }
-    Action(kShowGridCommand)->trigger();
-    Action(kShowNextCommand)->trigger();
-    EXPECT_EQ(StoredSetting(QStringLiteral("isPaintResh")), QString());
-    EXPECT_EQ(StoredSetting(QStringLiteral("isShowNext")), QString());
+    action(kShowGridCommand)->trigger();
+    action(kShowNextCommand)->trigger();
+    EXPECT_EQ(storedSetting(QStringLiteral("isPaintResh")), QString());
+    EXPECT_EQ(storedSetting(QStringLiteral("isShowNext")), QString());
 }
 
 TEST_F(MenuTest, ThemeChoiceRepaintsThePanelAndKeepsTheGameRunning)
 {
     const QImage blue = view().windowImage().copy(300, 0, 200, 500);
-    Action(32787)->trigger();
-    EXPECT_TRUE(WaitFor([&] { return view().windowImage().copy(300, 0, 200, 500) != blue; }));
-    EXPECT_TRUE(WaitFor([&] { return view().grab().toImage().copy(300, 0, 200, 500) != blue; }));
+    action(32787)->trigger();
+    EXPECT_TRUE(waitFor([&] { return view().windowImage().copy(300, 0, 200, 500) != blue; }));
+    EXPECT_TRUE(waitFor([&] { return view().grab().toImage().copy(300, 0, 200, 500) != blue; }));
     EXPECT_EQ(state().paused, 0);
 }
 
 TEST_F(MenuTest, ShowGridRedrawsTheBoardAtOnce)
 {
-    Action(kPauseCommand)->trigger();  // a still board, so only the grid differs
+    action(kPauseCommand)->trigger();  // a still board, so only the grid differs
     const QImage withGrid = view().windowImage().copy(0, 0, 300, 500);
-    Action(kShowGridCommand)->trigger();
+    action(kShowGridCommand)->trigger();
     EXPECT_NE(view().windowImage().copy(0, 0, 300, 500), withGrid);
-    Action(kShowGridCommand)->trigger();
+    action(kShowGridCommand)->trigger();
     EXPECT_EQ(view().windowImage().copy(0, 0, 300, 500), withGrid);
 }
 
 TEST_F(MenuTest, NewGameKeysAndPauseKeyWorkWhileTheViewHasFocus)
 {
-    ASSERT_TRUE(WaitFor([this] { return view().hasFocus(); }));
+    ASSERT_TRUE(waitFor([this] { return view().hasFocus(); }));
     struct Case {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -194,12 +194,12 @@ TEST_F(MenuTest, NewGameKeysAndPauseKeyWorkWhileTheViewHasFocus)
     for (const Case& c : cases) {
         SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
         // A paused game with a held Down: a new game clears both.
-        Action(kPauseCommand)->trigger();
+        action(kPauseCommand)->trigger();
         ASSERT_EQ(state().paused, 1);
-        Action(kPauseCommand)->trigger();
+        action(kPauseCommand)->trigger();
         QTest::keyPress(&view(), Qt::Key_Down);
         ASSERT_EQ(state().fallStep, 10);
-        Action(kPauseCommand)->trigger();
+        action(kPauseCommand)->trigger();
         ASSERT_EQ(state().paused, 1);
 
         QTest::keyClick(&view(), c.key, c.modifiers);
@@ -210,12 +210,12 @@ TEST_F(MenuTest, NewGameKeysAndPauseKeyWorkWhileTheViewHasFocus)
             EXPECT_EQ(state().paused, c.togglesPause ? 0 : 1);
             EXPECT_EQ(state().fallStep, 10);
         }
-        if (state().paused == 1) Action(kPauseCommand)->trigger();
+        if (state().paused) action(kPauseCommand)->trigger();
         QTest::keyRelease(&view(), Qt::Key_Down);
     }
     // A held key acts once per press: its auto-repeats neither start a new game (which would
     // resume the paused one) nor toggle the pause.
-    Action(kPauseCommand)->trigger();
+    action(kPauseCommand)->trigger();
     ASSERT_EQ(state().paused, 1);
     for (const auto& [key, modifiers, text] :
          {std::tuple{Qt::Key_N, Qt::NoModifier, "n"}, std::tuple{Qt::Key_N, Qt::ControlModifier, ""},
@@ -225,7 +225,7 @@ TEST_F(MenuTest, NewGameKeysAndPauseKeyWorkWhileTheViewHasFocus)
         QTest::simulateEvent(&view(), false, key, modifiers, QString::fromLatin1(text), true);
         EXPECT_EQ(state().paused, 1);
     }
-    Action(kPauseCommand)->trigger();
+    action(kPauseCommand)->trigger();
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ namespace {
 using ScreenMatchesComposeTest = ShellTest;
 
 // The option commands in the order the test walks through them: every choice and both switches.
-std::vector<int> OptionWalk()
+std::vector<int> optionWalk()
 {
     std::vector<int> walk;
     for (const MenuItem& item : kTilesetItems) walk.push_back(item.commandId);
@@ -51,7 +51,7 @@ std::vector<int> OptionWalk()
 // X this reads the window's pixels back from the server. Scaled, the offscreen platform grabs no
 // more than the window's logical size, so on a dense screen the test takes what the view will
 // show, its window image; the end-to-end scale tests read that screen under X.
-QImage Screen(const CStakkoView& view)
+QImage screen(const GameView& view)
 {
     if (view.devicePixelRatioF() != 1.0) {
         QImage shown = view.windowImage();
@@ -65,17 +65,17 @@ QImage Screen(const CStakkoView& view)
         .convertToFormat(QImage::Format_RGB32);
 }
 
-QImage WholeCompose(const GameState& state, std::uint32_t best, ArtCache& art, qreal ratio)
+QImage wholeCompose(const GameState& state, std::uint32_t best, ArtCache& art, qreal ratio)
 {
     OffscreenBuffer offscreen(ratio);
     QImage window = makeWindowImage(Qt::black, ratio);
-    DrawBoard(state, offscreen, window, art);
-    DrawSidePanel(state, best, offscreen, window, art);
+    drawBoard(state, offscreen, window, art);
+    drawSidePanel(state, best, offscreen, window, art);
     return window;
 }
 
 // The first row where the two differ, or -1; -2 when their sizes differ.
-int FirstDifferingRow(const QImage& a, const QImage& b)
+int firstDifferingRow(const QImage& a, const QImage& b)
 {
     if (a.size() != b.size()) return -2;
     for (int y = 0; y < a.height(); ++y)
@@ -84,7 +84,7 @@ int FirstDifferingRow(const QImage& a, const QImage& b)
 }
 
 // True when a settled block stands in the upper part of the well, where a game over comes near.
-bool StackIsHigh(const GameState& state)
+bool stackIsHigh(const GameState& state)
 {
     for (int c = kLeftWallColumn + 1; c < kRightWallColumn; ++c)
         for (int r = 0; r < 8; ++r)
@@ -98,7 +98,7 @@ TEST_F(ScreenMatchesComposeTest, EveryStepOfASeededGameShowsAWholeCompose)
     SettingsStore store;
     std::mt19937 rng(13);
     const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-    const std::vector<int> walk = OptionWalk();
+    const std::vector<int> walk = optionWalk();
     constexpr int kStepsPerOption = 30;
     bool downHeld = false;
     // The piece kinds follow the clock, so a game over can come; its box opens inside the tick and
@@ -112,11 +112,11 @@ TEST_F(ScreenMatchesComposeTest, EveryStepOfASeededGameShowsAWholeCompose)
     closer.start();
 
     for (int step = 0; step < int(walk.size()) * kStepsPerOption; ++step) {
-        if (step % kStepsPerOption == 0) Action(walk[step / kStepsPerOption])->trigger();
+        if (step % kStepsPerOption == 0) action(walk[step / kStepsPerOption])->trigger();
         // Keys change the state and leave the drawing to the next tick, as designed, so every step
         // ends with a tick unless the game is paused (its timer is stopped then).
         const int what = pick(100);
-        if (StackIsHigh(state())) {
+        if (stackIsHigh(state())) {
             QTest::keyClick(&view(), Qt::Key_N);
         } else if (what < 15) {
             QTest::keyClick(&view(), Qt::Key_Left);
@@ -135,15 +135,15 @@ TEST_F(ScreenMatchesComposeTest, EveryStepOfASeededGameShowsAWholeCompose)
         } else if (what < 59) {
             QTest::keyClick(&view(), Qt::Key_P);
         }
-        if (state().paused == 0) view().flow().Tick();
+        if (!state().paused) view().flow().tick();
         // Whatever the step asked to be shown reaches the screen; nothing else runs after that.
         QApplication::processEvents();
         QApplication::sendPostedEvents();
 
-        const QImage shown = Screen(view());
+        const QImage shown = screen(view());
         const QImage expected =
-            WholeCompose(state(), static_cast<std::uint32_t>(ReadBestScore(store)), art, view().devicePixelRatioF());
-        ASSERT_EQ(FirstDifferingRow(shown, expected), -1)
+            wholeCompose(state(), static_cast<std::uint32_t>(readBestScore(store)), art, view().devicePixelRatioF());
+        ASSERT_EQ(firstDifferingRow(shown, expected), -1)
             << "step " << step << " option " << walk[step / kStepsPerOption] << " piece at " << state().pieceX << ", "
             << state().pieceY << " paused " << state().paused;
     }
@@ -158,7 +158,7 @@ TEST_F(ScreenMatchesComposeTest, AnExposeAfterFallingStepsShowsAWholeCompose)
     ArtCache art;
     SettingsStore store;
     for (int step = 0; step < 40; ++step) {
-        view().flow().Tick();
+        view().flow().tick();
         QApplication::processEvents();
     }
     QWidget cover(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
@@ -168,17 +168,17 @@ TEST_F(ScreenMatchesComposeTest, AnExposeAfterFallingStepsShowsAWholeCompose)
     QApplication::processEvents();
     cover.hide();
     // The expose of the uncovered view reaches it and is answered: poll until the screen settles.
-    const auto wholeCompose = [&] {
-        return WholeCompose(state(), static_cast<std::uint32_t>(ReadBestScore(store)), art, view().devicePixelRatioF());
+    const auto expectedNow = [&] {
+        return wholeCompose(state(), static_cast<std::uint32_t>(readBestScore(store)), art, view().devicePixelRatioF());
     };
     QElapsedTimer waited;
     waited.start();
-    QImage shown = Screen(view());
-    QImage expected = wholeCompose();
-    while (FirstDifferingRow(shown, expected) != -1 && waited.elapsed() < 5000) {
+    QImage shown = screen(view());
+    QImage expected = expectedNow();
+    while (firstDifferingRow(shown, expected) != -1 && waited.elapsed() < 5000) {
         QTest::qWait(20);
-        shown = Screen(view());
-        expected = wholeCompose();
+        shown = screen(view());
+        expected = expectedNow();
     }
-    ASSERT_EQ(FirstDifferingRow(shown, expected), -1) << "piece at " << state().pieceX << ", " << state().pieceY;
+    ASSERT_EQ(firstDifferingRow(shown, expected), -1) << "piece at " << state().pieceX << ", " << state().pieceY;
 }

@@ -9,19 +9,19 @@
 #include <QTest>
 #include <QTimer>
 
-#include "shell/CStakkoApp.h"
+#include "shell/Application.h"
 
 using namespace klotzfall::game;
 using namespace klotzfall::shell;
 
-void ClearSettings()
+void clearSettings()
 {
     QSettings store(QStringLiteral("Orvane"), QStringLiteral("Klotzfall"));
     store.clear();
     store.sync();
 }
 
-QString StoredSetting(const QString& key)
+QString storedSetting(const QString& key)
 {
     QSettings store(QStringLiteral("Orvane"), QStringLiteral("Klotzfall"));
     return store.value(key).toString();
@@ -29,33 +29,33 @@ QString StoredSetting(const QString& key)
 
 void ShellTest::SetUp()
 {
-    ClearSettings();
-    ASSERT_TRUE(TestApp().InitInstance());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
+    clearSettings();
+    ASSERT_TRUE(testApp().initInstance());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow()));
     // The first paint starts the first game.
-    ASSERT_TRUE(WaitFor([this] { return state().currentKind != kNoPiece; }));
+    ASSERT_TRUE(waitFor([this] { return state().currentKind != kNoPiece; }));
 }
 
 void ShellTest::TearDown()
 {
-    TestApp().ExitInstance();
-    ClearSettings();
+    testApp().exitInstance();
+    clearSettings();
 }
 
-CMainFrame& ShellTest::Frame() const { return *TestApp().mainFrame(); }
+MainWindow& ShellTest::mainWindow() const { return *testApp().mainWindow(); }
 
-CStakkoView& ShellTest::view() const { return *Frame().view(); }
+GameView& ShellTest::view() const { return *mainWindow().view(); }
 
-QAction* ShellTest::Action(int commandId) const { return Frame().commandAction(commandId); }
+QAction* ShellTest::action(int commandId) const { return mainWindow().commandAction(commandId); }
 
-QMenu* ShellTest::TopMenu(const QString& title) const
+QMenu* ShellTest::topMenu(const QString& title) const
 {
-    for (QAction* action : Frame().menuBar()->actions())
+    for (QAction* action : mainWindow().menuBar()->actions())
         if (action->text() == title) return action->menu();
     return nullptr;
 }
 
-bool WaitFor(const std::function<bool()>& done, int timeoutMs)
+bool waitFor(const std::function<bool()>& done, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!done()) {
@@ -66,7 +66,7 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs)
     return true;
 }
 
-bool WithModalBox(const std::function<void()>& open, const std::function<void(QWidget*)>& inspect,
+bool withModalBox(const std::function<void()>& open, const std::function<void(QWidget*)>& inspect,
                   const std::function<void(QWidget*)>& close)
 {
     bool seen = false;

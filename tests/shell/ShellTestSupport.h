@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <functional>
 
-#include "shell/CMainFrame.h"
-#include "shell/CStakkoView.h"
+#include "shell/GameView.h"
+#include "shell/MainWindow.h"
 
 using namespace klotzfall::game;
 using namespace klotzfall::shell;
@@ -17,16 +17,16 @@ class QAction;
 class QMenu;
 
 namespace klotzfall::shell {
-class CStakkoApp;
+class Application;
 }
 
 // The test program's application object.
-CStakkoApp& TestApp();
+Application& testApp();
 
 // Empties the settings store of the test run.
-void ClearSettings();
+void clearSettings();
 // The text the settings store holds for key, or an empty string.
-QString StoredSetting(const QString& key);
+QString storedSetting(const QString& key);
 
 // Each test gets the program's own main window, shown and painted, on a fresh settings store.
 class ShellTest : public ::testing::Test {
@@ -34,18 +34,18 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    CMainFrame& Frame() const;
-    CStakkoView& view() const;
+    MainWindow& mainWindow() const;
+    GameView& view() const;
     const GameState& state() const { return view().state(); }
-    QAction* Action(int commandId) const;
+    QAction* action(int commandId) const;
     // The top-level menu with this title, or null.
-    QMenu* TopMenu(const QString& title) const;
+    QMenu* topMenu(const QString& title) const;
 };
 
 // Runs open (which opens a modal box) while a timer waits for the box, hands it to inspect and then
 // closes it with close; answers whether a box came up.
-bool WithModalBox(const std::function<void()>& open, const std::function<void(QWidget*)>& inspect,
+bool withModalBox(const std::function<void()>& open, const std::function<void(QWidget*)>& inspect,
                   const std::function<void(QWidget*)>& close);
 
 // Pumps events until done answers true or timeoutMs passes; answers done's last answer.
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10000);
+bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000);

@@ -14,7 +14,7 @@ namespace {
 
 using ViewDrawingTest = ShellTest;
 
-QImage BestDigits(const CStakkoView& view)
+QImage bestDigits(const GameView& view)
 {
     return view.windowImage().copy(kPanelX + kBestScoreAt.x(), kBestScoreAt.y(), 7 * kDigitSize, kDigitSize);
 }
@@ -23,23 +23,23 @@ QImage BestDigits(const CStakkoView& view)
 // behind the game's back tells whether the panel was composed again.
 TEST_F(ViewDrawingTest, TicksDrawTheBoardOnlyAndAPaintFromOutsideComposesThePanel)
 {
-    const QImage before = BestDigits(view());
+    const QImage before = bestDigits(view());
     {
         QSettings store(QStringLiteral("Orvane"), QStringLiteral("Klotzfall"));
         store.setValue(QStringLiteral("Best"), QStringLiteral("1234"));
     }
     const int startY = state().pieceY;
-    ASSERT_TRUE(WaitFor([&] { return state().pieceY >= startY + 10; }));
-    EXPECT_EQ(BestDigits(view()), before);
+    ASSERT_TRUE(waitFor([&] { return state().pieceY >= startY + 10; }));
+    EXPECT_EQ(bestDigits(view()), before);
 
     // What an expose does: a paint request the program did not draw for.
     view().update();
-    EXPECT_TRUE(WaitFor([&] { return BestDigits(view()) != before; }));
+    EXPECT_TRUE(waitFor([&] { return bestDigits(view()) != before; }));
 }
 
 TEST_F(ViewDrawingTest, WhatTheViewShowsIsTheWindowImage)
 {
-    Action(kPauseCommand)->trigger();
+    action(kPauseCommand)->trigger();
     QApplication::processEvents();
     EXPECT_EQ(view().grab().toImage().convertToFormat(QImage::Format_RGB32),
               view().windowImage().convertToFormat(QImage::Format_RGB32));

@@ -11,7 +11,7 @@ namespace {
 
 using ViewInputTest = ShellTest;
 
-int SettledCells(const GameState& state)
+int settledCells(const GameState& state)
 {
     int cells = 0;
     for (int c = 1; c < kColumns - 1; ++c)
@@ -19,7 +19,7 @@ int SettledCells(const GameState& state)
     return cells;
 }
 
-void SendKey(QWidget& view, QEvent::Type type, Qt::Key key, bool autoRepeat)
+void sendKey(QWidget& view, QEvent::Type type, Qt::Key key, bool autoRepeat)
 {
     QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
     QApplication::sendEvent(&view, &event);
@@ -34,8 +34,8 @@ TEST_F(ViewInputTest, ArrowsMoveThePieceSidewaysOneCellPerKeyDown)
     QTest::keyClick(&view(), Qt::Key_Right);
     EXPECT_EQ(state().pieceX, startX + 20);
     // Auto-repeated key-downs each move once more.
-    SendKey(view(), QEvent::KeyPress, Qt::Key_Left, true);
-    SendKey(view(), QEvent::KeyPress, Qt::Key_Left, true);
+    sendKey(view(), QEvent::KeyPress, Qt::Key_Left, true);
+    sendKey(view(), QEvent::KeyPress, Qt::Key_Left, true);
     EXPECT_EQ(state().pieceX, startX - 20);
     // The walls stop the piece: many presses end against the left wall, where it stays.
     for (int i = 0; i < 20; ++i) QTest::keyClick(&view(), Qt::Key_Left);
@@ -80,34 +80,34 @@ TEST_F(ViewInputTest, UpTurnsEveryPieceButTheSquareAndTheCross)
 
 TEST_F(ViewInputTest, HeldDownFallsFastUntilTheRealRelease)
 {
-    SendKey(view(), QEvent::KeyPress, Qt::Key_Down, false);
+    sendKey(view(), QEvent::KeyPress, Qt::Key_Down, false);
     EXPECT_EQ(state().fallStep, 10);
     // What X sends for a held key: release and press pairs marked as auto-repeat.
     for (int i = 0; i < 3; ++i) {
-        SendKey(view(), QEvent::KeyRelease, Qt::Key_Down, true);
+        sendKey(view(), QEvent::KeyRelease, Qt::Key_Down, true);
         EXPECT_EQ(state().fallStep, 10);
-        SendKey(view(), QEvent::KeyPress, Qt::Key_Down, true);
+        sendKey(view(), QEvent::KeyPress, Qt::Key_Down, true);
         EXPECT_EQ(state().fallStep, 10);
     }
-    SendKey(view(), QEvent::KeyRelease, Qt::Key_Down, false);
+    sendKey(view(), QEvent::KeyRelease, Qt::Key_Down, false);
     EXPECT_EQ(state().fallStep, 2);
 }
 
 TEST_F(ViewInputTest, ReleasingOtherKeysLeavesTheFastFall)
 {
-    SendKey(view(), QEvent::KeyPress, Qt::Key_Down, false);
+    sendKey(view(), QEvent::KeyPress, Qt::Key_Down, false);
     for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_A}) {
-        SendKey(view(), QEvent::KeyRelease, key, false);
+        sendKey(view(), QEvent::KeyRelease, key, false);
         EXPECT_EQ(state().fallStep, 10);
     }
 }
 
 TEST_F(ViewInputTest, SpaceDropsAndLandsThePiece)
 {
-    ASSERT_EQ(SettledCells(state()), 0);
+    ASSERT_EQ(settledCells(state()), 0);
     const int nextKind = state().nextKind;
     QTest::keyClick(&view(), Qt::Key_Space);
-    EXPECT_GE(SettledCells(state()), 4);
+    EXPECT_GE(settledCells(state()), 4);
     // The next piece took the falling piece's place at the top.
     EXPECT_EQ(state().currentKind, nextKind);
     EXPECT_EQ(state().pieceY, 0);
@@ -123,11 +123,11 @@ TEST_F(ViewInputTest, LeftPressesOnThePanelButtonsAct)
     EXPECT_EQ(state().paused, 0);
     // The New Game button resumes a paused game with a fresh board.
     QTest::keyClick(&view(), Qt::Key_Space);
-    ASSERT_GT(SettledCells(state()), 0);
-    Action(kPauseCommand)->trigger();
+    ASSERT_GT(settledCells(state()), 0);
+    action(kPauseCommand)->trigger();
     QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 30));
     EXPECT_EQ(state().paused, 0);
-    EXPECT_EQ(SettledCells(state()), 0);
+    EXPECT_EQ(settledCells(state()), 0);
     // The board itself takes no presses.
     QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 250));
     EXPECT_EQ(state().paused, 0);

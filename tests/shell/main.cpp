@@ -2,17 +2,17 @@
 #include <QTemporaryDir>
 
 #include "ShellTestSupport.h"
-#include "shell/CStakkoApp.h"
+#include "shell/Application.h"
 
 using namespace klotzfall::shell;
 
 namespace {
 
-CStakkoApp* app = nullptr;
+Application* app = nullptr;
 
 }  // namespace
 
-CStakkoApp& TestApp() { return *app; }
+Application& testApp() { return *app; }
 
 int main(int argc, char** argv)
 {
@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     if (!config.isValid()) return 1;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    CStakkoApp application(argc, argv);
+    Application application(argc, argv);
     app = &application;
     return RUN_ALL_TESTS();
 }

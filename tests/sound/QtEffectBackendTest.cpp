@@ -72,14 +72,14 @@ TEST(QtSoundEffects, NewEffectCutsOffThePlayingOne)
     const QtEffectBackend& backend = *owned;
     SoundEffects effects(std::move(owned));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !backend.isLoading(); }, kSettleTimeoutMs));
-    effects.PlaySoundEffect("DOWN", 0);
-    effects.PlaySoundEffect("REMOVE", 0);
+    effects.playSoundEffect("DOWN", 0);
+    effects.playSoundEffect("REMOVE", 0);
     // The sound thread carries the calls out in their order.
     EXPECT_TRUE(QTest::qWaitFor([&] { return backend.isPlaying("REMOVE"); }, kSettleTimeoutMs));
     EXPECT_FALSE(backend.isPlaying("DOWN"));
 
     // Muted, nothing reaches the sound thread at all.
-    effects.PlaySoundEffect("BEST", 1);
+    effects.playSoundEffect("BEST", 1);
     EXPECT_TRUE(backend.isPlaying("REMOVE")) << "muting must not stop the effect that plays";
     EXPECT_FALSE(backend.isPlaying("BEST"));
 }
@@ -91,7 +91,7 @@ TEST(QtSoundEffects, FiftyCallsEachReturnAtOnce)
     nanoseconds slowest{0};
     for (int i = 0; i < 50; ++i) {
         const std::string_view name = kCycle[i % kCycle.size()];
-        slowest = std::max(slowest, timed([&] { effects.PlaySoundEffect(name, 0); }));
+        slowest = std::max(slowest, timed([&] { effects.playSoundEffect(name, 0); }));
         QCoreApplication::processEvents();
     }
     EXPECT_LT(slowest, kPromptCall);
@@ -104,7 +104,7 @@ TEST(QtSoundEffects, ConstructionAndDestructionAreQuickAndClean)
         std::unique_ptr<SoundEffects> effects;
         EXPECT_LT(timed([&] { effects = std::make_unique<SoundEffects>(); }), milliseconds{2000});
         // Destroyed while playing, as when the window closes during an effect.
-        effects->PlaySoundEffect("BEST", 0);
+        effects->playSoundEffect("BEST", 0);
         if (round % 2 == 1) QCoreApplication::processEvents();
         EXPECT_LT(timed([&] { effects.reset(); }), milliseconds{2000});
     }
@@ -114,7 +114,7 @@ TEST(QtSoundEffects, MissingResourcesAreSilent)
 {
     SoundEffects effects(std::make_unique<QtEffectBackend>(kEffectNames, QStringLiteral(":/no-such-folder")));
     for (const std::string_view name : kEffectNames) {
-        EXPECT_LT(timed([&] { effects.PlaySoundEffect(name, 0); }), kPromptCall);
+        EXPECT_LT(timed([&] { effects.playSoundEffect(name, 0); }), kPromptCall);
     }
 }
 

@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     if (argc == 2 && std::strcmp(argv[1], kConstructAndExit) == 0) {
         SoundEffects effects;
         for (int i = 0; i < 50; ++i) {
-            effects.PlaySoundEffect(i % 2 == 0 ? "DOWN" : "REMOVE", 0);
+            effects.playSoundEffect(i % 2 == 0 ? "DOWN" : "REMOVE", 0);
             QCoreApplication::processEvents();
         }
         return 0;

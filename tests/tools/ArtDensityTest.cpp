@@ -19,7 +19,7 @@ struct Pair {
     QImage doubled;
 };
 
-std::vector<Pair> LoadPairs()
+std::vector<Pair> loadPairs()
 {
     std::vector<Pair> pairs;
     const QStringList files =
@@ -33,14 +33,14 @@ std::vector<Pair> LoadPairs()
     return pairs;
 }
 
-const std::vector<Pair>& Pairs()
+const std::vector<Pair>& pairs()
 {
-    static const std::vector<Pair> pairs = LoadPairs();
+    static const std::vector<Pair> pairs = loadPairs();
     return pairs;
 }
 
 // Each designed pixel is the plain mean of the 2 x 2 pixels that cover it.
-QImage BoxDownscale(const QImage& doubled)
+QImage boxDownscale(const QImage& doubled)
 {
     const QImage in = doubled.convertToFormat(QImage::Format_RGB32);
     QImage out(in.width() / 2, in.height() / 2, QImage::Format_RGB32);
@@ -58,7 +58,7 @@ QImage BoxDownscale(const QImage& doubled)
     return out;
 }
 
-QImage NearestUpscale(const QImage& designed)
+QImage nearestUpscale(const QImage& designed)
 {
     const QImage in = designed.convertToFormat(QImage::Format_RGB32);
     QImage out(in.width() * 2, in.height() * 2, QImage::Format_RGB32);
@@ -72,7 +72,7 @@ struct Difference {
     double fractionBeyond = 0;  // pixels whose largest channel difference exceeds the bound
 };
 
-Difference Compare(const QImage& a, const QImage& b, int bound)
+Difference compare(const QImage& a, const QImage& b, int bound)
 {
     const QImage p = a.convertToFormat(QImage::Format_RGB32);
     const QImage q = b.convertToFormat(QImage::Format_RGB32);
@@ -94,7 +94,7 @@ Difference Compare(const QImage& a, const QImage& b, int bound)
 
 // Fraction of 2 x 2 blocks whose pixels differ by more than bound in some channel. A
 // nearest-neighbour upscale has none: every block is one designed pixel repeated.
-double BlocksWithDetail(const QImage& doubled, int bound)
+double blocksWithDetail(const QImage& doubled, int bound)
 {
     const QImage in = doubled.convertToFormat(QImage::Format_RGB32);
     long count = 0;
@@ -123,7 +123,7 @@ struct SharpSteps {
 // A blown-up picture has no sharp step inside a block; a blurred one has few sharp steps at all.
 // Text set at the doubled size has twice the steps of the designed size, wherever the outline
 // falls, so many of them inside blocks.
-SharpSteps CountSharpSteps(const QImage& image)
+SharpSteps countSharpSteps(const QImage& image)
 {
     const QImage in = image.convertToFormat(QImage::Format_RGB32);
     const auto lum = [&in](int x, int y) { return qGray(in.pixel(x, y)); };
@@ -144,15 +144,15 @@ SharpSteps CountSharpSteps(const QImage& image)
 
 // How far the designed picture is from itself moved by one pixel, the smaller of across and down:
 // the scale on which to judge whether a finer copy still lines up with it.
-double OnePixelMisregistration(const QImage& designed)
+double onePixelMisregistration(const QImage& designed)
 {
     const QImage in = designed.convertToFormat(QImage::Format_RGB32);
     const QImage across = in.copy(1, 0, in.width(), in.height());
     const QImage down = in.copy(0, 1, in.width(), in.height());
     // copy() pads with black beyond the picture; compare only the overlap.
     const QRect overlap(0, 0, in.width() - 1, in.height() - 1);
-    return std::min(Compare(across.copy(overlap), in.copy(overlap), 255).meanPerChannel,
-                    Compare(down.copy(overlap), in.copy(overlap), 255).meanPerChannel);
+    return std::min(compare(across.copy(overlap), in.copy(overlap), 255).meanPerChannel,
+                    compare(down.copy(overlap), in.copy(overlap), 255).meanPerChannel);
 }
 
 // Pictures bearing words or digits (NEW, PAUSE, Best result:, Get more games!, digits, NEXT,
@@ -162,8 +162,8 @@ constexpr int kWordPictures[] = {134, 157, 168, 135, 160, 171, 139, 155, 164, 14
 
 TEST(DoubleDensityArt, EveryPictureHasAnOpaqueCopyOfExactlyTwiceItsSize)
 {
-    ASSERT_FALSE(Pairs().empty()) << "no pictures compiled in";
-    for (const Pair& pair : Pairs()) {
+    ASSERT_FALSE(pairs().empty()) << "no pictures compiled in";
+    for (const Pair& pair : pairs()) {
         SCOPED_TRACE(pair.id.toStdString());
         ASSERT_FALSE(pair.designed.isNull());
         ASSERT_FALSE(pair.doubled.isNull()) << "missing or unreadable @2x copy";
@@ -181,13 +181,13 @@ TEST(DoubleDensityArt, EveryPictureHasAnOpaqueCopyOfExactlyTwiceItsSize)
 // headroom above those figures, so a copy that drifts in colour or layout fails.
 TEST(DoubleDensityArt, ShrunkBackItLooksLikeTheDesignedPicture)
 {
-    for (const Pair& pair : Pairs()) {
+    for (const Pair& pair : pairs()) {
         SCOPED_TRACE(pair.id.toStdString());
         ASSERT_EQ(pair.doubled.size(), pair.designed.size() * 2);
-        const Difference d = Compare(BoxDownscale(pair.doubled), pair.designed, 64);
+        const Difference d = compare(boxDownscale(pair.doubled), pair.designed, 64);
         EXPECT_LE(d.meanPerChannel, 10.0);
         EXPECT_LE(d.fractionBeyond, 0.075);
-        EXPECT_LE(d.meanPerChannel, 0.75 * OnePixelMisregistration(pair.designed));
+        EXPECT_LE(d.meanPerChannel, 0.75 * onePixelMisregistration(pair.designed));
     }
 }
 
@@ -196,13 +196,13 @@ TEST(DoubleDensityArt, ShrunkBackItLooksLikeTheDesignedPicture)
 // tiles and panels have 1.4% to 72%). A blown-up picture scores exactly zero on both.
 TEST(DoubleDensityArt, ItIsDrawnAgainNotBlownUp)
 {
-    for (const Pair& pair : Pairs()) {
+    for (const Pair& pair : pairs()) {
         SCOPED_TRACE(pair.id.toStdString());
         ASSERT_EQ(pair.doubled.size(), pair.designed.size() * 2);
-        const QImage blownUp = NearestUpscale(pair.designed);
+        const QImage blownUp = nearestUpscale(pair.designed);
         EXPECT_NE(pair.doubled.convertToFormat(QImage::Format_RGB32), blownUp);
-        EXPECT_GE(Compare(pair.doubled, blownUp, 255).meanPerChannel, 0.08);
-        EXPECT_GE(BlocksWithDetail(pair.doubled, 2), 0.0005);
+        EXPECT_GE(compare(pair.doubled, blownUp, 255).meanPerChannel, 0.08);
+        EXPECT_GE(blocksWithDetail(pair.doubled, 2), 0.0005);
     }
 }
 
@@ -217,12 +217,12 @@ TEST(DoubleDensityArt, WordsAndDigitsAreSetAtTheDoubleSize)
         const QImage doubled(QStringLiteral(":/bitmaps/%1@2x.png").arg(id));
         ASSERT_FALSE(designed.isNull());
         ASSERT_FALSE(doubled.isNull());
-        const SharpSteps fine = CountSharpSteps(doubled);
-        const SharpSteps coarse = CountSharpSteps(designed);
+        const SharpSteps fine = countSharpSteps(doubled);
+        const SharpSteps coarse = countSharpSteps(designed);
         ASSERT_GT(coarse.all, 0) << "a picture with words has sharp edges";
         EXPECT_GE(double(fine.all) / double(coarse.all), 1.6) << "edges as sharp as at the designed size";
         EXPECT_GE(double(fine.inside) / double(fine.all), 0.08) << "edges between the designed pixels";
-        EXPECT_EQ(CountSharpSteps(NearestUpscale(designed)).inside, 0) << "the measure tells a blown-up picture apart";
+        EXPECT_EQ(countSharpSteps(nearestUpscale(designed)).inside, 0) << "the measure tells a blown-up picture apart";
     }
 }
 

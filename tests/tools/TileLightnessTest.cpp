@@ -18,7 +18,7 @@ constexpr int kSnow = 147;
 enum Weighting { kRec601, kRec709 };
 
 // The smallest gap between two of the eight piece tiles under one weighting.
-double SmallestLumaGap(int tilesetId, Weighting weighting, const QString& suffix = QString())
+double smallestLumaGap(int tilesetId, Weighting weighting, const QString& suffix = QString())
 {
     const QImage strip =
         QImage(QStringLiteral(":/bitmaps/%1%2.png").arg(tilesetId).arg(suffix)).convertToFormat(QImage::Format_RGB32);
@@ -49,8 +49,8 @@ TEST(TileLightness, SnowPiecesAreAtLeastAsFarApartAsClassic)
             SCOPED_TRACE(
                 (QStringLiteral("picture suffix '%1', Rec. %2").arg(suffix).arg(weighting == kRec601 ? 601 : 709))
                     .toStdString());
-            const double classic = SmallestLumaGap(kClassic, weighting, suffix);
-            const double snow = SmallestLumaGap(kSnow, weighting, suffix);
+            const double classic = smallestLumaGap(kClassic, weighting, suffix);
+            const double snow = smallestLumaGap(kSnow, weighting, suffix);
             EXPECT_GE(snow, classic);
         }
 }

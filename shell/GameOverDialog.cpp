@@ -1,4 +1,4 @@
-#include "shell/CGameOver.h"
+#include "shell/GameOverDialog.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -7,7 +7,7 @@
 
 namespace klotzfall::shell {
 
-CGameOver::CGameOver(int finalScore, bool isNewBest, QWidget* parent)
+GameOverDialog::GameOverDialog(int finalScore, bool isNewBest, QWidget* parent)
     : QDialog(parent),
       finalScore_(finalScore),
       isNewBest_(isNewBest)
@@ -33,7 +33,7 @@ CGameOver::CGameOver(int finalScore, bool isNewBest, QWidget* parent)
     setResult(finalScore_, isNewBest_);
 }
 
-void CGameOver::setResult(int finalScore, bool isNewBest)
+void GameOverDialog::setResult(int finalScore, bool isNewBest)
 {
     finalScore_ = finalScore;
     isNewBest_ = isNewBest;
@@ -41,7 +41,7 @@ void CGameOver::setResult(int finalScore, bool isNewBest)
     okButton_->setFocus();
 }
 
-QString CGameOver::resultTextFor(int score, bool isNewBest)
+QString GameOverDialog::resultTextFor(int score, bool isNewBest)
 {
     return isNewBest ? QStringLiteral("New best result is %1 points.").arg(score)
                      : QStringLiteral("You have %1 points.").arg(score);

@@ -1,4 +1,4 @@
-#include "shell/CAboutDlg.h"
+#include "shell/AboutDialog.h"
 
 #include <algorithm>
 
@@ -26,7 +26,7 @@ QLabel* centredLine(const QString& text, const QRect& geometry, QWidget* parent)
 
 }  // namespace
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {
     // Caption and close box only: a window manager otherwise offers minimize and maximize too.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -53,14 +53,14 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 
     moreGamesButton_ = new QPushButton(QStringLiteral("Get More Games"), this);
     moreGamesButton_->setGeometry(du.rect(129, 78, 81, 23));
-    connect(moreGamesButton_, &QPushButton::clicked, this, &CAboutDlg::OnGetMoreGames);
+    connect(moreGamesButton_, &QPushButton::clicked, this, &AboutDialog::onGetMoreGames);
 
     centredLine(makerPageShownAddress(), du.rect(50, 45, 151, 8), this);
 
     okButton_->setFocus();
 }
 
-void CAboutDlg::showEvent(QShowEvent* event)
+void AboutDialog::showEvent(QShowEvent* event)
 {
     // The box may open on another screen than the one it was made for.
     if (icon_->pixmap().devicePixelRatio() != devicePixelRatioF())
@@ -68,6 +68,6 @@ void CAboutDlg::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void CAboutDlg::OnGetMoreGames() { launchMakerPage(); }
+void AboutDialog::onGetMoreGames() { launchMakerPage(); }
 
 }  // namespace klotzfall::shell

@@ -1,4 +1,4 @@
-#include "shell/CStakkoView.h"
+#include "shell/GameView.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,7 +15,7 @@
 #include "render/BoardRenderer.h"
 #include "render/SidePanelRenderer.h"
 #include "settings/LoadSettings.h"
-#include "shell/CGameOver.h"
+#include "shell/GameOverDialog.h"
 #include "shell/KeyMapping.h"
 #include "shell/MakerPage.h"
 #ifdef KLOTZFALL_MEASURE
@@ -45,19 +45,19 @@ QRect previewRect(int x, int y)
 
 }  // namespace
 
-CStakkoView::CStakkoView(QWidget* parent) : QWidget(parent), flow_(state_, *this)
+GameView::GameView(QWidget* parent) : QWidget(parent), flow_(state_, *this)
 {
     setFixedSize(kViewWidth, kViewHeight);
     setFocusPolicy(Qt::StrongFocus);
     // paintEvent covers every pixel from the window image, so nothing needs erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     window_ = makeWindowImage(palette().color(QPalette::Window), devicePixelRatioF());
-    LoadSettings(state_, settings_);
+    loadSettings(state_, settings_);
 }
 
-CStakkoView::~CStakkoView() = default;
+GameView::~GameView() = default;
 
-void CStakkoView::paintEvent(QPaintEvent* event)
+void GameView::paintEvent(QPaintEvent* event)
 {
     // On a screen of another density the images are made again and the whole view composed.
     if (devicePixelRatioF() != window_.devicePixelRatio()) {
@@ -73,7 +73,7 @@ void CStakkoView::paintEvent(QPaintEvent* event)
         repaintRequested_ = false;
         // The flow draws into the window image; this paint shows it, so the draws present nothing.
         insidePaint_ = true;
-        flow_.OnDraw();
+        flow_.onDraw();
         insidePaint_ = false;
         const QRegion rest = QRegion(rect()).subtracted(asked);
         if (!rest.isEmpty()) {
@@ -99,7 +99,7 @@ void CStakkoView::paintEvent(QPaintEvent* event)
         });
 }
 
-void CStakkoView::showEvent(QShowEvent* event)
+void GameView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     setFocus();
@@ -110,123 +110,123 @@ void CStakkoView::showEvent(QShowEvent* event)
     }
 }
 
-void CStakkoView::timerEvent(QTimerEvent* event)
+void GameView::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() == tickTimer_.timerId()) {
 #ifdef KLOTZFALL_MEASURE
         logTick();
 #endif
-        flow_.Tick();
+        flow_.tick();
     } else {
         QWidget::timerEvent(event);
     }
 }
 
-void CStakkoView::keyPressEvent(QKeyEvent* event)
+void GameView::keyPressEvent(QKeyEvent* event)
 {
     // Every key-down acts once, auto-repeats included.
-    flow_.OnKeyDown(gameKeyFor(event->key(), event->modifiers()));
+    flow_.onKeyDown(gameKeyFor(event->key(), event->modifiers()));
     QWidget::keyPressEvent(event);
 }
 
-void CStakkoView::keyReleaseEvent(QKeyEvent* event)
+void GameView::keyReleaseEvent(QKeyEvent* event)
 {
     // X reports a held key as release and press pairs; only the real release ends the fast fall.
-    if (!event->isAutoRepeat()) flow_.OnKeyUp(gameKeyFor(event->key(), Qt::NoModifier));
+    if (!event->isAutoRepeat()) flow_.onKeyUp(gameKeyFor(event->key(), Qt::NoModifier));
     QWidget::keyReleaseEvent(event);
 }
 
-void CStakkoView::mousePressEvent(QMouseEvent* event)
+void GameView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         const QPoint at = event->position().toPoint();
-        flow_.OnLeftButtonDown(at.x(), at.y());
+        flow_.onLeftButtonDown(at.x(), at.y());
     }
     QWidget::mousePressEvent(event);
 }
 
-void CStakkoView::mouseDoubleClickEvent(QMouseEvent* event)
+void GameView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The second press of a double click is no press of its own: Qt's default would make it one.
     event->accept();
 }
 
-void CStakkoView::startTickTimer() { tickTimer_.start(kTickMs, Qt::PreciseTimer, this); }
+void GameView::startTickTimer() { tickTimer_.start(kTickMs, Qt::PreciseTimer, this); }
 
-void CStakkoView::stopTickTimer() { tickTimer_.stop(); }
+void GameView::stopTickTimer() { tickTimer_.stop(); }
 
-void CStakkoView::Sleep(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+void GameView::sleep(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
 
-std::uint32_t CStakkoView::tickCount()
+std::uint32_t GameView::tickCount()
 {
     // steady_clock is the monotonic clock since boot on Linux.
     const auto sinceBoot = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceBoot).count());
 }
 
-void CStakkoView::setTitle(std::string_view title) { window()->setWindowTitle(QString::fromUtf8(title)); }
+void GameView::setTitle(std::string_view title) { window()->setWindowTitle(QString::fromUtf8(title)); }
 
-void CStakkoView::createOffscreen() { offscreen_ = std::make_unique<OffscreenBuffer>(window_.devicePixelRatio()); }
+void GameView::createOffscreen() { offscreen_ = std::make_unique<OffscreenBuffer>(window_.devicePixelRatio()); }
 
-bool CStakkoView::hasOffscreen() const { return offscreen_ != nullptr; }
+bool GameView::hasOffscreen() const { return offscreen_ != nullptr; }
 
-void CStakkoView::DrawBoard()
+void GameView::drawBoard()
 {
     if (!offscreen_) return;
     // A paint from the system composes the whole board, as a first paint or an expose needs.
     if (insidePaint_) offscreen_->shown.valid = false;
-    const QRect changed = render::DrawBoard(state_, *offscreen_, window_, art_);
+    const QRect changed = render::drawBoard(state_, *offscreen_, window_, art_);
     if (!changed.isEmpty()) present(changed);
 }
 
-void CStakkoView::DrawSidePanel()
+void GameView::drawSidePanel()
 {
     if (!offscreen_) return;
     // Deliberate: see docs/architecture.md, "Quirks".
-    render::DrawSidePanel(state_, static_cast<std::uint32_t>(ReadBestScore(settings_)), *offscreen_, window_, art_);
+    render::drawSidePanel(state_, static_cast<std::uint32_t>(readBestScore(settings_)), *offscreen_, window_, art_);
     present(kPanelRect);
 }
 
-void CStakkoView::DrawNextPreview(int x, int y)
+void GameView::drawNextPreview(int x, int y)
 {
     {
         QPainter painter(&window_);
-        render::DrawNextPreview(state_, painter, x, y, art_);
+        render::drawNextPreview(state_, painter, x, y, art_);
     }
     present(previewRect(x, y));
 }
 
-void CStakkoView::DrawNumber(std::uint32_t value, int x, int y)
+void GameView::drawNumber(std::uint32_t value, int x, int y)
 {
     {
         QPainter painter(&window_);
-        render::DrawNumber(state_, painter, value, x, y, art_);
+        render::drawNumber(state_, painter, value, x, y, art_);
     }
     present(QRect(x, y, kNumberDigits * kDigitSize, kDigitSize));
 }
 
-void CStakkoView::repaintView()
+void GameView::repaintView()
 {
     repaintRequested_ = true;
     update();
 }
 
-void CStakkoView::PlaySoundEffect(std::string_view name)
+void GameView::playSoundEffect(std::string_view name)
 {
-    if (sound_) sound_->PlaySoundEffect(name, state_.soundOff);
+    if (sound_) sound_->playSoundEffect(name, state_.soundOff);
 }
 
-bool CStakkoView::StoreBestScore(int score)
+bool GameView::storeBestScore(int score)
 {
-    return settings::StoreBestScore(score, settings_, [this] { PlaySoundEffect("BEST"); });
+    return settings::storeBestScore(score, settings_, [this] { playSoundEffect("BEST"); });
 }
 
-void CStakkoView::WriteSetting(std::string_view key, std::string_view text) { settings_.WriteSetting(key, text); }
+void GameView::writeSetting(std::string_view key, std::string_view text) { settings_.writeSetting(key, text); }
 
-void CStakkoView::showGameOver(int score, bool isNewBest)
+void GameView::showGameOver(int score, bool isNewBest)
 {
     if (gameOver_ == nullptr) {
-        gameOver_ = new CGameOver(score, isNewBest, window());
+        gameOver_ = new GameOverDialog(score, isNewBest, window());
     } else {
         gameOver_->setResult(score, isNewBest);
     }
@@ -235,7 +235,7 @@ void CStakkoView::showGameOver(int score, bool isNewBest)
     emit gameOverBoxClosed();
 }
 
-void CStakkoView::openMakerPage()
+void GameView::openMakerPage()
 {
     // Each click would start a browser; a burst of clicks starts one.
     constexpr qint64 kMinMakerPageIntervalMs = 1000;
@@ -244,7 +244,7 @@ void CStakkoView::openMakerPage()
     launchMakerPage();
 }
 
-void CStakkoView::present(const QRect& rect)
+void GameView::present(const QRect& rect)
 {
     if (insidePaint_) return;
     if (painted_ && directPresenter_.present(*this, window_, rect)) return;

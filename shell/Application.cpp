@@ -1,4 +1,4 @@
-#include "shell/CStakkoApp.h"
+#include "shell/Application.h"
 
 #include <QIcon>
 #include <QThread>
@@ -6,10 +6,10 @@
 
 #include "control/MenuCommands.h"
 #include "settings/SettingsStore.h"
+#include "shell/AboutDialog.h"
 #include "shell/BuildSettings.h"
-#include "shell/CAboutDlg.h"
-#include "shell/CMainFrame.h"
-#include "shell/CStakkoView.h"
+#include "shell/GameView.h"
+#include "shell/MainWindow.h"
 #include "shell/ProgramIcon.h"
 
 namespace klotzfall::shell {
@@ -43,11 +43,11 @@ bool isInput(QEvent::Type type)
 
 }  // namespace
 
-CStakkoApp::CStakkoApp(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
-CStakkoApp::~CStakkoApp() = default;
+Application::~Application() = default;
 
-bool CStakkoApp::InitInstance()
+bool Application::initInstance()
 {
     setOrganizationName(QString::fromLatin1(kOrganizationName));
     setApplicationName(QString::fromLatin1(kApplicationName));
@@ -56,31 +56,31 @@ bool CStakkoApp::InitInstance()
     setWindowIcon(programIcon());
 
     closing_ = false;
-    mainFrame_ = std::make_unique<CMainFrame>();
-    connect(mainFrame_.get(), &CMainFrame::applicationCommand, this, &CStakkoApp::OnCommand);
-    connect(mainFrame_.get(), &CMainFrame::closed, this, &CStakkoApp::onMainFrameClosed);
-    mainFrame_->show();
+    mainWindow_ = std::make_unique<MainWindow>();
+    connect(mainWindow_.get(), &MainWindow::applicationCommand, this, &Application::onCommand);
+    connect(mainWindow_.get(), &MainWindow::closed, this, &Application::onMainFrameClosed);
+    mainWindow_->show();
     return true;
 }
 
-void CStakkoApp::ExitInstance() { mainFrame_.reset(); }
+void Application::exitInstance() { mainWindow_.reset(); }
 
-void CStakkoApp::OnAbout()
+void Application::onAbout()
 {
-    CAboutDlg box(mainFrame_.get());
+    AboutDialog box(mainWindow_.get());
     box.exec();
 }
 
-bool CStakkoApp::notify(QObject* receiver, QEvent* event)
+bool Application::notify(QObject* receiver, QEvent* event)
 {
-    if (closing_ && (isInput(event->type()) || (event->type() == QEvent::Timer && mainFrame_ &&
-                                                receiver == static_cast<QObject*>(mainFrame_->view())))) {
+    if (closing_ && (isInput(event->type()) || (event->type() == QEvent::Timer && mainWindow_ &&
+                                                receiver == static_cast<QObject*>(mainWindow_->view())))) {
         return true;
     }
     return QApplication::notify(receiver, event);
 }
 
-void CStakkoApp::onMainFrameClosed()
+void Application::onMainFrameClosed()
 {
     closing_ = true;
     // A menu left open would keep the program alive as a window of its own.
@@ -92,10 +92,10 @@ void CStakkoApp::onMainFrameClosed()
     if (QThread::currentThread()->loopLevel() > 0) exit(0);
 }
 
-void CStakkoApp::OnCommand(int commandId)
+void Application::onCommand(int commandId)
 {
-    if (commandId == kAboutCommand) OnAbout();
-    if (commandId == kExitCommand && mainFrame_) mainFrame_->close();
+    if (commandId == kAboutCommand) onAbout();
+    if (commandId == kExitCommand && mainWindow_) mainWindow_->close();
 }
 
 }  // namespace klotzfall::shell

@@ -1,4 +1,4 @@
-// The application: names the settings store, creates the one main window with its document and
+// The application: names the settings store, creates the one main window with its
 // view, shows it, and handles the About and Exit commands.
 #pragma once
 
@@ -7,35 +7,35 @@
 
 namespace klotzfall::shell {
 
-class CMainFrame;
+class MainWindow;
 
-class CStakkoApp final : public QApplication {
+class Application final : public QApplication {
     Q_OBJECT
 public:
     // The program defines no command-line options: the arguments go to Qt alone.
-    CStakkoApp(int& argc, char** argv);
-    ~CStakkoApp() override;
+    Application(int& argc, char** argv);
+    ~Application() override;
 
     // Creates and shows the main window; its first paint starts the first game.
-    bool InitInstance();
+    bool initInstance();
     // Destroys the main window, and with it the view and its game.
-    void ExitInstance();
+    void exitInstance();
 
-    CMainFrame* mainFrame() const { return mainFrame_.get(); }
+    MainWindow* mainWindow() const { return mainWindow_.get(); }
 
-    void OnAbout();
+    void onAbout();
 
     // Once the main window has closed, no input or tick reaches anything: whatever the player
     // queued meanwhile, and whatever menu or box was open, the program only ends.
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    void OnCommand(int commandId);
+    void onCommand(int commandId);
     void onMainFrameClosed();
 
     bool closing_ = false;
 
-    std::unique_ptr<CMainFrame> mainFrame_;
+    std::unique_ptr<MainWindow> mainWindow_;
 };
 
 }  // namespace klotzfall::shell

@@ -12,7 +12,6 @@
 #include "control/ActivationRule.h"
 #include "control/GameFlow.h"
 #include "control/MenuCommands.h"
-#include "shell/CStakkoDoc.h"
 #include "shell/HelpWindow.h"
 
 class QAction;
@@ -20,23 +19,22 @@ class QMenu;
 
 namespace klotzfall::shell {
 
-class CStakkoView;
+class GameView;
 
-class CMainFrame final : public QMainWindow {
+class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    CMainFrame();
-    ~CMainFrame() override;
+    MainWindow();
+    ~MainWindow() override;
 
-    CStakkoView* view() const { return view_; }
-    const CStakkoDoc& document() const { return document_; }
+    GameView* view() const { return view_; }
     int activationCount() const { return activation_.activationCount(); }
     // The help window once it has been opened, else null.
     HelpWindow* help() const { return help_; }
     // The menu action of a command id, or null.
     QAction* commandAction(int commandId) const;
 
-    void OnHelpContents();
+    void onHelpContents();
 
 signals:
     // Commands that the application handles: About and Exit.
@@ -52,13 +50,12 @@ private:
     void createMenus();
     QAction* addCommand(QMenu* menu, const QString& text, int commandId);
     QMenu* addChoiceMenu(QMenu* options, const QString& title, std::span<const control::MenuItem> items);
-    void OnCommand(int commandId);
+    void onCommand(int commandId);
     void refreshChecks();
     void placeFrame();
     std::uint32_t nowMs() const { return static_cast<std::uint32_t>(clock_.elapsed()); }
 
-    CStakkoDoc document_;
-    CStakkoView* view_;
+    GameView* view_;
     control::ActivationRule activation_;
     // The monotonic clock that bounds the activation hand-over around the game-over box.
     QElapsedTimer clock_;

@@ -8,10 +8,10 @@ class QPushButton;
 
 namespace klotzfall::shell {
 
-class CAboutDlg final : public QDialog {
+class AboutDialog final : public QDialog {
     Q_OBJECT
 public:
-    explicit CAboutDlg(QWidget* parent);
+    explicit AboutDialog(QWidget* parent);
 
     QPushButton* okButton() const { return okButton_; }
     QPushButton* moreGamesButton() const { return moreGamesButton_; }
@@ -20,7 +20,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void OnGetMoreGames();
+    void onGetMoreGames();
 
     QLabel* icon_;
     int iconSide_ = 0;

@@ -1,4 +1,4 @@
-#include "shell/CMainFrame.h"
+#include "shell/MainWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -9,20 +9,19 @@
 #include <QWindow>
 
 #include "control/MenuCommands.h"
-#include "shell/CStakkoView.h"
+#include "shell/GameView.h"
 #include "shell/HelpWindow.h"
 
 namespace klotzfall::shell {
 
 using namespace control;
 
-CMainFrame::CMainFrame() : view_(new CStakkoView(this)), activation_(&view_->flow())
+MainWindow::MainWindow() : view_(new GameView(this)), activation_(&view_->flow())
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QString::fromUtf8(kWindowTitle));
     setContextMenuPolicy(Qt::NoContextMenu);
-    document_.OnNewDocument();
     setCentralWidget(view_);
     createMenus();
     // A global menu elsewhere on the desktop would take the menu line out of the window.
@@ -32,10 +31,10 @@ CMainFrame::CMainFrame() : view_(new CStakkoView(this)), activation_(&view_->flo
     move(QGuiApplication::primaryScreen()->geometry().topLeft());
 
     placeTimer_.setInterval(kPlaceIntervalMs);
-    connect(&placeTimer_, &QTimer::timeout, this, &CMainFrame::placeFrame);
+    connect(&placeTimer_, &QTimer::timeout, this, &MainWindow::placeFrame);
     clock_.start();
-    connect(view_, &CStakkoView::gameOverBoxOpening, this, [this] { activation_.modalBoxOpened(); });
-    connect(view_, &CStakkoView::gameOverBoxClosed, this, [this] {
+    connect(view_, &GameView::gameOverBoxOpening, this, [this] { activation_.modalBoxOpened(); });
+    connect(view_, &GameView::gameOverBoxClosed, this, [this] {
         activation_.modalBoxClosed(nowMs());
         for (const std::uint32_t after :
              {control::ActivationRule::kSettleMs, control::ActivationRule::kModalHandoverMs})
@@ -43,16 +42,16 @@ CMainFrame::CMainFrame() : view_(new CStakkoView(this)), activation_(&view_->flo
     });
 }
 
-CMainFrame::~CMainFrame() = default;
+MainWindow::~MainWindow() = default;
 
-QAction* CMainFrame::commandAction(int commandId) const
+QAction* MainWindow::commandAction(int commandId) const
 {
     for (QAction* action : findChildren<QAction*>())
         if (action->data().toInt() == commandId) return action;
     return nullptr;
 }
 
-void CMainFrame::createMenus()
+void MainWindow::createMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     // The item shows Ctrl+N, and the plain N starts a new game as well.
@@ -76,18 +75,18 @@ void CMainFrame::createMenus()
     addCommand(help, QStringLiteral("&About Klotzfall..."), kAboutCommand);
     addCommand(help, QStringLiteral("Help\tF1"), kHelpCommand)->setShortcut(QKeySequence(Qt::Key_F1));
 
-    for (QMenu* menu : findChildren<QMenu*>()) connect(menu, &QMenu::aboutToShow, this, &CMainFrame::refreshChecks);
+    for (QMenu* menu : findChildren<QMenu*>()) connect(menu, &QMenu::aboutToShow, this, &MainWindow::refreshChecks);
 }
 
-QAction* CMainFrame::addCommand(QMenu* menu, const QString& text, int commandId)
+QAction* MainWindow::addCommand(QMenu* menu, const QString& text, int commandId)
 {
     QAction* action = menu->addAction(text);
     action->setData(commandId);
-    connect(action, &QAction::triggered, this, [this, commandId] { OnCommand(commandId); });
+    connect(action, &QAction::triggered, this, [this, commandId] { onCommand(commandId); });
     return action;
 }
 
-QMenu* CMainFrame::addChoiceMenu(QMenu* options, const QString& title, std::span<const MenuItem> items)
+QMenu* MainWindow::addChoiceMenu(QMenu* options, const QString& title, std::span<const MenuItem> items)
 {
     QMenu* menu = options->addMenu(title);
     for (const MenuItem& item : items)
@@ -95,19 +94,19 @@ QMenu* CMainFrame::addChoiceMenu(QMenu* options, const QString& title, std::span
     return menu;
 }
 
-void CMainFrame::OnCommand(int commandId)
+void MainWindow::onCommand(int commandId)
 {
     // The view takes its commands first, then the frame, then the application.
     switch (commandId) {
-    case kNewGameCommand: view_->flow().NewGame(); break;
-    case kHelpCommand: OnHelpContents(); break;
+    case kNewGameCommand: view_->flow().newGame(); break;
+    case kHelpCommand: onHelpContents(); break;
     case kAboutCommand:
     case kExitCommand: emit applicationCommand(commandId); break;
-    default: view_->flow().OnOptionCommand(commandId); break;
+    default: view_->flow().onOptionCommand(commandId); break;
     }
 }
 
-void CMainFrame::refreshChecks()
+void MainWindow::refreshChecks()
 {
     // Only a checked item is checkable, so an unchecked one shows no empty box, just its text.
     for (QAction* action : optionActions_) {
@@ -117,7 +116,7 @@ void CMainFrame::refreshChecks()
     }
 }
 
-void CMainFrame::OnHelpContents()
+void MainWindow::onHelpContents()
 {
     if (!help_) {
         help_ = new HelpWindow(this);
@@ -131,7 +130,7 @@ void CMainFrame::OnHelpContents()
     help_->activateWindow();
 }
 
-bool CMainFrame::event(QEvent* event)
+bool MainWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::Show && !placed_ && !placeTimer_.isActive()) {
         placeStartedMs_ = nowMs();
@@ -139,12 +138,12 @@ bool CMainFrame::event(QEvent* event)
     }
     // Deliberate: see docs/architecture.md, "Quirks".
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
-        activation_.OnActivate(event->type() == QEvent::WindowActivate, nowMs());
+        activation_.onActivate(event->type() == QEvent::WindowActivate, nowMs());
     }
     return QMainWindow::event(event);
 }
 
-void CMainFrame::placeFrame()
+void MainWindow::placeFrame()
 {
     // The frame, caption included, goes to the top-left corner. Its size is known only once a
     // window manager has framed the window, which no event of ours tells reliably, so this looks
@@ -164,9 +163,9 @@ void CMainFrame::placeFrame()
     if (geometry().topLeft() != client) setGeometry(QRect(client, size()));
 }
 
-void CMainFrame::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // The document is never modified, so there is nothing to ask: the window closes at once.
+    // A game holds nothing to save, so there is nothing to ask: the window closes at once.
     if (help_) help_->close();
     event->accept();
     emit closed();

@@ -21,13 +21,13 @@
 
 namespace klotzfall::shell {
 
-class CGameOver;
+class GameOverDialog;
 
-class CStakkoView final : public QWidget, private control::GamePlatform {
+class GameView final : public QWidget, private control::GamePlatform {
     Q_OBJECT
 public:
-    explicit CStakkoView(QWidget* parent = nullptr);
-    ~CStakkoView() override;
+    explicit GameView(QWidget* parent = nullptr);
+    ~GameView() override;
 
     control::GameFlow& flow() { return flow_; }
     const game::GameState& state() const { return state_; }
@@ -51,19 +51,19 @@ protected:
 private:
     void startTickTimer() override;
     void stopTickTimer() override;
-    void Sleep(int ms) override;
+    void sleep(int ms) override;
     std::uint32_t tickCount() override;
     void setTitle(std::string_view title) override;
     void createOffscreen() override;
     bool hasOffscreen() const override;
-    void DrawBoard() override;
-    void DrawSidePanel() override;
-    void DrawNextPreview(int x, int y) override;
-    void DrawNumber(std::uint32_t value, int x, int y) override;
+    void drawBoard() override;
+    void drawSidePanel() override;
+    void drawNextPreview(int x, int y) override;
+    void drawNumber(std::uint32_t value, int x, int y) override;
     void repaintView() override;
-    void PlaySoundEffect(std::string_view name) override;
-    bool StoreBestScore(int score) override;
-    void WriteSetting(std::string_view key, std::string_view text) override;
+    void playSoundEffect(std::string_view name) override;
+    bool storeBestScore(int score) override;
+    void writeSetting(std::string_view key, std::string_view text) override;
     void showGameOver(int score, bool isNewBest) override;
     void openMakerPage() override;
 
@@ -88,7 +88,7 @@ private:
     bool insidePaint_ = false;
     bool watchesScreen_ = false;
     // One game-over box for the view's life, owned by the main window as its parent.
-    QPointer<CGameOver> gameOver_;
+    QPointer<GameOverDialog> gameOver_;
     // When the maker's page was last handed to the browser.
     QElapsedTimer makerPageOpened_;
 };

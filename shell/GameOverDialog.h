@@ -9,10 +9,10 @@ class QPushButton;
 
 namespace klotzfall::shell {
 
-class CGameOver final : public QDialog {
+class GameOverDialog final : public QDialog {
     Q_OBJECT
 public:
-    CGameOver(int finalScore, bool isNewBest, QWidget* parent);
+    GameOverDialog(int finalScore, bool isNewBest, QWidget* parent);
 
     // Shows another game's result in the same box: the view keeps one box for all its game overs,
     // so that each does not build a window, its widgets and its backing store anew.

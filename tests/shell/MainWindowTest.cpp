@@ -1,0 +1,101 @@
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "ShellTestSupport.h"
+#include "control/MenuCommands.h"
+#include "render/OffscreenBuffer.h"
+
+using namespace klotzfall::game;
+using namespace klotzfall::control;
+
+namespace {
+
+using MainWindowTest = ShellTest;
+
+TEST_F(MainWindowTest, ViewIsTheWhole500By500ClientAreaBelowOneMenuLine)
+{
+    const QRect viewRect = view().geometry();
+    EXPECT_EQ(viewRect.size(), QSize(kViewWidth, kViewHeight));
+    EXPECT_EQ(view().parentWidget(), &mainWindow());
+    EXPECT_EQ(mainWindow().centralWidget(), &view());
+    const QRect menu = mainWindow().menuBar()->geometry();
+    EXPECT_EQ(menu.top(), 0);
+    EXPECT_EQ(viewRect.top(), menu.bottom() + 1);
+    EXPECT_EQ(viewRect.left(), 0);
+    EXPECT_EQ(mainWindow().width(), kViewWidth);
+    EXPECT_EQ(mainWindow().height(), menu.height() + kViewHeight);
+    // One line: the menu bar is no taller than one item.
+    EXPECT_LE(menu.height(),
+              mainWindow().menuBar()->actionGeometry(mainWindow().menuBar()->actions().first()).height() + 4);
+}
+
+TEST_F(MainWindowTest, WindowCannotBeResizedOrMaximizedAndSitsAtTheTopLeft)
+{
+    const Qt::WindowFlags flags = mainWindow().windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
+    EXPECT_EQ(mainWindow().minimumSize(), mainWindow().maximumSize());
+    EXPECT_EQ(mainWindow().minimumSize(), mainWindow().size());
+    EXPECT_FALSE(mainWindow().isMaximized());
+    EXPECT_EQ(mainWindow().pos(), QPoint(0, 0));
+
+    mainWindow().resize(mainWindow().width() + 100, mainWindow().height() + 100);
+    EXPECT_EQ(view().size(), QSize(kViewWidth, kViewHeight));
+    EXPECT_EQ(mainWindow().width(), kViewWidth);
+}
+
+TEST_F(MainWindowTest, HasNoStatusBarNoToolBarAndTheGameTitle)
+{
+    EXPECT_EQ(mainWindow().findChild<QStatusBar*>(), nullptr);
+    EXPECT_EQ(mainWindow().findChild<QToolBar*>(), nullptr);
+    EXPECT_EQ(mainWindow().windowTitle(), QStringLiteral("Klotzfall"));
+}
+
+TEST_F(MainWindowTest, FirstPaintStartedTheGameAndTheViewHoldsTheFocus)
+{
+    EXPECT_NE(state().currentKind, kNoPiece);
+    EXPECT_NE(state().nextKind, kNoPiece);
+    EXPECT_EQ(state().paused, 0);
+    EXPECT_TRUE(waitFor([this] { return view().hasFocus(); }));
+    // The falling piece moves on its own.
+    const int startY = state().pieceY;
+    EXPECT_TRUE(waitFor([&] { return state().pieceY > startY; }));
+}
+
+TEST_F(MainWindowTest, BoardAndPanelAreDrawnFromThePictures)
+{
+    const QImage shown = view().grab().toImage();
+    const QColor windowColour = view().palette().color(QPalette::Window);
+    int boardOther = 0, panelOther = 0;
+    for (int y = 0; y < kViewHeight; y += 5)
+        for (int x = 0; x < kViewWidth; x += 5)
+            if (shown.pixelColor(x, y) != windowColour) (x < 300 ? boardOther : panelOther)++;
+    EXPECT_GT(boardOther, 60 * 100 / 2);
+    EXPECT_GT(panelOther, 40 * 100 / 2);
+}
+
+TEST_F(MainWindowTest, ClosingAsksNothing)
+{
+    EXPECT_TRUE(mainWindow().close());
+    EXPECT_FALSE(mainWindow().isVisible());
+}
+
+TEST_F(MainWindowTest, FirstActivationIsOnlyCountedLaterOnesPause)
+{
+    ASSERT_TRUE(waitFor([this] { return mainWindow().activationCount() == 1; }));
+    EXPECT_EQ(state().paused, 0);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(waitFor([this] { return state().paused; }));
+    action(kPauseCommand)->trigger();
+    EXPECT_EQ(state().paused, 0);
+    mainWindow().activateWindow();
+    EXPECT_TRUE(waitFor([this] { return state().paused; }));
+}
+
+}  // namespace
