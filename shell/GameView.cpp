@@ -18,10 +18,7 @@
 #include "shell/GameOverDialog.h"
 #include "shell/KeyMapping.h"
 #include "shell/MakerPage.h"
-#ifdef KLOTZFALL_MEASURE
-#include "shell/FirstFrameReport.h"
-#include "shell/TickLog.h"
-#endif
+#include "shell/MeasureHooks.h"
 
 namespace klotzfall::shell {
 
@@ -90,9 +87,7 @@ void GameView::paintEvent(QPaintEvent* event)
         painter.drawImage(QPoint(0, 0), window_);
     }
     painted_ = true;
-#ifdef KLOTZFALL_MEASURE
     reportFirstFrame();
-#endif
     if (!sound_)
         QTimer::singleShot(0, this, [this] {
             if (!sound_) sound_ = std::make_unique<sound::SoundEffects>();
@@ -113,9 +108,7 @@ void GameView::showEvent(QShowEvent* event)
 void GameView::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() == tickTimer_.timerId()) {
-#ifdef KLOTZFALL_MEASURE
         logTick();
-#endif
         flow_.tick();
     } else {
         QWidget::timerEvent(event);

@@ -21,8 +21,9 @@ std::atomic<bool> threadLeftBehind{false};
 
 }  // namespace
 
-QtEffectBackend::QtEffectBackend(std::span<const std::string_view> names, const QString& folder)
-    : states_(std::make_shared<EffectStates>()),
+QtEffectBackend::QtEffectBackend(std::span<const std::string_view> names, const QString& folder,
+                                 std::shared_ptr<EffectStates> states)
+    : states_(std::move(states)),
       thread_(std::make_unique<QThread>())
 {
     std::vector<std::pair<std::string, QUrl>> sources;
@@ -71,10 +72,6 @@ void QtEffectBackend::stop(std::string_view name)
     QMetaObject::invokeMethod(
         worker_, [worker = worker_, name = std::string(name)] { worker->stop(name); }, Qt::QueuedConnection);
 }
-
-bool QtEffectBackend::isLoading() const { return states_->isLoading(); }
-
-bool QtEffectBackend::isPlaying(std::string_view name) const { return states_->isPlaying(name); }
 
 bool soundThreadLeftBehind() { return threadLeftBehind; }
 

@@ -22,9 +22,11 @@ inline constexpr std::array<std::string_view, 3> kEffectNames = {"DOWN", "REMOVE
 class QtEffectBackend final : public EffectBackend {
 public:
     // Starts reading <folder>/<NAME>.wav for each name in the sound thread and returns at once;
-    // a name whose file is missing is left out.
+    // a name whose file is missing is left out. The states are where the sound thread reports
+    // each effect's load and play; a test hands in its own to watch them.
     explicit QtEffectBackend(std::span<const std::string_view> names,
-                             const QString& folder = QStringLiteral(":/sounds"));
+                             const QString& folder = QStringLiteral(":/sounds"),
+                             std::shared_ptr<EffectStates> states = std::make_shared<EffectStates>());
     // Waits a moment for the sound thread to end; one stuck in the sound system is left behind
     // (see soundThreadLeftBehind).
     ~QtEffectBackend() override;
@@ -37,10 +39,6 @@ public:
     // starts once it is ready.
     void play(std::string_view name) override;
     void stop(std::string_view name) override;
-
-    // Whether any effect is still being read in.
-    bool isLoading() const;
-    bool isPlaying(std::string_view name) const;
 
 private:
     // Shared with the worker, which may outlive this object when the sound system is stuck.

@@ -42,17 +42,19 @@ nanoseconds timed(Action&& action)
 
 TEST(QtEffectBackend, ReadsInTheThreeEffectsAndNothingElse)
 {
-    const QtEffectBackend backend(kEffectNames);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !backend.isLoading(); }, kSettleTimeoutMs));
+    const auto states = std::make_shared<EffectStates>();
+    const QtEffectBackend backend(kEffectNames, QStringLiteral(":/sounds"), states);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !states->isLoading(); }, kSettleTimeoutMs));
     for (const std::string_view name : kEffectNames) EXPECT_TRUE(backend.has(name)) << name;
     for (const std::string_view name : {"WIN", "", "down", "NOPE"}) EXPECT_FALSE(backend.has(name)) << name;
 }
 
 TEST(QtEffectBackend, MissingResourcesLeaveEveryEffectOut)
 {
-    const QtEffectBackend backend(kEffectNames, QStringLiteral(":/no-such-folder"));
+    const auto states = std::make_shared<EffectStates>();
+    const QtEffectBackend backend(kEffectNames, QStringLiteral(":/no-such-folder"), states);
     for (const std::string_view name : kEffectNames) EXPECT_FALSE(backend.has(name)) << name;
-    EXPECT_FALSE(backend.isLoading());
+    EXPECT_FALSE(states->isLoading());
 }
 
 // Qt's own reader must accept every shipped file, "WIN" included.
@@ -68,20 +70,19 @@ TEST(QtEffectBackend, QSoundEffectReadsEveryShippedFile)
 
 TEST(QtSoundEffects, NewEffectCutsOffThePlayingOne)
 {
-    auto owned = std::make_unique<QtEffectBackend>(kEffectNames);
-    const QtEffectBackend& backend = *owned;
-    SoundEffects effects(std::move(owned));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !backend.isLoading(); }, kSettleTimeoutMs));
+    const auto states = std::make_shared<EffectStates>();
+    SoundEffects effects(std::make_unique<QtEffectBackend>(kEffectNames, QStringLiteral(":/sounds"), states));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !states->isLoading(); }, kSettleTimeoutMs));
     effects.playSoundEffect("DOWN", 0);
     effects.playSoundEffect("REMOVE", 0);
     // The sound thread carries the calls out in their order.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return backend.isPlaying("REMOVE"); }, kSettleTimeoutMs));
-    EXPECT_FALSE(backend.isPlaying("DOWN"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return states->isPlaying("REMOVE"); }, kSettleTimeoutMs));
+    EXPECT_FALSE(states->isPlaying("DOWN"));
 
     // Muted, nothing reaches the sound thread at all.
     effects.playSoundEffect("BEST", 1);
-    EXPECT_TRUE(backend.isPlaying("REMOVE")) << "muting must not stop the effect that plays";
-    EXPECT_FALSE(backend.isPlaying("BEST"));
+    EXPECT_TRUE(states->isPlaying("REMOVE")) << "muting must not stop the effect that plays";
+    EXPECT_FALSE(states->isPlaying("BEST"));
 }
 
 TEST(QtSoundEffects, FiftyCallsEachReturnAtOnce)
