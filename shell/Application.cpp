@@ -2,10 +2,13 @@
 
 #include <QIcon>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include "control/MenuCommands.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
+#include "settings/StaleTemporaries.h"
 #include "shell/AboutDialog.h"
 #include "shell/BuildSettings.h"
 #include "shell/GameView.h"
@@ -60,6 +63,8 @@ bool Application::initInstance()
     connect(mainWindow_.get(), &MainWindow::applicationCommand, this, &Application::onCommand);
     connect(mainWindow_.get(), &MainWindow::closed, this, &Application::onMainFrameClosed);
     mainWindow_->show();
+    // Well after the first frame: a look into one folder, but nothing the first paint should wait for.
+    QTimer::singleShot(kStaleCleanupDelayMs, this, [] { removeStaleTemporaries(settingsFilePath()); });
     return true;
 }
 

@@ -1,5 +1,6 @@
 // The application: names the settings store, creates the one main window with its
-// view, shows it, and handles the About and Exit commands.
+// view, shows it, and handles the About and Exit commands. Soon after the start it removes what an
+// earlier run's broken-off settings write left behind.
 #pragma once
 
 #include <QApplication>
@@ -32,6 +33,9 @@ public:
 private:
     void onCommand(int commandId);
     void onMainFrameClosed();
+
+    // When the temporaries of an earlier run's broken-off settings write are looked for.
+    static constexpr int kStaleCleanupDelayMs = 1000;
 
     bool closing_ = false;
 
