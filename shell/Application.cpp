@@ -100,7 +100,12 @@ void Application::onMainFrameClosed()
 void Application::onCommand(int commandId)
 {
     if (commandId == kAboutCommand) onAbout();
-    if (commandId == kExitCommand && mainWindow_) mainWindow_->close();
+    if (commandId == kExitCommand) onExit();
+}
+
+void Application::onExit()
+{
+    if (mainWindow_ && !closing_) mainWindow_->close();
 }
 
 }  // namespace klotzfall::shell

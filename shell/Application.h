@@ -25,6 +25,8 @@ public:
     MainWindow* mainWindow() const { return mainWindow_.get(); }
 
     void onAbout();
+    // File > Exit: closes the main window, and with it the help window and the program.
+    void onExit();
 
     // Once the main window has closed, no input or tick reaches anything: whatever the player
     // queued meanwhile, and whatever menu or box was open, the program only ends.

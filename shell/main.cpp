@@ -7,6 +7,7 @@
 #include "logging/Logging.h"
 #include "shell/Application.h"
 #include "shell/DisplayCheck.h"
+#include "shell/QuitOnSignal.h"
 #include "sound/QtEffectBackend.h"
 
 using namespace klotzfall::shell;
@@ -14,6 +15,8 @@ using klotzfall::sound::soundThreadLeftBehind;
 
 int main(int argc, char** argv)
 {
+    // Before anything else, so that a signal never ends the program halfway through a write.
+    catchQuitSignals();
     // Under a file-size limit a write then fails with EFBIG instead of killing the game: the
     // settings store gives such a write up, and the sound library's shared-memory pool falls back
     // to private memory.
@@ -23,6 +26,7 @@ int main(int argc, char** argv)
     Application app(argc, argv);
     endDisplayCheck();
     if (!app.initInstance()) return 0;
+    watchQuitSignals(&app, [&app] { app.onExit(); });
     const int status = app.exec();
     app.exitInstance();
     // Two library teardowns can hang for ever at exit, and everything of ours is released and
