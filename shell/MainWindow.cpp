@@ -115,7 +115,7 @@ void MainWindow::refreshChecks()
 void MainWindow::onHelpContents()
 {
     if (!help_) {
-        help_ = new HelpWindow(this);
+        help_ = new HelpWindow(view_->bindings(), this);
         // Beside the game rather than over it, when the screen has room.
         const QRect screen = this->screen()->availableGeometry();
         const QPoint beside = frameGeometry().topRight() + QPoint(1, 0);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "control/Bindings.h"
+#include "shell/HelpWindow.h"
 #include "shell/KeyBindings.h"
 
 using namespace klotzfall::control;
@@ -139,6 +140,12 @@ TEST(KeyBindingsTest, ChangedKeysReachThePieceTheMenusAndTheHelpPage)
 
     EXPECT_EQ(keys.menuText(kPauseItem), QStringLiteral("Pause\tCtrl+P"));
     EXPECT_EQ(keys.menuText(kFileItems[0]), QStringLiteral("&New\tF2"));
+    const QString page = helpPage(keys);
+    for (const char* part :
+         {"<tr><td>A or Left arrow, Right arrow</td>", "<tr><td>Ctrl+Left arrow</td>",
+          "<tr><td>F2, or the New Game button</td>", "<tr><td>Pause or Ctrl+P, or the Pause button</td>",
+          "Press Pause or Ctrl+P to carry on.", "the same as the Pause or Ctrl+P key."})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(part))) << part;
 }
 
 TEST(KeyBindingsTest, UnreadableKeysAreLeftOutAndAnEmptyListKeepsTheDefault)
@@ -164,6 +171,25 @@ TEST(KeyBindingsTest, UnreadableKeysAreLeftOutAndAnEmptyListKeepsTheDefault)
         EXPECT_EQ(keys.keys(binding("Pause")), sequences(c.expected));
         EXPECT_EQ(warnings.messages().size(), c.warnings) << warnings.messages().join(u'\n').toStdString();
     }
+}
+
+TEST(KeyBindingsTest, TheHelpPageListsTodaysKeysInItsOwnWords)
+{
+    const QString page = helpPage(KeyBindings());
+    const QString rows = QStringLiteral(
+        "<tr><th>Key or button</th><th>What it does</th></tr>\n"
+        "<tr><td>Left arrow, Right arrow</td><td>Move the piece one column sideways</td></tr>\n"
+        "<tr><td>Up arrow</td><td>Turn the piece</td></tr>\n"
+        "<tr><td>Down arrow (hold)</td><td>Let the piece fall fast while the key is held</td></tr>\n"
+        "<tr><td>Space</td><td>Drop the piece straight down</td></tr>\n"
+        "<tr><td>N or Ctrl+N, or the New Game button</td><td>Start a new game</td></tr>\n"
+        "<tr><td>P, or the Pause button</td><td>Pause the game, or carry on</td></tr>\n"
+        "<tr><td>F1</td><td>Show this help</td></tr>\n"
+        "</table>");
+    EXPECT_TRUE(page.contains(rows)) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Press P to carry on.")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<b>Pause</b>: the same as the P key.")));
+    EXPECT_FALSE(page.contains(QStringLiteral("<!--"))) << "a placeholder is left";
 }
 
 }  // namespace
