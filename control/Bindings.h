@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,8 @@
 namespace klotzfall::control {
 
 inline constexpr std::string_view kControlsGroup = "Controls";
+// What a piece key's row runs in the menus: nothing.
+constexpr int kNoCommand = 0;
 // Between the keys of one binding, in its default text and in a stored one.
 inline constexpr std::string_view kKeySeparator = ", ";
 
@@ -22,9 +25,10 @@ struct Binding {
     std::string_view name{};
     // Key sequences in QKeySequence::PortableText, separated by kKeySeparator.
     std::string_view defaultKeys{};
-    // What a key runs: a piece key of the view, or the command of a menu item (gameKey Other).
+    // What a key runs: a piece key of the view, or (with gameKey Other) the command of a menu item,
+    // whose text the menu shows before the key.
     GameKey gameKey = GameKey::Other;
-    const MenuItem* menuItem = nullptr;
+    int commandId = kNoCommand;
     // Whether an auto-repeat of a held key acts again.
     bool autoRepeat = true;
     // The help page's words; neighbouring rows with the same words share one line there.
@@ -64,7 +68,7 @@ inline constexpr auto kBindings = std::to_array<Binding>({
     {.storeKey = "NewGame",
      .name = "New game",
      .defaultKeys = "N, Ctrl+N",
-     .menuItem = &kFileItems[0],
+     .commandId = kNewGameCommand,
      .autoRepeat = false,
      .helpText = "Start a new game",
      .helpButton = "the New Game button"},
@@ -72,11 +76,11 @@ inline constexpr auto kBindings = std::to_array<Binding>({
     {.storeKey = "Pause",
      .name = "Pause",
      .defaultKeys = "P",
-     .menuItem = &kPauseItem,
+     .commandId = kPauseCommand,
      .autoRepeat = false,
      .helpText = "Pause the game, or carry on",
      .helpButton = "the Pause button"},
-    {.storeKey = "Help", .name = "Help", .defaultKeys = "F1", .menuItem = &kHelpItems[1], .helpText = "Show this help"},
+    {.storeKey = "Help", .name = "Help", .defaultKeys = "F1", .commandId = kHelpCommand, .helpText = "Show this help"},
 });
 
 // The keys of a default or stored text, in order; empty parts are left out.
@@ -95,18 +99,30 @@ constexpr std::vector<std::string_view> splitKeys(std::string_view text)
 constexpr const Binding* bindingForCommand(int commandId)
 {
     for (const Binding& binding : kBindings)
-        if (binding.menuItem != nullptr && binding.menuItem->commandId == commandId) return &binding;
+        if (binding.commandId != kNoCommand && binding.commandId == commandId) return &binding;
     return nullptr;
+}
+
+// Whether a command is that of an item of the menu bar outside the choice submenus: those are the
+// items a menu shows a binding's key after.
+constexpr bool hasMenuItem(int commandId)
+{
+    using Items = std::span<const MenuItem>;
+    for (const Items items : {Items(kFileItems), Items(kSwitchItems), Items(&kPauseItem, 1), Items(kHelpItems)})
+        for (const MenuItem& item : items)
+            if (item.commandId == commandId) return true;
+    return false;
 }
 
 static_assert([] {
     std::vector<std::string_view> storeKeys, keys;
     for (const Binding& binding : kBindings) {
-        storeKeys.push_back(binding.storeKey);
-        // Each row runs one thing and has a key by default.
-        if ((binding.gameKey == GameKey::Other) == (binding.menuItem == nullptr)) return false;
+        // Each row runs one thing, and has a key by default.
+        if ((binding.gameKey == GameKey::Other) == (binding.commandId == kNoCommand)) return false;
+        if (binding.commandId != kNoCommand && !hasMenuItem(binding.commandId)) return false;
         const std::vector<std::string_view> own = splitKeys(binding.defaultKeys);
         if (own.empty()) return false;
+        storeKeys.push_back(binding.storeKey);
         keys.insert(keys.end(), own.begin(), own.end());
     }
     // No store key, and no default key, is in two rows.
@@ -115,10 +131,11 @@ static_assert([] {
         if (std::adjacent_find(list->begin(), list->end()) != list->end()) return false;
     }
     // Every piece key has exactly one row.
-    for (const GameKey key : {GameKey::Left, GameKey::Right, GameKey::Up, GameKey::Down, GameKey::Space})
-        if (std::count_if(kBindings.begin(), kBindings.end(), [key](const Binding& b) { return b.gameKey == key; }) !=
-            1)
-            return false;
+    for (const GameKey key : {GameKey::Left, GameKey::Right, GameKey::Up, GameKey::Down, GameKey::Space}) {
+        const auto rows = std::count_if(kBindings.begin(), kBindings.end(),
+                                        [key](const Binding& binding) { return binding.gameKey == key; });
+        if (rows != 1) return false;
+    }
     return true;
 }());
 

@@ -186,8 +186,9 @@ TEST(BindingsTest, TheDocumentCheckNamesMissingExtraAndRegroupedKeys)
                                         "README lists {N} on one line, which is no action's keys",
                                         "README lists {P, Q} on one line, which is no action's keys"}));
 
-    const std::string manPage = ".SH KEYS\n.TP\n.BR Left \", \" Right\n.TP\n.B Up\n.TP\n.B Down\n.TP\n.B Space\n"
-                                ".TP\n.BR N \", \" Ctrl+N \", \" P\n.TP\n.B F1\n.SH SCORING\n.TP\n.B Q\n";
+    const std::string manPage =
+        ".SH KEYS\n.TP\n.BR Left \", \" Right\n.TP\n.B Up\n.TP\n.B Down\n.TP\n.B Space\n"
+        ".TP\n.BR N \", \" Ctrl+N \", \" P\n.TP\n.B F1\n.SH SCORING\n.TP\n.B Q\n";
     EXPECT_EQ(differences("man", manPageGroups(manPage)),
               (std::vector<std::string>{"man lists {Ctrl+N, N, P} on one line, which is no action's keys"}));
 }
