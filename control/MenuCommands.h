@@ -89,6 +89,19 @@ inline constexpr std::array<MenuItem, 3> kSwitchItems = {{
     {"Show Next", kShowNextCommand},
     {"Sound", kSoundCommand},
 }};
-inline constexpr MenuItem kPauseItem{"Pause\tP", kPauseCommand};
+// The text before the tab: a bound command's keys follow it, from control/Bindings.h.
+inline constexpr MenuItem kPauseItem{"Pause", kPauseCommand};
+
+inline constexpr std::string_view kFileMenuTitle = "&File";
+inline constexpr std::array<MenuItem, 2> kFileItems = {{
+    {"&New", kNewGameCommand},
+    {"E&xit", kExitCommand},
+}};
+
+inline constexpr std::string_view kHelpMenuTitle = "&Help";
+inline constexpr std::array<MenuItem, 2> kHelpItems = {{
+    {"&About Klotzfall...", kAboutCommand},
+    {"Help", kHelpCommand},
+}};
 
 }  // namespace klotzfall::control

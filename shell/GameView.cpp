@@ -16,7 +16,6 @@
 #include "render/SidePanelRenderer.h"
 #include "settings/LoadSettings.h"
 #include "shell/GameOverDialog.h"
-#include "shell/KeyMapping.h"
 #include "shell/MakerPage.h"
 #include "shell/MeasureHooks.h"
 
@@ -117,15 +116,16 @@ void GameView::timerEvent(QTimerEvent* event)
 
 void GameView::keyPressEvent(QKeyEvent* event)
 {
-    // Every key-down acts once, auto-repeats included.
-    flow_.onKeyDown(gameKeyFor(event->key(), event->modifiers()));
+    // Every key-down acts once, auto-repeats included where the binding repeats.
+    const GameKey key = bindings_.gameKeyFor(event->key(), event->modifiers());
+    if (!event->isAutoRepeat() || bindings_.repeats(key)) flow_.onKeyDown(key);
     QWidget::keyPressEvent(event);
 }
 
 void GameView::keyReleaseEvent(QKeyEvent* event)
 {
     // X reports a held key as release and press pairs; only the real release ends the fast fall.
-    if (!event->isAutoRepeat()) flow_.onKeyUp(gameKeyFor(event->key(), Qt::NoModifier));
+    if (!event->isAutoRepeat()) flow_.onKeyUp(bindings_.gameKeyFor(event->key(), Qt::NoModifier));
     QWidget::keyReleaseEvent(event);
 }
 

@@ -17,6 +17,7 @@
 #include "render/OffscreenBuffer.h"
 #include "settings/SettingsStore.h"
 #include "shell/DirectPresent.h"
+#include "shell/KeyBindings.h"
 #include "sound/SoundEffects.h"
 
 namespace klotzfall::shell {
@@ -31,6 +32,8 @@ public:
 
     control::GameFlow& flow() { return flow_; }
     const game::GameState& state() const { return state_; }
+    // The keys in force: the view's piece keys and the menus' shortcuts.
+    const KeyBindings& bindings() const { return bindings_; }
     // What the window shows, as the program last drew it, at the device pixel ratio of its screen.
     const QImage& windowImage() const { return window_; }
 
@@ -78,6 +81,7 @@ private:
     // Made after the first frame: the sound system may be slow to answer.
     std::unique_ptr<sound::SoundEffects> sound_;
     control::GameFlow flow_;
+    KeyBindings bindings_;
     QBasicTimer tickTimer_;
     // Parts of the view that wait to show what the program drew; a paint beyond them is the system's.
     QRegion ownDrawing_;

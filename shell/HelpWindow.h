@@ -1,7 +1,11 @@
-// The help page, shown in a window of its own beside the game.
+// The help page, shown in a window of its own beside the game, with its list of keys made from the
+// bindings in force.
 #pragma once
 
 #include <QDialog>
+#include <QString>
+
+#include "shell/KeyBindings.h"
 
 class QTextBrowser;
 
@@ -10,12 +14,16 @@ namespace klotzfall::shell {
 class HelpWindow final : public QDialog {
     Q_OBJECT
 public:
-    explicit HelpWindow(QWidget* parent);
+    HelpWindow(const KeyBindings& keys, QWidget* parent);
 
     QTextBrowser* browser() const { return browser_; }
 
 private:
     QTextBrowser* browser_;
 };
+
+// The help page's HTML, its keys filled in: "<!--keys-->" becomes a table row per action, and
+// "<!--key:Name-->" the keys of the binding stored as Name.
+QString helpPage(const KeyBindings& keys);
 
 }  // namespace klotzfall::shell

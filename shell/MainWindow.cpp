@@ -53,27 +53,23 @@ QAction* MainWindow::commandAction(int commandId) const
 
 void MainWindow::createMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    // The item shows Ctrl+N, and the plain N starts a new game as well.
-    // Mended on purpose: see docs/architecture.md, "Mends".
-    QAction* newGame = addCommand(file, QStringLiteral("&New\tCtrl+N"), kNewGameCommand);
-    newGame->setShortcuts({QKeySequence(Qt::Key_N), QKeySequence(Qt::CTRL | Qt::Key_N)});
-    // A held key acts once: each new game sleeps 100 ms, longer than the key repeats take.
-    newGame->setAutoRepeat(false);
-    addCommand(file, QStringLiteral("E&xit"), kExitCommand);
+    const KeyBindings& keys = view_->bindings();
+    const auto addBoundCommand = [this, &keys](QMenu* menu, const MenuItem& item) {
+        QAction* action = addCommand(menu, keys.menuText(item), item.commandId);
+        keys.bindAction(*action, item.commandId);
+        return action;
+    };
+    QMenu* file = menuBar()->addMenu(QString::fromUtf8(kFileMenuTitle));
+    for (const MenuItem& item : kFileItems) addBoundCommand(file, item);
 
     QMenu* options = menuBar()->addMenu(QString::fromUtf8(kOptionsMenuTitle));
     for (const ChoiceMenu& menu : kChoiceMenus) addChoiceMenu(options, QString::fromUtf8(menu.title), menu.items);
     for (const MenuItem& item : kSwitchItems)
         optionActions_.push_back(addCommand(options, QString::fromUtf8(item.menuText), item.commandId));
-    QAction* pause = addCommand(options, QString::fromUtf8(kPauseItem.menuText), kPauseItem.commandId);
-    pause->setShortcut(QKeySequence(Qt::Key_P));
-    pause->setAutoRepeat(false);
-    optionActions_.push_back(pause);
+    optionActions_.push_back(addBoundCommand(options, kPauseItem));
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    addCommand(help, QStringLiteral("&About Klotzfall..."), kAboutCommand);
-    addCommand(help, QStringLiteral("Help\tF1"), kHelpCommand)->setShortcut(QKeySequence(Qt::Key_F1));
+    QMenu* help = menuBar()->addMenu(QString::fromUtf8(kHelpMenuTitle));
+    for (const MenuItem& item : kHelpItems) addBoundCommand(help, item);
 
     for (QMenu* menu : findChildren<QMenu*>()) connect(menu, &QMenu::aboutToShow, this, &MainWindow::refreshChecks);
 }
@@ -119,7 +115,7 @@ void MainWindow::refreshChecks()
 void MainWindow::onHelpContents()
 {
     if (!help_) {
-        help_ = new HelpWindow(this);
+        help_ = new HelpWindow(view_->bindings(), this);
         // Beside the game rather than over it, when the screen has room.
         const QRect screen = this->screen()->availableGeometry();
         const QPoint beside = frameGeometry().topRight() + QPoint(1, 0);

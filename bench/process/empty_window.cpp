@@ -7,7 +7,8 @@
 // It honours the game's two measuring switches:
 //   KLOTZFALL_REPORT_FIRST_FRAME=1  prints the ms from the process's start to its first paint
 //   KLOTZFALL_TICK_LOG=<file>       appends the CLOCK_MONOTONIC time in microseconds at every tick
-// through the game's own code for them, and P pauses and resumes the tick, as in the game.
+// through the game's own code for them. Its menu bar is the game's, made from the same tables and
+// key bindings; of its commands only Pause (pausing and resuming the tick) and Exit act.
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
@@ -22,10 +24,15 @@
 #include <QShowEvent>
 #include <QTimerEvent>
 #include <QWidget>
+#include <functional>
+#include <span>
 
+#include "control/MenuCommands.h"
 #include "shell/FirstFrameReport.h"
+#include "shell/KeyBindings.h"
 #include "shell/TickLog.h"
 
+using namespace klotzfall::control;
 using namespace klotzfall::shell;
 
 namespace {
@@ -102,6 +109,25 @@ private:
     bool started_ = false;
 };
 
+// The game's menu bar, built as MainWindow::createMenus builds it, with its commands sent to run.
+void buildMenus(QMenuBar* bar, const KeyBindings& keys, const std::function<void(int)>& run)
+{
+    const auto add = [&](QMenu* menu, const MenuItem& item) {
+        QAction* action = menu->addAction(keys.menuText(item));
+        keys.bindAction(*action, item.commandId);
+        QObject::connect(action, &QAction::triggered, action, [run, id = item.commandId] { run(id); });
+    };
+    const auto addAll = [&](QMenu* menu, std::span<const MenuItem> items) {
+        for (const MenuItem& item : items) add(menu, item);
+    };
+    addAll(bar->addMenu(QString::fromUtf8(kFileMenuTitle)), kFileItems);
+    QMenu* options = bar->addMenu(QString::fromUtf8(kOptionsMenuTitle));
+    for (const ChoiceMenu& menu : kChoiceMenus) addAll(options->addMenu(QString::fromUtf8(menu.title)), menu.items);
+    addAll(options, kSwitchItems);
+    add(options, kPauseItem);
+    addAll(bar->addMenu(QString::fromUtf8(kHelpMenuTitle)), kHelpItems);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -113,12 +139,11 @@ int main(int argc, char** argv)
     auto* view = new FloorView(&window);
     window.setCentralWidget(view);
 
-    QMenu* menu = window.menuBar()->addMenu(QStringLiteral("&File"));
-    QAction* pause = menu->addAction(QStringLiteral("Pause\tP"));
-    pause->setShortcut(QKeySequence(Qt::Key_P));
-    QObject::connect(pause, &QAction::triggered, view, &FloorView::togglePause);
-    QAction* exit = menu->addAction(QStringLiteral("E&xit"));
-    QObject::connect(exit, &QAction::triggered, &window, &QWidget::close);
+    const KeyBindings keys;
+    buildMenus(window.menuBar(), keys, [&window, view](int commandId) {
+        if (commandId == kPauseCommand) view->togglePause();
+        if (commandId == kExitCommand) window.close();
+    });
 
     window.menuBar()->setNativeMenuBar(false);
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);

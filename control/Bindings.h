@@ -1,0 +1,142 @@
+// The key bindings, one row per action: its default keys, what it runs, and the words the help page
+// gives it. The shell builds the keys in force from these rows; each row's store key and default
+// text are how the settings group [Controls] keeps a binding.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "control/GameFlow.h"
+#include "control/MenuCommands.h"
+
+namespace klotzfall::control {
+
+inline constexpr std::string_view kControlsGroup = "Controls";
+// What a piece key's row runs in the menus: nothing.
+constexpr int kNoCommand = 0;
+// Between the keys of one binding, in its default text and in a stored one.
+inline constexpr std::string_view kKeySeparator = ", ";
+
+struct Binding {
+    std::string_view storeKey{};  // its key in [Controls]
+    std::string_view name{};
+    // Key sequences in QKeySequence::PortableText, separated by kKeySeparator.
+    std::string_view defaultKeys{};
+    // What a key runs: a piece key of the view, or (with gameKey Other) the command of a menu item,
+    // whose text the menu shows before the key.
+    GameKey gameKey = GameKey::Other;
+    int commandId = kNoCommand;
+    // Whether an auto-repeat of a held key acts again.
+    bool autoRepeat = true;
+    // The help page's words; neighbouring rows with the same words share one line there.
+    std::string_view helpText{};
+    bool actsWhileHeld = false;
+    // The panel button that does the same, as the help page names it.
+    std::string_view helpButton{};
+};
+
+// In the order of the help page's list.
+inline constexpr auto kBindings = std::to_array<Binding>({
+    {.storeKey = "MoveLeft",
+     .name = "Move left",
+     .defaultKeys = "Left",
+     .gameKey = GameKey::Left,
+     .helpText = "Move the piece one column sideways"},
+    {.storeKey = "MoveRight",
+     .name = "Move right",
+     .defaultKeys = "Right",
+     .gameKey = GameKey::Right,
+     .helpText = "Move the piece one column sideways"},
+    {.storeKey = "Turn", .name = "Turn", .defaultKeys = "Up", .gameKey = GameKey::Up, .helpText = "Turn the piece"},
+    {.storeKey = "FallFaster",
+     .name = "Fall faster",
+     .defaultKeys = "Down",
+     .gameKey = GameKey::Down,
+     .helpText = "Let the piece fall fast while the key is held",
+     .actsWhileHeld = true},
+    {.storeKey = "Drop",
+     .name = "Drop",
+     .defaultKeys = "Space",
+     .gameKey = GameKey::Space,
+     .helpText = "Drop the piece straight down"},
+    // The menu shows Ctrl+N, and the plain N starts a new game as well. A held key acts once: each
+    // new game sleeps 100 ms, longer than the key repeats take.
+    // Mended on purpose: see docs/architecture.md, "Mends".
+    {.storeKey = "NewGame",
+     .name = "New game",
+     .defaultKeys = "N, Ctrl+N",
+     .commandId = kNewGameCommand,
+     .autoRepeat = false,
+     .helpText = "Start a new game",
+     .helpButton = "the New Game button"},
+    // A held P pauses or resumes once.
+    {.storeKey = "Pause",
+     .name = "Pause",
+     .defaultKeys = "P",
+     .commandId = kPauseCommand,
+     .autoRepeat = false,
+     .helpText = "Pause the game, or carry on",
+     .helpButton = "the Pause button"},
+    {.storeKey = "Help", .name = "Help", .defaultKeys = "F1", .commandId = kHelpCommand, .helpText = "Show this help"},
+});
+
+// The keys of a default or stored text, in order; empty parts are left out.
+constexpr std::vector<std::string_view> splitKeys(std::string_view text)
+{
+    std::vector<std::string_view> keys;
+    for (;;) {
+        const std::size_t end = text.find(kKeySeparator);
+        if (const std::string_view key = text.substr(0, end); !key.empty()) keys.push_back(key);
+        if (end == std::string_view::npos) return keys;
+        text.remove_prefix(end + kKeySeparator.size());
+    }
+}
+
+// The binding that runs a menu command, or null.
+constexpr const Binding* bindingForCommand(int commandId)
+{
+    for (const Binding& binding : kBindings)
+        if (binding.commandId != kNoCommand && binding.commandId == commandId) return &binding;
+    return nullptr;
+}
+
+// Whether a command is that of an item of the menu bar outside the choice submenus: those are the
+// items a menu shows a binding's key after.
+constexpr bool hasMenuItem(int commandId)
+{
+    using Items = std::span<const MenuItem>;
+    for (const Items items : {Items(kFileItems), Items(kSwitchItems), Items(&kPauseItem, 1), Items(kHelpItems)})
+        for (const MenuItem& item : items)
+            if (item.commandId == commandId) return true;
+    return false;
+}
+
+static_assert([] {
+    std::vector<std::string_view> storeKeys, keys;
+    for (const Binding& binding : kBindings) {
+        // Each row runs one thing, and has a key by default.
+        if ((binding.gameKey == GameKey::Other) == (binding.commandId == kNoCommand)) return false;
+        if (binding.commandId != kNoCommand && !hasMenuItem(binding.commandId)) return false;
+        const std::vector<std::string_view> own = splitKeys(binding.defaultKeys);
+        if (own.empty()) return false;
+        storeKeys.push_back(binding.storeKey);
+        keys.insert(keys.end(), own.begin(), own.end());
+    }
+    // No store key, and no default key, is in two rows.
+    for (std::vector<std::string_view>* list : {&storeKeys, &keys}) {
+        std::sort(list->begin(), list->end());
+        if (std::adjacent_find(list->begin(), list->end()) != list->end()) return false;
+    }
+    // Every piece key has exactly one row.
+    for (const GameKey key : {GameKey::Left, GameKey::Right, GameKey::Up, GameKey::Down, GameKey::Space}) {
+        const auto rows = std::count_if(kBindings.begin(), kBindings.end(),
+                                        [key](const Binding& binding) { return binding.gameKey == key; });
+        if (rows != 1) return false;
+    }
+    return true;
+}());
+
+}  // namespace klotzfall::control

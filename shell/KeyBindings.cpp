@@ -1,0 +1,110 @@
+#include "shell/KeyBindings.h"
+
+#include <QAction>
+#include <algorithm>
+#include <bit>
+
+#include "logging/Logging.h"
+
+namespace klotzfall::shell {
+
+using namespace control;
+using logging::lcKlotzfall;
+
+namespace {
+
+constexpr Qt::KeyboardModifiers kChordModifiers =
+    Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier;
+
+std::size_t rowOf(const Binding& binding) { return static_cast<std::size_t>(&binding - kBindings.data()); }
+
+QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+QList<QKeySequence> readKeys(const Binding& binding, std::string_view text)
+{
+    QList<QKeySequence> sequences;
+    for (const std::string_view key : splitKeys(text)) {
+        const QKeySequence sequence = QKeySequence::fromString(fromView(key), QKeySequence::PortableText);
+        // One key of a list is one chord: the separator is the one Qt puts between chords.
+        if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) {
+            qCWarning(lcKlotzfall) << "The key" << fromView(key) << "of" << fromView(binding.storeKey)
+                                   << "is not one Qt knows; it is left out";
+            continue;
+        }
+        sequences.push_back(sequence);
+    }
+    return sequences;
+}
+
+}  // namespace
+
+KeyBindings::KeyBindings()
+{
+    for (const Binding& binding : kBindings) setKeys(binding, binding.defaultKeys);
+}
+
+const QList<QKeySequence>& KeyBindings::keys(const Binding& binding) const { return keys_[rowOf(binding)]; }
+
+void KeyBindings::setKeys(const Binding& binding, std::string_view text)
+{
+    QList<QKeySequence> sequences = readKeys(binding, text);
+    if (sequences.isEmpty()) {
+        qCWarning(lcKlotzfall) << "No key of" << fromView(binding.storeKey) << "could be read; its default keys stay";
+        sequences = readKeys(binding, binding.defaultKeys);
+    }
+    keys_[rowOf(binding)] = sequences;
+}
+
+GameKey KeyBindings::gameKeyFor(int qtKey, Qt::KeyboardModifiers modifiers) const
+{
+    // With Alt held a key belongs to the menu bar, not to the piece.
+    if (modifiers.testFlag(Qt::AltModifier)) return GameKey::Other;
+    // Modifiers that a key does not name leave it what it is (Shift+Left moves as Left does), so
+    // where several keys fit, the one naming the most of those held wins.
+    GameKey found = GameKey::Other;
+    int foundModifiers = -1;
+    for (const Binding& binding : kBindings) {
+        if (binding.gameKey == GameKey::Other) continue;
+        for (const QKeySequence& sequence : keys(binding)) {
+            const Qt::KeyboardModifiers named = sequence[0].keyboardModifiers();
+            const int count = std::popcount(static_cast<unsigned>(named.toInt()));
+            if (int(sequence[0].key()) == qtKey && (modifiers & named) == named && count > foundModifiers) {
+                found = binding.gameKey;
+                foundModifiers = count;
+            }
+        }
+    }
+    return found;
+}
+
+bool KeyBindings::repeats(GameKey key) const
+{
+    const auto binding =
+        std::find_if(kBindings.begin(), kBindings.end(), [key](const Binding& b) { return b.gameKey == key; });
+    return binding == kBindings.end() || binding->autoRepeat;
+}
+
+QString KeyBindings::menuText(const MenuItem& item) const
+{
+    const QString text = fromView(item.menuText);
+    const Binding* binding = bindingForCommand(item.commandId);
+    if (binding == nullptr || keys(*binding).isEmpty()) return text;
+    // A menu names the key with a modifier where there is one: Ctrl+N is the desktop's own key for
+    // New, the plain N one of the game window.
+    const QList<QKeySequence>& sequences = keys(*binding);
+    const auto chorded = std::find_if(sequences.begin(), sequences.end(), [](const QKeySequence& sequence) {
+        return (sequence[0].keyboardModifiers() & kChordModifiers) != Qt::NoModifier;
+    });
+    const QKeySequence& shown = chorded != sequences.end() ? *chorded : sequences.front();
+    return text + QLatin1Char('\t') + shown.toString(QKeySequence::NativeText);
+}
+
+void KeyBindings::bindAction(QAction& action, int commandId) const
+{
+    const Binding* binding = bindingForCommand(commandId);
+    if (binding == nullptr) return;
+    action.setShortcuts(keys(*binding));
+    action.setAutoRepeat(binding->autoRepeat);
+}
+
+}  // namespace klotzfall::shell

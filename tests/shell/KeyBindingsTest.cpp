@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QLoggingCategory>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+#include "control/Bindings.h"
+#include "shell/HelpWindow.h"
+#include "shell/KeyBindings.h"
+
+using namespace klotzfall::control;
+using namespace klotzfall::shell;
+
+namespace {
+
+const Binding& binding(std::string_view storeKey)
+{
+    for (const Binding& b : kBindings)
+        if (b.storeKey == storeKey) return b;
+    ADD_FAILURE() << "no binding " << storeKey;
+    return kBindings.front();
+}
+
+QList<QKeySequence> sequences(const QStringList& keys)
+{
+    QList<QKeySequence> list;
+    for (const QString& key : keys) list << QKeySequence::fromString(key, QKeySequence::PortableText);
+    return list;
+}
+
+// The klotzfall category's warnings while it lives, which are otherwise off.
+class WarningCapture {
+public:
+    WarningCapture()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("klotzfall.warning=true"));
+        captured().clear();
+        previous() = qInstallMessageHandler(&WarningCapture::handle);
+    }
+    ~WarningCapture()
+    {
+        qInstallMessageHandler(previous());
+        QLoggingCategory::setFilterRules(QString());
+    }
+    const QStringList& messages() const { return captured(); }
+
+private:
+    static QStringList& captured()
+    {
+        static QStringList messages;
+        return messages;
+    }
+    static QtMessageHandler& previous()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtWarningMsg && qstrcmp(context.category, "klotzfall") == 0) captured() << message;
+    }
+};
+
+TEST(KeyBindingsTest, EachDefaultPieceKeyMovesThePieceWithAnyModifierButAlt)
+{
+    const KeyBindings keys;
+    struct Case {
+        Qt::Key key;
+        GameKey expected;
+    };
+    const Case cases[] = {
+        {Qt::Key_Left, GameKey::Left}, {Qt::Key_Right, GameKey::Right}, {Qt::Key_Up, GameKey::Up},
+        {Qt::Key_Down, GameKey::Down}, {Qt::Key_Space, GameKey::Space}, {Qt::Key_N, GameKey::Other},
+        {Qt::Key_P, GameKey::Other},   {Qt::Key_F1, GameKey::Other},    {Qt::Key_A, GameKey::Other},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        for (const Qt::KeyboardModifiers modifiers :
+             {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier),
+              Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::KeypadModifier)})
+            EXPECT_EQ(keys.gameKeyFor(c.key, modifiers), c.expected) << modifiers.toInt();
+        // With Alt the key belongs to the menu bar.
+        EXPECT_EQ(keys.gameKeyFor(c.key, Qt::AltModifier), GameKey::Other);
+        EXPECT_EQ(keys.gameKeyFor(c.key, Qt::AltModifier | Qt::ShiftModifier), GameKey::Other);
+    }
+}
+
+TEST(KeyBindingsTest, MenuItemsShowTodaysTextsAndTakeTheirKeysAndRepeat)
+{
+    const KeyBindings keys;
+    struct Case {
+        const MenuItem& item;
+        const char* text;
+        QStringList shortcuts;
+        bool autoRepeat;
+    };
+    const Case cases[] = {
+        {kFileItems[0], "&New\tCtrl+N", {"N", "Ctrl+N"}, false},
+        {kFileItems[1], "E&xit", {}, true},
+        {kPauseItem, "Pause\tP", {"P"}, false},
+        {kHelpItems[0], "&About Klotzfall...", {}, true},
+        {kHelpItems[1], "Help\tF1", {"F1"}, true},
+        {kSwitchItems[0], "Show Grid", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(keys.menuText(c.item), QString::fromUtf8(c.text));
+        QAction action;
+        keys.bindAction(action, c.item.commandId);
+        EXPECT_EQ(action.shortcuts(), sequences(c.shortcuts));
+        EXPECT_EQ(action.autoRepeat(), c.autoRepeat);
+    }
+}
+
+TEST(KeyBindingsTest, ChangedKeysReachThePieceTheMenusAndTheHelpPage)
+{
+    KeyBindings keys;
+    keys.setKeys(binding("MoveLeft"), "A, Left");
+    keys.setKeys(binding("Drop"), "Ctrl+Left");
+    keys.setKeys(binding("Pause"), "Pause, Ctrl+P");
+    keys.setKeys(binding("NewGame"), "F2");
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        GameKey expected;
+    };
+    const Case cases[] = {
+        {Qt::Key_A, Qt::NoModifier, GameKey::Left},
+        {Qt::Key_Left, Qt::NoModifier, GameKey::Left},
+        {Qt::Key_Left, Qt::ShiftModifier, GameKey::Left},
+        // The key naming the modifier held wins over the one naming none.
+        {Qt::Key_Left, Qt::ControlModifier, GameKey::Space},
+        {Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier, GameKey::Space},
+        {Qt::Key_Space, Qt::NoModifier, GameKey::Other},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(keys.gameKeyFor(c.key, c.modifiers), c.expected)
+            << QKeySequence(c.key | c.modifiers).toString().toStdString();
+
+    EXPECT_EQ(keys.menuText(kPauseItem), QStringLiteral("Pause\tCtrl+P"));
+    EXPECT_EQ(keys.menuText(kFileItems[0]), QStringLiteral("&New\tF2"));
+    const QString page = helpPage(keys);
+    for (const char* part :
+         {"<tr><td>A or Left arrow, Right arrow</td>", "<tr><td>Ctrl+Left arrow</td>",
+          "<tr><td>F2, or the New Game button</td>", "<tr><td>Pause or Ctrl+P, or the Pause button</td>",
+          "Press Pause or Ctrl+P to carry on.", "the same as the Pause or Ctrl+P key."})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(part))) << part;
+}
+
+TEST(KeyBindingsTest, UnreadableKeysAreLeftOutAndAnEmptyListKeepsTheDefault)
+{
+    struct Case {
+        const char* text;
+        QStringList expected;
+        int warnings;
+    };
+    const Case cases[] = {
+        {"Q, Pause", {"Q", "Pause"}, 0},
+        {"Nonsense, Q", {"Q"}, 1},
+        {"Ctrl+, Q", {"Q"}, 1},
+        {"Nonsense", {"P"}, 2},
+        {"", {"P"}, 1},
+        {", , ", {"P"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        KeyBindings keys;
+        const WarningCapture warnings;
+        keys.setKeys(binding("Pause"), c.text);
+        EXPECT_EQ(keys.keys(binding("Pause")), sequences(c.expected));
+        EXPECT_EQ(warnings.messages().size(), c.warnings) << warnings.messages().join(u'\n').toStdString();
+    }
+}
+
+TEST(KeyBindingsTest, TheHelpPageListsTodaysKeysInItsOwnWords)
+{
+    const QString page = helpPage(KeyBindings());
+    const QString rows = QStringLiteral(
+        "<tr><th>Key or button</th><th>What it does</th></tr>\n"
+        "<tr><td>Left arrow, Right arrow</td><td>Move the piece one column sideways</td></tr>\n"
+        "<tr><td>Up arrow</td><td>Turn the piece</td></tr>\n"
+        "<tr><td>Down arrow (hold)</td><td>Let the piece fall fast while the key is held</td></tr>\n"
+        "<tr><td>Space</td><td>Drop the piece straight down</td></tr>\n"
+        "<tr><td>N or Ctrl+N, or the New Game button</td><td>Start a new game</td></tr>\n"
+        "<tr><td>P, or the Pause button</td><td>Pause the game, or carry on</td></tr>\n"
+        "<tr><td>F1</td><td>Show this help</td></tr>\n"
+        "</table>");
+    EXPECT_TRUE(page.contains(rows)) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Press P to carry on.")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<b>Pause</b>: the same as the P key.")));
+    EXPECT_FALSE(page.contains(QStringLiteral("<!--"))) << "a placeholder is left";
+}
+
+}  // namespace
