@@ -140,7 +140,7 @@ TEST(ArtCache, MissingAndInsertedPictures)
     EXPECT_EQ(art.picture(kClassicTiles), nullptr);
 }
 
-TEST(BlitResourceBitmap, CopiesOnlyTheRectangleFromTheTopLeftAndOnlyWhatThePictureHas)
+TEST(PlacePictureTopLeft, CopiesOnlyTheRectangleFromTheTopLeftAndOnlyWhatThePictureHas)
 {
     ArtCache art;
     QImage picture(30, 10, QImage::Format_RGB32);
@@ -152,7 +152,7 @@ TEST(BlitResourceBitmap, CopiesOnlyTheRectangleFromTheTopLeftAndOnlyWhatThePictu
     dest.fill(kUntouched);
     {
         QPainter p(&dest);
-        blitResourceBitmap(p, art, 4711, 10, 20, 20, 50);
+        placePictureTopLeft(p, art, 4711, QPoint(10, 20), QSize(20, 50));
     }
     EXPECT_EQ(dest.pixel(10, 20), qRgb(0, 200, 0));
     EXPECT_EQ(dest.pixel(29, 29), qRgb(0, 0, 200));
@@ -162,7 +162,7 @@ TEST(BlitResourceBitmap, CopiesOnlyTheRectangleFromTheTopLeftAndOnlyWhatThePictu
     EXPECT_EQ(dest.pixel(10, 19), kUntouched);
 }
 
-TEST(BlitResourceBitmap, IsOpaqueOverAPainterInBlendingMode)
+TEST(PlacePictureTopLeft, IsOpaqueOverAPainterInBlendingMode)
 {
     ArtCache art;
     QImage translucent(5, 5, QImage::Format_ARGB32);
@@ -172,20 +172,20 @@ TEST(BlitResourceBitmap, IsOpaqueOverAPainterInBlendingMode)
     QImage dest(10, 10, QImage::Format_RGB32);
     dest.fill(kUntouched);
     QPainter p(&dest);
-    blitResourceBitmap(p, art, 4711, 0, 0, 5, 5);
+    placePictureTopLeft(p, art, 4711, QPoint(0, 0), QSize(5, 5));
     EXPECT_EQ(p.compositionMode(), QPainter::CompositionMode_SourceOver) << "caller's mode is left as it was";
     p.end();
     EXPECT_EQ(dest.pixel(4, 4), qRgb(0, 0, 200));
 }
 
-TEST(BlitResourceBitmap, MissingPictureDrawsNothing)
+TEST(PlacePictureTopLeft, MissingPictureDrawsNothing)
 {
     ArtCache art;
     QImage dest(10, 10, QImage::Format_RGB32);
     dest.fill(kUntouched);
     {
         QPainter p(&dest);
-        blitResourceBitmap(p, art, 4711, 0, 0, 10, 10);
+        placePictureTopLeft(p, art, 4711, QPoint(0, 0), QSize(10, 10));
     }
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 10; ++x) ASSERT_EQ(dest.pixel(x, y), kUntouched);
