@@ -1,5 +1,6 @@
-// The 40 pictures the game shows, addressed by bitmap id: their roles and sizes, the colour themes'
-// choice of panel pictures, and the cache that decodes each picture once for opaque copying.
+// The pictures the game shows, addressed by bitmap id: their roles and sizes (the rows of
+// game/Looks.h name them), the colour themes' choice of panel pictures, and the cache that decodes
+// each picture once for opaque copying.
 #pragma once
 
 #include <QImage>
@@ -12,7 +13,6 @@
 #include <span>
 #include <unordered_map>
 
-#include "game/BitmapIds.h"
 #include "game/Types.h"
 
 namespace klotzfall::render {
@@ -48,7 +48,7 @@ struct CatalogueEntry {
     ArtRole role;
 };
 
-// All 40 pictures, ordered by bitmap id.
+// Every picture, ordered by bitmap id.
 std::span<const CatalogueEntry> artCatalogue();
 
 // The rectangle of tile v in a tile strip and of digit d in a digit strip. A tile is drawn the
