@@ -1,5 +1,5 @@
 // Writes every bitmap and icon of the game into a resources folder, or lists the look tables:
-//   klotzfall_artgen <resources dir>   ->  bitmaps/<id>.png, bitmaps/<id>@2x.png, icons/<group>-<size>.png
+//   klotzfall_artgen <resources dir>   ->  bitmaps/<id>.png, bitmaps/<id>@2x.png, icons/128-<size>.png
 //   klotzfall_artgen --list            ->  a line per tile set, background and theme (for tools/art-montage)
 #include "game/BitmapIds.h"
 #include "game/GameState.h"
@@ -130,7 +130,5 @@ int main(int argc, char** argv)
     }
     for (const int size : {KLOTZFALL_ICON_SIZES})
         ok = save(makeProgramIcon(size), out.filePath(QString("icons/128-%1.png").arg(size))) && ok;
-    for (const int size : {16, 32})
-        ok = save(makeDocumentIcon(size), out.filePath(QString("icons/129-%1.png").arg(size))) && ok;
     return ok ? 0 : 1;
 }
