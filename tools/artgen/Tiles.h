@@ -5,10 +5,11 @@
 #include <QImage>
 
 #include "game/Looks.h"
+#include "game/Types.h"
 
 namespace klotzfall::artgen {
 
-constexpr int kTileSize = 20;
+constexpr int kTileSize = game::kCellSize;  // a tile fills one board cell
 constexpr int kTilesPerStrip = 10;
 
 // The strip of a row of game::kTileSets; a null image when Tiles.cpp has no drawing for it. Scale 2
