@@ -1,8 +1,10 @@
 // The commands of the menu bar by id, and the Options menu as the flow handles it: each item's
-// text and command, and the submenu titles of the three look choices.
+// text and command, and the submenu titles of the three look choices, whose items come from the
+// rows of game/Looks.h.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -33,32 +35,18 @@ constexpr int kHelpCommand = 57670;
 
 inline constexpr std::string_view kOptionsMenuTitle = "Options";
 
-inline constexpr std::array<MenuItem, 9> kTilesetItems = {{
-    {"Classic", 32772},
-    {"Primitival art", 32773},
-    {"Child's pictures", 32774},
-    {"Flowers", 32775},
-    {"Snow", 32778},
-    {"Grass", 32780},
-    {"Fresh flowers", 32782},
-    {"Grey", 32789},
-    {"Colors", 32790},
-}};
+// The items of a look table's submenu, in row order.
+template <class Row, std::size_t N>
+constexpr std::array<MenuItem, N> menuItemsOf(const std::array<Row, N>& rows)
+{
+    std::array<MenuItem, N> items{};
+    for (std::size_t i = 0; i < N; ++i) items[i] = {rows[i].menuText, rows[i].commandId};
+    return items;
+}
 
-inline constexpr std::array<MenuItem, 4> kBackgroundItems = {{
-    {"Klotzfall", 32783},
-    {"Lizard", 32784},
-    {"Flowers", 32785},
-    {"Flower", 32786},
-}};
-
-// A theme's command is the theme's own value.
-inline constexpr std::array<MenuItem, 3> kThemeItems = {{
-    {"Orange", game::kThemeOrange},
-    {"Blue", game::kThemeBlue},
-    // Deliberate: see docs/architecture.md, "Quirks".
-    {"Green ", game::kThemeGreen},
-}};
+inline constexpr auto kTilesetItems = menuItemsOf(game::kTileSets);
+inline constexpr auto kBackgroundItems = menuItemsOf(game::kBackgrounds);
+inline constexpr auto kThemeItems = menuItemsOf(game::kThemes);
 
 // In the order of the Options menu.
 inline constexpr std::array<ChoiceMenu, 3> kChoiceMenus = {{
@@ -82,6 +70,21 @@ static_assert([] {
         if (menu.items.size() != menu.group->choices.size()) return false;
     return true;
 }());
+
+// A command names one item of the whole menu bar: every choice and the commands above.
+static_assert(
+    [] {
+        constexpr std::array kOtherCommands = {kShowGridCommand, kShowNextCommand, kSoundCommand, kPauseCommand,
+                                               kNewGameCommand,  kAboutCommand,    kExitCommand,  kHelpCommand};
+        std::array<int, kOtherCommands.size() + kTilesetItems.size() + kBackgroundItems.size() + kThemeItems.size()>
+            ids{};
+        std::size_t n = 0;
+        for (const int id : kOtherCommands) ids[n++] = id;
+        for (const ChoiceMenu& menu : kChoiceMenus)
+            for (const MenuItem& item : menu.items) ids[n++] = item.commandId;
+        return n == ids.size() && game::allDistinct(ids);
+    }(),
+    "two items of the menu bar share a command");
 
 // The switches, in the order of the Options menu, after the submenus; Pause comes last.
 inline constexpr std::array<MenuItem, 3> kSwitchItems = {{

@@ -1,14 +1,16 @@
 // The settings the look and the switches are kept under, as one table: each entry holds the store
 // key, the GameState field, its default, the values it accepts with the number kept in the store
-// for each, and how a stored number that names no value reads.
+// for each (taken from the rows of game/Looks.h), and how a stored number that names no value reads.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
 
 #include "game/GameState.h"
+#include "game/Looks.h"
 
 namespace klotzfall::game {
 
@@ -33,38 +35,31 @@ struct SwitchSetting {
     int defaultValue;
 };
 
-inline constexpr std::array<Choice, 9> kTilesetChoices = {{
-    {kClassicTiles, 0},
-    {kPrimitivalArtTiles, 1},
-    {kChildsPicturesTiles, 2},
-    {kFlowersTiles, 3},
-    {kSnowTiles, 4},
-    {kGrassTiles, 5},
-    {kFreshFlowersTiles, 6},
-    {kGreyTiles, 7},
-    {kColorsTiles, 8},
-}};
+// The choices of a look table, in row order: the field takes the row's value, the store its digit.
+template <class Row, std::size_t N>
+constexpr std::array<Choice, N> choicesOf(const std::array<Row, N>& rows, int Row::*value)
+{
+    std::array<Choice, N> choices{};
+    for (std::size_t i = 0; i < N; ++i) choices[i] = {rows[i].*value, rows[i].storeValue};
+    return choices;
+}
 
-inline constexpr std::array<Choice, 4> kBackgroundChoices = {{
-    {kKlotzfallBackground, 0},
-    {kLizardBackground, 1},
-    {kFlowersBackground, 2},
-    {kFlowerBackground, 3},
-}};
+inline constexpr auto kTilesetChoices = choicesOf(kTileSets, &TileSet::bitmapId);
+inline constexpr auto kBackgroundChoices = choicesOf(kBackgrounds, &Background::bitmapId);
+inline constexpr auto kThemeChoices = choicesOf(kThemes, &Theme::commandId);
 
-inline constexpr std::array<Choice, 3> kThemeChoices = {{
-    {kThemeOrange, 1},
-    {kThemeBlue, 0},
-    {kThemeGreen, 2},
-}};
+// The field's value tells which choice it holds.
+static_assert(allDistinct(columnOf(kTilesetChoices, &Choice::value)));
+static_assert(allDistinct(columnOf(kBackgroundChoices, &Choice::value)));
+static_assert(allDistinct(columnOf(kThemeChoices, &Choice::value)));
 
 // Deliberate: see docs/architecture.md, "Quirks".
 inline constexpr ChoiceGroup kTilesetGroup{"Tileset", &GameState::tilesetId, kDefaultTilesetId, kTilesetChoices,
                                            std::nullopt};
 inline constexpr ChoiceGroup kBackgroundGroup{"MAINFON", &GameState::backgroundId, kDefaultBackgroundId,
-                                              kBackgroundChoices, kFlowerBackground};
+                                              kBackgroundChoices, backgroundNamed("Flower").bitmapId};
 inline constexpr ChoiceGroup kThemeGroup{"FontColor", &GameState::fontColor, kDefaultFontColor, kThemeChoices,
-                                         kThemeBlue};
+                                         themeNamed("Blue").commandId};
 
 // In the order LoadSettings reads them.
 inline constexpr std::array<ChoiceGroup, 3> kChoiceGroups = {kTilesetGroup, kThemeGroup, kBackgroundGroup};

@@ -2,19 +2,14 @@
 // drawing side and is kept beside this record by the view.
 #pragma once
 
-#include "game/BitmapIds.h"
+#include "game/Looks.h"
 #include "game/Types.h"
 
 namespace klotzfall::game {
 
-// The values fontColor takes: each colour theme goes by the number of its Options command.
-constexpr int kThemeOrange = 32787;
-constexpr int kThemeBlue = 32788;
-constexpr int kThemeGreen = 32791;
-
-constexpr int kDefaultTilesetId = kClassicTiles;
-constexpr int kDefaultBackgroundId = kFlowersBackground;
-constexpr int kDefaultFontColor = kThemeBlue;
+constexpr int kDefaultTilesetId = tileSetNamed("Classic").bitmapId;
+constexpr int kDefaultBackgroundId = backgroundNamed("Flowers").bitmapId;
+constexpr int kDefaultFontColor = themeNamed("Blue").commandId;
 constexpr int kNormalFallStep = 2;
 
 struct GameState {

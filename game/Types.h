@@ -12,9 +12,8 @@ using PieceKind = int;
 
 constexpr CellCode kEmptyCell = -1;
 constexpr CellCode kWallCell = 0;
-constexpr CellCode kHighestBlockCode = 8;
 
-constexpr int kCellSize = 20;
+constexpr int kCellSize = 20;  // in logical pixels; a tile of a tile strip is one cell
 constexpr int kColumns = 15;
 constexpr int kRows = 25;
 constexpr int kPlayfieldCells = kColumns * kRows;

@@ -2,9 +2,11 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 
-#include "game/GameState.h"
+#include "game/BitmapIds.h"
+#include "game/Choices.h"
 #include "logging/Logging.h"
 
 namespace klotzfall::render {
@@ -13,56 +15,55 @@ using namespace game;
 
 namespace {
 
-constexpr std::array<CatalogueEntry, 40> kCatalogue = {{
-    {kClassicTiles, ArtRole::TileStrip},
-    {kKlotzfallBackground, ArtRole::BoardBackground},
-    {kOrangePanel, ArtRole::PanelBackground},
-    {kOrangeDigits, ArtRole::DigitStrip},
-    {kOrangeNewGame, ArtRole::NewGameButton},
-    {kOrangePause, ArtRole::PauseButton},
-    {kOrangePauseOverlay, ArtRole::PauseOverlay},
-    {kOrangeBestLabel, ArtRole::BestLabel},
-    {kOrangeBanner, ArtRole::Banner},
-    {kOrangeNextLabel, ArtRole::NextLabel},
-    {kOrangeNextFrame, ArtRole::NextFrame},
-    {kPrimitivalArtTiles, ArtRole::TileStrip},
-    {kChildsPicturesTiles, ArtRole::TileStrip},
-    {kFlowersTiles, ArtRole::TileStrip},
-    {kSnowTiles, ArtRole::TileStrip},
-    {kGrassTiles, ArtRole::TileStrip},
-    {kFreshFlowersTiles, ArtRole::TileStrip},
-    {kLizardBackground, ArtRole::BoardBackground},
-    {kFlowersBackground, ArtRole::BoardBackground},
-    {kFlowerBackground, ArtRole::BoardBackground},
-    {kBluePanel, ArtRole::PanelBackground},
-    {kBlueNextFrame, ArtRole::NextFrame},
-    {kBlueBestLabel, ArtRole::BestLabel},
-    {kBlueBanner, ArtRole::Banner},
-    {kBlueNewGame, ArtRole::NewGameButton},
-    {kBlueNextLabel, ArtRole::NextLabel},
-    {kBlueDigits, ArtRole::DigitStrip},
-    {kBluePause, ArtRole::PauseButton},
-    {kBluePauseOverlay, ArtRole::PauseOverlay},
-    {kGreyTiles, ArtRole::TileStrip},
-    {kColorsTiles, ArtRole::TileStrip},
-    {kGreenBestLabel, ArtRole::BestLabel},
-    {kGreenPanel, ArtRole::PanelBackground},
-    {kGreenNextFrame, ArtRole::NextFrame},
-    {kGreenBanner, ArtRole::Banner},
-    {kGreenNewGame, ArtRole::NewGameButton},
-    {kGreenNextLabel, ArtRole::NextLabel},
-    {kGreenDigits, ArtRole::DigitStrip},
-    {kGreenPause, ArtRole::PauseButton},
-    {kGreenPauseOverlay, ArtRole::PauseOverlay},
+struct ThemeRole {
+    int ThemeBitmaps::*picture;
+    ArtRole role;
+};
+
+// The role of each picture a theme supplies.
+constexpr std::array<ThemeRole, kThemePictures.size()> kThemeRoles = {{
+    {&ThemeBitmaps::panel, ArtRole::PanelBackground},
+    {&ThemeBitmaps::newGame, ArtRole::NewGameButton},
+    {&ThemeBitmaps::pause, ArtRole::PauseButton},
+    {&ThemeBitmaps::bestLabel, ArtRole::BestLabel},
+    {&ThemeBitmaps::banner, ArtRole::Banner},
+    {&ThemeBitmaps::digits, ArtRole::DigitStrip},
+    {&ThemeBitmaps::nextLabel, ArtRole::NextLabel},
+    {&ThemeBitmaps::nextFrame, ArtRole::NextFrame},
+    {&ThemeBitmaps::pauseOverlay, ArtRole::PauseOverlay},
 }};
+
+static_assert(
+    [] {
+        for (const auto picture : kThemePictures)
+            if (std::ranges::count(kThemeRoles, picture, &ThemeRole::picture) != 1) return false;
+        return true;
+    }(),
+    "every picture of a theme has one role");
+
+constexpr std::array<CatalogueEntry, kBitmapCount> kCatalogue = [] {
+    std::array<CatalogueEntry, kBitmapCount> all{};
+    std::size_t n = 0;
+    for (const TileSet& set : kTileSets) all[n++] = {set.bitmapId, ArtRole::TileStrip};
+    for (const Background& background : kBackgrounds) all[n++] = {background.bitmapId, ArtRole::BoardBackground};
+    for (const Theme& theme : kThemes)
+        for (const ThemeRole& r : kThemeRoles) all[n++] = {theme.bitmaps.*r.picture, r.role};
+    std::ranges::sort(all, {}, &CatalogueEntry::bitmapId);
+    return all;
+}();
+
+static_assert(std::ranges::equal(kCatalogue, kBitmapIds, {}, &CatalogueEntry::bitmapId),
+              "the catalogue holds every picture once");
+static_assert(std::ranges::none_of(kBitmapIds, [](int id) { return id == kNoBitmap; }));
+
+// A fontColor that names no theme shows the theme an unknown stored FontColor reads as.
+constexpr const Theme& kOtherFontColorTheme =
+    *std::ranges::find(kThemes, *kThemeGroup.otherStoredValue, &Theme::commandId);
 
 const ThemeBitmaps& themeFor(int fontColor)
 {
-    switch (fontColor) {
-    case kThemeOrange: return kOrangeThemeBitmaps;
-    case kThemeGreen: return kGreenThemeBitmaps;
-    default: return kBlueThemeBitmaps;
-    }
+    const auto found = std::ranges::find(kThemes, fontColor, &Theme::commandId);
+    return found == kThemes.end() ? kOtherFontColorTheme.bitmaps : found->bitmaps;
 }
 
 }  // namespace
@@ -88,20 +89,8 @@ QSize artRoleSize(ArtRole role)
 int themeArt(int fontColor, ArtRole role)
 {
     const ThemeBitmaps& theme = themeFor(fontColor);
-    switch (role) {
-    case ArtRole::PanelBackground: return theme.panel;
-    case ArtRole::NewGameButton: return theme.newGame;
-    case ArtRole::PauseButton: return theme.pause;
-    case ArtRole::BestLabel: return theme.bestLabel;
-    case ArtRole::Banner: return theme.banner;
-    case ArtRole::DigitStrip: return theme.digits;
-    case ArtRole::NextLabel: return theme.nextLabel;
-    case ArtRole::NextFrame: return theme.nextFrame;
-    case ArtRole::PauseOverlay: return theme.pauseOverlay;
-    case ArtRole::TileStrip:
-    case ArtRole::BoardBackground: return kNoBitmap;
-    }
-    return kNoBitmap;
+    const auto found = std::ranges::find(kThemeRoles, role, &ThemeRole::role);
+    return found == kThemeRoles.end() ? kNoBitmap : theme.*found->picture;
 }
 
 std::span<const CatalogueEntry> artCatalogue() { return kCatalogue; }

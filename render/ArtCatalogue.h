@@ -1,5 +1,6 @@
-// The 40 pictures the game shows, addressed by bitmap id: their roles and sizes, the colour themes'
-// choice of panel pictures, and the cache that decodes each picture once for opaque copying.
+// The pictures the game shows, addressed by bitmap id: their roles and sizes (the rows of
+// game/Looks.h name them), the colour themes' choice of panel pictures, and the cache that decodes
+// each picture once for opaque copying.
 #pragma once
 
 #include <QImage>
@@ -12,7 +13,7 @@
 #include <span>
 #include <unordered_map>
 
-#include "game/BitmapIds.h"
+#include "game/Types.h"
 
 namespace klotzfall::render {
 
@@ -33,7 +34,6 @@ enum class ArtRole {
 // No picture has this id; ThemeArt answers it for the roles that belong to no theme.
 constexpr int kNoBitmap = 0;
 
-constexpr int kTileSize = 20;
 constexpr int kDigitSize = 25;
 
 // Width and height every picture of the role has.
@@ -48,11 +48,12 @@ struct CatalogueEntry {
     ArtRole role;
 };
 
-// All 40 pictures, ordered by bitmap id.
+// Every picture, ordered by bitmap id.
 std::span<const CatalogueEntry> artCatalogue();
 
-// The rectangle of tile v in a tile strip and of digit d in a digit strip.
-constexpr QRect tileRect(int v) { return QRect(v * kTileSize, 0, kTileSize, kTileSize); }
+// The rectangle of tile v in a tile strip and of digit d in a digit strip. A tile is drawn the
+// size of the board cell it fills.
+constexpr QRect tileRect(int v) { return QRect(v * game::kCellSize, 0, game::kCellSize, game::kCellSize); }
 constexpr QRect digitRect(int d) { return QRect(d * kDigitSize, 0, kDigitSize, kDigitSize); }
 
 // Decoded pictures in the format of the drawing surfaces, so every copy is a plain blit. Each id is

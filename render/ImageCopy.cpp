@@ -89,9 +89,9 @@ void copyPictureRect(QPainter& dest, const QImage* picture, const QRect& source,
     if (previous != QPainter::CompositionMode_Source) dest.setCompositionMode(previous);
 }
 
-void blitResourceBitmap(QPainter& dest, ArtCache& art, int bitmapId, int x, int y, int width, int height)
+void placePictureTopLeft(QPainter& dest, ArtCache& art, int bitmapId, QPoint at, QSize size)
 {
-    placePicture(dest, art, bitmapId, QRect(0, 0, width, height), QPoint(x, y));
+    placePicture(dest, art, bitmapId, QRect(QPoint(0, 0), size), at);
 }
 
 }  // namespace klotzfall::render

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 #include <cstring>
 
@@ -37,8 +38,9 @@ QRect copyChangedRows(QImage& dest, const QImage& source, const QRect& rect);
 // lies inside the picture is copied; a null picture copies nothing.
 void copyPictureRect(QPainter& dest, const QImage* picture, const QRect& source, QPoint target);
 
-// Copies the top-left width x height pixels of the picture bitmapId to (x, y) of dest.
-void blitResourceBitmap(QPainter& dest, ArtCache& art, int bitmapId, int x, int y, int width, int height);
+// Places the top-left size of the picture bitmapId with its corner at logical at of dest, at the
+// painter's ratio.
+void placePictureTopLeft(QPainter& dest, ArtCache& art, int bitmapId, QPoint at, QSize size);
 
 // Copies whole tiles of one strip to cell positions; the settled cells always lie inside the
 // off-screen image, so all but the falling piece skip the clipping of copyImageRect.
@@ -46,28 +48,28 @@ class TileCopier {
 public:
     TileCopier(QImage& dest, const QImage& tiles) : dest_(dest), tiles_(tiles)
     {
-        direct_ = tiles.format() == QImage::Format_RGB32 && takesOpaqueWords(dest) && tiles.height() >= kTileSize;
+        direct_ = tiles.format() == QImage::Format_RGB32 && takesOpaqueWords(dest) && tiles.height() >= game::kCellSize;
         if (!direct_) return;
         out_ = dest.bits();
         outStride_ = dest.bytesPerLine();
         inStride_ = tiles.bytesPerLine();
-        wholeTiles_ = tiles.width() / kTileSize;
+        wholeTiles_ = tiles.width() / game::kCellSize;
     }
 
     void copy(game::CellCode v, QPoint at)
     {
-        const QRect cell(at, QSize(kTileSize, kTileSize));
+        const QRect cell(at, QSize(game::kCellSize, game::kCellSize));
         if (!direct_ || v >= wholeTiles_ || !dest_.rect().contains(cell)) {
             copyImageRect(dest_, at, tiles_, tileRect(v));
             return;
         }
-        copyRows(v, at, 0, kTileSize * kPixelBytes, kTileSize);
+        copyRows(v, at, 0, game::kCellSize * kPixelBytes, game::kCellSize);
     }
 
     // The part of the tile at `at` that lies inside clip, as the same pixels a whole copy leaves there.
     void copy(game::CellCode v, QPoint at, const QRect& clip)
     {
-        const QRect cell(at, QSize(kTileSize, kTileSize));
+        const QRect cell(at, QSize(game::kCellSize, game::kCellSize));
         const QRect part = cell & clip & dest_.rect();
         if (part.isEmpty()) return;
         if (part == cell) {
@@ -87,7 +89,7 @@ private:
     void copyRows(game::CellCode v, QPoint at, qsizetype inOffset, int rowBytes, int rows)
     {
         uchar* out = out_ + at.y() * outStride_ + at.x() * kPixelBytes;
-        const uchar* in = tiles_.constBits() + v * kTileSize * kPixelBytes + inOffset;
+        const uchar* in = tiles_.constBits() + v * game::kCellSize * kPixelBytes + inOffset;
         for (int row = 0; row < rows; ++row, out += outStride_, in += inStride_) std::memcpy(out, in, rowBytes);
     }
 

@@ -11,10 +11,9 @@ namespace {
 
 constexpr int kNumberBase = 10;
 
-void blitThemeArt(QPainter& dest, const GameState& state, ArtCache& art, ArtRole role, QPoint at)
+void placeThemeArt(QPainter& dest, const GameState& state, ArtCache& art, ArtRole role, QPoint at)
 {
-    const QSize size = artRoleSize(role);
-    blitResourceBitmap(dest, art, themeArt(state.fontColor, role), at.x(), at.y(), size.width(), size.height());
+    placePictureTopLeft(dest, art, themeArt(state.fontColor, role), at, artRoleSize(role));
 }
 
 }  // namespace
@@ -34,8 +33,8 @@ void drawNumber(const GameState& state, QPainter& dest, std::uint32_t value, int
 void drawNextPreview(const GameState& state, QPainter& dest, int x, int y, ArtCache& art)
 {
     // Deliberate: see docs/architecture.md, "Quirks".
-    blitThemeArt(dest, state, art, ArtRole::NextLabel, QPoint(x, y));
-    blitThemeArt(dest, state, art, ArtRole::NextFrame, QPoint(x + kNextFrameDx, y + kNextFrameDy));
+    placeThemeArt(dest, state, art, ArtRole::NextLabel, QPoint(x, y));
+    placeThemeArt(dest, state, art, ArtRole::NextFrame, QPoint(x + kNextFrameDx, y + kNextFrameDy));
     if (state.nextHidden > 0) return;
     if (art.picture(state.tilesetId) == nullptr) return;
     for (int i = 0; i < kMatrixSize; ++i) {
@@ -56,11 +55,11 @@ void drawSidePanel(const GameState& state, std::uint32_t bestScore, OffscreenBuf
     {
         QPainter p(&offscreen.image);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        blitThemeArt(p, state, art, ArtRole::PanelBackground, QPoint(0, 0));
-        blitThemeArt(p, state, art, ArtRole::NewGameButton, kNewGameButtonAt);
-        blitThemeArt(p, state, art, ArtRole::PauseButton, kPauseButtonAt);
-        blitThemeArt(p, state, art, ArtRole::BestLabel, kBestLabelAt);
-        blitThemeArt(p, state, art, ArtRole::Banner, kBannerAt);
+        placeThemeArt(p, state, art, ArtRole::PanelBackground, QPoint(0, 0));
+        placeThemeArt(p, state, art, ArtRole::NewGameButton, kNewGameButtonAt);
+        placeThemeArt(p, state, art, ArtRole::PauseButton, kPauseButtonAt);
+        placeThemeArt(p, state, art, ArtRole::BestLabel, kBestLabelAt);
+        placeThemeArt(p, state, art, ArtRole::Banner, kBannerAt);
         // The score field is a signed int; the display shows its bits as an unsigned number.
         drawNumber(state, p, static_cast<std::uint32_t>(state.score), kScoreAt.x(), kScoreAt.y(), art);
         drawNumber(state, p, bestScore, kBestScoreAt.x(), kBestScoreAt.y(), art);

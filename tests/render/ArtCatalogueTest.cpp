@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
+#include <vector>
 
-#include "game/Choices.h"
+#include "game/Looks.h"
 #include "render/ArtCatalogue.h"
 #include "render/ImageCopy.h"
 #include "tests/render/SyntheticArt.h"
@@ -28,21 +28,42 @@ const CatalogueEntry* find(int bitmapId)
     return found == catalogue.end() ? nullptr : &*found;
 }
 
-TEST(ArtCatalogue, HoldsFortyDistinctIdsInTheDesignedRange)
+// Which picture of a theme row plays which role, named here apart from the catalogue's own table.
+struct ThemeRole {
+    int ThemeBitmaps::*picture;
+    ArtRole role;
+};
+constexpr ThemeRole kThemeRoles[] = {
+    {&ThemeBitmaps::panel, ArtRole::PanelBackground},
+    {&ThemeBitmaps::newGame, ArtRole::NewGameButton},
+    {&ThemeBitmaps::pause, ArtRole::PauseButton},
+    {&ThemeBitmaps::bestLabel, ArtRole::BestLabel},
+    {&ThemeBitmaps::banner, ArtRole::Banner},
+    {&ThemeBitmaps::digits, ArtRole::DigitStrip},
+    {&ThemeBitmaps::nextLabel, ArtRole::NextLabel},
+    {&ThemeBitmaps::nextFrame, ArtRole::NextFrame},
+    {&ThemeBitmaps::pauseOverlay, ArtRole::PauseOverlay},
+};
+
+TEST(ArtCatalogue, HoldsEveryPictureOfTheTablesOnceWithItsRole)
 {
-    std::set<int> ids;
-    int tileStrips = 0;
-    int backgrounds = 0;
-    for (const CatalogueEntry& e : artCatalogue()) {
-        ids.insert(e.bitmapId);
-        EXPECT_GE(e.bitmapId, 130);
-        EXPECT_LE(e.bitmapId, 172);
-        tileStrips += e.role == ArtRole::TileStrip;
-        backgrounds += e.role == ArtRole::BoardBackground;
+    std::vector<CatalogueEntry> expected;
+    for (const TileSet& set : kTileSets) expected.push_back({set.bitmapId, ArtRole::TileStrip});
+    for (const Background& background : kBackgrounds)
+        expected.push_back({background.bitmapId, ArtRole::BoardBackground});
+    for (const Theme& theme : kThemes)
+        for (const ThemeRole& r : kThemeRoles) expected.push_back({theme.bitmaps.*r.picture, r.role});
+
+    const auto catalogue = artCatalogue();
+    ASSERT_EQ(catalogue.size(), expected.size());
+    EXPECT_TRUE(
+        std::is_sorted(catalogue.begin(), catalogue.end(),
+                       [](const CatalogueEntry& a, const CatalogueEntry& b) { return a.bitmapId < b.bitmapId; }));
+    for (const CatalogueEntry& want : expected) {
+        const CatalogueEntry* e = find(want.bitmapId);
+        ASSERT_NE(e, nullptr) << want.bitmapId;
+        EXPECT_EQ(e->role, want.role) << want.bitmapId;
     }
-    EXPECT_EQ(ids.size(), 40u);
-    EXPECT_EQ(tileStrips, 9);
-    EXPECT_EQ(backgrounds, 4);
 }
 
 TEST(ArtCatalogue, EveryPictureIsCompiledInWithItsRoleSize)
@@ -67,58 +88,28 @@ TEST(ArtCatalogue, NoCompiledInPictureIsOutsideTheCatalogue)
     }
 }
 
-TEST(ArtCatalogue, MenuChoicesNamePicturesOfTheRightRole)
-{
-    for (const Choice& c : kTilesetChoices) {
-        const CatalogueEntry* e = find(c.value);
-        ASSERT_NE(e, nullptr) << c.value;
-        EXPECT_EQ(e->role, ArtRole::TileStrip) << c.value;
-    }
-    for (const Choice& c : kBackgroundChoices) {
-        const CatalogueEntry* e = find(c.value);
-        ASSERT_NE(e, nullptr) << c.value;
-        EXPECT_EQ(e->role, ArtRole::BoardBackground) << c.value;
-    }
-}
-
-struct ThemeRow {
-    ArtRole role;
-    int orange, blue, green;
-};
-
-constexpr ThemeRow kThemeTable[] = {
-    {ArtRole::PanelBackground, 132, 153, 165}, {ArtRole::NewGameButton, 134, 157, 168},
-    {ArtRole::PauseButton, 135, 160, 171},     {ArtRole::BestLabel, 139, 155, 164},
-    {ArtRole::Banner, 141, 156, 167},          {ArtRole::DigitStrip, 133, 159, 170},
-    {ArtRole::NextLabel, 142, 158, 169},       {ArtRole::NextFrame, 143, 154, 166},
-    {ArtRole::PauseOverlay, 138, 161, 172},
-};
-
 TEST(ThemeArt, GivesEachThemesPictureAndBlueForAnyOtherFontColor)
 {
-    for (const ThemeRow& row : kThemeTable) {
-        SCOPED_TRACE(static_cast<int>(row.role));
-        EXPECT_EQ(themeArt(kThemeOrange, row.role), row.orange);
-        EXPECT_EQ(themeArt(kThemeBlue, row.role), row.blue);
-        EXPECT_EQ(themeArt(kThemeGreen, row.role), row.green);
+    const Theme& blue = themeNamed("Blue");
+    for (const ThemeRole& r : kThemeRoles) {
+        SCOPED_TRACE(static_cast<int>(r.role));
+        for (const Theme& theme : kThemes)
+            EXPECT_EQ(themeArt(theme.commandId, r.role), theme.bitmaps.*r.picture) << theme.menuText;
         for (const int other : {0, -1, 32789, 32790, 32786, 2147483647})
-            EXPECT_EQ(themeArt(other, row.role), row.blue) << "fontColor " << other;
-        for (const int id : {row.orange, row.blue, row.green}) {
-            const CatalogueEntry* e = find(id);
-            ASSERT_NE(e, nullptr) << id;
-            EXPECT_EQ(e->role, row.role) << id;
-        }
+            EXPECT_EQ(themeArt(other, r.role), blue.bitmaps.*r.picture) << "fontColor " << other;
     }
+    for (const ArtRole role : {ArtRole::TileStrip, ArtRole::BoardBackground})
+        EXPECT_EQ(themeArt(blue.commandId, role), kNoBitmap);
 }
 
 TEST(ArtCache, LoadsCompiledInPicturesAsPlainRgb32)
 {
     ArtCache art;
-    const QImage* tiles = art.picture(kClassicTiles);
+    const QImage* tiles = art.picture(tileSetNamed("Classic").bitmapId);
     ASSERT_NE(tiles, nullptr);
     EXPECT_EQ(tiles->format(), QImage::Format_RGB32);
     EXPECT_EQ(tiles->size(), QSize(200, 20));
-    EXPECT_EQ(art.picture(kClassicTiles), tiles) << "decoded once, then served from the cache";
+    EXPECT_EQ(art.picture(tileSetNamed("Classic").bitmapId), tiles) << "decoded once, then served from the cache";
 }
 
 TEST(ArtCache, MissingAndInsertedPictures)
@@ -136,11 +127,11 @@ TEST(ArtCache, MissingAndInsertedPictures)
     EXPECT_EQ(inserted->format(), QImage::Format_RGB32);
     EXPECT_EQ(inserted->pixel(3, 2), qRgb(1, 2, 3));
 
-    art.insert(kClassicTiles, QImage());
-    EXPECT_EQ(art.picture(kClassicTiles), nullptr);
+    art.insert(tileSetNamed("Classic").bitmapId, QImage());
+    EXPECT_EQ(art.picture(tileSetNamed("Classic").bitmapId), nullptr);
 }
 
-TEST(BlitResourceBitmap, CopiesOnlyTheRectangleFromTheTopLeftAndOnlyWhatThePictureHas)
+TEST(PlacePictureTopLeft, CopiesOnlyTheRectangleFromTheTopLeftAndOnlyWhatThePictureHas)
 {
     ArtCache art;
     QImage picture(30, 10, QImage::Format_RGB32);
@@ -152,7 +143,7 @@ TEST(BlitResourceBitmap, CopiesOnlyTheRectangleFromTheTopLeftAndOnlyWhatThePictu
     dest.fill(kUntouched);
     {
         QPainter p(&dest);
-        blitResourceBitmap(p, art, 4711, 10, 20, 20, 50);
+        placePictureTopLeft(p, art, 4711, QPoint(10, 20), QSize(20, 50));
     }
     EXPECT_EQ(dest.pixel(10, 20), qRgb(0, 200, 0));
     EXPECT_EQ(dest.pixel(29, 29), qRgb(0, 0, 200));
@@ -162,7 +153,7 @@ TEST(BlitResourceBitmap, CopiesOnlyTheRectangleFromTheTopLeftAndOnlyWhatThePictu
     EXPECT_EQ(dest.pixel(10, 19), kUntouched);
 }
 
-TEST(BlitResourceBitmap, IsOpaqueOverAPainterInBlendingMode)
+TEST(PlacePictureTopLeft, IsOpaqueOverAPainterInBlendingMode)
 {
     ArtCache art;
     QImage translucent(5, 5, QImage::Format_ARGB32);
@@ -172,20 +163,20 @@ TEST(BlitResourceBitmap, IsOpaqueOverAPainterInBlendingMode)
     QImage dest(10, 10, QImage::Format_RGB32);
     dest.fill(kUntouched);
     QPainter p(&dest);
-    blitResourceBitmap(p, art, 4711, 0, 0, 5, 5);
+    placePictureTopLeft(p, art, 4711, QPoint(0, 0), QSize(5, 5));
     EXPECT_EQ(p.compositionMode(), QPainter::CompositionMode_SourceOver) << "caller's mode is left as it was";
     p.end();
     EXPECT_EQ(dest.pixel(4, 4), qRgb(0, 0, 200));
 }
 
-TEST(BlitResourceBitmap, MissingPictureDrawsNothing)
+TEST(PlacePictureTopLeft, MissingPictureDrawsNothing)
 {
     ArtCache art;
     QImage dest(10, 10, QImage::Format_RGB32);
     dest.fill(kUntouched);
     {
         QPainter p(&dest);
-        blitResourceBitmap(p, art, 4711, 0, 0, 10, 10);
+        placePictureTopLeft(p, art, 4711, QPoint(0, 0), QSize(10, 10));
     }
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 10; ++x) ASSERT_EQ(dest.pixel(x, y), kUntouched);

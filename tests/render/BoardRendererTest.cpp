@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/Choices.h"
 #include "game/Playfield.h"
 #include "render/BoardRenderer.h"
@@ -45,7 +47,7 @@ TEST_F(BoardRendererTest, WallsAndFloorShowTileZeroOfTheActiveSet)
 {
     state.gridHidden = 1;
     resetPlayfield(state);
-    for (const int tileset : {kClassicTiles, kGreyTiles}) {
+    for (const int tileset : {tileSetNamed("Classic").bitmapId, tileSetNamed("Grey").bitmapId}) {
         state.tilesetId = tileset;
         draw();
         SCOPED_TRACE(tileset);
@@ -91,7 +93,7 @@ TEST_F(BoardRendererTest, AnswersTheRectangleThatChanged)
 TEST_F(BoardRendererTest, SettledCellsShowTheirTilesAndEmptyCellsTheBackground)
 {
     state.gridHidden = 1;
-    state.backgroundId = kLizardBackground;
+    state.backgroundId = backgroundNamed("Lizard").bitmapId;
     for (int v = 1; v <= kHighestBlockCode; ++v) state.board[playfieldIndex(v, 23 - v)] = v;
     state.board[playfieldIndex(12, 3)] = 0;
     draw();
@@ -148,12 +150,12 @@ TEST_F(BoardRendererTest, SwitchingTheGridOrTheBackgroundShowsAtTheNextDraw)
     draw();
     EXPECT_EQ(at(20, 30), kGridRgb) << "grid shown again";
 
-    state.backgroundId = kLizardBackground;
+    state.backgroundId = backgroundNamed("Lizard").bitmapId;
     draw();
     EXPECT_EQ(at(30, 30), Background()) << "another background";
     QImage replacement(300, 500, QImage::Format_RGB32);
     replacement.fill(qRgb(1, 2, 3));
-    art.insert(kLizardBackground, replacement);
+    art.insert(backgroundNamed("Lizard").bitmapId, replacement);
     draw();
     EXPECT_EQ(at(30, 30), qRgb(1, 2, 3)) << "a new picture under the same id";
     EXPECT_EQ(at(20, 30), kGridRgb);
@@ -214,7 +216,7 @@ TEST_F(BoardRendererTest, PiecePartlyOutsideTheBoardIsClippedAndNeverReachesTheP
 TEST_F(BoardRendererTest, PauseOverlayCoversRowsHundredToThreeNinetyNineOnlyWhilePaused)
 {
     state.gridHidden = 1;
-    state.fontColor = kThemeOrange;
+    state.fontColor = themeNamed("Orange").commandId;
     state.board[playfieldIndex(1, 2)] = 7;
     state.board[playfieldIndex(1, 20)] = 8;
     state.board[playfieldIndex(1, 10)] = 3;
@@ -230,7 +232,7 @@ TEST_F(BoardRendererTest, PauseOverlayCoversRowsHundredToThreeNinetyNineOnlyWhil
         state.paused = c.paused;
         draw();
         SCOPED_TRACE(c.paused);
-        const QRgb overlay = flatColor(themeArt(kThemeOrange, ArtRole::PauseOverlay));
+        const QRgb overlay = flatColor(themeArt(themeNamed("Orange").commandId, ArtRole::PauseOverlay));
         EXPECT_EQ(at(0, 100) == overlay, c.overlay);
         EXPECT_EQ(at(299, 399) == overlay, c.overlay);
         EXPECT_EQ(at(20, 200) == overlay, c.overlay) << "over a settled cell";
@@ -246,12 +248,15 @@ TEST_F(BoardRendererTest, PauseOverlayCoversRowsHundredToThreeNinetyNineOnlyWhil
 TEST_F(BoardRendererTest, PauseOverlayFollowsTheThemeAtDrawTime)
 {
     state.paused = true;
-    for (const int theme : {kThemeOrange, kThemeGreen, kThemeBlue, 0}) {
-        state.fontColor = theme;
+    std::vector<int> fontColors;
+    for (const Theme& theme : kThemes) fontColors.push_back(theme.commandId);
+    fontColors.push_back(0);
+    for (const int fontColor : fontColors) {
+        state.fontColor = fontColor;
         draw();
-        EXPECT_EQ(at(150, 250), flatColor(themeArt(theme, ArtRole::PauseOverlay))) << theme;
+        EXPECT_EQ(at(150, 250), flatColor(themeArt(fontColor, ArtRole::PauseOverlay))) << fontColor;
     }
-    EXPECT_EQ(at(150, 250), flatColor(kBluePauseOverlay));
+    EXPECT_EQ(at(150, 250), flatColor(themeNamed("Blue").bitmaps.pauseOverlay));
 }
 
 TEST_F(BoardRendererTest, ComposesOffscreenThenCopiesOnlyTheBoardToTheWindow)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/Choices.h"
 #include "render/SidePanelRenderer.h"
@@ -63,7 +64,10 @@ protected:
 
 TEST_F(SidePanelTest, EachElementLandsAtItsWindowPositionInEveryTheme)
 {
-    for (const int theme : {kThemeOrange, kThemeBlue, kThemeGreen, 0, 32789}) {
+    std::vector<int> fontColors;
+    for (const klotzfall::game::Theme& row : kThemes) fontColors.push_back(row.commandId);
+    fontColors.insert(fontColors.end(), {0, 32789});
+    for (const int theme : fontColors) {
         state.fontColor = theme;
         drawSidePanel(state, 0, offscreen, window, art);
         SCOPED_TRACE(theme);
@@ -136,10 +140,10 @@ TEST_F(SidePanelTest, DrawNumberShowsTheLastSevenDigitsLeastSignificantAtTheRigh
 
 TEST_F(SidePanelTest, DrawNumberUsesTheThemesDigitStrip)
 {
-    state.fontColor = kThemeGreen;
+    state.fontColor = themeNamed("Green ").commandId;
     drawNumberOnWindow(90, 0, 0);
-    EXPECT_EQ(at(125, 0), digitColor(kGreenDigits, 9));
-    EXPECT_EQ(at(150, 0), digitColor(kGreenDigits, 0));
+    EXPECT_EQ(at(125, 0), digitColor(themeNamed("Green ").bitmaps.digits, 9));
+    EXPECT_EQ(at(150, 0), digitColor(themeNamed("Green ").bitmaps.digits, 0));
 }
 
 TEST_F(SidePanelTest, NextPreviewDrawsThePieceOverTheFrameAndTheFrameOverTheOldPiece)
@@ -182,10 +186,10 @@ TEST_F(SidePanelTest, HiddenPreviewShowsOnlyCaptionAndEmptyFrame)
 
 TEST_F(SidePanelTest, PreviewUsesTheActiveTileSet)
 {
-    state.tilesetId = kSnowTiles;
+    state.tilesetId = tileSetNamed("Snow").bitmapId;
     state.next[matrixIndex(0, 0)] = 8;
     drawPreviewOnWindow();
-    EXPECT_EQ(at(415, 230), tileColor(kSnowTiles, 8));
+    EXPECT_EQ(at(415, 230), tileColor(tileSetNamed("Snow").bitmapId, 8));
 }
 
 TEST_F(SidePanelTest, MissingPicturesDrawNothingInTheirPlace)
@@ -235,8 +239,8 @@ TEST(DrawNumber, HonoursThePaintersTransformAndClip)
         p.setClipRect(QRect(0, 0, 100, 100), Qt::IntersectClip);
         drawNumber(state, p, 7654321, 0, 0, art);
     }
-    EXPECT_EQ(dest.pixel(10, 20), digitColor(kBlueDigits, 7));
-    EXPECT_EQ(dest.pixel(35, 44), digitColor(kBlueDigits, 6));
+    EXPECT_EQ(dest.pixel(10, 20), digitColor(themeNamed("Blue").bitmaps.digits, 7));
+    EXPECT_EQ(dest.pixel(35, 44), digitColor(themeNamed("Blue").bitmaps.digits, 6));
     EXPECT_EQ(dest.pixel(9, 20), kUntouched);
     EXPECT_EQ(dest.pixel(110, 20), kUntouched) << "outside the clip";
 }

@@ -23,7 +23,7 @@ QImage strip(QSize size, int cellWidth, QRgb (*color)(int, int), int id)
 
 QImage syntheticTileStrip(int tilesetId, int width)
 {
-    return strip(QSize(width, kTileSize), kTileSize, tileColor, tilesetId);
+    return strip(QSize(width, kCellSize), kCellSize, tileColor, tilesetId);
 }
 
 void fillSyntheticArt(ArtCache& art)
@@ -31,7 +31,7 @@ void fillSyntheticArt(ArtCache& art)
     for (const CatalogueEntry& entry : artCatalogue()) {
         const QSize size = artRoleSize(entry.role);
         if (entry.role == ArtRole::TileStrip) {
-            art.insert(entry.bitmapId, strip(size, kTileSize, tileColor, entry.bitmapId));
+            art.insert(entry.bitmapId, strip(size, kCellSize, tileColor, entry.bitmapId));
         } else if (entry.role == ArtRole::DigitStrip) {
             art.insert(entry.bitmapId, strip(size, kDigitSize, digitColor, entry.bitmapId));
         } else {

@@ -5,9 +5,14 @@
 #include <QImage>
 #include <QRgb>
 
+#include "game/Types.h"
 #include "render/ArtCatalogue.h"
 
+using namespace klotzfall::game;
 using namespace klotzfall::render;
+
+// The highest cell code a settled block carries: a piece of kind k settles as k + 1.
+constexpr CellCode kHighestBlockCode = kPieceKinds;
 
 QRgb tileColor(int tilesetId, int v);
 QRgb digitColor(int stripId, int d);

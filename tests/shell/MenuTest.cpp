@@ -2,6 +2,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace {
 using MenuTest = ShellTest;
 
 struct MenuItem {
-    const char* text;
+    std::string text;
     int commandId;  // 0 for a submenu
 };
 
@@ -38,7 +39,7 @@ TEST_F(MenuTest, EveryMenuHasItsItemsTextsAndCommandsInOrder)
         std::vector<QString> path;
         std::vector<MenuItem> items;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {{"&File"}, {{"&New\tCtrl+N", kNewGameCommand}, {"E&xit", kExitCommand}}},
         {{"Options"},
          {{"Select Tiles", 0},
@@ -48,20 +49,17 @@ TEST_F(MenuTest, EveryMenuHasItsItemsTextsAndCommandsInOrder)
           {"Show Next", kShowNextCommand},
           {"Sound", kSoundCommand},
           {"Pause\tP", kPauseCommand}}},
-        {{"Options", "Select Tiles"},
-         {{"Classic", 32772},
-          {"Primitival art", 32773},
-          {"Child's pictures", 32774},
-          {"Flowers", 32775},
-          {"Snow", 32778},
-          {"Grass", 32780},
-          {"Fresh flowers", 32782},
-          {"Grey", 32789},
-          {"Colors", 32790}}},
-        {{"Options", "BackGround"}, {{"Klotzfall", 32783}, {"Lizard", 32784}, {"Flowers", 32785}, {"Flower", 32786}}},
-        {{"Options", "Front Color"}, {{"Orange", 32787}, {"Blue", 32788}, {"Green ", 32791}}},
         {{"&Help"}, {{"&About Klotzfall...", kAboutCommand}, {"Help\tF1", kHelpCommand}}},
     };
+    // Each look submenu shows the rows of its table, in order; tests/game/LooksTest.cpp pins the rows.
+    const auto submenu = [](const char* title, const auto& rows) {
+        Case c{{"Options", title}, {}};
+        for (const auto& row : rows) c.items.push_back({std::string(row.menuText), row.commandId});
+        return c;
+    };
+    cases.push_back(submenu("Select Tiles", klotzfall::game::kTileSets));
+    cases.push_back(submenu("BackGround", klotzfall::game::kBackgrounds));
+    cases.push_back(submenu("Front Color", klotzfall::game::kThemes));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.back().toStdString());
         QMenu* menu = topMenu(c.path.front());
@@ -76,7 +74,7 @@ TEST_F(MenuTest, EveryMenuHasItsItemsTextsAndCommandsInOrder)
         ASSERT_EQ(actions.size(), qsizetype(c.items.size()));
         for (std::size_t i = 0; i < c.items.size(); ++i) {
             QAction* action = actions[qsizetype(i)];
-            EXPECT_EQ(action->text(), QString::fromUtf8(c.items[i].text));
+            EXPECT_EQ(action->text(), QString::fromStdString(c.items[i].text));
             EXPECT_FALSE(action->isSeparator());
             EXPECT_TRUE(action->isEnabled());
             if (c.items[i].commandId == 0) {

@@ -11,6 +11,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "game/Looks.h"
+
+using namespace klotzfall::game;
+
 namespace {
 
 struct Pair {
@@ -155,10 +159,18 @@ double onePixelMisregistration(const QImage& designed)
                     compare(down.copy(overlap), in.copy(overlap), 255).meanPerChannel);
 }
 
-// Pictures bearing words or digits (NEW, PAUSE, Best result:, Get more games!, digits, NEXT,
-// PAUSED; Orange, Blue, Green).
-constexpr int kWordPictures[] = {134, 157, 168, 135, 160, 171, 139, 155, 164, 141, 156,
-                                 167, 133, 159, 170, 142, 158, 169, 138, 161, 172};
+// The pictures of every theme that bear words or digits: NEW, PAUSE, Best result:, Get more games!,
+// the digits, NEXT and PAUSED.
+std::vector<int> wordPictures()
+{
+    std::vector<int> ids;
+    for (const Theme& theme : kThemes)
+        for (const auto picture :
+             {&ThemeBitmaps::newGame, &ThemeBitmaps::pause, &ThemeBitmaps::bestLabel, &ThemeBitmaps::banner,
+              &ThemeBitmaps::digits, &ThemeBitmaps::nextLabel, &ThemeBitmaps::pauseOverlay})
+            ids.push_back(theme.bitmaps.*picture);
+    return ids;
+}
 
 TEST(DoubleDensityArt, EveryPictureHasAnOpaqueCopyOfExactlyTwiceItsSize)
 {
@@ -211,7 +223,7 @@ TEST(DoubleDensityArt, ItIsDrawnAgainNotBlownUp)
 // bars share the picture with the words).
 TEST(DoubleDensityArt, WordsAndDigitsAreSetAtTheDoubleSize)
 {
-    for (const int id : kWordPictures) {
+    for (const int id : wordPictures()) {
         SCOPED_TRACE(id);
         const QImage designed(QStringLiteral(":/bitmaps/%1.png").arg(id));
         const QImage doubled(QStringLiteral(":/bitmaps/%1@2x.png").arg(id));

@@ -10,10 +10,14 @@
 #include <array>
 #include <cmath>
 
+#include "game/Looks.h"
+
+using namespace klotzfall::game;
+
 namespace {
 
-constexpr int kClassic = 130;
-constexpr int kSnow = 147;
+constexpr int kClassic = tileSetNamed("Classic").bitmapId;
+constexpr int kSnow = tileSetNamed("Snow").bitmapId;
 
 enum Weighting { kRec601, kRec709 };
 

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <string_view>
 #include <vector>
 
 namespace klotzfall::artgen {
@@ -368,15 +369,20 @@ QImage flower(int scale)
 
 }  // namespace
 
-QImage makeBackground(Background which, int scale)
+QImage makeBackground(const game::Background& background, int scale)
 {
-    switch (which) {
-    case Background::Klotzfall: return klotzfall(scale);
-    case Background::Lizard: return lizard(scale);
-    case Background::Flowers: return meadow(scale);
-    case Background::Flower: return flower(scale);
-    }
-    return klotzfall(scale);
+    const struct {
+        std::string_view background;
+        QImage (*draw)(int scale);
+    } kDrawings[] = {
+        {"Klotzfall", klotzfall},
+        {"Lizard", lizard},
+        {"Flowers", meadow},
+        {"Flower", flower},
+    };
+    for (const auto& drawing : kDrawings)
+        if (drawing.background == background.menuText) return drawing.draw(scale);
+    return {};
 }
 
 }  // namespace klotzfall::artgen

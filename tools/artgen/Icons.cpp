@@ -3,10 +3,8 @@
 #include "tools/artgen/Canvas.h"
 #include "tools/artgen/PieceColours.h"
 
-#include <QPainterPath>
-
+#include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace klotzfall::artgen {
 
@@ -61,36 +59,6 @@ QImage makeProgramIcon(int size)
     QPainter p(&image);
     const int cell = size / 4;
     drawStack(p, QRect((size - 4 * cell) / 2, (size - 4 * cell) / 2, 4 * cell, 4 * cell));
-    return image;
-}
-
-QImage makeDocumentIcon(int size)
-{
-    QImage image = transparentCanvas(size);
-    QPainter p(&image);
-    const int inset = std::max(1, size / 16);
-    const int fold = size / 4;
-    const QRect sheet(inset, 0, size - 2 * inset, size);
-    QPainterPath outline;
-    outline.moveTo(sheet.left(), sheet.top());
-    outline.lineTo(sheet.right() - fold, sheet.top());
-    outline.lineTo(sheet.right(), sheet.top() + fold);
-    outline.lineTo(sheet.right(), sheet.bottom());
-    outline.lineTo(sheet.left(), sheet.bottom());
-    outline.closeSubpath();
-    p.setPen(QPen(QColor(90, 96, 110), 1));
-    p.setBrush(QColor(250, 250, 252));
-    p.drawPath(outline);
-    QPainterPath ear;
-    ear.moveTo(sheet.right() - fold, sheet.top());
-    ear.lineTo(sheet.right() - fold, sheet.top() + fold);
-    ear.lineTo(sheet.right(), sheet.top() + fold);
-    ear.closeSubpath();
-    p.setBrush(QColor(206, 210, 220));
-    p.drawPath(ear);
-    // The stack's top right cell is empty, which leaves room for the folded corner.
-    const int blocks = (size * 3 / 4) / 4 * 4;
-    drawStack(p, QRect((size - blocks) / 2, size - blocks - inset - 1, blocks, blocks));
     return image;
 }
 

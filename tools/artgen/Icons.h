@@ -1,5 +1,4 @@
-// The program icons: group 128 a small stack of coloured blocks, group 129 the same blocks on a
-// document sheet. Both keep a transparent surround.
+// The program icon, group 128: a small stack of coloured blocks with a transparent surround.
 #pragma once
 
 #include <QImage>
@@ -7,6 +6,5 @@
 namespace klotzfall::artgen {
 
 QImage makeProgramIcon(int size);
-QImage makeDocumentIcon(int size);
 
 }  // namespace klotzfall::artgen

@@ -26,22 +26,21 @@ struct Palette {
     QColor digit;
 };
 
-Palette paletteOf(Theme theme)
+QColor colourOf(game::Rgb c) { return QColor(c.red, c.green, c.blue); }
+
+// The same palette in the painter's colours.
+Palette paletteOf(const game::ThemePalette& c)
 {
-    switch (theme) {
-    case Theme::Orange:
-        return {QColor(246, 170, 56), QColor(196, 82, 14),   QColor(255, 206, 102), QColor(222, 104, 20),
-                QColor(96, 40, 6),    QColor(255, 236, 178), QColor(64, 26, 4),     QColor(255, 222, 160),
-                QColor(58, 24, 6),    QColor(255, 196, 84)};
-    case Theme::Green:
-        return {QColor(52, 116, 48), QColor(14, 48, 22),    QColor(104, 170, 60),  QColor(28, 92, 36),
-                QColor(8, 34, 14),   QColor(196, 240, 120), QColor(250, 244, 210), QColor(8, 32, 12),
-                QColor(6, 26, 10),   QColor(190, 240, 110)};
-    case Theme::Blue: break;
-    }
-    return {QColor(36, 92, 168), QColor(10, 24, 66),    QColor(92, 164, 232),  QColor(26, 72, 150),
-            QColor(6, 16, 46),   QColor(178, 222, 255), QColor(255, 255, 255), QColor(6, 18, 52),
-            QColor(4, 10, 30),   QColor(170, 220, 255)};
+    return {.panelTop = colourOf(c.panelTop),
+            .panelBottom = colourOf(c.panelBottom),
+            .buttonTop = colourOf(c.buttonTop),
+            .buttonBottom = colourOf(c.buttonBottom),
+            .edge = colourOf(c.edge),
+            .glow = colourOf(c.glow),
+            .ink = colourOf(c.ink),
+            .inkShadow = colourOf(c.inkShadow),
+            .well = colourOf(c.well),
+            .digit = colourOf(c.digit)};
 }
 
 // Where each picture sits on the panel, so it can be cut from the panel background.
@@ -277,9 +276,9 @@ QImage pauseOverlay(const Palette& c, int scale)
 
 }  // namespace
 
-QImage makeThemePicture(Theme theme, ThemePicture picture, int scale)
+QImage makeThemePicture(const game::ThemePalette& palette, ThemePicture picture, int scale)
 {
-    const Palette c = paletteOf(theme);
+    const Palette c = paletteOf(palette);
     switch (picture) {
     case ThemePicture::PanelBackground: return panelBackground(c, scale);
     case ThemePicture::NewButton: return button(c, picture, "NEW", scale);

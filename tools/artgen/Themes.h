@@ -1,12 +1,13 @@
-// The three colour themes: the nine side-panel and pause pictures each supplies, all drawn
-// from one palette and cut from the same panel background so the panel reads as one piece.
+// The colour themes: the nine side-panel and pause pictures each supplies, all drawn from the
+// palette of its row in game::kThemes and cut from the same panel background so the panel reads
+// as one piece.
 #pragma once
 
 #include <QImage>
 
-namespace klotzfall::artgen {
+#include "game/Looks.h"
 
-enum class Theme { Orange, Blue, Green };
+namespace klotzfall::artgen {
 
 enum class ThemePicture {
     PanelBackground,  // 200 x 500
@@ -21,6 +22,6 @@ enum class ThemePicture {
 };
 
 // Scale 2 draws the same picture at twice the size with twice the detail.
-QImage makeThemePicture(Theme theme, ThemePicture picture, int scale = 1);
+QImage makeThemePicture(const game::ThemePalette& palette, ThemePicture picture, int scale = 1);
 
 }  // namespace klotzfall::artgen

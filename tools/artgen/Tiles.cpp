@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <string_view>
 #include <vector>
 
 namespace klotzfall::artgen {
@@ -860,20 +861,27 @@ void colorsTile(QPainter& p, QImage&, int tile, const QRect& cell)
 
 }  // namespace
 
-QImage makeTileStrip(TileSet set, int scale)
+QImage makeTileStrip(const game::TileSet& set, int scale)
 {
-    switch (set) {
-    case TileSet::Classic: return strip(classicTile, {40, 204, kVividOrder}, scale);
-    case TileSet::Primitival: return strip(primitivalTile, {58, 212}, scale);
-    case TileSet::Childs: return strip(childsTile, {46, 198, kVividOrder}, scale);
-    case TileSet::Flowers: return strip(flowersTile, {50, 200}, scale);
-    case TileSet::Snow: return strip(snowTile, {50, 232, kVividOrder}, scale);
-    case TileSet::Grass: return strip(grassTile, {50, 200}, scale);
-    case TileSet::FreshFlowers: return strip(freshTile, {44, 214}, scale);
-    case TileSet::Grey: return strip(greyTile, {44, 220}, scale);
-    case TileSet::Colors: return strip(colorsTile, {42, 206, kVividOrder}, scale);
-    }
-    return strip(classicTile, {40, 204, kVividOrder}, scale);
+    // Each tile set's drawing and the lightness its eight piece tiles are spread over.
+    const struct {
+        std::string_view tileSet;
+        TileFn draw;
+        Lightness lightness;
+    } kDrawings[] = {
+        {"Classic", classicTile, {40, 204, kVividOrder}},
+        {"Primitival art", primitivalTile, {58, 212}},
+        {"Child's pictures", childsTile, {46, 198, kVividOrder}},
+        {"Flowers", flowersTile, {50, 200}},
+        {"Snow", snowTile, {50, 232, kVividOrder}},
+        {"Grass", grassTile, {50, 200}},
+        {"Fresh flowers", freshTile, {44, 214}},
+        {"Grey", greyTile, {44, 220}},
+        {"Colors", colorsTile, {42, 206, kVividOrder}},
+    };
+    for (const auto& drawing : kDrawings)
+        if (drawing.tileSet == set.menuText) return strip(drawing.draw, drawing.lightness, scale);
+    return {};
 }
 
 }  // namespace klotzfall::artgen

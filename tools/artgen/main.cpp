@@ -1,6 +1,8 @@
-// Writes every bitmap and icon of the game into a resources folder:
-//   klotzfall_artgen <resources dir>   ->  bitmaps/<id>.png, bitmaps/<id>@2x.png, icons/<group>-<size>.png
+// Writes every bitmap and icon of the game into a resources folder, or lists the look tables:
+//   klotzfall_artgen <resources dir>   ->  bitmaps/<id>.png, bitmaps/<id>@2x.png, icons/128-<size>.png
+//   klotzfall_artgen --list            ->  a line per tile set, background and theme (for tools/art-montage)
 #include "game/BitmapIds.h"
+#include "game/GameState.h"
 #include "tools/artgen/Backgrounds.h"
 #include "tools/artgen/Icons.h"
 #include "tools/artgen/Themes.h"
@@ -12,7 +14,11 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 using namespace klotzfall::artgen;
 
@@ -25,53 +31,58 @@ struct Bitmap {
     std::function<QImage(int scale)> draw;
 };
 
+// Which of the theme generator's pictures each picture of a theme row is.
+constexpr std::array<std::pair<int ThemeBitmaps::*, ThemePicture>, kThemePictures.size()> kThemeDrawings = {{
+    {&ThemeBitmaps::panel, ThemePicture::PanelBackground},
+    {&ThemeBitmaps::newGame, ThemePicture::NewButton},
+    {&ThemeBitmaps::pause, ThemePicture::PauseButton},
+    {&ThemeBitmaps::bestLabel, ThemePicture::BestLabel},
+    {&ThemeBitmaps::banner, ThemePicture::Banner},
+    {&ThemeBitmaps::digits, ThemePicture::DigitStrip},
+    {&ThemeBitmaps::nextLabel, ThemePicture::NextLabel},
+    {&ThemeBitmaps::nextFrame, ThemePicture::NextFrame},
+    {&ThemeBitmaps::pauseOverlay, ThemePicture::PauseOverlay},
+}};
+
+static_assert(
+    [] {
+        for (const auto picture : kThemePictures) {
+            int drawings = 0;
+            for (const auto& entry : kThemeDrawings) drawings += entry.first == picture;
+            if (drawings != 1) return false;
+        }
+        return true;
+    }(),
+    "every picture of a theme has one drawing");
+
 std::vector<Bitmap> catalogue()
 {
     std::vector<Bitmap> all;
-    const std::array<std::pair<int, TileSet>, 9> tiles = {{
-        {kClassicTiles, TileSet::Classic},
-        {kPrimitivalArtTiles, TileSet::Primitival},
-        {kChildsPicturesTiles, TileSet::Childs},
-        {kFlowersTiles, TileSet::Flowers},
-        {kSnowTiles, TileSet::Snow},
-        {kGrassTiles, TileSet::Grass},
-        {kFreshFlowersTiles, TileSet::FreshFlowers},
-        {kGreyTiles, TileSet::Grey},
-        {kColorsTiles, TileSet::Colors},
-    }};
-    for (const auto& [id, set] : tiles) all.push_back({id, [set](int scale) { return makeTileStrip(set, scale); }});
-
-    const std::array<std::pair<int, Background>, 4> backgrounds = {{
-        {kKlotzfallBackground, Background::Klotzfall},
-        {kLizardBackground, Background::Lizard},
-        {kFlowersBackground, Background::Flowers},
-        {kFlowerBackground, Background::Flower},
-    }};
-    for (const auto& [id, which] : backgrounds)
-        all.push_back({id, [which](int scale) { return makeBackground(which, scale); }});
-
-    // Each picture of the themes' table, drawn for the Orange, Blue and Green theme in turn.
-    const std::array<std::pair<ThemePicture, int ThemeBitmaps::*>, 9> pictures = {{
-        {ThemePicture::PanelBackground, &ThemeBitmaps::panel},
-        {ThemePicture::NewButton, &ThemeBitmaps::newGame},
-        {ThemePicture::PauseButton, &ThemeBitmaps::pause},
-        {ThemePicture::BestLabel, &ThemeBitmaps::bestLabel},
-        {ThemePicture::Banner, &ThemeBitmaps::banner},
-        {ThemePicture::DigitStrip, &ThemeBitmaps::digits},
-        {ThemePicture::NextLabel, &ThemeBitmaps::nextLabel},
-        {ThemePicture::NextFrame, &ThemeBitmaps::nextFrame},
-        {ThemePicture::PauseOverlay, &ThemeBitmaps::pauseOverlay},
-    }};
-    const std::array<std::pair<Theme, const ThemeBitmaps*>, 3> themes = {{
-        {Theme::Orange, &kOrangeThemeBitmaps},
-        {Theme::Blue, &kBlueThemeBitmaps},
-        {Theme::Green, &kGreenThemeBitmaps},
-    }};
-    for (const auto& [picture, member] : pictures)
-        for (const auto& [theme, bitmaps] : themes)
-            all.push_back(
-                {bitmaps->*member, [theme, picture](int scale) { return makeThemePicture(theme, picture, scale); }});
+    for (const TileSet& set : kTileSets)
+        all.push_back({set.bitmapId, [&set](int scale) { return makeTileStrip(set, scale); }});
+    for (const Background& background : kBackgrounds)
+        all.push_back({background.bitmapId, [&background](int scale) { return makeBackground(background, scale); }});
+    for (const Theme& theme : kThemes)
+        for (const auto& [member, picture] : kThemeDrawings)
+            all.push_back({theme.bitmaps.*member,
+                           [&theme, picture](int scale) { return makeThemePicture(theme.palette, picture, scale); }});
     return all;
+}
+
+// The menu text comes last on its line, since it may hold blanks.
+void listTables()
+{
+    for (const TileSet& set : kTileSets)
+        std::printf("tileset %d %.*s\n", set.bitmapId, int(set.menuText.size()), set.menuText.data());
+    for (const Background& background : kBackgrounds)
+        std::printf("background %d %.*s\n", background.bitmapId, int(background.menuText.size()),
+                    background.menuText.data());
+    for (const Theme& theme : kThemes) {
+        std::printf("theme");
+        for (const auto picture : kThemePictures) std::printf(" %d", theme.bitmaps.*picture);
+        std::printf(" %.*s\n", int(theme.menuText.size()), theme.menuText.data());
+    }
+    std::printf("default %d %d\n", kDefaultTilesetId, kDefaultBackgroundId);
 }
 
 bool save(const QImage& image, const QString& path)
@@ -85,9 +96,13 @@ bool save(const QImage& image, const QString& path)
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
+        listTables();
+        return 0;
+    }
     QGuiApplication app(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: klotzfall_artgen <output resources dir>\n");
+        std::fprintf(stderr, "usage: klotzfall_artgen <output resources dir> | --list\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -99,8 +114,14 @@ int main(int argc, char** argv)
     for (const Bitmap& bitmap : catalogue()) {
         // The designed size, and a copy drawn at twice the size for screens of double density.
         for (const int scale : {1, 2}) {
+            QImage drawn = bitmap.draw(scale);
+            if (drawn.isNull()) {
+                std::fprintf(stderr, "no drawing for bitmap %d: its row needs one in tools/artgen\n", bitmap.id);
+                ok = false;
+                break;
+            }
             // The game copies every picture opaquely; keep the files free of an alpha channel.
-            QImage image = bitmap.draw(scale).convertToFormat(QImage::Format_RGB32);
+            QImage image = drawn.convertToFormat(QImage::Format_RGB32);
             image.setDevicePixelRatio(1);
             const QString name = scale == 1 ? QString("bitmaps/%1.png").arg(bitmap.id)
                                             : QString("bitmaps/%1@%2x.png").arg(bitmap.id).arg(scale);
@@ -109,7 +130,5 @@ int main(int argc, char** argv)
     }
     for (const int size : {KLOTZFALL_ICON_SIZES})
         ok = save(makeProgramIcon(size), out.filePath(QString("icons/128-%1.png").arg(size))) && ok;
-    for (const int size : {16, 32})
-        ok = save(makeDocumentIcon(size), out.filePath(QString("icons/129-%1.png").arg(size))) && ok;
     return ok ? 0 : 1;
 }
