@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -101,10 +102,13 @@ FileRead readAtMost(const std::string& path, std::size_t maxBytes)
         read.error = "open: not a regular file";
         return read;
     }
-    read.bytes.resize(maxBytes);
+    // Sized by what the file holds now, one byte more to see its end, rather than zeroing the
+    // whole cap on every read; a file that grows meanwhile makes room for itself.
+    const std::size_t expected = std::min(maxBytes, static_cast<std::size_t>(opened.st_size) + 1);
     std::size_t got = 0;
     while (got < maxBytes) {
-        const ssize_t n = ::read(fd.get(), read.bytes.data() + got, maxBytes - got);
+        if (got == read.bytes.size()) read.bytes.resize(std::min(maxBytes, std::max(expected, 2 * got)));
+        const ssize_t n = ::read(fd.get(), read.bytes.data() + got, read.bytes.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             read.error = failed("read", errno);

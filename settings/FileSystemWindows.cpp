@@ -199,10 +199,14 @@ FileRead readAtMost(const std::string& path, std::size_t maxBytes)
         read.error = "CreateFileW: not a regular file";
         return read;
     }
-    read.bytes.resize(maxBytes);
+    // Sized by what the file holds now, one byte more to see its end, rather than zeroing the
+    // whole cap on every read; a file that grows meanwhile makes room for itself.
+    const std::uint64_t size = (std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    const std::size_t expected = static_cast<std::size_t>(std::min<std::uint64_t>(maxBytes, size + 1));
     std::size_t got = 0;
     while (got < maxBytes) {
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(maxBytes - got, 1u << 30));
+        if (got == read.bytes.size()) read.bytes.resize(std::min(maxBytes, std::max(expected, 2 * got)));
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(read.bytes.size() - got, 1u << 30));
         DWORD n = 0;
         if (!ReadFile(file.get(), read.bytes.data() + got, chunk, &n, nullptr)) {
             read.error = failed("ReadFile", GetLastError());

@@ -226,6 +226,22 @@ TEST(ReadAtMostTest, ReadsAWholeFileOrItsFirstBytes)
     EXPECT_EQ(empty.bytes, "");
 }
 
+#ifdef __linux__
+// The read is sized by the file's size; a file that says it holds nothing and yet has bytes (all of
+// /proc) makes it grow as it goes.
+TEST(ReadAtMostTest, AFileLargerThanItsSizeSaysIsReadWhole)
+{
+    const std::string path = "/proc/self/cmdline";
+    ASSERT_EQ(pathStatus(path).size, 0u);
+    const std::string expected = fileBytes(path);
+    ASSERT_FALSE(expected.empty());
+    const FileRead read = readAtMost(path, 64 * 1024);
+    ASSERT_TRUE(read.done) << read.error;
+    EXPECT_EQ(read.bytes, expected);
+    EXPECT_EQ(readAtMost(path, 3).bytes, expected.substr(0, 3));
+}
+#endif
+
 TEST(ReadAtMostTest, RefusesWhatIsNoRegularFile)
 {
     TemporaryFolder folder;
