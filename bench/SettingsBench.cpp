@@ -10,7 +10,7 @@
 #include <array>
 
 #include "game/GameState.h"
-#include "settings/LoadSettings.h"
+#include "settings/GameSettings.h"
 #include "settings/PlainIni.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
@@ -71,7 +71,7 @@ void BM_LoadSettingsAtStartUp(benchmark::State& state)
     SettingsStore store;
     for (auto _ : state) {
         klotzfall::game::GameState loaded;
-        loadSettings(loaded, store);
+        readOptions(loaded, store);
         benchmark::DoNotOptimize(readBestScore(store));
     }
 }

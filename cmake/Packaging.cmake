@@ -56,6 +56,9 @@ set(CPACK_PACKAGE_NAME klotzfall)
 set(CPACK_PACKAGE_VENDOR "Orvane Games")
 set(CPACK_PACKAGE_CONTACT "${klotzfall_maintainer}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# For generators that show a licence; CPack's default would be CMake's own. The Debian package
+# states it in its copyright file instead.
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

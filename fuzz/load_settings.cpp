@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 
 #include "game/Choices.h"
-#include "settings/LoadSettings.h"
+#include "settings/GameSettings.h"
 #include "settings/SettingsStore.h"
 
 using namespace klotzfall::game;
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         SettingsStore store;
         GameState state;
-        loadSettings(state, store);
+        readOptions(state, store);
         check(knows(kTilesetGroup, state.tilesetId));
         check(knows(kThemeGroup, state.fontColor));
         check(knows(kBackgroundGroup, state.backgroundId));
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         SettingsStore nextRun;
         GameState state;
-        loadSettings(state, nextRun);
+        readOptions(state, nextRun);
         check(state.backgroundId == 131);
         check(knows(kTilesetGroup, state.tilesetId));
         check(knows(kThemeGroup, state.fontColor));

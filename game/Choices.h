@@ -61,14 +61,14 @@ inline constexpr ChoiceGroup kBackgroundGroup{"MAINFON", &GameState::backgroundI
 inline constexpr ChoiceGroup kThemeGroup{"FontColor", &GameState::fontColor, kDefaultFontColor, kThemeChoices,
                                          themeNamed("Blue").commandId};
 
-// In the order LoadSettings reads them.
+// In the order readOptions reads them.
 inline constexpr std::array<ChoiceGroup, 3> kChoiceGroups = {kTilesetGroup, kThemeGroup, kBackgroundGroup};
 
 inline constexpr SwitchSetting kGridSwitch{"isPaintResh", &GameState::gridHidden, 0};
 inline constexpr SwitchSetting kNextSwitch{"isShowNext", &GameState::nextHidden, 0};
 inline constexpr SwitchSetting kSoundSwitch{"SoundOn", &GameState::soundOff, 0};
 
-// In the order LoadSettings reads them, after the choice groups.
+// In the order readOptions reads them, after the choice groups.
 inline constexpr std::array<SwitchSetting, 3> kSwitches = {kGridSwitch, kNextSwitch, kSoundSwitch};
 
 constexpr std::string_view kBestKey = "Best";

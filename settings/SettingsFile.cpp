@@ -1,9 +1,7 @@
 #include "settings/SettingsFile.h"
 
-#include <cerrno>
-
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 
 #include "logging/Logging.h"
 #include "settings/SettingsStore.h"
@@ -25,21 +23,37 @@ QString settingsFilePath()
 SettingsFileCheck checkSettingsFile(const QString& path)
 {
     SettingsFileCheck check;
+    check.status = pathStatus(fileSystemName(path));
     check.target = path;
-    const QByteArray name = QFile::encodeName(path);
-    struct stat link {};
-    if (::lstat(name.constData(), &link) != 0) {
-        check.kind = errno == ENOENT ? SettingsFileCheck::Absent : SettingsFileCheck::Refused;
-        return check;
+    switch (check.status.kind) {
+    case PathStatus::Absent: check.kind = SettingsFileCheck::Absent; break;
+    case PathStatus::Other: check.kind = SettingsFileCheck::Refused; break;
+    case PathStatus::Regular:
+        if (check.status.isLink) check.target = fromFileSystemName(check.status.target);
+        check.kind = check.status.size > std::uint64_t(kMaxSettingsFileBytes) ? SettingsFileCheck::Oversized
+                                                                              : SettingsFileCheck::Regular;
+        break;
     }
-    if (::stat(name.constData(), &check.status) != 0 || !S_ISREG(check.status.st_mode)) {
-        check.kind = SettingsFileCheck::Refused;
-        return check;
-    }
-    if (S_ISLNK(link.st_mode)) check.target = QFileInfo(path).canonicalFilePath();
-    check.kind =
-        check.status.st_size > kMaxSettingsFileBytes ? SettingsFileCheck::Oversized : SettingsFileCheck::Regular;
     return check;
+}
+
+// The unit turns UTF-8 into Windows' UTF-16 itself; elsewhere the name is the one QFile uses.
+std::string fileSystemName(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return path.toStdString();
+#else
+    return QFile::encodeName(path).toStdString();
+#endif
+}
+
+QString fromFileSystemName(const std::string& name)
+{
+#ifdef Q_OS_WIN
+    return QString::fromStdString(name);
+#else
+    return QFile::decodeName(QByteArray::fromStdString(name));
+#endif
 }
 
 }  // namespace klotzfall::settings

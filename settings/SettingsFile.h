@@ -3,9 +3,11 @@
 // be replaced by a text file, and a huge file would stall every read and write.
 #pragma once
 
-#include <sys/stat.h>
+#include <string>
 
 #include <QString>
+
+#include "settings/FileSystem.h"
 
 namespace klotzfall::settings {
 
@@ -26,9 +28,14 @@ struct SettingsFileCheck {
     Kind kind = Absent;
     // The file a write replaces: the link's target when the path is a link.
     QString target;
-    struct stat status {};
+    // What the file-system unit found; its error says why when the look itself failed.
+    PathStatus status;
 };
 
 SettingsFileCheck checkSettingsFile(const QString& path);
+
+// A path as the file-system unit takes it (UTF-8), and back.
+std::string fileSystemName(const QString& path);
+QString fromFileSystemName(const std::string& name);
 
 }  // namespace klotzfall::settings

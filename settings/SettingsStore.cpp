@@ -1,12 +1,6 @@
 #include "settings/SettingsStore.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <optional>
 #include <random>
 #include <thread>
@@ -14,14 +8,13 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
-#include <QTemporaryFile>
 #include <QVariant>
 
 #include "logging/Logging.h"
+#include "settings/FileSystem.h"
 #include "settings/PlainIni.h"
 #include "settings/SettingsFile.h"
 
@@ -39,26 +32,19 @@ QString storedKeyName(std::string_view key) { return QString::fromUtf8(key); }
 constexpr int kStaleLockMs = 1000;
 constexpr int kLockWaitMs = 2000;
 
-qint64 modifiedMs(const struct stat& status)
-{
-    return qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
-}
+constexpr std::int64_t kNsPerMs = 1000000;
 
 // QSettings trusts what it parsed while a file's size and modification time, in milliseconds, look
 // unchanged; a write of the same size within the same millisecond moves the time on by one.
-void keepDistinguishable(const QString& path, const struct stat& before)
+void keepDistinguishable(const QString& path, const PathStatus& before)
 {
-    struct stat after {};
-    const QByteArray name = QFile::encodeName(path);
-    if (::stat(name.constData(), &after) != 0) return;
-    if (after.st_size != before.st_size || modifiedMs(after) != modifiedMs(before)) return;
-    timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
-    times[1].tv_nsec += 1000000;
-    if (times[1].tv_nsec >= 1000000000) {
-        times[1].tv_nsec -= 1000000000;
-        ++times[1].tv_sec;
-    }
-    ::utimensat(AT_FDCWD, name.constData(), times, 0);
+    const PathStatus after = pathStatus(fileSystemName(path));
+    if (after.kind != PathStatus::Regular || after.size != before.size ||
+        after.modifiedNs / kNsPerMs != before.modifiedNs / kNsPerMs)
+        return;
+    const FileResult moved = setModifiedTime(fileSystemName(path), before.modifiedNs + kNsPerMs);
+    if (!moved.done)
+        qCWarning(logging::lcKlotzfall) << "settings: cannot move on the time of" << path << "-" << moved.error.c_str();
 }
 
 // QLockFile's own wait sleeps 100 ms, then twice as long each time: against another copy that takes
@@ -75,31 +61,10 @@ bool takeLock(QLockFile& lock)
     }
 }
 
-// Up to one byte past the size cap of a regular file, or nothing when it cannot be read.
-// O_NONBLOCK: should a FIFO have taken the file's place since the check, open does not wait.
-std::optional<QByteArray> readSettingsBytes(const QString& target)
+// Up to one byte past the size cap of a regular file, so that a file grown past it shows.
+FileRead readSettingsBytes(const QString& target)
 {
-    const int fd = ::open(QFile::encodeName(target).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat opened {};
-    std::optional<QByteArray> bytes;
-    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) {
-        QByteArray read(kMaxSettingsFileBytes + 1, Qt::Uninitialized);
-        qsizetype got = 0;
-        bool failed = false;
-        while (got < read.size()) {
-            const ssize_t n = ::read(fd, read.data() + got, static_cast<std::size_t>(read.size() - got));
-            if (n < 0 && errno == EINTR) continue;
-            // Part of a file is no file: a write from it would lose the rest.
-            failed = n < 0;
-            if (n <= 0) break;
-            got += n;
-        }
-        read.truncate(got);
-        if (!failed) bytes = std::move(read);
-    }
-    ::close(fd);
-    return bytes;
+    return readAtMost(fileSystemName(target), static_cast<std::size_t>(kMaxSettingsFileBytes) + 1);
 }
 
 }  // namespace
@@ -112,13 +77,22 @@ std::optional<std::int32_t> SettingsStore::readSetting(std::string_view key)
 {
     // Checked before every read: a FIFO would block the open, a huge file stall the parse.
     const SettingsFileCheck check = checkSettingsFile(path_);
-    if (check.kind != SettingsFileCheck::Regular) return std::nullopt;
+    if (check.kind != SettingsFileCheck::Regular) {
+        if (!check.status.error.empty())
+            qCWarning(logging::lcKlotzfall) << "settings: cannot look at" << path_ << "-" << check.status.error.c_str();
+        return std::nullopt;
+    }
     // Parsed afresh from the bytes each time rather than through QSettings' cache: that cache trusts
     // a file whose size and modification time look unchanged, and another copy's write of the same
     // size within the file system's clock tick looks exactly so.
-    const std::optional<QByteArray> bytes = readSettingsBytes(check.target);
-    if (!bytes || bytes->size() > kMaxSettingsFileBytes) return std::nullopt;
-    const QVariant value = parsePlainIni(*bytes).value(storedKeyName(key));
+    const FileRead read = readSettingsBytes(check.target);
+    if (!read.done) {
+        qCWarning(logging::lcKlotzfall) << "settings: cannot read" << path_ << "-" << read.error.c_str();
+        return std::nullopt;
+    }
+    if (read.bytes.size() > static_cast<std::size_t>(kMaxSettingsFileBytes)) return std::nullopt;
+    const QByteArrayView bytes(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()));
+    const QVariant value = parsePlainIni(bytes).value(storedKeyName(key));
     if (value.typeId() != QMetaType::QString) return std::nullopt;
     // No character past the capacity is converted: each one becomes at least one byte.
     const std::size_t capacity = settingCapacity(key);
@@ -150,17 +124,19 @@ void SettingsStore::writeLocked(const QString& name, std::string_view text)
 {
     const SettingsFileCheck check = checkSettingsFile(path_);
     if (check.kind == SettingsFileCheck::Refused) {
-        qCWarning(logging::lcKlotzfall) << "settings:" << path_ << "is not a regular file - not written:" << name;
+        qCWarning(logging::lcKlotzfall) << "settings:" << path_ << "is not a regular file - not written:" << name
+                                        << check.status.error.c_str();
         return;
     }
     QByteArray previous;
     if (check.kind == SettingsFileCheck::Regular) {
-        std::optional<QByteArray> bytes = readSettingsBytes(check.target);
-        if (!bytes) {
-            qCWarning(logging::lcKlotzfall) << "settings: cannot read" << path_ << "- not written:" << name;
+        const FileRead read = readSettingsBytes(check.target);
+        if (!read.done) {
+            qCWarning(logging::lcKlotzfall)
+                << "settings: cannot read" << path_ << "- not written:" << name << "-" << read.error.c_str();
             return;
         }
-        previous = std::move(*bytes);
+        previous = QByteArray::fromStdString(read.bytes);
     } else if (check.kind == SettingsFileCheck::Oversized) {
         qCWarning(logging::lcKlotzfall) << "settings:" << path_ << "is too large to be settings; it starts afresh";
     }
@@ -171,19 +147,15 @@ void SettingsStore::writeLocked(const QString& name, std::string_view text)
     map.insert(name, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     const QByteArray contents = plainIniText(map);
 
-    // The new file is written under a name of its own and renamed over the old one, so that a
-    // reader sees either the whole old file or the whole new one, and a failed write changes nothing.
-    QTemporaryFile copy(check.target + QStringLiteral(".XXXXXX"));
-    if (!copy.open() || copy.write(contents) != contents.size() || !copy.flush()) {
-        qCWarning(logging::lcKlotzfall) << "settings: cannot write beside" << path_ << "-" << copy.errorString();
+    // A reader sees either the whole old file or the whole new one, and a failed write changes nothing.
+    const FileResult written =
+        writeReplacing(fileSystemName(check.target),
+                       std::string_view(contents.constData(), static_cast<std::size_t>(contents.size())));
+    if (!written.done) {
+        qCWarning(logging::lcKlotzfall) << "settings: writing" << name << "to" << path_ << "failed -"
+                                        << written.error.c_str();
         return;
     }
-    copy.close();
-    if (std::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(check.target).constData()) != 0) {
-        qCWarning(logging::lcKlotzfall) << "settings: writing" << name << "to" << path_ << "failed";
-        return;
-    }
-    copy.setAutoRemove(false);
     if (check.kind == SettingsFileCheck::Regular) keepDistinguishable(check.target, check.status);
 }
 

@@ -16,29 +16,15 @@
 #include <QFileInfo>
 
 #include "logging/Logging.h"
+#include "settings/TemporaryName.h"
 
 namespace klotzfall::settings {
-
-namespace {
-
-// QTemporaryFile fills the template's six X's with letters only.
-constexpr std::size_t kSuffixLength = 6;
-
-bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-bool isTemporaryName(std::string_view name, std::string_view prefix)
-{
-    return name.size() == prefix.size() + kSuffixLength && name.starts_with(prefix) &&
-           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(), isAsciiLetter);
-}
-
-}  // namespace
 
 void removeStaleTemporaries(const QString& settingsPath)
 {
     const QFileInfo settings(settingsPath);
     const QByteArray folder = QFile::encodeName(settings.path());
-    const QByteArray prefix = QFile::encodeName(settings.fileName()) + '.';
+    const QByteArray fileName = QFile::encodeName(settings.fileName());
     DIR* const dir = ::opendir(folder.constData());
     if (dir == nullptr) {
         // No folder yet is the first start: nothing was ever written.
@@ -51,7 +37,7 @@ void removeStaleTemporaries(const QString& settingsPath)
     const uid_t user = ::geteuid();
     const std::time_t now = std::time(nullptr);
     while (const dirent* entry = ::readdir(dir)) {
-        if (!isTemporaryName(entry->d_name, std::string_view(prefix.constData(), prefix.size()))) continue;
+        if (!isTemporaryNameOf(entry->d_name, std::string_view(fileName.constData(), fileName.size()))) continue;
         // The entry itself, never what a link points to; unlinkat below removes an entry, never a target.
         struct stat status {};
         if (::fstatat(dirFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;

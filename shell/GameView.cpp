@@ -14,7 +14,7 @@
 
 #include "render/BoardRenderer.h"
 #include "render/SidePanelRenderer.h"
-#include "settings/LoadSettings.h"
+#include "settings/GameSettings.h"
 #include "shell/GameOverDialog.h"
 #include "shell/MakerPage.h"
 #include "shell/MeasureHooks.h"
@@ -48,7 +48,7 @@ GameView::GameView(QWidget* parent) : QWidget(parent), flow_(state_, *this)
     // paintEvent covers every pixel from the window image, so nothing needs erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     window_ = makeWindowImage(palette().color(QPalette::Window), devicePixelRatioF());
-    loadSettings(state_, settings_);
+    readOptions(state_, settings_);
 }
 
 GameView::~GameView() = default;

@@ -30,12 +30,12 @@ case "$case_name" in
   term)
     # An earlier run killed in the middle of a write left its temporary: it goes soon after the start.
     mkdir -p "$SETTINGS_FOLDER"
-    echo "[General]" >"$SETTINGS_FOLDER/Klotzfall.conf.OldRun"
-    touch -d '-2 minutes' "$SETTINGS_FOLDER/Klotzfall.conf.OldRun"
+    echo "[General]" >"$SETTINGS_FOLDER/Klotzfall.conf.klotzfall-new-OldRun"
+    touch -d '-2 minutes' "$SETTINGS_FOLDER/Klotzfall.conf.klotzfall-new-OldRun"
     start_xvfb
     start_signalled_game
     board_moves || fail "no piece falls"
-    wait_until 10000 eval '[ ! -e "$SETTINGS_FOLDER/Klotzfall.conf.OldRun" ]' ||
+    wait_until 10000 eval '[ ! -e "$SETTINGS_FOLDER/Klotzfall.conf.klotzfall-new-OldRun" ]' ||
       fail "the stale temporary of an earlier run is still there"
     press F1
     wait_until 10000 help_shown || fail "the help window did not open"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "settings/LoadSettings.h"
+#include "settings/GameSettings.h"
 #include "settings/SettingsStore.h"
 #include "tests/settings/SettingsFolder.h"
 

@@ -8,7 +8,7 @@
 #include <QFileInfo>
 
 #include "game/GameState.h"
-#include "settings/LoadSettings.h"
+#include "settings/GameSettings.h"
 #include "settings/SettingsStore.h"
 #include "tests/settings/SettingsFolder.h"
 #include "tests/settings/StoreTestSupport.h"
@@ -41,7 +41,7 @@ TEST(HostileFileTest, AFifoIsNeitherReadNorReplaced)
         EXPECT_TRUE(finishesWithin(10000, [] {
             SettingsStore store;
             GameState state;
-            loadSettings(state, store);
+            readOptions(state, store);
             store.writeSetting("Tileset", "3");
             return state.tilesetId == GameState().tilesetId && storeBestScore(10, store, {}) &&
                    store.readSetting("Tileset") == std::nullopt;
@@ -92,7 +92,7 @@ TEST(HostileFileTest, AHugeFileIsNotReadAndIsStartedAfresh)
     }
     SettingsStore store;
     GameState state;
-    loadSettings(state, store);
+    readOptions(state, store);
     EXPECT_EQ(state.tilesetId, GameState().tilesetId);
 
     store.writeSetting("FontColor", "1");
@@ -112,7 +112,7 @@ TEST(HostileFileTest, ASerializedValueIsNeverParsed)
                                "YW50KFwwXDBcMFx0MlwwXDBcMKSHMSkKQmVzdD1ASW52cWxpZCgpCg=="));
     SettingsStore store;
     GameState state;
-    loadSettings(state, store);
+    readOptions(state, store);
     EXPECT_EQ(state.fontColor, GameState().fontColor);
     EXPECT_EQ(store.readSetting("FontColor"), std::nullopt);
     EXPECT_EQ(store.readSetting("Best"), std::nullopt);

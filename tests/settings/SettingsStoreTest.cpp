@@ -12,7 +12,7 @@
 #include <QFileInfo>
 
 #include "game/GameState.h"
-#include "settings/LoadSettings.h"
+#include "settings/GameSettings.h"
 #include "settings/SettingsStore.h"
 #include "tests/settings/SettingsFolder.h"
 #include "tests/settings/StoreTestSupport.h"
@@ -53,7 +53,7 @@ TEST(SettingsStoreTest, EveryWriteReachesTheDiskAtOnce)
 
     SettingsStore nextRun;
     GameState state;
-    loadSettings(state, nextRun);
+    readOptions(state, nextRun);
     EXPECT_EQ(state.tilesetId, 149);
 }
 
@@ -85,7 +85,7 @@ TEST(SettingsStoreTest, AFolderThatCannotBeCreatedAbsorbsEveryWrite)
     EXPECT_EQ(store.readSetting("Tileset"), std::nullopt);
     EXPECT_EQ(readBestScore(store), 0);
     GameState state;
-    loadSettings(state, store);
+    readOptions(state, store);
     EXPECT_EQ(state.tilesetId, 130);
     EXPECT_TRUE(QFileInfo(folder.folderPath()).isFile());
 }
@@ -111,7 +111,7 @@ TEST(SettingsStoreTest, AReadOnlyFolderKeepsTheStoredValues)
         store.writeSetting("Tileset", "8");
         const bool stored = storeBestScore(90, store, {});
         GameState state;
-        loadSettings(state, store);
+        readOptions(state, store);
         return stored && state.tilesetId == 145 && readBestScore(store) == 70;
     })) << "a failed write must count the best score as stored and leave what is read as it was";
     EXPECT_EQ(folder.confBytes(), before);

@@ -17,7 +17,7 @@
 
 #include <QCoreApplication>
 
-#include "settings/LoadSettings.h"
+#include "settings/GameSettings.h"
 #include "settings/SettingsStore.h"
 
 using namespace klotzfall::settings;

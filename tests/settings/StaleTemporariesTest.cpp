@@ -71,25 +71,29 @@ struct Entry {
     bool removed;
 };
 
-// The store's temporaries are the settings file's name, a dot and six letters.
+// The store's temporaries are the settings file's name, ".klotzfall-new-" and six letters.
 constexpr Entry kEntries[] = {
-    {"Klotzfall.conf.AbCdEf", Kind::Regular, 3600, true},
-    {"Klotzfall.conf.zzzzzz", Kind::Regular, 70, true},
-    {"Klotzfall.conf.QWERTY", Kind::Regular, 70, true},
+    {"Klotzfall.conf.klotzfall-new-AbCdEf", Kind::Regular, 3600, true},
+    {"Klotzfall.conf.klotzfall-new-zzzzzz", Kind::Regular, 70, true},
+    {"Klotzfall.conf.klotzfall-new-QWERTY", Kind::Regular, 70, true},
     // Young: another running copy may be in the middle of its write.
-    {"Klotzfall.conf.QwErTy", Kind::Regular, 50, false},
-    {"Klotzfall.conf.FuTure", Kind::Regular, -3600, false},
+    {"Klotzfall.conf.klotzfall-new-QwErTy", Kind::Regular, 50, false},
+    {"Klotzfall.conf.klotzfall-new-FuTure", Kind::Regular, -3600, false},
     {"Klotzfall.conf", Kind::Regular, 3600, false},
     {"Klotzfall.conf.lock", Kind::Regular, 3600, false},
-    {"Klotzfall.conf.AbCdE", Kind::Regular, 3600, false},
-    {"Klotzfall.conf.AbCdEfG", Kind::Regular, 3600, false},
-    {"Klotzfall.conf.Ab3dEf", Kind::Regular, 3600, false},
-    {"Klotzfall.conf.Ab_dEf", Kind::Regular, 3600, false},
-    {"Klotzfall.confxAbCdEf", Kind::Regular, 3600, false},
-    {"Other.conf.AbCdEf", Kind::Regular, 3600, false},
-    {"xKlotzfall.conf.AbCdEf", Kind::Regular, 3600, false},
-    {"Klotzfall.conf.LiNkEd", Kind::Link, 3600, false},
-    {"Klotzfall.conf.FoLdEr", Kind::Folder, 3600, false},
+    // A player's own copies, however much they look like a temporary.
+    {"Klotzfall.conf.backup", Kind::Regular, 3600, false},
+    {"Klotzfall.conf.AbCdEf", Kind::Regular, 3600, false},
+    {"Klotzfall.conf.klotzfall-new-AbCdE", Kind::Regular, 3600, false},
+    {"Klotzfall.conf.klotzfall-new-AbCdEfG", Kind::Regular, 3600, false},
+    {"Klotzfall.conf.klotzfall-new-Ab3dEf", Kind::Regular, 3600, false},
+    {"Klotzfall.conf.klotzfall-new-Ab_dEf", Kind::Regular, 3600, false},
+    {"Klotzfall.conf.klotzfall-newxAbCdEf", Kind::Regular, 3600, false},
+    {"Klotzfall.confxklotzfall-new-AbCdEf", Kind::Regular, 3600, false},
+    {"Other.conf.klotzfall-new-AbCdEf", Kind::Regular, 3600, false},
+    {"xKlotzfall.conf.klotzfall-new-AbCdEf", Kind::Regular, 3600, false},
+    {"Klotzfall.conf.klotzfall-new-LiNkEd", Kind::Link, 3600, false},
+    {"Klotzfall.conf.klotzfall-new-FoLdEr", Kind::Folder, 3600, false},
 };
 
 TEST(StaleTemporariesTest, OnlyOldRegularFilesOfTheTemporaryNameGo)
@@ -97,7 +101,7 @@ TEST(StaleTemporariesTest, OnlyOldRegularFilesOfTheTemporaryNameGo)
     SettingsFolder folder;
     ASSERT_TRUE(QDir().mkpath(folder.folderPath()));
     // The link's target is an old file of a matching name elsewhere: neither it nor the link goes.
-    const QString target = folder.root() + QStringLiteral("/Klotzfall.conf.TaRgEt");
+    const QString target = folder.root() + QStringLiteral("/Klotzfall.conf.klotzfall-new-TaRgEt");
     ASSERT_TRUE(makeRegular(target));
     ASSERT_TRUE(age(target, 3600));
     for (const Entry& entry : kEntries) {

@@ -9,7 +9,7 @@
 #include <QProcessEnvironment>
 #include <QThread>
 
-#include "settings/LoadSettings.h"
+#include "settings/GameSettings.h"
 #include "settings/SettingsStore.h"
 #include "tests/settings/SettingsFolder.h"
 #include "tests/settings/StoreTestSupport.h"

@@ -22,7 +22,7 @@
 #include "game/Choices.h"
 #include "render/BoardRenderer.h"
 #include "render/SidePanelRenderer.h"
-#include "settings/LoadSettings.h"
+#include "settings/GameSettings.h"
 #include "settings/SettingsStore.h"
 
 using namespace klotzfall::game;

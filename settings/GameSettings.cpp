@@ -1,4 +1,4 @@
-#include "settings/LoadSettings.h"
+#include "settings/GameSettings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -23,7 +23,7 @@ void loadChoice(GameState& state, const ChoiceGroup& group, std::int32_t stored)
 
 }  // namespace
 
-void loadSettings(GameState& state, SettingsReader& store)
+void readOptions(GameState& state, SettingsReader& store)
 {
     for (const ChoiceGroup& group : kChoiceGroups) {
         if (const auto stored = store.readSetting(group.storeKey)) loadChoice(state, group, *stored);

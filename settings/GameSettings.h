@@ -1,5 +1,6 @@
-// Loading the look and the switches into GameState, and the best score, on top of the two store
-// primitives. No Qt: any SettingsReader / SettingsWriter will do.
+// What the game keeps in the store, on top of its two primitives: the Options menu's choices and
+// switches, read into GameState at start-up, and the best score. No Qt: any SettingsReader /
+// SettingsWriter will do.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +11,10 @@
 
 namespace klotzfall::settings {
 
-// Reads Tileset, FontColor, MAINFON, isPaintResh, isShowNext and SoundOn in that order. A choice
-// field only ever lands on a value of its menu group; an absent key leaves its field as it is.
-void loadSettings(game::GameState& state, SettingsReader& store);
+// Reads every option (Tileset, FontColor, MAINFON, isPaintResh, isShowNext, SoundOn, in that
+// order) into state. A choice field only ever lands on a value of its menu group; an absent key
+// leaves its field as it is.
+void readOptions(game::GameState& state, SettingsReader& store);
 
 // The stored best score, 0 when absent. Callers take it as unsigned.
 std::int32_t readBestScore(SettingsReader& store);

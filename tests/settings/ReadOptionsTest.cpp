@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Choices.h"
-#include "settings/LoadSettings.h"
+#include "settings/GameSettings.h"
 #include "settings/SettingsStore.h"
 #include "tests/settings/SettingsFolder.h"
 
@@ -55,9 +55,9 @@ struct LoadCase {
 
 void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
-class LoadSettingsFromFileTest : public testing::TestWithParam<LoadCase> {};
+class ReadOptionsFromFileTest : public testing::TestWithParam<LoadCase> {};
 
-TEST_P(LoadSettingsFromFileTest, LandsEveryFieldByTheTable)
+TEST_P(ReadOptionsFromFileTest, LandsEveryFieldByTheTable)
 {
     const LoadCase& c = GetParam();
     SettingsFolder folder;
@@ -66,14 +66,14 @@ TEST_P(LoadSettingsFromFileTest, LandsEveryFieldByTheTable)
 
     SettingsStore store;
     GameState state;
-    loadSettings(state, store);
+    readOptions(state, store);
     EXPECT_EQ(loadedFields(state), c.expected);
 }
 
 // MAINFON tells an absent key (151 stays) from a text read as 0 (131) and from an unknown number
 // (152), so the cases about how a value is read use it.
 INSTANTIATE_TEST_SUITE_P(
-    StoredTexts, LoadSettingsFromFileTest,
+    StoredTexts, ReadOptionsFromFileTest,
     testing::Values(LoadCase{"NoFile", nullptr, kFirstRun}, LoadCase{"EmptyFile", "", kFirstRun},
                     LoadCase{"OnlySection", "[General]\n", kFirstRun},
                     LoadCase{"EveryKey",
@@ -135,14 +135,14 @@ private:
     std::map<std::string, std::int32_t> values_;
 };
 
-TEST(LoadSettingsTest, ReadsTheSixKeysInOrderAndAnAbsentKeyLeavesItsField)
+TEST(ReadOptionsTest, ReadsTheSixKeysInOrderAndAnAbsentKeyLeavesItsField)
 {
     GameState state;
     state.tilesetId = 146;
     state.backgroundId = 131;
     state.soundOff = 5;
     MapReader store({{"Tileset", 9}, {"FontColor", 1}});
-    loadSettings(state, store);
+    readOptions(state, store);
 
     EXPECT_EQ(store.asked,
               (std::vector<std::string>{"Tileset", "FontColor", "MAINFON", "isPaintResh", "isShowNext", "SoundOn"}));
@@ -161,7 +161,7 @@ bool knows(const ChoiceGroup& group, int value)
 
 // Whatever lies in the file, loading ends on values the menus know, and the next write leaves a
 // file that reads back cleanly.
-TEST(LoadSettingsTest, DamagedFilesLoadKnownValuesAndAWriteRepairsThem)
+TEST(ReadOptionsTest, DamagedFilesLoadKnownValuesAndAWriteRepairsThem)
 {
     std::mt19937 random(20261218);
     std::vector<QByteArray> files = {
@@ -188,7 +188,7 @@ TEST(LoadSettingsTest, DamagedFilesLoadKnownValuesAndAWriteRepairsThem)
         {
             SettingsStore store;
             GameState state;
-            loadSettings(state, store);
+            readOptions(state, store);
             EXPECT_TRUE(knows(kTilesetGroup, state.tilesetId)) << state.tilesetId;
             EXPECT_TRUE(knows(kThemeGroup, state.fontColor)) << state.fontColor;
             EXPECT_TRUE(knows(kBackgroundGroup, state.backgroundId)) << state.backgroundId;

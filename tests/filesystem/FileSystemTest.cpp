@@ -1,0 +1,383 @@
+// The settings store's file-system unit on real files in a temporary folder: what a path is, a
+// bounded read, the replacing write and the modification time. Built for Linux and, with mingw-w64,
+// for Windows, where scripts/windows-check runs it under wine.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <random>
+#include <regex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "settings/FileSystem.h"
+#include "settings/TemporaryName.h"
+
+using namespace klotzfall::settings;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The unit takes UTF-8; std::filesystem takes a narrow string in the system's code page on Windows.
+fs::path fromUtf8(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
+
+std::string utf8(const fs::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+class TemporaryFolder {
+public:
+    TemporaryFolder()
+    {
+        std::random_device random;
+        path_ =
+            fs::temp_directory_path() / ("klotzfall-fs-" + std::to_string(random()) + "-" +
+                                         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        fs::create_directories(path_);
+    }
+    ~TemporaryFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    std::string at(const std::string& name) const { return utf8(path_ / fromUtf8(name)); }
+
+    // Every name in the folder, so that a test sees what a write left behind.
+    std::set<std::string> names() const
+    {
+        std::set<std::string> found;
+        for (const fs::directory_entry& entry : fs::directory_iterator(path_))
+            found.insert(utf8(entry.path().filename()));
+        return found;
+    }
+
+private:
+    fs::path path_;
+};
+
+void writeFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream file(fromUtf8(path), std::ios::binary | std::ios::trunc);
+    file << bytes;
+}
+
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream file(fromUtf8(path), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+struct StatusCase {
+    const char* name;
+    // Makes what the case looks at and answers its path; an empty answer skips the case.
+    std::function<std::string(const TemporaryFolder&)> make;
+    PathStatus::Kind kind;
+    bool isLink;
+    bool failedCall;  // a system call's failure is reported
+};
+
+void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.name; }
+
+class PathStatusTest : public testing::TestWithParam<StatusCase> {};
+
+TEST_P(PathStatusTest, SaysWhatThePathIs)
+{
+    const StatusCase& c = GetParam();
+    TemporaryFolder folder;
+    const std::string path = c.make(folder);
+    if (path.empty())
+        GTEST_SKIP() << "it cannot be made here: a symbolic link on Windows needs a privilege, and wine makes none";
+
+    const PathStatus status = pathStatus(path);
+    EXPECT_EQ(status.kind, c.kind);
+    EXPECT_EQ(status.isLink, c.isLink);
+    EXPECT_EQ(!status.error.empty(), c.failedCall) << status.error;
+    if (c.kind != PathStatus::Regular) {
+        EXPECT_EQ(status.target, path);
+    }
+}
+
+std::string regularFile(const TemporaryFolder& folder)
+{
+    writeFile(folder.at("file"), "12345");
+    return folder.at("file");
+}
+
+// A symbolic link, or an empty path where none can be made: Windows asks for a privilege or
+// developer mode, and std::filesystem of mingw-w64 makes none at all.
+std::string linkTo(const TemporaryFolder& folder, const std::string& target, bool toFolder)
+{
+    const std::string link = folder.at("link");
+#ifdef _WIN32
+    // Wine 8's CreateSymbolicLinkW is a stub that answers success and makes nothing, so the link is
+    // looked for; wine makes no junction either (FSCTL_SET_REPARSE_POINT is not supported).
+    const DWORD flags = SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE | (toFolder ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0);
+    const bool made = CreateSymbolicLinkW(fromUtf8(link).c_str(), fromUtf8(target).c_str(), flags) != 0 &&
+                      GetFileAttributesW(fromUtf8(link).c_str()) != INVALID_FILE_ATTRIBUTES &&
+                      (GetFileAttributesW(fromUtf8(link).c_str()) & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+#else
+    std::error_code failed;
+    if (toFolder)
+        fs::create_directory_symlink(target, link, failed);
+    else
+        fs::create_symlink(target, link, failed);
+    const bool made = !failed;
+#endif
+    return made ? link : std::string();
+}
+
+std::vector<StatusCase> statusCases()
+{
+    std::vector<StatusCase> cases = {
+        {"RegularFile", regularFile, PathStatus::Regular, false, false},
+        {"MissingFile", [](const TemporaryFolder& f) { return f.at("missing"); }, PathStatus::Absent, false, false},
+        {"MissingFolderOnTheWay", [](const TemporaryFolder& f) { return f.at("missing/file"); }, PathStatus::Absent,
+         false, false},
+        {"Folder",
+         [](const TemporaryFolder& f) {
+             fs::create_directory(fromUtf8(f.at("folder")));
+             return f.at("folder");
+         },
+         PathStatus::Other, false, false},
+        {"LinkToARegularFile", [](const TemporaryFolder& f) { return linkTo(f, regularFile(f), false); },
+         PathStatus::Regular, true, false},
+        {"DanglingLink", [](const TemporaryFolder& f) { return linkTo(f, f.at("missing"), false); }, PathStatus::Other,
+         true, true},
+        {"LinkToAFolder",
+         [](const TemporaryFolder& f) {
+             fs::create_directory(fromUtf8(f.at("folder")));
+             return linkTo(f, f.at("folder"), true);
+         },
+         PathStatus::Other, true, false},
+    };
+#ifdef _WIN32
+    cases.push_back(
+        {"Device", [](const TemporaryFolder&) { return std::string("NUL"); }, PathStatus::Other, false, false});
+#else
+    cases.push_back({"Fifo",
+                     [](const TemporaryFolder& f) {
+                         return ::mkfifo(f.at("fifo").c_str(), 0600) == 0 ? f.at("fifo") : std::string();
+                     },
+                     PathStatus::Other, false, false});
+    cases.push_back({"FileUsedAsAFolder", [](const TemporaryFolder& f) { return regularFile(f) + "/file"; },
+                     PathStatus::Other, false, true});
+#endif
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, PathStatusTest, testing::ValuesIn(statusCases()),
+                         [](const testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
+
+// Size and target belong to the file the path leads to; a link's target is the file itself.
+TEST(LinkStatusTest, ALinkLeadsToItsFile)
+{
+    TemporaryFolder folder;
+    const std::string file = regularFile(folder);
+    const std::string link = linkTo(folder, file, false);
+    if (link.empty())
+        GTEST_SKIP() << "no symbolic link can be made here: Windows needs a privilege, and wine makes none";
+
+    const PathStatus status = pathStatus(link);
+    ASSERT_EQ(status.kind, PathStatus::Regular) << status.error;
+    EXPECT_EQ(status.size, 5u);
+    EXPECT_TRUE(fs::equivalent(fromUtf8(status.target), fromUtf8(file))) << status.target;
+    EXPECT_NE(fromUtf8(status.target).filename(), fromUtf8(link).filename()) << status.target;
+    EXPECT_EQ(pathStatus(file).size, 5u);
+}
+
+TEST(ReadAtMostTest, ReadsAWholeFileOrItsFirstBytes)
+{
+    TemporaryFolder folder;
+    std::string bytes(70 * 1024, '\0');
+    std::mt19937 random(7);
+    for (char& b : bytes) b = static_cast<char>(random());
+    writeFile(folder.at("file"), bytes);
+    writeFile(folder.at("empty"), "");
+
+    const FileRead whole = readAtMost(folder.at("file"), bytes.size() + 1);
+    ASSERT_TRUE(whole.done) << whole.error;
+    EXPECT_EQ(whole.bytes, bytes);
+
+    const FileRead part = readAtMost(folder.at("file"), 64 * 1024 + 1);
+    ASSERT_TRUE(part.done) << part.error;
+    EXPECT_EQ(part.bytes, bytes.substr(0, 64 * 1024 + 1));
+    EXPECT_EQ(pathStatus(folder.at("file")).size, bytes.size());
+
+    const FileRead empty = readAtMost(folder.at("empty"), 10);
+    ASSERT_TRUE(empty.done) << empty.error;
+    EXPECT_EQ(empty.bytes, "");
+}
+
+#ifdef __linux__
+// The read is sized by the file's size; a file that says it holds nothing and yet has bytes (all of
+// /proc) makes it grow as it goes.
+TEST(ReadAtMostTest, AFileLargerThanItsSizeSaysIsReadWhole)
+{
+    const std::string path = "/proc/self/cmdline";
+    ASSERT_EQ(pathStatus(path).size, 0u);
+    const std::string expected = fileBytes(path);
+    ASSERT_FALSE(expected.empty());
+    const FileRead read = readAtMost(path, 64 * 1024);
+    ASSERT_TRUE(read.done) << read.error;
+    EXPECT_EQ(read.bytes, expected);
+    EXPECT_EQ(readAtMost(path, 3).bytes, expected.substr(0, 3));
+}
+#endif
+
+TEST(ReadAtMostTest, RefusesWhatIsNoRegularFile)
+{
+    TemporaryFolder folder;
+    fs::create_directory(fromUtf8(folder.at("folder")));
+    for (const std::string& path : {folder.at("missing"), folder.at("folder")}) {
+        SCOPED_TRACE(path);
+        const FileRead read = readAtMost(path, 10);
+        EXPECT_FALSE(read.done);
+        EXPECT_FALSE(read.error.empty());
+        EXPECT_EQ(read.bytes, "");
+    }
+}
+
+#ifndef _WIN32
+// A FIFO with no writer would block a plain open for ever.
+TEST(ReadAtMostTest, AFifoIsRefusedWithoutWaitingForAWriter)
+{
+    TemporaryFolder folder;
+    const std::string fifo = folder.at("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::packaged_task<FileRead()> task([&] { return readAtMost(fifo, 10); });
+    std::future<FileRead> answer = task.get_future();
+    std::thread reader(std::move(task));
+    const bool answered = answer.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!answered) ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));  // lets a blocked open return
+    reader.join();
+    ASSERT_TRUE(answered) << "the read waited for a writer";
+    const FileRead read = answer.get();
+    EXPECT_FALSE(read.done);
+    EXPECT_FALSE(read.error.empty());
+}
+#endif
+
+TEST(WriteReplacingTest, ReplacesAnExistingFileOrMakesANewOneAndLeavesNothingElse)
+{
+    for (const bool existing : {true, false}) {
+        SCOPED_TRACE(existing ? "over an existing file" : "no file yet");
+        TemporaryFolder folder;
+        const std::string target = folder.at("Klotzfall.conf");
+        if (existing) writeFile(target, "[General]\nTileset=1\nSoundOn=0\n");
+
+        const FileResult result = writeReplacing(target, "[General]\nTileset=2\n");
+        ASSERT_TRUE(result.done) << result.error;
+        EXPECT_EQ(fileBytes(target), "[General]\nTileset=2\n");
+        EXPECT_EQ(folder.names(), std::set<std::string>{"Klotzfall.conf"});
+#ifndef _WIN32
+        struct stat status {};
+        ASSERT_EQ(::stat(target.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0600u) << "the settings are the user's own";
+#endif
+    }
+}
+
+TEST(WriteReplacingTest, AFailedWriteLeavesTheFolderAsItWas)
+{
+    TemporaryFolder folder;
+    fs::create_directory(fromUtf8(folder.at("folder")));
+    writeFile(folder.at("folder/inside"), "kept");
+
+    const FileResult intoMissing = writeReplacing(folder.at("missing/Klotzfall.conf"), "x");
+    EXPECT_FALSE(intoMissing.done);
+    EXPECT_FALSE(intoMissing.error.empty());
+
+    const FileResult overFolder = writeReplacing(folder.at("folder"), "x");
+    EXPECT_FALSE(overFolder.done);
+    EXPECT_FALSE(overFolder.error.empty());
+
+    EXPECT_EQ(folder.names(), std::set<std::string>{"folder"});
+    EXPECT_EQ(fileBytes(folder.at("folder/inside")), "kept");
+}
+
+// On Windows a file another program holds open without letting it be deleted cannot be replaced;
+// either way the file is whole, old or new, and no temporary file of ours stays. (Wine's
+// ReplaceFileW leaves a backup of its own, rf*.tmp, when it fails so; that one is not ours.)
+TEST(WriteReplacingTest, AFileHeldOpenIsReplacedWholeOrNotAtAll)
+{
+    TemporaryFolder folder;
+    const std::string target = folder.at("Klotzfall.conf");
+    writeFile(target, "old");
+    std::ifstream reader(fromUtf8(target), std::ios::binary);
+    ASSERT_TRUE(reader.is_open());
+
+    const FileResult result = writeReplacing(target, "new");
+    reader.close();
+    EXPECT_EQ(fileBytes(target), result.done ? "new" : "old") << result.error;
+    EXPECT_EQ(result.error.empty(), result.done);
+    std::set<std::string> ours;
+    for (const std::string& name : folder.names()) {
+        if (name.starts_with("Klotzfall.conf")) ours.insert(name);
+    }
+    EXPECT_EQ(ours, std::set<std::string>{"Klotzfall.conf"});
+}
+
+// A name outside ASCII must reach the system as itself, not as its UTF-8 bytes read in a code page.
+TEST(WriteReplacingTest, ANameBeyondAsciiKeepsItsLetters)
+{
+    TemporaryFolder folder;
+    const std::string name =
+        "Gr\xc3\xbc\xc3\x9f"
+        "e-\xe2\x9c\x93.conf";  // Grüße-✓.conf
+    const FileResult result = writeReplacing(folder.at(name), "bytes");
+    ASSERT_TRUE(result.done) << result.error;
+    EXPECT_EQ(folder.names(), std::set<std::string>{name});
+    const FileRead read = readAtMost(folder.at(name), 10);
+    ASSERT_TRUE(read.done) << read.error;
+    EXPECT_EQ(read.bytes, "bytes");
+    EXPECT_EQ(pathStatus(folder.at(name)).kind, PathStatus::Regular);
+}
+
+// Clean-ups look for exactly this form, so a writer killed mid-write leaves nothing they miss.
+TEST(TemporaryNameTest, IsTheTargetThenTheInfixAndSixLetters)
+{
+    const std::regex form(R"(/x/Klotzfall\.conf\.klotzfall-new-[A-Za-z]{6})");
+    std::set<std::string> names;
+    for (int i = 0; i < 50; ++i) {
+        const std::string name = temporaryNameBeside("/x/Klotzfall.conf");
+        EXPECT_TRUE(std::regex_match(name, form)) << name;
+        EXPECT_TRUE(isTemporaryNameOf(name.substr(3), "Klotzfall.conf")) << name;
+        names.insert(name);
+    }
+    EXPECT_GT(names.size(), 45u) << "the names hardly vary";
+}
+
+TEST(SetModifiedTimeTest, SetsTheTimeThatPathStatusReads)
+{
+    TemporaryFolder folder;
+    const std::string file = regularFile(folder);
+    constexpr std::int64_t kTime = 1000000000LL * 1000000000 + 123456700;  // 2001-09-09, 100 ns steps
+    const FileResult result = setModifiedTime(file, kTime);
+    ASSERT_TRUE(result.done) << result.error;
+    EXPECT_EQ(pathStatus(file).modifiedNs, kTime);
+    EXPECT_EQ(fileBytes(file), "12345");
+
+    const FileResult missing = setModifiedTime(folder.at("missing"), kTime);
+    EXPECT_FALSE(missing.done);
+    EXPECT_FALSE(missing.error.empty());
+}
+
+}  // namespace
