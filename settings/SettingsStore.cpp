@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -166,10 +167,18 @@ void SettingsStore::writeLocked(const QString& name, std::string_view text)
     }
 
     // A file grown past the cap since the check is damaged: it starts afresh like an oversized one.
-    QSettings::SettingsMap map;
-    if (previous.size() <= kMaxSettingsFileBytes) map = parsePlainIni(previous);
-    map.insert(name, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    const QByteArray contents = plainIniText(map);
+    if (previous.size() > kMaxSettingsFileBytes) previous.clear();
+    const qsizetype slash = name.indexOf(u'/');
+    const QByteArray contents = withSetting(previous, QStringView(name).first(std::max<qsizetype>(slash, 0)),
+                                            QStringView(name).sliced(slash + 1),
+                                            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    if (contents.isNull()) return;  // withSetting has said why
+    // The reader refuses a file past the cap, so such a write would lose every key in it.
+    if (contents.size() > kMaxSettingsFileBytes) {
+        qCWarning(logging::lcKlotzfall) << "settings: writing" << name << "would take" << path_ << "past"
+                                        << kMaxSettingsFileBytes << "bytes - not written";
+        return;
+    }
 
     // The new file is written under a name of its own and renamed over the old one, so that a
     // reader sees either the whole old file or the whole new one, and a failed write changes nothing.
