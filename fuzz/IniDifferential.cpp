@@ -12,35 +12,41 @@ namespace klotzfall::settings {
 
 namespace {
 
-constexpr const char* kGeneralKeys[] = {"Tileset", "FontColor", "MAINFON", "isPaintResh",
-                                                     "isShowNext", "SoundOn", "Best"};
+constexpr const char* kGeneralKeys[] = {"Tileset",    "FontColor", "MAINFON", "isPaintResh",
+                                        "isShowNext", "SoundOn",   "Best"};
 constexpr const char* kGroups[] = {"", "Controls/", "Scores/"};
 
 // Names as they stand in a file: the keys compared, spelled plainly or escaped, and near misses.
-constexpr const char* kKeyNames[] = {
-    "Tileset", "FontColor",  "MAINFON",  "isPaintResh", "isShowNext", "SoundOn", "Best",
-    "Best",    "Best",       "%42est",   "%U0042est",   "best",       "Be%73t",  "Controls\\Best",
-    "Scores/Best", "%+42est", "B\\est", "Best%", "%4", "Tile\xC3\xA4"};
+constexpr const char* kKeyNames[] = {"Tileset", "FontColor",      "MAINFON",     "isPaintResh", "isShowNext", "SoundOn",
+                                     "Best",    "Best",           "Best",        "%42est",      "%U0042est",  "best",
+                                     "Be%73t",  "Controls\\Best", "Scores/Best", "%+42est",     "B\\est",     "Best%",
+                                     "%4",      "Tile\xC3\xA4"};
 
 constexpr const char* kKeyAffixes[] = {" ", "\t", "\\", "/", "%20", "\xEF\xBB\xBF", "%", "\""};
 
 constexpr const char* kComparedSections[] = {"General", "Controls", "Scores"};
 
 constexpr const char* kSectionNames[] = {
-    "General", "general",  " General ",  "%General",     "%general",      "Controls", "Scores",
-    "%2F",     "",         "Controls\\Sub", "Controls/Sub", "Scores%2F",  "Gen\"eral", "\xEF\xBB\xBFGeneral",
-    "%47eneral", "Controls ", "CONTROLS", "Scores\\"};
+    "General",   "general",   " General ",     "%General",     "%general",  "Controls",  "Scores",
+    "%2F",       "",          "Controls\\Sub", "Controls/Sub", "Scores%2F", "Gen\"eral", "\xEF\xBB\xBFGeneral",
+    "%47eneral", "Controls ", "CONTROLS",      "Scores\\"};
 
-// Pieces of values. No escape among them spells a letter of "Variant" or "DateTime", so that the
-// name of a serialized form is only ever written out (see compareWithQt).
-constexpr const char* kValuePieces[] = {
-    "42", "7", "-3", "0", "77", " ", "  ", "\t", "\"", "\"", ",", ", ", ";", "=", "\\", "\\x41", "\\x4", "\\x",
-    "\\x40", "\\100", "\\0", "\\101", "\\08", "\\\"", "\\\\", "\\n", "\\t", "\\ ", "\\q", "\\\n", "\\\r\n", "\\\r",
-    "\\xd800", "\\x20", "\\x2c", "\\x3b", "\\x22", "\\11", "@", "@", "@@", "@2", "@String(77)", "@String(", ")",
-    "@Variant(\\0\\0\\0\\x7f)", "@Variant(x)", "@DateTime(x)", "@ByteArray(77)", "@Rect(1 2 3 4)", "@Rect(1 2)",
-    "@Size(1 2)", "@Point(1 2)", "@Point(1 2 3)", "@Invalid()", "@Invalid(", "\xDC", "\xC3", "\xA4", "\xC3\xA4",
-    "\xE2\x82", "\xAC", "\xEF\xBB\xBF", "\xFF", "\xF0\x9F\x98", "%41", "[", "]", "\r", "\n", "x", "a b", "\\x1", "\\7",
-    "\\377", "\\xffff1"};
+// Pieces of values, by kind. No escape among them spells a letter of "Variant" or "DateTime", so
+// that the name of a serialized form is only ever written out (see compareWithQt).
+constexpr const char* kPlainPieces[] = {"42", "7", "-3", "0", "77", "x", "a b", "%41", "[", "]", "=", ";"};
+constexpr const char* kBlankAndQuotePieces[] = {" ", "  ", "\t", "\"", "\"", ",", ", ", "\r", "\n"};
+constexpr const char* kEscapePieces[] = {"\\",    "\\x41", "\\x4",   "\\x",  "\\x40",   "\\100", "\\0",
+                                         "\\101", "\\08",  "\\\"",   "\\\\", "\\n",     "\\t",   "\\ ",
+                                         "\\q",   "\\\n",  "\\\r\n", "\\\r", "\\xd800", "\\x20", "\\x2c",
+                                         "\\x3b", "\\x22", "\\11",   "\\x1", "\\7",     "\\377", "\\xffff1"};
+// "@" forms Qt reads as text, and those it makes into values of other types.
+constexpr const char* kTextAtPieces[] = {
+    "@", "@", "@@", "@2", "@String(77)", "@String(", ")", "@Rect(1 2)", "@Point(1 2 3)", "@Invalid("};
+constexpr const char* kOtherAtPieces[] = {"@Variant(\\0\\0\\0\\x7f)", "@Variant(x)", "@DateTime(x)", "@ByteArray(77)",
+                                          "@Rect(1 2 3 4)",           "@Size(1 2)",  "@Point(1 2)",  "@Invalid()"};
+// Bytes that are no UTF-8, or only part of it, and byte-order marks.
+constexpr const char* kBytePieces[] = {"\xDC", "\xC3",         "\xA4", "\xC3\xA4",    "\xE2\x82",
+                                       "\xAC", "\xEF\xBB\xBF", "\xFF", "\xF0\x9F\x98"};
 
 constexpr const char* kLineBreaks[] = {"\n", "\n", "\n", "\r\n", "\r", "\n\r"};
 
@@ -59,10 +65,25 @@ private:
     std::mt19937_64& random_;
 };
 
+const char* valuePiece(Draw& draw)
+{
+    switch (draw.below(10)) {
+    case 0:
+    case 1: return draw.pick(kPlainPieces);
+    case 2:
+    case 3: return draw.pick(kBlankAndQuotePieces);
+    case 4:
+    case 5: return draw.pick(kEscapePieces);
+    case 6: return draw.pick(kTextAtPieces);
+    case 7: return draw.pick(kOtherAtPieces);
+    default: return draw.pick(kBytePieces);
+    }
+}
+
 QByteArray value(Draw& draw)
 {
     QByteArray text;
-    for (std::uint64_t n = draw.below(7); n > 0; --n) text += draw.pick(kValuePieces);
+    for (std::uint64_t n = draw.below(7); n > 0; --n) text += valuePiece(draw);
     return text;
 }
 
@@ -234,7 +255,8 @@ std::optional<Disagreement> compareWriteWithQt(QtIniOracle& qt, const QByteArray
     if (edited.isNull()) return Disagreement{written, {}, write.value, described + QStringLiteral(" (no file)")};
     const QSettings::SettingsMap before = parsePlainIni(bytes);
     const QVariantList after = qt.read(edited, keys);
-    if (after.size() != keys.size()) return Disagreement{QStringLiteral("(Qt's file could not be written)"), {}, {}, {}};
+    if (after.size() != keys.size())
+        return Disagreement{QStringLiteral("(Qt's file could not be written)"), {}, {}, {}};
     for (qsizetype k = 0; k < keys.size(); ++k) {
         const QVariant expected = keys[k] == written ? QVariant(write.value) : before.value(keys[k]);
         if (!expected.isValid()) continue;
@@ -246,7 +268,8 @@ std::optional<Disagreement> compareWriteWithQt(QtIniOracle& qt, const QByteArray
 
 IniWrite generatedWrite(std::mt19937_64& random)
 {
-    static constexpr const char* kValues[] = {"5", "4711", "-2147483648", "0", " 7", "@1", "x;y", "a,b", "", "\"q\"", "\\"};
+    static constexpr const char* kValues[] = {"5",   "4711", "-2147483648", "0", " 7", "@1", "x;y",
+                                              "a,b", "",     "\"q\"",       "\\"};
     static constexpr const char* kWrittenGroups[] = {"", "Controls", "Scores"};
     Draw draw(random);
     return IniWrite{QString::fromLatin1(draw.pick(kWrittenGroups)), QString::fromLatin1(draw.pick(kGeneralKeys)),

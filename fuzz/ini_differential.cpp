@@ -32,13 +32,14 @@ int main(int argc, char** argv)
     while (std::chrono::steady_clock::now() < deadline) {
         if (const std::optional<std::string> report = differential.checkNextFile()) {
             std::fprintf(stderr, "ini_differential: the readers disagree on file %llu of seed %llu\n%s\n",
-                         static_cast<unsigned long long>(differential.files()),
-                         static_cast<unsigned long long>(seed), report->c_str());
+                         static_cast<unsigned long long>(differential.files()), static_cast<unsigned long long>(seed),
+                         report->c_str());
             return 1;
         }
     }
-    std::printf("ini_differential: %llu files read and written, no disagreement; Qt read %lld texts and %lld "
-                "values of other types\n",
-                static_cast<unsigned long long>(differential.files()), differential.texts(), differential.nonTexts());
+    std::printf(
+        "ini_differential: %llu files read and written, no disagreement; Qt read %lld texts and %lld "
+        "values of other types\n",
+        static_cast<unsigned long long>(differential.files()), differential.texts(), differential.nonTexts());
     return 0;
 }
