@@ -1,5 +1,6 @@
 // Costs of the settings reader on hostile files: its INI parser on inputs at the size cap built of
-// what could make a parser look back or ahead, and a whole read of a file far beyond the cap.
+// what could make a parser look back or ahead, a write into a file at the cap, and a whole read of
+// a file far beyond the cap.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -32,6 +33,17 @@ void BM_ParsePlainIniAtTheCap(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 BENCHMARK(BM_ParsePlainIniAtTheCap)->DenseRange(0, static_cast<int>(kPatterns.size()) - 1);
+
+// A write into a file at the cap: its lines are read three times (the file, the edited file and,
+// to check it, what it reads back), and one line is replaced.
+void BM_WithSettingAtTheCap(benchmark::State& state)
+{
+    QByteArray bytes = "[General]\nBest=1\n";
+    while (bytes.size() < kMaxSettingsFileBytes - 32) bytes += "note" + QByteArray::number(bytes.size()) + "=a b c\n";
+    for (auto _ : state) benchmark::DoNotOptimize(withSetting(bytes, {}, u"Best", u"12345"));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_WithSettingAtTheCap)->Unit(benchmark::kMicrosecond);
 
 // A 100 MB settings file: the read looks at its size and finds nothing, without parsing it.
 void BM_ReadSettingOfAHugeFile(benchmark::State& state)

@@ -1,18 +1,23 @@
 #include "settings/PlainIni.h"
 
-#include <cstdint>
+#include <algorithm>
 #include <optional>
 
+#include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QVariant>
+
+#include "logging/Logging.h"
 
 namespace klotzfall::settings {
 
 namespace {
 
 constexpr char kUpperHex[] = "0123456789ABCDEF";
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 int hexDigitValue(char c)
 {
@@ -22,215 +27,317 @@ int hexDigitValue(char c)
     return -1;
 }
 
-bool isLineBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 bool isLineBreak(char c) { return c == '\n' || c == '\r'; }
 
-// Where the logical line from `i` ends: at an unquoted line break or ';' (the rest of that line is
-// a comment). A backslash takes the next character with it, so an escaped line break, CR LF or
-// LF CR counted as one, continues the line. `equals` is the first unquoted '=', or -1.
-qsizetype logicalLineEnd(QByteArrayView text, qsizetype i, qsizetype& equals)
+bool isLineBlank(char c) { return c == ' ' || c == '\t' || isLineBreak(c); }
+
+bool isValueBlank(char c) { return c == ' ' || c == '\t'; }
+
+// One logical line, in offsets of the whole file.
+struct IniLine {
+    qsizetype start = 0;    // its first byte, past blanks and comments
+    qsizetype end = 0;      // at the unquoted line break or ';' that ends it, or the end of the text
+    qsizetype equals = -1;  // the first unquoted '=', or -1
+};
+
+// The logical line from pos, as Qt's reader cuts them: blanks and whole-line comments before it are
+// skipped; quotes carry it over line breaks; a backslash takes the next byte with it (CR LF and
+// LF CR as one). Answers false at the end of the text.
+bool nextLine(QByteArrayView text, qsizetype& pos, IniLine& line)
 {
+    const qsizetype size = text.size();
+    qsizetype start = pos;
+    while (start < size && isLineBlank(text[start])) ++start;
     bool inQuotes = false;
-    equals = -1;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c == '\\') {
-            i += 2;
-            if (i < text.size() && isLineBreak(text[i - 1]) && isLineBreak(text[i]) && text[i] != text[i - 1]) ++i;
-            continue;
-        }
-        if (c == '"') {
+    qsizetype equals = -1;
+    qsizetype i = start;
+    while (i < size) {
+        const char c = text[i++];
+        if (c == '=') {
+            if (!inQuotes && equals < 0) equals = i - 1;
+        } else if (isLineBreak(c)) {
+            if (i == start + 1) {
+                ++start;
+            } else if (!inQuotes) {
+                --i;
+                break;
+            }
+        } else if (c == '\\') {
+            if (i < size) {
+                const char escaped = text[i++];
+                if (i < size && isLineBreak(escaped) && isLineBreak(text[i]) && text[i] != escaped) ++i;
+            }
+        } else if (c == '"') {
             inQuotes = !inQuotes;
-        } else if (!inQuotes && (isLineBreak(c) || c == ';')) {
-            return i;
-        } else if (!inQuotes && c == '=' && equals < 0) {
-            equals = i;
+        } else if (c == ';') {
+            if (i == start + 1) {
+                while (i < size && !isLineBreak(text[i])) ++i;
+                while (i < size && isLineBlank(text[i])) ++i;
+                start = i;
+            } else if (!inQuotes) {
+                --i;
+                break;
+            }
         }
-        ++i;
     }
-    return text.size();
+    pos = i;
+    line = {start, i, equals};
+    return i > start;
 }
 
-// %XX and %UXXXX stand for one character, a backslash for the group separator '/'; other bytes
-// are UTF-8. Empty parts between separators are dropped, as QSettings drops them from its keys.
+// Decoded as UTF-8 as a whole (which drops one leading byte-order mark); then %XX and %UXXXX stand
+// for one character where the digits read as a hexadecimal number, and a backslash for '/'.
+// Separators are kept as they stand, so "\Best" names "/Best".
 QString unescapedKey(QByteArrayView raw)
 {
+    const QString decoded = QString::fromUtf8(raw);
     QString key;
-    QByteArray run;
-    const auto flush = [&] {
-        key += QString::fromUtf8(run);
-        run.clear();
-    };
-    const auto separate = [&] {
-        flush();
-        if (!key.isEmpty() && !key.endsWith(u'/')) key += u'/';
-    };
-    const auto hexAt = [&](qsizetype from, int digits) {
-        if (from + digits > raw.size()) return -1;
-        int value = 0;
-        for (int d = 0; d < digits; ++d) {
-            const int digit = hexDigitValue(raw[from + d]);
-            if (digit < 0) return -1;
-            value = value * 16 + digit;
+    key.reserve(decoded.size());
+    for (qsizetype i = 0; i < decoded.size();) {
+        const QChar c = decoded[i];
+        if (c == u'\\') {
+            key += u'/';
+            ++i;
+            continue;
         }
-        return value;
-    };
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        const char c = raw[i];
-        if (c == '\\' || c == '/') {
-            separate();
-        } else if (c == '%' && raw.sliced(i).startsWith("%U") && hexAt(i + 2, 4) >= 0) {
-            flush();
-            key += QChar(char16_t(hexAt(i + 2, 4)));
-            i += 5;
-        } else if (c == '%' && hexAt(i + 1, 2) >= 0) {
-            flush();
-            key += QChar(char16_t(hexAt(i + 1, 2)));
-            i += 2;
-        } else {
-            run += c;
+        if (c != u'%' || i + 1 == decoded.size()) {
+            key += c;
+            ++i;
+            continue;
         }
+        const bool wide = decoded[i + 1] == u'U';
+        const qsizetype first = i + (wide ? 2 : 1);
+        const qsizetype digits = wide ? 4 : 2;
+        bool ok = false;
+        // QString's own number reading, as Qt's reader uses it: "%+1" and "% 4" count as numbers.
+        const ushort code =
+            first + digits <= decoded.size() ? QStringView(decoded).sliced(first, digits).toUShort(&ok, 16) : ushort(0);
+        if (!ok) {
+            key += u'%';
+            ++i;
+            continue;
+        }
+        key += QChar(code);
+        i = first + digits;
     }
-    flush();
-    if (key.endsWith(u'/')) key.chop(1);
     return key;
 }
 
-// One value being unescaped: the list elements so far and the one being read. Blanks outside
-// quotes are kept only between other characters of an element.
-class ValueText {
-public:
-    void addRaw(char c) { run_ += c; }
-    void addBlank(char c)
-    {
-        flush();
-        if (!current_.isEmpty()) current_ += QLatin1Char(c);
-    }
-    void addEscaped(QChar c)
-    {
-        flush();
-        current_ += c;
-        kept_ = current_.size();
-    }
-    void endElement()
-    {
-        flush();
-        current_.truncate(kept_);
-        elements_.append(current_);
-        current_.clear();
-        kept_ = 0;
-    }
-    QStringList& elements() { return elements_; }
-
-private:
-    void flush()
-    {
-        if (run_.isEmpty()) return;
-        current_ += QString::fromUtf8(run_);
-        run_.clear();
-        kept_ = current_.size();
-    }
-
-    QStringList elements_;
-    QString current_;
-    QByteArray run_;  // raw bytes, decoded as UTF-8 together
-    qsizetype kept_ = 0;
-};
-
-// Reads the escape after a backslash at `i`; answers where reading goes on. An unknown escape
-// stands for nothing; digits of \x (hex) and \0.. (octal) run on and keep the low 16 bits.
-qsizetype readEscape(QByteArrayView raw, qsizetype i, ValueText& value)
+QString sectionPrefix(QByteArrayView header)
 {
-    if (i >= raw.size()) return i;
-    const char c = raw[i++];
-    switch (c) {
-    case 'a': value.addEscaped(u'\a'); break;
-    case 'b': value.addEscaped(u'\b'); break;
-    case 'f': value.addEscaped(u'\f'); break;
-    case 'n': value.addEscaped(u'\n'); break;
-    case 'r': value.addEscaped(u'\r'); break;
-    case 't': value.addEscaped(u'\t'); break;
-    case 'v': value.addEscaped(u'\v'); break;
-    case '"':
-    case '\'':
-    case '?':
-    case '\\': value.addEscaped(QLatin1Char(c)); break;
-    case '\n':
-    case '\r':
-        // A continued line; CR LF and LF CR are one break.
-        if (i < raw.size() && isLineBreak(raw[i]) && raw[i] != c) ++i;
-        break;
-    case 'x': {
-        std::uint32_t code = 0;
-        const qsizetype first = i;
-        for (int digit; i < raw.size() && (digit = hexDigitValue(raw[i])) >= 0; ++i) code = code * 16 + digit;
-        if (i > first) value.addEscaped(QChar(char16_t(code & 0xFFFF)));
-        break;
-    }
-    default:
-        if (c >= '0' && c <= '7') {
-            std::uint32_t code = std::uint32_t(c - '0');
-            for (; i < raw.size() && raw[i] >= '0' && raw[i] <= '7'; ++i) code = code * 8 + std::uint32_t(raw[i] - '0');
-            value.addEscaped(QChar(char16_t(code & 0xFFFF)));
-        }
-        break;
-    }
-    return i;
+    const qsizetype close = header.indexOf(']');
+    const QByteArrayView name = header.first(close < 0 ? header.size() : close).sliced(1).trimmed();
+    if (name.compare("general", Qt::CaseInsensitive) == 0) return {};
+    // A group that is itself called General is written with a '%' in front.
+    if (name.compare("%general", Qt::CaseInsensitive) == 0) return QString::fromLatin1(name.sliced(1)) + u'/';
+    // An empty name ("[]", or a '[' alone) is a group too, "/".
+    return unescapedKey(name) + u'/';
 }
 
-// The text or list of texts a value spells, or none when it would be a serialized value.
-std::optional<QVariant> parsedValue(QByteArrayView raw)
+void chopBlanks(QString& text, qsizetype keep)
 {
-    ValueText value;
+    while (text.size() > keep && (text.back() == u' ' || text.back() == u'\t')) text.chop(1);
+}
+
+char16_t simpleEscape(char c)
+{
+    switch (c) {
+    case 'a': return u'\a';
+    case 'b': return u'\b';
+    case 'f': return u'\f';
+    case 'n': return u'\n';
+    case 'r': return u'\r';
+    case 't': return u'\t';
+    case 'v': return u'\v';
+    case '"':
+    case '?':
+    case '\'':
+    case '\\': return char16_t(c);
+    default: return 0;
+    }
+}
+
+// The elements a value spells, before "@" forms are looked at. Blanks after '=', after a comma and
+// after a closing quote are skipped; blanks at the end of an unquoted element are dropped, unless
+// an escape stands after them. Bytes go through one UTF-8 decoder for the whole value, so a
+// sequence cut by an escape or a quote is completed after it, or lost at the end.
+QStringList valueElements(QByteArrayView raw, bool& isList)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QStringList elements;
+    QString current;
     bool inQuotes = false;
-    bool isList = false;
-    for (qsizetype i = 0; i < raw.size();) {
+    bool quoted = false;
+    qsizetype keep = 0;  // blanks before this index are never dropped
+    const qsizetype size = raw.size();
+    const auto skipBlanks = [&](qsizetype i) {
+        while (i < size && isValueBlank(raw[i])) ++i;
+        keep = current.size();
+        return i;
+    };
+    isList = false;
+    qsizetype i = skipBlanks(0);
+    while (i < size) {
         const char c = raw[i];
         if (c == '\\') {
-            i = readEscape(raw, i + 1, value);
-            continue;
-        }
-        if (c == '"') {
+            ++i;
+            if (i < size) {
+                const char e = raw[i++];
+                if (const char16_t simple = simpleEscape(e)) {
+                    current += QChar(simple);
+                } else if (e == 'x' || (e >= '0' && e <= '7')) {
+                    // Digits run on for as long as they come; the code keeps its low 16 bits.
+                    const int base = e == 'x' ? 16 : 8;
+                    char16_t code = e == 'x' ? 0 : char16_t(e - '0');
+                    const qsizetype first = i;
+                    for (int digit; i < size && (digit = hexDigitValue(raw[i])) >= 0 && digit < base; ++i)
+                        code = char16_t(code * base + digit);
+                    if (e != 'x' || i > first) current += QChar(code);
+                } else if (isLineBreak(e) && i < size && isLineBreak(raw[i]) && raw[i] != e) {
+                    ++i;  // a continued line; CR LF and LF CR are one break
+                }
+                // Any other escaped byte stands for nothing.
+            }
+            keep = current.size();
+        } else if (c == '"') {
+            ++i;
+            quoted = true;
             inQuotes = !inQuotes;
-        } else if (!inQuotes && c == ',') {
-            value.endElement();
+            if (!inQuotes) i = skipBlanks(i);
+        } else if (c == ',' && !inQuotes) {
+            if (!quoted) chopBlanks(current, keep);
             isList = true;
-        } else if (!inQuotes && (c == ' ' || c == '\t')) {
-            value.addBlank(c);
+            elements.append(current);
+            current.clear();
+            quoted = false;
+            i = skipBlanks(i + 1);
         } else {
-            value.addRaw(c);
+            qsizetype j = i + 1;
+            while (j < size && raw[j] != '\\' && raw[j] != '"' && raw[j] != ',') ++j;
+            current += utf8(raw.sliced(i, j - i));
+            i = j;
         }
-        ++i;
     }
-    value.endElement();
-    QStringList& elements = value.elements();
+    if (!quoted) chopBlanks(current, keep);
+    elements.append(current);
+    return elements;
+}
+
+// How many arguments Qt's reader finds in "@Point(1 2)" and its like: one per blank or ')' after
+// the opening parenthesis.
+qsizetype argumentCount(const QString& text, qsizetype open)
+{
+    qsizetype count = 0;
+    for (qsizetype i = open + 1; i < text.size(); ++i) count += text[i] == u' ' || text[i] == u')';
+    return count;
+}
+
+// The text Qt reads from an element, or none where Qt makes it a value of another type: the
+// serialized "@ByteArray(", "@Variant(" and "@DateTime(" forms, "@Invalid()", and "@Rect(",
+// "@Size(" and "@Point(" with their number of arguments. "@String(x)" is the text x, "@@" one '@',
+// and any other "@" form stays text as it stands.
+std::optional<QString> elementText(const QString& text)
+{
+    if (!text.startsWith(u'@')) return text;
+    if (text.endsWith(u')')) {
+        const auto starts = [&](const char* form) { return text.startsWith(QLatin1String(form)); };
+        if (starts("@ByteArray(") || starts("@Variant(") || starts("@DateTime(")) return std::nullopt;
+        if (starts("@String(")) return text.sliced(8).chopped(1);
+        if (starts("@Rect(")) {
+            if (argumentCount(text, 5) == 4) return std::nullopt;
+        } else if (starts("@Size(")) {
+            if (argumentCount(text, 5) == 2) return std::nullopt;
+        } else if (starts("@Point(")) {
+            if (argumentCount(text, 6) == 2) return std::nullopt;
+        } else if (text == QLatin1String("@Invalid()")) {
+            return std::nullopt;
+        }
+    }
+    if (text.startsWith(QLatin1String("@@"))) return text.sliced(1);
+    return text;
+}
+
+// The text or list of texts a value spells, or none when Qt's reader would make it anything else.
+// A list element starting with a single '@' makes Qt turn the whole list into variants.
+std::optional<QVariant> parsedValue(QByteArrayView raw)
+{
+    bool isList = false;
+    QStringList elements = valueElements(raw, isList);
+    if (!isList) {
+        const std::optional<QString> text = elementText(elements.front());
+        return text ? std::optional<QVariant>(*text) : std::nullopt;
+    }
     for (QString& element : elements) {
         if (element.startsWith(QLatin1String("@@")))
             element.remove(0, 1);
         else if (element.startsWith(u'@'))
             return std::nullopt;
     }
-    if (isList) return QVariant(elements);
-    return QVariant(elements.front());
+    return QVariant(elements);
 }
 
-QString sectionGroup(QByteArrayView name)
+// A run of the file that belongs to one section: the part before the first header, or what follows
+// a header up to the next one.
+struct IniBlock {
+    QString prefix;  // the section's key prefix: empty for [General], else "name/"
+    bool hasHeader = false;
+    qsizetype start = 0;  // where its lines begin: the end of its header line
+    qsizetype end = 0;
+};
+
+struct IniEntry {
+    qsizetype block = 0;
+    IniLine line;
+};
+
+// A file cut into sections and lines as Qt's reader cuts it. Qt looks for headers past a leading
+// byte-order mark but reads the lines before the first header from the file's first byte, so the
+// mark belongs to the first key there. Sections of one name are read together, in the order of
+// their names (QString's), and the last line for a key wins: `ordered` is that order.
+struct IniDocument {
+    QList<IniBlock> blocks;
+    QList<IniEntry> ordered;
+};
+
+IniDocument scanIni(QByteArrayView text)
 {
-    name = name.trimmed();
-    if (name.compare("general", Qt::CaseInsensitive) == 0) return {};
-    // A group that is itself called General is written with a '%' in front.
-    if (name.compare("%general", Qt::CaseInsensitive) == 0) return QString::fromLatin1(name.sliced(1)) + u'/';
-    const QString group = unescapedKey(name);
-    return group.isEmpty() ? group : group + u'/';
+    IniDocument document;
+    document.blocks.append(IniBlock{});
+    qsizetype pos = text.startsWith(kByteOrderMark) ? 3 : 0;
+    IniLine line;
+    while (nextLine(text, pos, line)) {
+        if (text[line.start] != '[') continue;
+        document.blocks.back().end = line.start;
+        document.blocks.append(IniBlock{sectionPrefix(text.sliced(line.start, line.end - line.start)), true, line.end});
+    }
+    document.blocks.back().end = text.size();
+
+    QMap<QString, QList<qsizetype>> byPrefix;
+    for (qsizetype b = 0; b < document.blocks.size(); ++b) byPrefix[document.blocks[b].prefix].append(b);
+    for (const QList<qsizetype>& blocks : byPrefix) {
+        for (const qsizetype b : blocks) {
+            const QByteArrayView within = text.first(document.blocks[b].end);
+            qsizetype at = document.blocks[b].start;
+            while (nextLine(within, at, line)) document.ordered.append(IniEntry{b, line});
+        }
+    }
+    return document;
+}
+
+QString entryKey(QByteArrayView text, const IniDocument& document, const IniEntry& entry)
+{
+    const IniLine& line = entry.line;
+    return document.blocks[entry.block].prefix +
+           unescapedKey(text.sliced(line.start, line.equals - line.start).trimmed());
 }
 
 void appendEscapedKey(QByteArray& out, QStringView key)
 {
-    for (const QChar ch : key) {
-        const char16_t u = ch.unicode();
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const char16_t u = key[i].unicode();
         if (u == u'/') {
-            out += '\\';
+            // A backslash last would take the '=' after it into the key.
+            out += i + 1 < key.size() ? "\\" : "%2F";
         } else if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_' ||
                    u == u'-' || u == u'.') {
             out += char(u);
@@ -279,9 +386,10 @@ void appendEscapedText(QByteArray& out, QStringView text)
         case u'"': out += "\\\""; break;
         case u'\\': out += "\\\\"; break;
         default:
-            if (u < 0x20 ||
+            if (u < 0x20 || u == 0xFEFF ||
                 (ch.isSurrogate() && !(ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()))) {
-                // A lone surrogate has no UTF-8 spelling.
+                // A lone surrogate has no UTF-8 spelling, and the reader's decoder drops a
+                // byte-order mark among the first bytes it is given.
                 out += "\\x" + QByteArray::number(u, 16);
                 afterNumber = true;
             } else if (u < 0x80) {
@@ -315,39 +423,109 @@ bool appendValue(QByteArray& out, const QVariant& value)
     return true;
 }
 
+// Where to put a line after the logical line (or header) ending at `end`: past the comment that may
+// finish its physical line and past that line's break; `atEnd` tells when there is no break.
+qsizetype afterPhysicalLine(QByteArrayView text, qsizetype end, bool& atEnd)
+{
+    while (end < text.size() && !isLineBreak(text[end])) ++end;
+    atEnd = end == text.size();
+    if (atEnd) return end;
+    if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') return end + 2;
+    return end + 1;
+}
+
+// The file's own line break, that of its first line; "\n" when it has none.
+QByteArray lineBreakOf(QByteArrayView text)
+{
+    const qsizetype at = text.indexOf('\n');
+    const qsizetype cr = text.indexOf('\r');
+    if (cr >= 0 && (at < 0 || cr < at)) return cr + 1 == at ? "\r\n" : "\r";
+    return "\n";
+}
+
+QByteArray escapedLine(QStringView key, QStringView value)
+{
+    QByteArray line;
+    appendEscapedKey(line, key);
+    line += '=';
+    appendEscapedText(line, value);
+    return line;
+}
+
+// The file with the key set in place, every other byte kept; see withSetting.
+QByteArray editedInPlace(QByteArrayView file, const IniDocument& document, QStringView group, QStringView key,
+                         const QString& fullKey, QStringView value)
+{
+    // Qt reads the last line of a key in its order of sections, so that is the one rewritten; any
+    // line before it stays as it was.
+    const IniEntry* target = nullptr;
+    for (const IniEntry& entry : document.ordered)
+        if (entry.line.equals >= 0 && entryKey(file, document, entry) == fullKey) target = &entry;
+    QByteArray text(file.data(), file.size());
+    if (target) {
+        QByteArray escaped;
+        appendEscapedText(escaped, value);
+        const qsizetype from = target->line.equals + 1;
+        qsizetype to = target->line.end;
+        // Blanks before a comment on the same line stay with the comment.
+        if (to < file.size() && file[to] == ';')
+            while (to > from && isValueBlank(file[to - 1])) --to;
+        return text.replace(from, to - from, escaped);
+    }
+
+    const QByteArray lineBreak = lineBreakOf(file);
+    const QString prefix = group.isEmpty() ? QString() : group.toString() + u'/';
+    const IniBlock* block = nullptr;
+    qsizetype blockIndex = -1;
+    for (qsizetype b = 0; b < document.blocks.size(); ++b) {
+        if (document.blocks[b].prefix == prefix) {
+            block = &document.blocks[b];
+            blockIndex = b;
+        }
+    }
+    const QByteArray line = escapedLine(key, value);
+    if (!block) {
+        // A group that is not there yet goes at the end, after a blank line, as Qt separates them.
+        QByteArray section = "[";
+        if (group.compare(QLatin1String("general"), Qt::CaseInsensitive) == 0)
+            section += '%' + group.toUtf8();
+        else
+            appendEscapedKey(section, group);
+        section += ']' + lineBreak + line + lineBreak;
+        if (!text.isEmpty() && !isLineBreak(text.back())) text += lineBreak;
+        if (!text.isEmpty()) text += lineBreak;
+        return text + section;
+    }
+    // After the block's last key, or after its header when it has none. (Before the first header,
+    // a byte-order mark alone reads as a line of its own.)
+    qsizetype lastEnd = block->hasHeader ? block->start : -1;
+    for (const IniEntry& entry : document.ordered)
+        if (entry.block == blockIndex && entry.line.equals >= 0) lastEnd = std::max(lastEnd, entry.line.end);
+    if (lastEnd < 0) {
+        // [General] comes first, as Qt writes it; the file's first byte may be a byte-order mark.
+        const qsizetype at = file.startsWith(kByteOrderMark) ? 3 : 0;
+        const bool more = at < text.size();
+        return text.insert(at, "[General]" + lineBreak + line + lineBreak + (more ? lineBreak : QByteArray()));
+    }
+    bool atEnd = false;
+    const qsizetype at = afterPhysicalLine(file, lastEnd, atEnd);
+    return text.insert(at, atEnd ? lineBreak + line : line + lineBreak);
+}
+
 }  // namespace
 
 QSettings::SettingsMap parsePlainIni(QByteArrayView text)
 {
+    const IniDocument document = scanIni(text);
     QSettings::SettingsMap map;
-    if (text.startsWith("\xEF\xBB\xBF")) text = text.sliced(3);
-    QString group;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        if (isLineBlank(text[i])) {
-            ++i;
-            continue;
-        }
-        qsizetype equals = -1;
-        const qsizetype end = logicalLineEnd(text, i, equals);
-        const QByteArrayView line = text.sliced(i, end - i);
-        if (line.startsWith('[')) {
-            const qsizetype close = line.indexOf(']');
-            group = sectionGroup(line.sliced(1, (close < 0 ? line.size() : close) - 1));
-        } else if (equals >= 0) {
-            const QString name = unescapedKey(text.sliced(i, equals - i).trimmed());
-            if (!name.isEmpty()) {
-                const QString key = group + name;
-                if (const std::optional<QVariant> value = parsedValue(text.sliced(equals + 1, end - equals - 1)))
-                    map.insert(key, *value);
-                else
-                    map.remove(key);
-            }
-        }
-        i = end;
-        // A comment runs to the end of its line.
-        if (i < text.size() && text[i] == ';')
-            while (i < text.size() && !isLineBreak(text[i])) ++i;
+    for (const IniEntry& entry : document.ordered) {
+        const IniLine& line = entry.line;
+        if (line.equals < 0) continue;
+        const QString key = entryKey(text, document, entry);
+        if (const std::optional<QVariant> value = parsedValue(text.sliced(line.equals + 1, line.end - line.equals - 1)))
+            map.insert(key, *value);
+        else
+            map.remove(key);
     }
     return map;
 }
@@ -380,6 +558,23 @@ QByteArray plainIniText(const QSettings::SettingsMap& map)
         text += it.value();
     }
     return text;
+}
+
+QByteArray withSetting(QByteArrayView file, QStringView group, QStringView key, QStringView value)
+{
+    const QString fullKey = group.isEmpty() ? key.toString() : group.toString() + u'/' + key.toString();
+    QSettings::SettingsMap expected = parsePlainIni(file);
+    expected.insert(fullKey, value.toString());
+    const QByteArray edited = editedInPlace(file, scanIni(file), group, key, fullKey, value);
+    if (parsePlainIni(edited) == expected) return edited;
+    const QByteArray afresh = plainIniText(expected);
+    if (parsePlainIni(afresh) != expected) {
+        qCWarning(logging::lcKlotzfall) << "settings: no file would read back" << fullKey << "as written";
+        return {};
+    }
+    qCWarning(logging::lcKlotzfall) << "settings: the file's lines cannot take" << fullKey
+                                    << "- written afresh from the keys that could be read";
+    return afresh;
 }
 
 }  // namespace klotzfall::settings

@@ -7,18 +7,28 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QSettings>
+#include <QStringView>
 
 namespace klotzfall::settings {
 
-// Keys as QSettings names them ("Group/key", no group for [General]); values are QString, or
-// QStringList where an unquoted comma makes a list. A damaged line is skipped, and a key whose value
-// (or one of whose list elements) would be a serialized one, starting with "@" but not "@@", is
-// left out. Linear in the size of the text; nothing is allocated by a number found in it.
+// Every key and value as Qt 6's IniFormat reads them from text, keys named as its reader stores
+// them ("Group/key", no group for [General], empty parts kept, so "\Best" is not "Best"); values
+// are QString, or QStringList where an unquoted comma makes a list. A key whose value Qt would make
+// into anything but text (a serialized "@Variant(...)", "@ByteArray(...)", "@Point(1 2)" and the
+// like, or a list holding one) is left out. Linear in the size of the text; nothing is allocated by
+// a number found in it.
 QSettings::SettingsMap parsePlainIni(QByteArrayView text);
 
 // What QSettings' IniFormat writes for texts and lists of texts: [General] first, then a section per
 // group, each key on one line, escaped and quoted so that both readers give back the same value.
 // A value of any other type is left out.
 QByteArray plainIniText(const QSettings::SettingsMap& map);
+
+// The file with group/key set to value, every other byte kept: the line Qt reads the key from gets
+// the new value, or the key is added at the end of its group, or the group at the end of the file
+// ([General] at its start, where Qt puts it). A file so damaged that no line can take the value
+// (an unclosed quote running to its end) is written afresh from what parsePlainIni reads, with a
+// warning. Any result reads back as the file did, but for the key; null when none would.
+QByteArray withSetting(QByteArrayView file, QStringView group, QStringView key, QStringView value);
 
 }  // namespace klotzfall::settings

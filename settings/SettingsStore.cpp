@@ -142,10 +142,18 @@ void SettingsStore::writeLocked(const QString& name, std::string_view text)
     }
 
     // A file grown past the cap since the check is damaged: it starts afresh like an oversized one.
-    QSettings::SettingsMap map;
-    if (previous.size() <= kMaxSettingsFileBytes) map = parsePlainIni(previous);
-    map.insert(name, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    const QByteArray contents = plainIniText(map);
+    if (previous.size() > kMaxSettingsFileBytes) previous.clear();
+    const qsizetype slash = name.indexOf(u'/');
+    const QByteArray contents = withSetting(previous, QStringView(name).first(std::max<qsizetype>(slash, 0)),
+                                            QStringView(name).sliced(slash + 1),
+                                            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    if (contents.isNull()) return;  // withSetting has said why
+    // The reader refuses a file past the cap, so such a write would lose every key in it.
+    if (contents.size() > kMaxSettingsFileBytes) {
+        qCWarning(logging::lcKlotzfall) << "settings: writing" << name << "would take" << path_ << "past"
+                                        << kMaxSettingsFileBytes << "bytes - not written";
+        return;
+    }
 
     // A reader sees either the whole old file or the whole new one, and a failed write changes nothing.
     const FileResult written =

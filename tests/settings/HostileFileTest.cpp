@@ -101,23 +101,24 @@ TEST(HostileFileTest, AHugeFileIsNotReadAndIsStartedAfresh)
 }
 
 // A serialized value whose stream claims gigabytes (found by the fuzzer): it is never parsed, so
-// nothing is allocated for it. Such keys read as absent and are gone after the next write; the
-// plain keys beside them stay.
+// nothing is allocated for it. Such keys read as absent; a write keeps their lines as they are.
 TEST(HostileFileTest, ASerializedValueIsNeverParsed)
 {
     SettingsFolder folder;
     // [General], MAINFON=1, 2, TileseisPaintResh=(3), FontColor=@Variant(...), Best=@Invqlid()
-    folder.writeConf(
-        QByteArray::fromBase64("W0dlbmVyYWxdCk1BSU5GT049MSwgMgpUaWxlc2Vpc1BhaW50UmVzaD0oMykKRm9udENvbG9yPUBWYXJp"
-                               "YW50KFwwXDBcMFx0MlwwXDBcMKSHMSkKQmVzdD1ASW52cWxpZCgpCg=="));
+    const QByteArray before = QByteArray::fromBase64(
+        "W0dlbmVyYWxdCk1BSU5GT049MSwgMgpUaWxlc2Vpc1BhaW50UmVzaD0oMykKRm9udENvbG9yPUBWYXJp"
+        "YW50KFwwXDBcMFx0MlwwXDBcMKSHMSkKQmVzdD1ASW52cWxpZCgpCg==");
+    folder.writeConf(before);
     SettingsStore store;
     GameState state;
     readOptions(state, store);
     EXPECT_EQ(state.fontColor, GameState().fontColor);
     EXPECT_EQ(store.readSetting("FontColor"), std::nullopt);
-    EXPECT_EQ(store.readSetting("Best"), std::nullopt);
+    EXPECT_EQ(store.readSetting("Best"), 0) << "no serialized form is spelled so, and Qt reads it as text";
     store.writeSetting("Tileset", "2");
-    EXPECT_EQ(folder.confLines(), (QByteArrayList{"[General]", "MAINFON=1, 2", "TileseisPaintResh=(3)", "Tileset=2"}));
+    EXPECT_EQ(folder.confBytes(), before + "Tileset=2\n");
+    EXPECT_EQ(store.readSetting("FontColor"), std::nullopt);
 }
 
 // The marker spelled so that only unescaping shows it. The stream after it is the one the fuzzer
@@ -136,10 +137,11 @@ const QByteArray kHugeStream = QByteArray(
 
 class SpelledMarkerTest : public testing::TestWithParam<SpelledMarker> {};
 
-TEST_P(SpelledMarkerTest, NothingIsReadForTheKeyAndAWriteLeavesAFileThatReadsBackRight)
+TEST_P(SpelledMarkerTest, NothingIsReadForTheKeyAndAWriteKeepsItsLine)
 {
     SettingsFolder folder;
-    folder.writeConf("[General]\nTileset=3\nFontColor=" + GetParam().value + "\nSoundOn=1\n");
+    const QByteArray before = "[General]\nTileset=3\nFontColor=" + GetParam().value + "\nSoundOn=1\n";
+    folder.writeConf(before);
     {
         SettingsStore store;
         EXPECT_EQ(store.readSetting("FontColor"), std::nullopt);
@@ -147,12 +149,11 @@ TEST_P(SpelledMarkerTest, NothingIsReadForTheKeyAndAWriteLeavesAFileThatReadsBac
         EXPECT_EQ(store.readSetting("SoundOn"), 1);
         store.writeSetting("MAINFON", "0");
     }
-    EXPECT_EQ(folder.confLines(), (QByteArrayList{"[General]", "MAINFON=0", "SoundOn=1", "Tileset=3"}));
-    QSettings::Status status = QSettings::AccessError;
-    EXPECT_EQ(folder.valueOnDisk("Tileset", &status), QVariant(QStringLiteral("3")));
-    EXPECT_EQ(status, QSettings::NoError);
+    // Qt's reader is not let near the result: the line it would parse is still there.
+    EXPECT_EQ(folder.confBytes(), before + "MAINFON=0\n");
     SettingsStore nextRun;
     EXPECT_EQ(nextRun.readSetting("MAINFON"), 0);
+    EXPECT_EQ(nextRun.readSetting("Tileset"), 3);
     EXPECT_EQ(nextRun.readSetting("FontColor"), std::nullopt);
 }
 

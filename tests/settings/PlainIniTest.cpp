@@ -1,11 +1,14 @@
 // The store's own INI reader and writer against Qt's IniFormat, which reads the same files: for
 // plain texts both must agree on every byte, read and written.
+#include <optional>
+
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "fuzz/IniDifferential.h"
 #include "settings/PlainIni.h"
 
 using namespace klotzfall::settings;
@@ -22,6 +25,17 @@ void PrintTo(const QSettings::SettingsMap& map, std::ostream* os)
         *os << " " << it.key().toStdString() << "=" << value.typeName() << ":" << text.toStdString() << ";";
     }
     *os << " }";
+}
+
+void PrintTo(const QVariant& value, std::ostream* os)
+{
+    if (!value.isValid()) {
+        *os << "absent";
+        return;
+    }
+    const QString text =
+        value.typeId() == QMetaType::QStringList ? value.toStringList().join(QStringLiteral("|")) : value.toString();
+    *os << value.typeName() << ":" << text.toStdString();
 }
 
 namespace {
@@ -98,17 +112,92 @@ INSTANTIATE_TEST_SUITE_P(
                     PlainFile{"NulInValue", QByteArray("a=1\0b\nb=2\n", 10)}),
     [](const testing::TestParamInfo<PlainFile>& info) { return std::string(info.param.name); });
 
-// What Qt would parse as a serialized value is left out, whichever way it is spelled, and takes an
-// earlier value of the same key with it; an "@" alone would be one, too.
-TEST(PlainIniTest, AValueStartingWithTheMarkerLeavesItsKeyOut)
+// What Qt's reader makes into a value of another type is left out, whichever way it is spelled,
+// and takes an earlier value of the same key with it; any other "@" form is text, as Qt reads it.
+TEST(PlainIniTest, WhatQtMakesIntoAnotherTypeIsLeftOut)
 {
     const QSettings::SettingsMap map = parsePlainIni(
         "a=@Variant(\\0\\0\\0\\x7f)\nb=\\x40String(x)\nc=1, @ByteArray(x)\nd=\"@Invalid()\"\ne=@\n"
-        "f=1\nf=@DateTime(x)\ng=@@Variant(x)\nh=\\x40\\x40x\nkept=1\n");
-    EXPECT_EQ(map, (QSettings::SettingsMap{{QStringLiteral("g"), QStringLiteral("@Variant(x)")},
+        "f=1\nf=@DateTime(x)\ng=@@Variant(x)\nh=\\x40\\x40x\ni=@Point(1 2)\nj=@Point(1 2 3)\nkept=1\n");
+    EXPECT_EQ(map, (QSettings::SettingsMap{{QStringLiteral("b"), QStringLiteral("x")},
+                                           {QStringLiteral("e"), QStringLiteral("@")},
+                                           {QStringLiteral("g"), QStringLiteral("@Variant(x)")},
                                            {QStringLiteral("h"), QStringLiteral("@x")},
+                                           {QStringLiteral("j"), QStringLiteral("@Point(1 2 3)")},
                                            {QStringLiteral("kept"), QStringLiteral("1")}}));
 }
+
+// Files written by hand, each read for one of the game's keys. `reads` is what Qt 6.4's IniFormat
+// was seen to read, and ours must read too; where Qt makes a serialized value of another type,
+// ours reads nothing.
+struct HandWritten {
+    const char* name;
+    QByteArray bytes;
+    const char* key;
+    std::optional<QString> reads;
+    bool serialized = false;
+};
+
+void PrintTo(const HandWritten& c, std::ostream* os) { *os << c.name; }
+
+class HandWrittenFileTest : public testing::TestWithParam<HandWritten> {};
+
+TEST_P(HandWrittenFileTest, ReadsWhatQtReads)
+{
+    const HandWritten& c = GetParam();
+    QtIniOracle qt;
+    ASSERT_TRUE(qt.isValid());
+    const QVariant theirs = qt.read(c.bytes, {QString::fromLatin1(c.key)}).value(0);
+    const QVariant ours = parsePlainIni(c.bytes).value(QString::fromLatin1(c.key));
+    if (c.serialized) {
+        EXPECT_TRUE(theirs.isValid() && theirs.typeId() != QMetaType::QString) << theirs.typeName();
+    } else {
+        EXPECT_EQ(theirs, c.reads ? QVariant(*c.reads) : QVariant()) << "Qt's reader has changed";
+    }
+    EXPECT_EQ(ours, c.reads ? QVariant(*c.reads) : QVariant());
+    const Comparison comparison = compareWithQt(qt, c.bytes);
+    EXPECT_FALSE(comparison.disagreement) << describeDisagreement(c.bytes, *comparison.disagreement);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HandWrittenFileTest,
+    testing::Values(
+        // Empty parts of a key are kept: "\Best" and "/Best" name "/Best".
+        HandWritten{"BackslashBeforeTheKey", "Best=1\n\\Best=5\n", "Best", QStringLiteral("1")},
+        HandWritten{"SlashBeforeTheKey", "/Best=5\n", "Best", std::nullopt},
+        // "[" alone and "[]" open the group "/", so the keys after them are not [General]'s.
+        HandWritten{"BracketAlone", "Best=1\n[\nBest=5\n", "Best", QStringLiteral("1")},
+        HandWritten{"EmptySectionName", "Best=1\n[]\nBest=5\n", "Best", QStringLiteral("1")},
+        HandWritten{"EscapedSlashSection", "[%2F]\nBest=5\n", "Best", std::nullopt},
+        HandWritten{"KeysKeepTheirCase", "best=5\n", "Best", std::nullopt},
+        // Only the first line before any header is read from the file's first byte, mark and all;
+        // decoding a key drops one mark in front of it.
+        HandWritten{"ByteOrderMarkBeforeALaterKey",
+                    "Tileset=1\n\xEF\xBB\xBF"
+                    "Best=5\n",
+                    "Best", QStringLiteral("5")},
+        HandWritten{"ByteOrderMarkThenABlank", "\xEF\xBB\xBF Best=5\n", "Best", std::nullopt},
+        HandWritten{"TwoByteOrderMarks",
+                    "\xEF\xBB\xBF\xEF\xBB\xBF"
+                    "Best=5\n",
+                    "Best", std::nullopt},
+        HandWritten{"ByteOrderMarkBeforeAHeader", "\xEF\xBB\xBF[Scores]\nBest=5\n", "Scores/Best", QStringLiteral("5")},
+        HandWritten{"BlanksAfterAQuotedPart", "Best=4\"2\" 42\n", "Best", QStringLiteral("4242")},
+        HandWritten{"BlanksBeforeATrailingBackslash", "Best=1 \\\n", "Best", QStringLiteral("1 ")},
+        // One UTF-8 decoder reads the whole value: a byte cut off by an escape is dropped at the
+        // end, or turns into U+FFFD where the next plain bytes come (Qt 6.4's decoder takes the
+        // first of them with it).
+        HandWritten{"InvalidUtf8BeforeAnEscape", "Best=\xDC\\61\n", "Best", QStringLiteral("1")},
+        HandWritten{"InvalidUtf8ThenMoreText", "Best=\xDC\\61xyz\n", "Best", QString::fromUtf8("1\xEF\xBF\xBDyz")},
+        HandWritten{"Utf8AcrossAQuote", "Best=\xC3\"\xA4\"\n", "Best", QString::fromUtf8("\xC3\xA4")},
+        HandWritten{"AtAndADigit", "MAINFON=@2\n", "MAINFON", QStringLiteral("@2")},
+        HandWritten{"AtString", "Best=@String(77)\n", "Best", QStringLiteral("77")},
+        HandWritten{"RectOfTwoNumbers", "Best=@Rect(1 2)\n", "Best", QStringLiteral("@Rect(1 2)")},
+        HandWritten{"Variant", "Best=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\0\\x4d)\n", "Best", std::nullopt, true},
+        HandWritten{"ByteArray", "Best=@ByteArray(77)\n", "Best", std::nullopt, true},
+        HandWritten{"Point", "Best=@Point(7 7)\n", "Best", std::nullopt, true},
+        HandWritten{"ListWithAnAtElement", "Best=1, @2\n", "Best", std::nullopt, true}),
+    [](const testing::TestParamInfo<HandWritten>& info) { return std::string(info.param.name); });
 
 // Texts that need escapes or quotes, under keys that need escapes and in groups.
 QSettings::SettingsMap awkwardMap()
@@ -162,5 +251,72 @@ TEST(PlainIniTest, NulAndLoneSurrogatesReadBackThroughBothReaders)
     EXPECT_EQ(parsePlainIni(text), map);
     EXPECT_EQ(qt.read(text), map);
 }
+
+}  // namespace
+
+namespace {
+
+// One write into a file, and the file it must leave, byte for byte.
+struct Edit {
+    const char* name;
+    QByteArray before;
+    const char* group;
+    const char* key;
+    const char* value;
+    QByteArray after;
+};
+
+void PrintTo(const Edit& c, std::ostream* os) { *os << c.name; }
+
+class WithSettingTest : public testing::TestWithParam<Edit> {};
+
+TEST_P(WithSettingTest, ChangesOnlyTheLineOfItsKey)
+{
+    const Edit& c = GetParam();
+    const IniWrite write{QString::fromLatin1(c.group), QString::fromLatin1(c.key), QString::fromLatin1(c.value)};
+    EXPECT_EQ(withSetting(c.before, write.group, write.key, write.value), c.after);
+    // Qt reads the new value, and every other text as before.
+    QtIniOracle qt;
+    const std::optional<Disagreement> disagreement = compareWriteWithQt(qt, c.before, write);
+    EXPECT_FALSE(disagreement) << describeDisagreement(c.before, *disagreement);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, WithSettingTest,
+    testing::Values(
+        Edit{"KeepsCommentsRefusedValuesOtherGroupsAndLineEnds",
+             "; by hand\r\n[General]\r\nBest=77\r\nTileset=1 ; tiles\r\nnote=@Variant(\\0\\0\\0\\x7f)\r\n\r\n"
+             "[%2F]\r\nTileset=3\r\n",
+             "", "Tileset", "4",
+             "; by hand\r\n[General]\r\nBest=77\r\nTileset=4 ; tiles\r\nnote=@Variant(\\0\\0\\0\\x7f)\r\n\r\n"
+             "[%2F]\r\nTileset=3\r\n"},
+        Edit{"ReplacesAValueNotReadAsText", "[General]\nBest=@Variant(x)\nSoundOn=1\n", "", "Best", "5",
+             "[General]\nBest=5\nSoundOn=1\n"},
+        Edit{"EscapesAndQuotesTheValue", "[General]\nBest=1\n", "", "Best", " @a;b", "[General]\nBest=\" @a;b\"\n"},
+        // Qt reads the last line of a key, and of the sections of one name, the one it reads last
+        // in the order of their names: [a] comes after [General] however the file has them.
+        Edit{"TheLastOfRepeatedSections", "[General]\nBest=1\nBest=2\n[Scores]\nBest=9\n[General]\nBest=3\n[x]\n", "",
+             "Best", "5", "[General]\nBest=1\nBest=2\n[Scores]\nBest=9\n[General]\nBest=5\n[x]\n"},
+        Edit{"TheSectionQtReadsLast", "[a]\nb=2\n[General]\na\\b=1\n", "a", "b", "5", "[a]\nb=5\n[General]\na\\b=1\n"},
+        Edit{"AddsAKeyAtTheEndOfItsGroup", "[General]\nBest=77 ; mine\n\n[Controls]\nLeft=1\n", "", "Tileset", "2",
+             "[General]\nBest=77 ; mine\nTileset=2\n\n[Controls]\nLeft=1\n"},
+        Edit{"AddsAKeyAfterALastLineWithoutABreak", "[General]\nBest=1", "", "Tileset", "2",
+             "[General]\nBest=1\nTileset=2"},
+        Edit{"AddsAKeyBelowAnEmptyHeader", "[Scores]\r\n[General]\r\n", "Scores", "Best", "5",
+             "[Scores]\r\nBest=5\r\n[General]\r\n"},
+        Edit{"AddsAGroupAtTheEnd", "[General]\nBest=77\n", "Scores", "Best", "5",
+             "[General]\nBest=77\n\n[Scores]\nBest=5\n"},
+        Edit{"AddsAGroupAfterALastLineWithoutABreak", "[General]\nBest=77", "Scores", "Best", "5",
+             "[General]\nBest=77\n\n[Scores]\nBest=5\n"},
+        Edit{"AddsGeneralFirst", "[Controls]\r\nLeft=1\r\n", "", "Best", "5",
+             "[General]\r\nBest=5\r\n\r\n[Controls]\r\nLeft=1\r\n"},
+        Edit{"AddsGeneralAfterAByteOrderMark", "\xEF\xBB\xBF[Controls]\nLeft=1\n", "", "Best", "5",
+             "\xEF\xBB\xBF[General]\nBest=5\n\n[Controls]\nLeft=1\n"},
+        Edit{"StartsAnEmptyFile", "", "", "Best", "5", "[General]\nBest=5\n"},
+        // A quote left open runs to the end of the file: no line can be added after it, so the file
+        // is written afresh from what is read.
+        Edit{"WritesAnUnclosedQuoteAfresh", "[General]\nBest=\"1\nTileset=2\n", "", "Tileset", "3",
+             "[General]\nBest=\"1\\nTileset=2\\n\"\nTileset=3\n"}),
+    [](const testing::TestParamInfo<Edit>& info) { return std::string(info.param.name); });
 
 }  // namespace

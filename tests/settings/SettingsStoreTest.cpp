@@ -13,9 +13,11 @@
 
 #include "game/GameState.h"
 #include "settings/GameSettings.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 #include "tests/settings/SettingsFolder.h"
 #include "tests/settings/StoreTestSupport.h"
+#include "tests/settings/WarningLog.h"
 
 using namespace klotzfall::game;
 using namespace klotzfall::settings;
@@ -37,8 +39,9 @@ TEST(SettingsStoreTest, EachWriteLeavesOneDecimalTextLinePerKey)
     SettingsStore store;
     for (const Write& w : writes) store.writeSetting(w.key, w.text);
 
+    // A key is added at the end of [General] when first written, and keeps its line after.
     EXPECT_EQ(folder.confLines(),
-              (QByteArrayList{"[General]", "Best=4711", "FontColor=1", "MAINFON=3", "SoundOn=0", "Tileset=0"}));
+              (QByteArrayList{"[General]", "Tileset=0", "FontColor=1", "MAINFON=3", "SoundOn=0", "Best=4711"}));
     EXPECT_TRUE(QFileInfo(folder.root() + "/Orvane/Klotzfall.conf").isFile());
 }
 
@@ -139,6 +142,50 @@ TEST(SettingsStoreTest, AFailedWriteLeavesTheFileAndWhatIsReadUnchanged)
     // The failed values must not ride along with the next write that succeeds.
     store.writeSetting("Tileset", "3");
     EXPECT_EQ(folder.confLines(), (QByteArrayList{"[General]", "Best=100", "Tileset=3"}));
+}
+
+// Comments, values the reader leaves out, a group it does not know and CR LF line ends: a write
+// changes its own line, or adds one, and keeps every other byte.
+TEST(SettingsStoreTest, AWriteChangesOnlyTheLineOfItsKey)
+{
+    const QByteArray head = "; kept by hand\r\n[General]\r\nTileset=1\r\n";
+    const QByteArray middle = "FontColor=@Variant(\\0\\0\\0\\x7f)\r\nnote=@2, keep me ; why\r\n";
+    const QByteArray tail = "\r\n[%2F]\r\nBest=3\r\n\r\n[Other]\r\nx=\"y\"\r\n";
+    SettingsFolder folder;
+    folder.writeConf(head + middle + tail);
+    SettingsStore store;
+    store.writeSetting("Tileset", "5");
+    EXPECT_EQ(folder.confBytes(), head.chopped(3) + "5\r\n" + middle + tail);
+    EXPECT_TRUE(storeBestScore(10, store, {})) << "[%2F] holds the group \"//\", not [General]";
+    EXPECT_EQ(folder.confBytes(), head.chopped(3) + "5\r\n" + middle + "Best=10\r\n" + tail);
+    EXPECT_EQ(store.readSetting("Tileset"), 5);
+    EXPECT_EQ(store.readSetting("FontColor"), std::nullopt);
+}
+
+// The reader refuses a file past the size cap, so a write that would grow the file past it is
+// refused too: the file stays as it was, and every value in it with it.
+TEST(SettingsStoreTest, AWriteNeverTakesTheFilePastTheSizeCap)
+{
+    QByteArray full = "[General]\nBest=77\nnote=";
+    full += QByteArray(kMaxSettingsFileBytes - full.size() - 1, 'x') + '\n';
+    ASSERT_EQ(full.size(), kMaxSettingsFileBytes);
+    SettingsFolder folder;
+    folder.writeConf(full);
+    SettingsStore store;
+    WarningLog warnings;
+
+    store.writeSetting("Tileset", "3");
+    EXPECT_EQ(folder.confBytes(), full);
+    EXPECT_TRUE(warnings.has(QStringLiteral("past"))) << warnings.messages().join(u'\n').toStdString();
+    EXPECT_EQ(readBestScore(store), 77);
+    EXPECT_EQ(store.readSetting("Tileset"), std::nullopt);
+
+    // A write that keeps the size lands; one that grows it by a byte does not.
+    EXPECT_TRUE(storeBestScore(78, store, {}));
+    EXPECT_EQ(readBestScore(store), 78);
+    EXPECT_TRUE(storeBestScore(100, store, {}));
+    EXPECT_EQ(readBestScore(store), 78);
+    EXPECT_EQ(folder.confBytes().size(), kMaxSettingsFileBytes);
 }
 
 struct StuckLock {
