@@ -55,6 +55,17 @@ trap 'exit 130' INT TERM
 
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
+# As root, the session's user runs the game, and may not reach the build it lies in (a checkout in
+# a home of mode 0700, as root's own home is): it runs a copy in the test's folder, removed with
+# it. The binary is all the game reads of the build: its pictures and sounds are inside it.
+GAME_BIN=$KLOTZFALL_BIN
+if [ ${#as_user[@]} -gt 0 ]; then
+  "${as_user[@]}" test -x "$WORK" || fail "the user klotzfall-e2e cannot reach $WORK: ${TMPDIR:-/tmp} is closed to it"
+  install -d -m 755 "$WORK/bin"
+  install -m 755 "$KLOTZFALL_BIN" "$WORK/bin/klotzfall"
+  GAME_BIN=$WORK/bin/klotzfall
+fi
+
 # session_command NAME PROGRAM ARGS...: fills the array NAME with the command that runs a program
 # in the session, as its user, with nothing of the caller's environment. Run in the background
 # as a simple command, its $! is the program's own process id: env and setpriv exec it.
@@ -111,7 +122,7 @@ sway_do() { session swaymsg "$@" >>"$WORK/swaymsg.log" 2>&1; }
 VIEW_X=0 VIEW_Y=0 MENU_HEIGHT=0 GAME_TITLE_HEIGHT=0
 start_game() {
   local run
-  session_command run "$@" "$KLOTZFALL_BIN"
+  session_command run "$@" "$GAME_BIN"
   "${run[@]}" >>"$WORK/game.log" 2>&1 &
   GAME_PID=$!
   wait_until 20000 window_shown Klotzfall || fail "no game window appeared"
