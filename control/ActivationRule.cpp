@@ -2,46 +2,61 @@
 
 namespace klotzfall::control {
 
-void ActivationRule::onActivate(bool becameActive, std::uint32_t nowMs)
+void ActivationRule::onActiveWindowChanged(ActiveWindow active)
 {
+    if (active == active_) return;
+    active_ = active;
     // Deliberate: see docs/architecture.md, "Quirks".
-    if (activationCount_ <= 0) {
-        activationCount_ = 1;
+    if (!counted_) {
+        counted_ = true;
         return;
     }
     switch (handover_) {
     case Handover::BoxOpen: return;
-    case Handover::AfterClose:
-        // Unsigned difference: a clock that wrapped around still measures the time since closing.
-        if (nowMs - closedAtMs_ <= kModalHandoverMs) {
-            if (becameActive) activeSinceClose_ = true;
+    case Handover::AwaitingHandBack:
+        if (active == ActiveWindow::MainWindow) {
+            handover_ = Handover::None;
             return;
         }
+        // Not yet back: the grace decides. A stale report of the box belongs to the hand-over too.
+        if (active != ActiveWindow::OtherOfOurs) return;
         handover_ = Handover::None;
         break;
     case Handover::None: break;
     }
-    if (flow_ != nullptr) flow_->pauseForDeactivation();
+    pause();
 }
 
 void ActivationRule::modalBoxOpened() { handover_ = Handover::BoxOpen; }
 
-void ActivationRule::modalBoxClosed(std::uint32_t nowMs)
+bool ActivationRule::modalBoxClosed(ActiveWindow active)
 {
-    handover_ = Handover::AfterClose;
-    closedAtMs_ = nowMs;
-    activeSinceClose_ = false;
+    const bool boxHeldIt = active_ == ActiveWindow::GameOverBox;
+    active_ = active;
+    switch (active) {
+    case ActiveWindow::MainWindow: handover_ = Handover::None; return false;
+    case ActiveWindow::OtherOfOurs:
+        handover_ = Handover::None;
+        pause();
+        return false;
+    case ActiveWindow::GameOverBox:
+    case ActiveWindow::NotOurs: break;
+    }
+    handover_ = Handover::AwaitingHandBack;
+    return boxHeldIt;
 }
 
-void ActivationRule::handoverSettled(bool mainWindowActive, std::uint32_t nowMs)
+void ActivationRule::handBackDue(ActiveWindow active)
 {
-    if (handover_ != Handover::AfterClose) return;
-    // The main window has not had its activation back yet: the window manager is slow, wait on.
-    if (!mainWindowActive && !activeSinceClose_ && nowMs - closedAtMs_ < kModalHandoverMs) return;
+    if (handover_ != Handover::AwaitingHandBack) return;
     handover_ = Handover::None;
-    // Back, and then left again: the player switched away. Never back at all (no window manager
-    // hands the activation back on a bare display): nothing happened that the player did.
-    if (!mainWindowActive && activeSinceClose_ && flow_ != nullptr) flow_->pauseForDeactivation();
+    active_ = active;
+    if (active != ActiveWindow::MainWindow) pause();
+}
+
+void ActivationRule::pause()
+{
+    if (flow_ != nullptr) flow_->pauseForDeactivation();
 }
 
 }  // namespace klotzfall::control

@@ -1,42 +1,53 @@
+// The activation rule: which changes of the active window pause the game. The shell tells it which
+// of the game's windows holds the activation after each change; the rule knows nothing of Qt.
 #pragma once
-
-#include <cstdint>
 
 #include "control/GameFlow.h"
 
 namespace klotzfall::control {
 
-// The main window's activation rule: the first activation message is only counted, every later
-// one pauses the game, whatever it reports. A modal box of the game's own (the game-over box)
-// hands the window over and back: the changes that causes are not the player's. They are let pass
-// from the moment the box opens until the hand-back has settled, kSettleMs after it closed (a
-// window manager may hand the focus around more than once, and late); the shell then reports
-// whether the main window is active. If it was active again since and is not now, the player has
-// gone elsewhere meanwhile, which pauses as a switch away always does. Should the main window's
-// activation not have come back by then, the hand-back waits for it up to kModalHandoverMs, so a
-// lost activation cannot switch the rule off for good.
+// The window that holds the activation after a change, as the shell sees it. NotOurs is another
+// program's window, or none at all.
+enum class ActiveWindow { MainWindow, GameOverBox, OtherOfOurs, NotOurs };
+
+// The first change is only counted; every later one pauses the game, except the game's own
+// hand-over to the game-over box and back. While the box is open nothing pauses: the game stands
+// still behind it, and a new game starts once it closes. After it closed, the activation going to
+// the main window is the hand-back and ends the hand-over; going to another window of ours pauses
+// at once. Nothing of ours active (the window manager has not handed back yet, or never will, or
+// the player went to another program, which we cannot tell apart) waits for the hand-back:
+// kHandBackGraceMs after the close the shell calls handBackDue, and unless the main window is active
+// by then, that pauses. The grace thus delays a pause and never loses one.
 class ActivationRule {
 public:
-    static constexpr std::uint32_t kSettleMs = 1000;
-    static constexpr std::uint32_t kModalHandoverMs = 3000;
+    // A window manager has been seen to hand the activation back a tenth of a second after the box
+    // closed; the grace leaves a busy machine room for ten times that.
+    static constexpr int kHandBackGraceMs = 1000;
 
     explicit ActivationRule(GameFlow* flow) : flow_(flow) {}
-    // One activation change of the main window; nowMs is a monotonic millisecond clock.
-    void onActivate(bool becameActive, std::uint32_t nowMs);
+    // The activation has changed, and active holds it now. A report of the window that held it
+    // already changes nothing.
+    void onActiveWindowChanged(ActiveWindow active);
+    // The game-over box is about to open.
     void modalBoxOpened();
-    void modalBoxClosed(std::uint32_t nowMs);
-    // Called kSettleMs and kModalHandoverMs after the box closed, with the main window's state.
-    void handoverSettled(bool mainWindowActive, std::uint32_t nowMs);
-    int activationCount() const { return activationCount_; }
+    // The box has closed and the new game has started (which would undo an earlier pause); active
+    // holds the activation now. The box giving the activation up as it closed is this call, not a
+    // change reported before it. Answers whether the shell should give the activation back to the
+    // main window itself: the box held it until it closed, and nothing of ours holds it now (a bare
+    // X server hands it to nobody). The shell calls handBackDue kHandBackGraceMs later.
+    bool modalBoxClosed(ActiveWindow active);
+    // The grace after the box closed is over; active holds the activation now.
+    void handBackDue(ActiveWindow active);
 
 private:
-    enum class Handover { None, BoxOpen, AfterClose };
+    enum class Handover { None, BoxOpen, AwaitingHandBack };
+
+    void pause();
 
     GameFlow* flow_;
-    int activationCount_ = 0;
+    ActiveWindow active_ = ActiveWindow::NotOurs;
+    bool counted_ = false;
     Handover handover_ = Handover::None;
-    std::uint32_t closedAtMs_ = 0;
-    bool activeSinceClose_ = false;
 };
 
 }  // namespace klotzfall::control

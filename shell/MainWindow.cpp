@@ -1,6 +1,7 @@
 #include "shell/MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -9,6 +10,7 @@
 #include <QWindow>
 
 #include "control/MenuCommands.h"
+#include "shell/GameOverDialog.h"
 #include "shell/GameView.h"
 #include "shell/HelpWindow.h"
 
@@ -16,7 +18,7 @@ namespace klotzfall::shell {
 
 using namespace control;
 
-MainWindow::MainWindow() : view_(new GameView(this)), activation_(&view_->flow())
+MainWindow::MainWindow() : view_(new GameView(this)), activation_(&view_->flow()), handBackTimer_(new QTimer(this))
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -33,13 +35,20 @@ MainWindow::MainWindow() : view_(new GameView(this)), activation_(&view_->flow()
     placeTimer_.setInterval(kPlaceIntervalMs);
     connect(&placeTimer_, &QTimer::timeout, this, &MainWindow::placeFrame);
     clock_.start();
-    connect(view_, &GameView::gameOverBoxOpening, this, [this] { activation_.modalBoxOpened(); });
-    connect(view_, &GameView::gameOverBoxClosed, this, [this] {
-        activation_.modalBoxClosed(nowMs());
-        for (const std::uint32_t after :
-             {control::ActivationRule::kSettleMs, control::ActivationRule::kModalHandoverMs})
-            QTimer::singleShot(after, this, [this] { activation_.handoverSettled(isActiveWindow(), nowMs()); });
+    // Every top-level window of ours hears of its own activation changes. The main window alone
+    // would miss a change between two others: the game-over box giving the activation up as it
+    // closes, and the About box taking it.
+    qApp->installEventFilter(this);
+    handBackTimer_->setObjectName(QStringLiteral("handBackTimer"));
+    handBackTimer_->setSingleShot(true);
+    handBackTimer_->setInterval(ActivationRule::kHandBackGraceMs);
+    connect(handBackTimer_, &QTimer::timeout, this, [this] { activation_.handBackDue(activeWindowNow()); });
+    connect(view_, &GameView::gameOverBoxOpening, this, [this] {
+        handBackTimer_->stop();
+        activation_.modalBoxOpened();
     });
+    // Queued: the rule hears of the close once the new game has started, which would undo a pause.
+    connect(view_, &GameView::gameOverBoxClosed, this, &MainWindow::onGameOverBoxClosed, Qt::QueuedConnection);
 }
 
 MainWindow::~MainWindow() = default;
@@ -132,11 +141,39 @@ bool MainWindow::event(QEvent* event)
         placeStartedMs_ = nowMs();
         placeTimer_.start();
     }
-    // Deliberate: see docs/architecture.md, "Quirks".
-    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
-        activation_.onActivate(event->type() == QEvent::WindowActivate, nowMs());
-    }
     return QMainWindow::event(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Deliberate: see docs/architecture.md, "Quirks".
+    if ((event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) &&
+        watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+        // The game-over box giving the activation up as it hides is part of its closing, which
+        // onGameOverBoxClosed reports.
+        const auto* window = static_cast<QWidget*>(watched);
+        if (!(qobject_cast<const GameOverDialog*>(window) != nullptr && window->isHidden()))
+            activation_.onActiveWindowChanged(activeWindowNow());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+ActiveWindow MainWindow::activeWindowNow() const
+{
+    // Qt's active window of the widgets: a popup menu never takes it, so opening a menu is no change.
+    const QWidget* active = QApplication::activeWindow();
+    if (active == nullptr) return ActiveWindow::NotOurs;
+    if (active == this) return ActiveWindow::MainWindow;
+    if (qobject_cast<const GameOverDialog*>(active) != nullptr) return ActiveWindow::GameOverBox;
+    return ActiveWindow::OtherOfOurs;
+}
+
+void MainWindow::onGameOverBoxClosed()
+{
+    // The box gives back what it took: a window manager hands the activation back by itself, a
+    // bare X server hands it to nobody, and the main window's shortcuts would be dead until a click.
+    if (activation_.modalBoxClosed(activeWindowNow())) activateWindow();
+    handBackTimer_->start();
 }
 
 void MainWindow::placeFrame()

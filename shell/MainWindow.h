@@ -28,7 +28,6 @@ public:
     ~MainWindow() override;
 
     GameView* view() const { return view_; }
-    int activationCount() const { return activation_.activationCount(); }
     // The help window once it has been opened, else null.
     HelpWindow* help() const { return help_; }
     // The menu action of a command id, or null.
@@ -44,6 +43,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -53,11 +53,16 @@ private:
     void onCommand(int commandId);
     void refreshChecks();
     void placeFrame();
+    control::ActiveWindow activeWindowNow() const;
+    void onGameOverBoxClosed();
     std::uint32_t nowMs() const { return static_cast<std::uint32_t>(clock_.elapsed()); }
 
     GameView* view_;
     control::ActivationRule activation_;
-    // The monotonic clock that bounds the activation hand-over around the game-over box.
+    // The grace for the window manager's hand-back after the game-over box closed; named, so that
+    // a test can wait until it is over.
+    QTimer* handBackTimer_;
+    // The monotonic clock that times the frame placement.
     QElapsedTimer clock_;
     // Looks for the window manager's frame after the first show: every 50 ms for up to ten seconds.
     static constexpr int kPlaceIntervalMs = 50;

@@ -98,7 +98,7 @@ class BeforeFirstPaintTest : public GameFlowTest, public ::testing::WithParamInt
 TEST_P(BeforeFirstPaintTest, LeavesNothingButAGameRunningFromTheFirstPaint)
 {
     ActivationRule activation(&flow);
-    activation.onActivate(true, 0);
+    activation.onActiveWindowChanged(ActiveWindow::MainWindow);
     GetParam().input(flow, activation);
     EXPECT_FALSE(platform.offscreenExists) << "no game starts before the first paint";
     EXPECT_EQ(state.paused, 0);
@@ -123,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         BeforeFirstPaintCase{"PauseCommand", [](GameFlow& f, ActivationRule&) { f.onOptionCommand(kPauseCommand); }},
         BeforeFirstPaintCase{"PauseButton", [](GameFlow& f, ActivationRule&) { f.onLeftButtonDown(400, 80); }},
         BeforeFirstPaintCase{"Banner", [](GameFlow& f, ActivationRule&) { f.onLeftButtonDown(400, 400); }},
-        BeforeFirstPaintCase{"SecondActivation", [](GameFlow&, ActivationRule& a) { a.onActivate(false, 5); }}),
+        BeforeFirstPaintCase{"SecondActivation",
+                             [](GameFlow&, ActivationRule& a) { a.onActiveWindowChanged(ActiveWindow::NotOurs); }}),
     [](const ::testing::TestParamInfo<BeforeFirstPaintCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GameFlowTest, HardDropOfTheEmptyPieceReturns)
@@ -238,12 +239,12 @@ TEST_F(GameFlowTest, GameOverInsideADropDrawsOnlyThePreview)
 TEST_F(GameFlowTest, NewGameRunsAtOnceAfterTheBoxClosesAlthoughActivationPausedIt)
 {
     ActivationRule activation(&flow);
-    activation.onActivate(true, 0);  // the window's first activation
+    activation.onActiveWindowChanged(ActiveWindow::MainWindow);  // the window's first activation
     startRunningGame();
     platform.onShowGameOver = [&] {
-        activation.onActivate(false, 10);  // the box takes the activation
+        activation.onActiveWindowChanged(ActiveWindow::GameOverBox);  // not announced, so it pauses
         EXPECT_EQ(state.paused, 1);
-        activation.onActivate(true, 20);  // and gives it back
+        activation.onActiveWindowChanged(ActiveWindow::MainWindow);
     };
     blockTheSpawn();
     placeSquareAboutToLand();
@@ -272,152 +273,6 @@ TEST_F(GameFlowTest, NewGameWhilePausedResumes)
     EXPECT_EQ(state.paused, 0);
     EXPECT_TRUE(platform.timerRunning);
 }
-
-TEST_F(GameFlowTest, ActivationRuleCountsTheFirstMessageAndPausesOnEveryLaterOne)
-{
-    ActivationRule activation(&flow);
-    startRunningGame();
-    activation.onActivate(true, 0);
-    EXPECT_EQ(activation.activationCount(), 1);
-    EXPECT_EQ(state.paused, 0);
-    EXPECT_TRUE(platform.log.empty());
-
-    for (int i = 0; i < 3; ++i) {
-        platform.log.clear();
-        activation.onActivate(i % 2 == 0, 100u * static_cast<std::uint32_t>(i));
-        EXPECT_EQ(state.paused, 1);
-        EXPECT_THAT(platform.log, ElementsAre("StopTimer", "drawBoard")) << "message " << i + 2;
-    }
-    EXPECT_EQ(activation.activationCount(), 1);
-
-    ActivationRule withoutView(nullptr);
-    withoutView.onActivate(true, 0);
-    withoutView.onActivate(false, 1);  // no view to pause: nothing happens
-}
-
-// One step of a game over as the window system delivers it around the box.
-struct HandoverStep {
-    enum What { Activate, Deactivate, BoxOpens, BoxCloses, SettledActive, SettledInactive } what;
-    std::uint32_t atMs;
-};
-
-struct HandoverCase {
-    const char* name;
-    std::vector<HandoverStep> steps;
-    int pausedAfter;
-};
-
-class ActivationHandoverTest : public GameFlowTest, public ::testing::WithParamInterface<HandoverCase> {};
-
-TEST_P(ActivationHandoverTest, OnlyThePlayersOwnChangesPause)
-{
-    ActivationRule activation(&flow);
-    activation.onActivate(true, 0);
-    startRunningGame();
-    for (const HandoverStep& step : GetParam().steps) {
-        switch (step.what) {
-        case HandoverStep::Activate: activation.onActivate(true, step.atMs); break;
-        case HandoverStep::Deactivate: activation.onActivate(false, step.atMs); break;
-        case HandoverStep::BoxOpens: activation.modalBoxOpened(); break;
-        case HandoverStep::BoxCloses:
-            activation.modalBoxClosed(step.atMs);
-            flow.newGame();  // what the game over does as soon as the box has closed
-            break;
-        case HandoverStep::SettledActive: activation.handoverSettled(true, step.atMs); break;
-        case HandoverStep::SettledInactive: activation.handoverSettled(false, step.atMs); break;
-        }
-    }
-    EXPECT_EQ(state.paused, GetParam().pausedAfter);
-    EXPECT_EQ(platform.timerRunning, GetParam().pausedAfter == 0);
-}
-
-using H = HandoverStep;
-constexpr std::uint32_t kSettled = 500 + ActivationRule::kSettleMs;
-constexpr std::uint32_t kBound = 500 + ActivationRule::kModalHandoverMs;
-INSTANTIATE_TEST_SUITE_P(
-    GameOverBox, ActivationHandoverTest,
-    ::testing::Values(
-        // The re-activation comes through the event loop after the new game has started.
-        HandoverCase{"LateReactivation",
-                     {{H::BoxOpens, 0},
-                      {H::Deactivate, 1},
-                      {H::BoxCloses, 500},
-                      {H::Activate, 510},
-                      {H::SettledActive, kSettled}},
-                     0},
-        // A window manager that hands the focus around more than once, while the box is open and
-        // after it closed.
-        HandoverCase{"ChangesWhileOpenAndAfter",
-                     {{H::BoxOpens, 0},
-                      {H::Deactivate, 1},
-                      {H::Activate, 2},
-                      {H::Deactivate, 3},
-                      {H::BoxCloses, 500},
-                      {H::Activate, 505},
-                      {H::Deactivate, 520},
-                      {H::Activate, 530},
-                      {H::SettledActive, kSettled}},
-                     0},
-        // A stale deactivation before the window is active again belongs to the hand-back as well.
-        HandoverCase{"StaleDeactivationAfterClose",
-                     {{H::BoxOpens, 0},
-                      {H::BoxCloses, 500},
-                      {H::Deactivate, 501},
-                      {H::Activate, 502},
-                      {H::SettledActive, kSettled}},
-                     0},
-        // The window had the activation back before the box's call returned.
-        HandoverCase{"ActiveAtClose",
-                     {{H::BoxOpens, 0}, {H::Deactivate, 1}, {H::BoxCloses, 500}, {H::SettledActive, kSettled}},
-                     0},
-        // A slow window manager: the activation comes back after the first settling check.
-        HandoverCase{"SlowHandBack",
-                     {{H::BoxOpens, 0},
-                      {H::BoxCloses, 500},
-                      {H::SettledInactive, kSettled},
-                      {H::Activate, kSettled + 200},
-                      {H::SettledActive, kBound}},
-                     0},
-        // After the hand-back, switching away pauses as before.
-        HandoverCase{"SwitchAwayAfterHandover",
-                     {{H::BoxOpens, 0},
-                      {H::BoxCloses, 500},
-                      {H::Activate, 510},
-                      {H::SettledActive, kSettled},
-                      {H::Deactivate, kSettled + 100}},
-                     1},
-        // The player goes elsewhere while the hand-back settles: paused once it has.
-        HandoverCase{"SwitchAwayWhileSettling",
-                     {{H::BoxOpens, 0},
-                      {H::BoxCloses, 500},
-                      {H::Activate, 510},
-                      {H::Deactivate, 600},
-                      {H::SettledInactive, kSettled}},
-                     1},
-        // A re-activation that never comes (a bare display): the game runs on, and the rule is back
-        // once the bound has passed.
-        HandoverCase{
-            "LostReactivation",
-            {{H::BoxOpens, 0}, {H::BoxCloses, 500}, {H::SettledInactive, kSettled}, {H::SettledInactive, kBound}},
-            0},
-        HandoverCase{"RuleBackAfterLostReactivation",
-                     {{H::BoxOpens, 0},
-                      {H::BoxCloses, 500},
-                      {H::SettledInactive, kSettled},
-                      {H::SettledInactive, kBound},
-                      {H::Deactivate, kBound + 10}},
-                     1},
-        HandoverCase{"LateEventPastTheBound", {{H::BoxOpens, 0}, {H::BoxCloses, 500}, {H::Activate, kBound + 1}}, 1},
-        // The bound is measured on a clock that may wrap around.
-        HandoverCase{"ClockWraps",
-                     {{H::BoxOpens, 0},
-                      {H::BoxCloses, 0xFFFFFFF0u},
-                      {H::Activate, 20},
-                      {H::SettledActive, 0xFFFFFFF0u + ActivationRule::kSettleMs}},
-                     0},
-        // No box: every change pauses.
-        HandoverCase{"NoBox", {{H::Deactivate, 10}, {H::Activate, 20}}, 1}),
-    [](const ::testing::TestParamInfo<HandoverCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GameFlowTest, SidewaysMovesStopAtTheWalls)
 {

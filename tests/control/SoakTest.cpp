@@ -102,13 +102,13 @@ TEST(Soak, RandomPlayerKeepsEveryInvariant)
         boxOpen = true;
         ++gameOvers;
         EXPECT_FALSE(platform.timerRunning) << "the timer runs while the game-over box is open";
-        if (random() % 2 == 0) activation.onActivate(false, 0);
+        if (random() % 2 == 0) activation.onActiveWindowChanged(ActiveWindow::NotOurs);
         boxOpen = false;
     };
     constexpr int kOptionIds[] = {32772, 32773, 32774, 32775, 32778, 32780, 32782, 32789, 32790, 32783,
                                   32784, 32785, 32786, 32787, 32788, 32791, 32776, 32777, 32779, 32781};
 
-    activation.onActivate(true, 0);
+    activation.onActiveWindowChanged(ActiveWindow::MainWindow);
     flow.onDraw();
     const long ticks = soakTicks();
     for (long tick = 0; tick < ticks; ++tick) {
@@ -132,7 +132,7 @@ TEST(Soak, RandomPlayerKeepsEveryInvariant)
         else if (roll < 534)
             flow.onOptionCommand(kOptionIds[random() % std::size(kOptionIds)]);
         else if (roll < 538)
-            activation.onActivate(roll % 2 == 0, 0);
+            activation.onActiveWindowChanged(roll % 2 == 0 ? ActiveWindow::MainWindow : ActiveWindow::NotOurs);
         else if (roll < 546)
             flow.onLeftButtonDown(static_cast<int>(random() % 500), static_cast<int>(random() % 500));
         else if (roll < 547) {  // jump to a high level

@@ -7,6 +7,17 @@ note() { echo "e2e: $*" >&2; }
 trace() { echo "$(date +%T.%3N) $*" >>"$WORK/trace.log"; }
 
 now_ms() { date +%s%3N; }
+# until_ms TIME_MS: returns once the clock has reached that time. Only for what cannot be polled for:
+# that something has not happened by then.
+until_ms() { while (( $(now_ms) < $1 )); do sleep 0.05; done; }
+# The game waits this long after the game-over box closed for the activation to come back to its
+# window, and pauses unless it has: read from the rule itself.
+hand_back_grace_ms() {
+  local ms
+  ms=$(sed -n 's/.*kHandBackGraceMs = \([0-9]*\);.*/\1/p' "$KLOTZFALL_SOURCE/control/ActivationRule.h")
+  [ -n "$ms" ] || fail "no kHandBackGraceMs in control/ActivationRule.h"
+  echo "$ms"
+}
 
 # wait_until TIMEOUT_MS COMMAND...: polls the command until it succeeds.
 wait_until() {

@@ -220,3 +220,55 @@ wait_for_exit() {
   [ "$status" -eq 0 ] || fail "the game exited with status $status"
 }
 game_has_exited() { ! kill -0 "$GAME_PID" 2>/dev/null || [ "$(ps -o stat= -p "$GAME_PID" | cut -c1)" = Z ]; }
+
+# The game-over box, once the game has ended.
+box_window() { xdotool search --onlyvisible --name '^Game Over\.$' 2>/dev/null | head -n1; }
+box_open() { [ -n "$(box_window)" ]; }
+# Qt hands a key to the window that has its focus, whichever window X names: a Space that reaches
+# the game once the box is up presses the box's OK. So each drop waits until the one before has
+# been taken and the game goes on (a new piece appears at the top of the well and falls there), or
+# the box is there.
+box_or_falling() { box_open || board_moves 1000 "$TOP_OF_WELL"; }
+fill_the_well() {
+  local before
+  for _ in $(seq 60); do
+    box_open && return 0
+    shoot; before=$(region_signature 0 0 300 "$TOP_OF_WELL")
+    trace "drop"
+    xdotool key --window "$GAME_WINDOW" space
+    wait_until 5000 eval 'box_open || board_differs_from "$before" "$TOP_OF_WELL"' || fail "Space did not drop the piece"
+    wait_until 10000 box_or_falling || fail "the game stood still but no game-over box appeared"
+  done
+  wait_until 5000 box_open
+}
+# play_to_game_over: drops at the spawn column until the game-over box is open and the game has
+# stopped behind it; BOX is then the box's window and BOX_TITLE its title bar's height.
+#
+# While the box is open the game is stopped: the well above the box, where new pieces would
+# appear and fall, settles and stays. (The box itself, drawn over the board, is left out: it may
+# still be painting.) The ended game's last board may come with a paint once the box is up.
+#
+# A piece that lands by itself can still end the game just as a paced Space is sent: that Space
+# then closes the box at once, which is no fault of the game. The next game over is played to.
+BOX="" BOX_TITLE=0
+play_to_game_over() {
+  local attempt box_x box_y above_box
+  for attempt in 1 2 3; do
+    fill_the_well || fail "the well filled up but no game-over box appeared"
+    BOX=$(box_window)
+    read -r box_x box_y _ BOX_TITLE < <(frame_origin "$BOX")
+    trace "box open, attempt $attempt"
+    note "game-over box $(window_field "$BOX" Width) x $(window_field "$BOX" Height), frame at ($box_x, $box_y)"
+    above_box=$(( box_y - VIEW_Y - MENU_HEIGHT ))
+    (( above_box > 60 )) || above_box=60
+    if wait_until 4000 board_frozen "$above_box" && box_open; then return 0; fi
+    trace "frozen check failed: box $(box_open && echo open || echo gone)"
+    box_open && fail "the game went on behind the game-over box"
+    (( attempt < 3 )) || fail "a Space of the drops closed the game-over box three times"
+    note "a Space of the drops reached the game-over box and closed it; playing to the next game over"
+  done
+}
+# give_keys_to_box: the box has the keys, given by the desktop or, if not, handed to it.
+give_keys_to_box() {
+  wait_until 3000 eval '[ "$(xdotool getwindowfocus 2>/dev/null)" = "$BOX" ]' || focus_window "$BOX"
+}

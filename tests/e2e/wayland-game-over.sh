@@ -8,6 +8,7 @@
 source "$(dirname "$0")/wayland-lib.sh"
 
 how=${1:-return}
+grace_ms=$(hand_back_grace_ms)
 start_sway
 start_game
 shoot
@@ -17,37 +18,7 @@ empty_bottom=$(region_signature 20 380 260 100)
 wait_until 5000 window_focused Klotzfall || fail "the game never had the keys"
 if paused_shown; then note "the game started paused: P"; press -k p; fi
 
-# Space on the box's OK would close it, so the next drop waits until this one has settled: a new
-# piece appears at the top of the well and falls there (the game goes on), or the box is there. A
-# game that is over stands still; the box, over the middle of the board, is not in the top rows.
-box_or_falling() { window_shown "Game Over." || board_moves 1000 "$TOP_OF_WELL"; }
-fill_the_well() {
-  local before
-  for _ in $(seq 60); do
-    shoot
-    before=$(region_signature 0 0 300 "$TOP_OF_WELL")
-    trace "drop"
-    press -k space
-    wait_until 5000 eval 'window_shown "Game Over." || board_differs_from "$before" "$TOP_OF_WELL"' || fail "Space did not drop the piece"
-    wait_until 10000 box_or_falling || fail "the game stood still but no game-over box appeared"
-    window_shown "Game Over." && return 0
-  done
-  return 1
-}
-# A piece that lands by itself can still end the game just as a paced Space is sent: that Space
-# then closes the box at once, which is no fault of the game. The next game over is played to.
-for attempt in 1 2 3; do
-  fill_the_well || fail "the well did not fill up"
-  cp "$SHOT" "$RUNTIME/box-open.png"
-  trace "box open, attempt $attempt"
-  read -r _ _ box_width box_height box_title _ < <(window_info "Game Over.")
-  note "game-over box $box_width x $box_height, title bar $box_title"
-  (( box_title > 0 )) || fail "the game-over box has no title bar"
-  if wait_until 4000 board_frozen && window_shown "Game Over."; then break; fi
-  window_shown "Game Over." && fail "the game went on behind the game-over box"
-  (( attempt < 3 )) || fail "a Space of the drops closed the game-over box three times"
-  note "a Space of the drops reached the game-over box and closed it; playing to the next game over"
-done
+play_to_game_over
 wait_until 5000 window_focused "Game Over." || fail "the game-over box did not take the keys"
 
 case "$how" in
@@ -59,13 +30,14 @@ case "$how" in
   *) fail "unknown way of closing: $how" ;;
 esac
 wait_until 5000 window_gone "Game Over." || fail "$how did not close the game-over box"
+closed_at=$(now_ms)
 paused_shown && { cp "$SHOT" "$RUNTIME/after-close.png"; fail "the new game is paused after $how closed the box"; }
 wait_until 5000 eval 'shoot && [ "$(region_signature 20 380 260 100)" = "$empty_bottom" ]' ||
   { cp "$SHOT" "$RUNTIME/after-close.png"; fail "the new game did not start on an empty well"; }
 # A piece falls by itself within a second, and no pause picture comes, not even once the
-# compositor has handed the keys back to the main window.
+# compositor has handed the keys back to the main window, or the game's grace for that is over.
 board_moves 1000 || fail "no piece fell within a second of closing the box"
 wait_until 5000 window_focused Klotzfall || fail "the keys did not come back to the game"
-sleep 0.5
+until_ms $(( closed_at + grace_ms + 500 ))
 paused_shown && fail "the new game is paused"
 board_moves || fail "the new game stopped"

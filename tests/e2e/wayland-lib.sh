@@ -55,6 +55,17 @@ trap 'exit 130' INT TERM
 
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
+# As root, the session's user runs the game, and may not reach the build it lies in (a checkout in
+# a home of mode 0700, as root's own home is): it runs a copy in the test's folder, removed with
+# it. The binary is all the game reads of the build: its pictures and sounds are inside it.
+GAME_BIN=$KLOTZFALL_BIN
+if [ ${#as_user[@]} -gt 0 ]; then
+  "${as_user[@]}" test -x "$WORK" || fail "the user klotzfall-e2e cannot reach $WORK: ${TMPDIR:-/tmp} is closed to it"
+  install -d -m 755 "$WORK/bin"
+  install -m 755 "$KLOTZFALL_BIN" "$WORK/bin/klotzfall"
+  GAME_BIN=$WORK/bin/klotzfall
+fi
+
 # session_command NAME PROGRAM ARGS...: fills the array NAME with the command that runs a program
 # in the session, as its user, with nothing of the caller's environment. Run in the background
 # as a simple command, its $! is the program's own process id: env and setpriv exec it.
@@ -111,7 +122,7 @@ sway_do() { session swaymsg "$@" >>"$WORK/swaymsg.log" 2>&1; }
 VIEW_X=0 VIEW_Y=0 MENU_HEIGHT=0 GAME_TITLE_HEIGHT=0
 start_game() {
   local run
-  session_command run "$@" "$KLOTZFALL_BIN"
+  session_command run "$@" "$GAME_BIN"
   "${run[@]}" >>"$WORK/game.log" 2>&1 &
   GAME_PID=$!
   wait_until 20000 window_shown Klotzfall || fail "no game window appeared"
@@ -166,4 +177,42 @@ wait_for_exit() {
   wait "$GAME_PID" || status=$?
   GAME_PID=""
   [ "$status" -eq 0 ] || fail "the game exited with status $status"
+}
+
+# Space on the box's OK would close it, so the next drop waits until this one has settled: a new
+# piece appears at the top of the well and falls there (the game goes on), or the box is there. A
+# game that is over stands still; the box, over the middle of the board, is not in the top rows.
+box_or_falling() { window_shown "Game Over." || board_moves 1000 "$TOP_OF_WELL"; }
+fill_the_well() {
+  local before
+  for _ in $(seq 60); do
+    shoot
+    before=$(region_signature 0 0 300 "$TOP_OF_WELL")
+    trace "drop"
+    press -k space
+    wait_until 5000 eval 'window_shown "Game Over." || board_differs_from "$before" "$TOP_OF_WELL"' || fail "Space did not drop the piece"
+    wait_until 10000 box_or_falling || fail "the game stood still but no game-over box appeared"
+    window_shown "Game Over." && return 0
+  done
+  return 1
+}
+# play_to_game_over: drops at the spawn column until the game-over box is open, with a title bar,
+# and the game has stopped behind it.
+#
+# A piece that lands by itself can still end the game just as a paced Space is sent: that Space
+# then closes the box at once, which is no fault of the game. The next game over is played to.
+play_to_game_over() {
+  local attempt box_width box_height box_title
+  for attempt in 1 2 3; do
+    fill_the_well || fail "the well did not fill up"
+    cp "$SHOT" "$RUNTIME/box-open.png"
+    trace "box open, attempt $attempt"
+    read -r _ _ box_width box_height box_title _ < <(window_info "Game Over.")
+    note "game-over box $box_width x $box_height, title bar $box_title"
+    (( box_title > 0 )) || fail "the game-over box has no title bar"
+    if wait_until 4000 board_frozen && window_shown "Game Over."; then return 0; fi
+    window_shown "Game Over." && fail "the game went on behind the game-over box"
+    (( attempt < 3 )) || fail "a Space of the drops closed the game-over box three times"
+    note "a Space of the drops reached the game-over box and closed it; playing to the next game over"
+  done
 }

@@ -9,7 +9,6 @@
 #include <cstdlib>
 
 #include "ShellTestSupport.h"
-#include "control/ActivationRule.h"
 #include "control/MenuCommands.h"
 #include "shell/AboutDialog.h"
 #include "shell/BuildSettings.h"
@@ -144,42 +143,6 @@ TEST_F(GameOverFlowTest, DroppingPiecesUntilTheWellIsFullShowsTheBoxThenANewGame
     EXPECT_EQ(state().pieceY, 0);
     const int y = state().pieceY;
     EXPECT_TRUE(waitFor([&] { return state().pieceY > y; }));
-}
-
-TEST_F(GameOverFlowTest, TheBoxsOwnActivationChangesLeaveTheNewGameRunning)
-{
-    // As a window manager delivers them: the main window loses the activation to the box, and gets
-    // it back through the event loop after the box's call has returned and the new game started.
-    for (const CloseBy how : {CloseBy::OkButton, CloseBy::Enter, CloseBy::Escape, CloseBy::CloseBox}) {
-        SCOPED_TRACE(int(how));
-        bool shown = false;
-        const bool opened = withModalBox(
-            [&] {
-                for (int drop = 0; drop < 40 && !shown; ++drop) QTest::keyClick(&view(), Qt::Key_Space);
-            },
-            [&](QWidget*) {
-                shown = true;
-                QEvent away(QEvent::WindowDeactivate);
-                QApplication::sendEvent(&mainWindow(), &away);
-            },
-            [&](QWidget* box) {
-                closeBox(box, how);
-                QCoreApplication::postEvent(&mainWindow(), new QEvent(QEvent::WindowActivate));
-            });
-        ASSERT_TRUE(opened);
-        QCoreApplication::sendPostedEvents(&mainWindow());
-        EXPECT_EQ(state().paused, 0);
-        const int y = state().pieceY;
-        EXPECT_TRUE(waitFor([&] { return state().pieceY > y; }));
-    }
-    // Once the hand-back has settled, switching away pauses as before.
-    EXPECT_TRUE(waitFor(
-        [&] {
-            QEvent away(QEvent::WindowDeactivate);
-            QApplication::sendEvent(&mainWindow(), &away);
-            return state().paused;
-        },
-        int(ActivationRule::kModalHandoverMs) + 2000));
 }
 
 using AboutBoxTest = ShellTest;

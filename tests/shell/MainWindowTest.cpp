@@ -1,8 +1,12 @@
+#include <QApplication>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include "ShellTestSupport.h"
+#include "control/ActivationRule.h"
 #include "control/MenuCommands.h"
 #include "render/OffscreenBuffer.h"
 
@@ -86,7 +90,7 @@ TEST_F(MainWindowTest, ClosingAsksNothing)
 
 TEST_F(MainWindowTest, FirstActivationIsOnlyCountedLaterOnesPause)
 {
-    ASSERT_TRUE(waitFor([this] { return mainWindow().activationCount() == 1; }));
+    ASSERT_TRUE(waitFor([this] { return QApplication::activeWindow() == &mainWindow(); }));
     EXPECT_EQ(state().paused, 0);
     QWidget other;
     other.show();
@@ -96,6 +100,91 @@ TEST_F(MainWindowTest, FirstActivationIsOnlyCountedLaterOnesPause)
     EXPECT_EQ(state().paused, 0);
     mainWindow().activateWindow();
     EXPECT_TRUE(waitFor([this] { return state().paused; }));
+}
+
+// The activation around the game-over box, with the real box, the real About box and help window.
+class HandoverTest : public ShellTest {
+protected:
+    // The grace for a window manager's hand-back after the box closed.
+    QTimer* handBackTimer() const { return mainWindow().findChild<QTimer*>(QStringLiteral("handBackTimer")); }
+
+    // Drops pieces at the spawn column until the game-over box comes up, checks that it holds the
+    // activation and closes it with the key given (or its close box without one); then waits until the
+    // main window has the activation back.
+    void playToGameOverAndClose(Qt::Key key = Qt::Key_Return)
+    {
+        bool shown = false;
+        bool boxActive = false;
+        const bool opened = withModalBox(
+            [&] {
+                for (int drop = 0; drop < 40 && !shown; ++drop) QTest::keyClick(&view(), Qt::Key_Space);
+            },
+            [&](QWidget* box) {
+                shown = true;
+                boxActive = waitFor([box] { return QApplication::activeWindow() == box; });
+            },
+            [key](QWidget* box) {
+                if (key == Qt::Key_unknown)
+                    box->close();
+                else
+                    QTest::keyClick(box, key);
+            });
+        ASSERT_TRUE(opened);
+        EXPECT_TRUE(boxActive);
+        // Offscreen, as on a bare X server, only the game itself gives the activation back.
+        ASSERT_TRUE(waitFor([this] { return QApplication::activeWindow() == &mainWindow(); }));
+        ASSERT_EQ(state().paused, 0);
+    }
+};
+
+TEST_F(HandoverTest, TheBoxHandsTheActivationBackAndTheNewGameRunsPastTheGrace)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_unknown}) {
+        SCOPED_TRACE(int(key));
+        playToGameOverAndClose(key);
+        ASSERT_TRUE(waitFor([this] { return !handBackTimer()->isActive(); },
+                            klotzfall::control::ActivationRule::kHandBackGraceMs + 5000));
+        EXPECT_EQ(state().paused, 0);
+        const int y = state().pieceY;
+        EXPECT_TRUE(waitFor([&] { return state().pieceY > y; }));
+    }
+    // Once the hand-back is done, switching away pauses as before.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    EXPECT_TRUE(waitFor([this] { return state().paused; }));
+}
+
+TEST_F(HandoverTest, AboutRightAfterTheBoxPausesAtOnce)
+{
+    playToGameOverAndClose();
+    bool aboutActive = false;
+    int pausedInAbout = -1;
+    const bool opened = withModalBox([this] { action(kAboutCommand)->trigger(); },
+                                     [&](QWidget* about) {
+                                         aboutActive =
+                                             waitFor([about] { return QApplication::activeWindow() == about; });
+                                         pausedInAbout = state().paused;
+                                     },
+                                     [](QWidget* about) { about->close(); });
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(aboutActive);
+    EXPECT_EQ(pausedInAbout, 1) << "the About box's activation pauses as it comes, not once the grace is over";
+    ASSERT_TRUE(waitFor([this] { return !handBackTimer()->isActive(); },
+                        klotzfall::control::ActivationRule::kHandBackGraceMs + 5000));
+    EXPECT_EQ(state().paused, 1);
+}
+
+TEST_F(HandoverTest, HelpRightAfterTheBoxPausesAtOnce)
+{
+    playToGameOverAndClose();
+    action(kHelpCommand)->trigger();
+    ASSERT_NE(mainWindow().help(), nullptr);
+    ASSERT_TRUE(waitFor([this] { return QApplication::activeWindow() == mainWindow().help(); }));
+    EXPECT_EQ(state().paused, 1);
+    mainWindow().activateWindow();
+    ASSERT_TRUE(waitFor([this] { return QApplication::activeWindow() == &mainWindow(); }));
+    EXPECT_EQ(state().paused, 1) << "coming back from help leaves the game paused";
 }
 
 }  // namespace
