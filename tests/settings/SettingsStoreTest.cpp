@@ -3,6 +3,7 @@
 #include <string>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -139,6 +140,21 @@ TEST(SettingsStoreTest, AFailedWriteLeavesTheFileAndWhatIsReadUnchanged)
     // The failed values must not ride along with the next write that succeeds.
     store.writeSetting("Tileset", "3");
     EXPECT_EQ(folder.confLines(), (QByteArrayList{"[General]", "Best=100", "Tileset=3"}));
+}
+
+// Read-only does not stop the game: the file is replaced by rename, as Qt's own settings replace
+// it, and the new one is read-only again.
+TEST(SettingsStoreTest, AReadOnlyFileIsWrittenAndStaysReadOnly)
+{
+    SettingsFolder folder;
+    folder.writeConf("[General]\nTileset=2\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.confPath()).constData(), 0444), 0);
+    SettingsStore store;
+    store.writeSetting("Best", "40");
+    EXPECT_EQ(folder.confLines(), (QByteArrayList{"[General]", "Best=40", "Tileset=2"}));
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(folder.confPath()).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0444u);
 }
 
 struct StuckLock {
