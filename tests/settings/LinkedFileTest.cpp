@@ -44,10 +44,7 @@ bool symlinkAt(const QString& link, const QString& target)
 }
 
 // The entry itself, a link and not what it leads to, to another user.
-bool giveAway(const QString& path)
-{
-    return ::lchown(QFile::encodeName(path).constData(), kNobody, kNobody) == 0;
-}
+bool giveAway(const QString& path) { return ::lchown(QFile::encodeName(path).constData(), kNobody, kNobody) == 0; }
 
 QByteArray linkText(const QString& link)
 {
