@@ -1,7 +1,8 @@
 // The few file-system calls the settings store makes, with one implementation per system:
 // FileSystemPosix.cpp and FileSystemWindows.cpp, chosen by the build. Standard C++ only, so that
-// it is built and tested as a Windows program with the other platform-free layers. Paths are
-// UTF-8. A call that fails says which system call failed and why, for the caller's warning.
+// it is built and tested as a Windows program with the other platform-free layers. Paths are bytes
+// as the system spells them: UTF-8 on Windows, and on POSIX whatever bytes the name holds, UTF-8 or
+// not. A call that fails says which system call failed and why, for the caller's warning.
 #pragma once
 
 #include <cstddef>
@@ -12,11 +13,17 @@
 namespace klotzfall::settings {
 
 // What a path names, found without opening anything that could block (a FIFO) or act (a device).
+// On POSIX a link is followed only when it, every link after it and the regular file at the end
+// belong to the user the program runs as (its effective uid): a link another user planted in a
+// folder of theirs (root running with that user's HOME) never leads a write to a file it may not
+// replace, nor a read to one it may not show. Only links at the path's last name are judged;
+// folders on the way are the system's to follow. On Windows links are followed as the system does.
 struct PathStatus {
     enum Kind {
         Absent,   // nothing there, nor a folder on the way to it
-        Regular,  // a regular file, or a link to one
-        Other,    // a folder, a FIFO, a device, a dangling link, or a path that cannot be looked at
+        Regular,  // a regular file, or a link that may be followed to one
+        Other,    // a folder, a FIFO, a device, a dangling link, a loop of links, or a path that cannot be looked at
+        ForeignLink,  // a link that is not followed: it or what it leads to belongs to another user
     };
     Kind kind = Absent;
     // The path itself is a link: a symbolic link, or on Windows any reparse point (a junction too).
@@ -25,7 +32,8 @@ struct PathStatus {
     std::string target;
     std::uint64_t size = 0;
     std::int64_t modifiedNs = 0;  // since 1970, of the file the path leads to
-    std::string error;            // the failed call when a look went wrong, else empty
+    // The failed call when a look went wrong; for ForeignLink, which entry belongs to whom.
+    std::string error;
 };
 
 PathStatus pathStatus(const std::string& path);
@@ -33,7 +41,8 @@ PathStatus pathStatus(const std::string& path);
 // What a call that can fail leaves behind.
 struct FileResult {
     bool done = false;
-    std::string error;  // when not done: the failed call and the system's reason
+    std::string error;   // when not done: the failed call and the system's reason
+    std::string reason;  // the system's reason alone ("No space left on device"), alike for every call
 };
 
 struct FileRead {
@@ -43,17 +52,62 @@ struct FileRead {
 };
 
 // At most maxBytes of a regular file. Opened so that a FIFO put in the file's place since the last
-// look does not block the open; anything but a regular file is refused unread. A read error after
-// some bytes fails the whole read: part of a file is no file.
+// look does not block the open; anything but a regular file is refused unread, and on POSIX so is
+// a link (the caller hands over the target pathStatus resolved). A read error after some bytes
+// fails the whole read: part of a file is no file.
 FileRead readAtMost(const std::string& path, std::size_t maxBytes);
 
 // Writes bytes to a new file beside target and moves it over target in one step, so that a reader
 // sees the whole old file or the whole new one, and a failure leaves target as it was and removes
-// the new file. The new file is named target + "." + six ASCII letters, as QTemporaryFile named it
-// before: a writer killed mid-write leaves such a file, and a clean-up looks for that name.
+// the new file. The new file is named target + kTemporaryInfix + six ASCII letters: a writer killed
+// mid-write leaves such a file, and a clean-up looks for that name. On POSIX the new file takes the
+// old one's permission bits and, where the program is root or owns it, its owner and group (as root
+// a failure of that fails the write: a file of the user's must not become root's); a file that did
+// not exist is created 0600, the settings being the user's own.
 FileResult writeReplacing(const std::string& target, std::string_view bytes);
+
+// Writes bytes to a new file beside path, as writeReplacing would, and removes it again: why writes
+// there fail now, for a caller whose own write failed without saying why (Qt's lock file).
+FileResult tryWriteBeside(const std::string& path, std::string_view bytes);
+
+// Makes the folder path and each missing folder on the way to it; done when it is there already.
+FileResult makeFolders(const std::string& path);
 
 // Sets the modification time of the file path leads to, leaving its access time.
 FileResult setModifiedTime(const std::string& path, std::int64_t modifiedNs);
+
+struct HomeFolder {
+    std::string path;   // empty when none was found
+    std::string error;  // then why
+};
+
+// The user's home folder. POSIX: HOME unless it is unset or empty, else the password database's
+// entry for the effective user, so that a game started without HOME never stores in "/" nor as
+// another user. Windows: USERPROFILE, else HOMEDRIVE and HOMEPATH.
+HomeFolder homeFolder();
+
+// A UTF-8 name for path, for Qt's file classes (the store's QLockFile), which spell every name in
+// UTF-8 and so cannot reach a folder named by other bytes. On Linux such a path is reached through
+// a descriptor of its folder held open while this lives, /proc/self/fd/<n>/<file name>; any other
+// path, and on other systems every path, is its own name.
+class Utf8Name {
+public:
+    explicit Utf8Name(const std::string& path);
+    ~Utf8Name();
+    Utf8Name(const Utf8Name&) = delete;
+    Utf8Name& operator=(const Utf8Name&) = delete;
+
+    const std::string& name() const { return name_; }
+
+private:
+    std::string name_;
+    int folder_ = -1;
+};
+
+#ifndef _WIN32
+// For tests only: while descriptor is not -1, the bytes of every new file are written to it instead
+// of to the new file. Pointed at /dev/full, a write meets a full disk with the system's own error.
+void divertWritesForTests(int descriptor);
+#endif
 
 }  // namespace klotzfall::settings

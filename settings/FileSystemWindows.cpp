@@ -3,7 +3,10 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "settings/TemporaryName.h"
 
@@ -55,7 +58,7 @@ std::string utf8(const wchar_t* text, int length)
     return narrow;
 }
 
-std::string failed(const char* call, DWORD code)
+std::string reasonFor(DWORD code)
 {
     wchar_t* message = nullptr;
     const DWORD length =
@@ -65,7 +68,16 @@ std::string failed(const char* call, DWORD code)
     LocalFree(message);
     while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.'))
         reason.pop_back();
-    return std::string(call) + ": " + (reason.empty() ? "error" : reason) + " (" + std::to_string(code) + ")";
+    return (reason.empty() ? "error" : reason) + " (" + std::to_string(code) + ")";
+}
+
+std::string failed(const char* call, DWORD code) { return std::string(call) + ": " + reasonFor(code); }
+
+FileResult& fail(FileResult& result, const char* call, DWORD code)
+{
+    result.reason = reasonFor(code);
+    result.error = std::string(call) + ": " + result.reason;
+    return result;
 }
 
 // The path as Windows takes it; false, with the reason, when it is not UTF-8.
@@ -118,6 +130,40 @@ std::int64_t nanoseconds(const FILETIME& time)
 {
     const std::int64_t steps = (std::int64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime;
     return (steps - kUnixEpochInFileTime) * 100;
+}
+
+// A new file beside target holding bytes, closed; false, with the failure in result and nothing
+// left behind, when it cannot be made.
+bool writeNewFile(const std::string& target, std::string_view bytes, std::wstring& wideName, FileResult& result)
+{
+    Handle file;
+    DWORD code = ERROR_SUCCESS;
+    for (int attempt = 0; attempt < kTemporaryNameTries && !file.isOpen(); ++attempt) {
+        if (!widePath(temporaryNameBeside(target), wideName, result.error)) return false;
+        file.reset(
+            CreateFileW(wideName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        code = GetLastError();
+        if (!file.isOpen() && code != ERROR_FILE_EXISTS && code != ERROR_ALREADY_EXISTS) break;
+    }
+    if (!file.isOpen()) {
+        fail(result, "CreateFileW", code);
+        return false;
+    }
+    const auto abandon = [&](const char* call, DWORD why) {
+        if (file.isOpen()) file.close();
+        DeleteFileW(wideName.c_str());
+        fail(result, call, why);
+        return false;
+    };
+    for (std::size_t written = 0; written < bytes.size();) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, 1u << 30));
+        DWORD n = 0;
+        if (!WriteFile(file.get(), bytes.data() + written, chunk, &n, nullptr))
+            return abandon("WriteFile", GetLastError());
+        written += n;
+    }
+    if (!file.close()) return abandon("CloseHandle", GetLastError());
+    return true;
 }
 
 }  // namespace
@@ -229,44 +275,54 @@ FileResult writeReplacing(const std::string& target, std::string_view bytes)
     // Wine's ReplaceFileW moves a folder aside for the file instead of failing as Windows does.
     const DWORD attributes = GetFileAttributesW(wideTarget.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        result.error = "ReplaceFileW: the target is a folder";
+        result.reason = "the target is a folder";
+        result.error = "ReplaceFileW: " + result.reason;
         return result;
     }
     std::wstring wideName;
-    Handle file;
-    DWORD code = ERROR_SUCCESS;
-    for (int attempt = 0; attempt < kTemporaryNameTries && !file.isOpen(); ++attempt) {
-        if (!widePath(temporaryNameBeside(target), wideName, result.error)) return result;
-        file.reset(
-            CreateFileW(wideName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
-        code = GetLastError();
-        if (!file.isOpen() && code != ERROR_FILE_EXISTS && code != ERROR_ALREADY_EXISTS) break;
-    }
-    if (!file.isOpen()) {
-        result.error = failed("CreateFileW", code);
-        return result;
-    }
-    const auto fail = [&](const char* call, DWORD why) {
-        if (file.isOpen()) file.close();
-        DeleteFileW(wideName.c_str());
-        result.error = failed(call, why);
-        return result;
-    };
-    for (std::size_t written = 0; written < bytes.size();) {
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, 1u << 30));
-        DWORD n = 0;
-        if (!WriteFile(file.get(), bytes.data() + written, chunk, &n, nullptr))
-            return fail("WriteFile", GetLastError());
-        written += n;
-    }
-    if (!file.close()) return fail("CloseHandle", GetLastError());
+    if (!writeNewFile(target, bytes, wideName, result)) return result;
     // ReplaceFileW keeps the old file's attributes and permissions, but needs an old file.
     if (!ReplaceFileW(wideTarget.c_str(), wideName.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
                       nullptr)) {
-        code = GetLastError();
-        if (code != ERROR_FILE_NOT_FOUND) return fail("ReplaceFileW", code);
-        if (!MoveFileExW(wideName.c_str(), wideTarget.c_str(), MOVEFILE_REPLACE_EXISTING))
-            return fail("MoveFileExW", GetLastError());
+        DWORD code = GetLastError();
+        if (code == ERROR_FILE_NOT_FOUND) {
+            if (MoveFileExW(wideName.c_str(), wideTarget.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+                result.done = true;
+                return result;
+            }
+            code = GetLastError();
+            fail(result, "MoveFileExW", code);
+        } else {
+            fail(result, "ReplaceFileW", code);
+        }
+        DeleteFileW(wideName.c_str());
+        return result;
+    }
+    result.done = true;
+    return result;
+}
+
+FileResult tryWriteBeside(const std::string& path, std::string_view bytes)
+{
+    FileResult result;
+    std::wstring wideName;
+    if (!writeNewFile(path, bytes, wideName, result)) return result;
+    DeleteFileW(wideName.c_str());
+    result.done = true;
+    return result;
+}
+
+FileResult makeFolders(const std::string& path)
+{
+    FileResult result;
+    std::wstring wide;
+    if (!widePath(path, wide, result.error)) return result;
+    std::error_code code;
+    std::filesystem::create_directories(std::filesystem::path(wide), code);
+    if (code) {
+        result.reason = code.message();
+        result.error = "create_directories: " + result.reason;
+        return result;
     }
     result.done = true;
     return result;
@@ -280,19 +336,39 @@ FileResult setModifiedTime(const std::string& path, std::int64_t modifiedNs)
     const Handle file(CreateFileW(wide.c_str(), FILE_WRITE_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
                                   FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!file.isOpen()) {
-        result.error = failed("CreateFileW", GetLastError());
-        return result;
+        return fail(result, "CreateFileW", GetLastError());
     }
     const std::int64_t steps = modifiedNs / 100 + kUnixEpochInFileTime;
     FILETIME time{};
     time.dwLowDateTime = static_cast<DWORD>(steps & 0xffffffff);
     time.dwHighDateTime = static_cast<DWORD>(steps >> 32);
     if (!SetFileTime(file.get(), nullptr, nullptr, &time)) {
-        result.error = failed("SetFileTime", GetLastError());
-        return result;
+        return fail(result, "SetFileTime", GetLastError());
     }
     result.done = true;
     return result;
 }
+
+HomeFolder homeFolder()
+{
+    HomeFolder home;
+    const auto variable = [](const wchar_t* name) {
+        const wchar_t* const value = _wgetenv(name);
+        return value == nullptr ? std::string() : utf8(value, static_cast<int>(wcslen(value)));
+    };
+    home.path = variable(L"USERPROFILE");
+    if (home.path.empty()) {
+        const std::string drive = variable(L"HOMEDRIVE");
+        const std::string folder = variable(L"HOMEPATH");
+        if (!folder.empty()) home.path = drive + folder;
+    }
+    if (home.path.empty()) home.error = "neither USERPROFILE nor HOMEPATH is set";
+    return home;
+}
+
+// Windows names are UTF-16, which UTF-8 spells whole: every path is its own name.
+Utf8Name::Utf8Name(const std::string& path) : name_(path) {}
+
+Utf8Name::~Utf8Name() = default;
 
 }  // namespace klotzfall::settings

@@ -1,35 +1,53 @@
 #include "settings/SettingsFile.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 
 #include "logging/Logging.h"
+#include "settings/FailureCauses.h"
 #include "settings/SettingsStore.h"
 
 namespace klotzfall::settings {
 
-QString settingsFilePath()
+std::string settingsFileName()
 {
-    QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!QDir::isAbsolutePath(configHome)) {
-        if (!configHome.isEmpty())
-            qCWarning(logging::lcKlotzfall) << "settings: ignoring relative XDG_CONFIG_HOME" << configHome;
-        configHome = QDir::homePath() + QStringLiteral("/.config");
+#ifdef Q_OS_WIN
+    std::string configHome = qEnvironmentVariable("XDG_CONFIG_HOME").toStdString();
+#else
+    // The variable's bytes themselves: decoded to a QString, a name that is not UTF-8 comes back
+    // as another name.
+    std::string configHome = qgetenv("XDG_CONFIG_HOME").toStdString();
+#endif
+    if (!QDir::isAbsolutePath(fromFileSystemName(configHome))) {
+        if (!configHome.empty())
+            qCWarning(logging::lcKlotzfall)
+                << "settings: ignoring relative XDG_CONFIG_HOME" << fromFileSystemName(configHome);
+        const HomeFolder home = homeFolder();
+        if (home.path.empty()) {
+            if (isNewFailureCause(home.error))
+                qCWarning(logging::lcKlotzfall)
+                    << "settings: no home folder -" << home.error.c_str() << "- nothing is read or stored";
+            return {};
+        }
+        configHome = home.path + "/.config";
     }
-    return configHome + u'/' + QLatin1String(kOrganizationName) + u'/' + QLatin1String(kApplicationName) +
-           QStringLiteral(".conf");
+    return configHome + '/' + kOrganizationName + '/' + kApplicationName + ".conf";
 }
 
-SettingsFileCheck checkSettingsFile(const QString& path)
+QString settingsFilePath() { return fromFileSystemName(settingsFileName()); }
+
+SettingsFileCheck checkSettingsFile(const std::string& path)
 {
     SettingsFileCheck check;
-    check.status = pathStatus(fileSystemName(path));
+    check.status = pathStatus(path);
     check.target = path;
     switch (check.status.kind) {
     case PathStatus::Absent: check.kind = SettingsFileCheck::Absent; break;
     case PathStatus::Other: check.kind = SettingsFileCheck::Refused; break;
+    case PathStatus::ForeignLink: check.kind = SettingsFileCheck::Unfollowed; break;
     case PathStatus::Regular:
-        if (check.status.isLink) check.target = fromFileSystemName(check.status.target);
+        check.target = check.status.target;
         check.kind = check.status.size > std::uint64_t(kMaxSettingsFileBytes) ? SettingsFileCheck::Oversized
                                                                               : SettingsFileCheck::Regular;
         break;

@@ -7,13 +7,12 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
 #include <QVariant>
 
 #include "logging/Logging.h"
+#include "settings/FailureCauses.h"
 #include "settings/FileSystem.h"
 #include "settings/PlainIni.h"
 #include "settings/SettingsFile.h"
@@ -34,17 +33,21 @@ constexpr int kLockWaitMs = 2000;
 
 constexpr std::int64_t kNsPerMs = 1000000;
 
+// About what QLockFile writes into its file: the process id, the program's name and the host's.
+constexpr std::size_t kLockFileBytes = 64;
+
 // QSettings trusts what it parsed while a file's size and modification time, in milliseconds, look
 // unchanged; a write of the same size within the same millisecond moves the time on by one.
-void keepDistinguishable(const QString& path, const PathStatus& before)
+void keepDistinguishable(const std::string& path, const PathStatus& before)
 {
-    const PathStatus after = pathStatus(fileSystemName(path));
+    const PathStatus after = pathStatus(path);
     if (after.kind != PathStatus::Regular || after.size != before.size ||
         after.modifiedNs / kNsPerMs != before.modifiedNs / kNsPerMs)
         return;
-    const FileResult moved = setModifiedTime(fileSystemName(path), before.modifiedNs + kNsPerMs);
+    const FileResult moved = setModifiedTime(path, before.modifiedNs + kNsPerMs);
     if (!moved.done)
-        qCWarning(logging::lcKlotzfall) << "settings: cannot move on the time of" << path << "-" << moved.error.c_str();
+        qCWarning(logging::lcKlotzfall) << "settings: cannot move on the time of" << fromFileSystemName(path) << "-"
+                                        << moved.error.c_str();
 }
 
 // QLockFile's own wait sleeps 100 ms, then twice as long each time: against another copy that takes
@@ -62,21 +65,59 @@ bool takeLock(QLockFile& lock)
 }
 
 // Up to one byte past the size cap of a regular file, so that a file grown past it shows.
-FileRead readSettingsBytes(const QString& target)
+FileRead readSettingsBytes(const std::string& target)
 {
-    return readAtMost(fileSystemName(target), static_cast<std::size_t>(kMaxSettingsFileBytes) + 1);
+    return readAtMost(target, static_cast<std::size_t>(kMaxSettingsFileBytes) + 1);
+}
+
+// Each cause once per run (FailureCauses.h); the first line says that the rest are not told.
+void warnOnce(const std::string& cause, const QString& what)
+{
+    if (isNewFailureCause(cause))
+        qCWarning(logging::lcKlotzfall).noquote() << what << "(each cause is told once per run)";
+}
+
+// Another copy holding the lock is no fault; anything else is, and QLockFile does not say which,
+// so a write of a lock file's size beside the file finds it out.
+void warnNoLock(const QLockFile& lock, const std::string& fileName, const QString& path, const QString& key)
+{
+    if (lock.error() == QLockFile::LockFailedError) {
+        qCWarning(logging::lcKlotzfall) << "settings: no lock on" << path << "- not written:" << key;
+        return;
+    }
+    const FileResult trial = tryWriteBeside(fileName, std::string(kLockFileBytes, '\n'));
+    if (trial.done) {
+        qCWarning(logging::lcKlotzfall) << "settings: no lock on" << path << "- QLockFile error" << lock.error()
+                                        << "- not written:" << key;
+        return;
+    }
+    warnOnce(trial.reason, QStringLiteral("settings: cannot make the lock file %1.lock - %2 - not written: %3")
+                               .arg(path, QString::fromStdString(trial.error), key));
+}
+
+// Says once that the file is a link that is not followed, and why.
+void warnUnfollowed(const QString& path, const PathStatus& status)
+{
+    warnOnce(status.error, QStringLiteral("settings: %1 is a link that is not followed, so it is neither read nor "
+                                          "written - %2")
+                               .arg(path, QString::fromStdString(status.error)));
 }
 
 }  // namespace
 
-SettingsStore::SettingsStore() : path_(settingsFilePath()) {}
+SettingsStore::SettingsStore() : fileName_(settingsFileName()), path_(fromFileSystemName(fileName_)) {}
 
 SettingsStore::~SettingsStore() = default;
 
 std::optional<std::int32_t> SettingsStore::readSetting(std::string_view key)
 {
+    if (fileName_.empty()) return std::nullopt;
     // Checked before every read: a FIFO would block the open, a huge file stall the parse.
-    const SettingsFileCheck check = checkSettingsFile(path_);
+    const SettingsFileCheck check = checkSettingsFile(fileName_);
+    if (check.kind == SettingsFileCheck::Unfollowed) {
+        warnUnfollowed(path_, check.status);
+        return std::nullopt;
+    }
     if (check.kind != SettingsFileCheck::Regular) {
         if (!check.status.error.empty())
             qCWarning(logging::lcKlotzfall) << "settings: cannot look at" << path_ << "-" << check.status.error.c_str();
@@ -108,11 +149,20 @@ void SettingsStore::writeSetting(std::string_view key, std::string_view text)
 bool SettingsStore::writeSettingIf(std::string_view key, std::string_view text,
                                    const std::function<bool(std::optional<std::int32_t>)>& replaces)
 {
-    QDir().mkpath(QFileInfo(path_).path());
-    QLockFile lock(path_ + QStringLiteral(".lock"));
+    if (fileName_.empty()) return replaces(std::nullopt);
+    const std::string folder = fileName_.substr(0, fileName_.rfind('/'));
+    if (const FileResult made = makeFolders(folder); !made.done) {
+        warnOnce(made.reason,
+                 QStringLiteral("settings: cannot make the folder %1 - %2 - not written: %3")
+                     .arg(fromFileSystemName(folder), QString::fromStdString(made.error), storedKeyName(key)));
+        return replaces(readSetting(key));
+    }
+    // Outlives the lock, which it names while the lock is held and removed.
+    const Utf8Name lockName(fileName_ + ".lock");
+    QLockFile lock(QString::fromStdString(lockName.name()));
     lock.setStaleLockTime(kStaleLockMs);
     if (!takeLock(lock)) {
-        qCWarning(logging::lcKlotzfall) << "settings: no lock on" << path_ << "- not written:" << storedKeyName(key);
+        warnNoLock(lock, fileName_, path_, storedKeyName(key));
         return replaces(readSetting(key));
     }
     if (!replaces(readSetting(key))) return false;
@@ -122,7 +172,11 @@ bool SettingsStore::writeSettingIf(std::string_view key, std::string_view text,
 
 void SettingsStore::writeLocked(const QString& name, std::string_view text)
 {
-    const SettingsFileCheck check = checkSettingsFile(path_);
+    const SettingsFileCheck check = checkSettingsFile(fileName_);
+    if (check.kind == SettingsFileCheck::Unfollowed) {
+        warnUnfollowed(path_, check.status);
+        return;
+    }
     if (check.kind == SettingsFileCheck::Refused) {
         qCWarning(logging::lcKlotzfall) << "settings:" << path_ << "is not a regular file - not written:" << name
                                         << check.status.error.c_str();
@@ -157,11 +211,10 @@ void SettingsStore::writeLocked(const QString& name, std::string_view text)
 
     // A reader sees either the whole old file or the whole new one, and a failed write changes nothing.
     const FileResult written =
-        writeReplacing(fileSystemName(check.target),
-                       std::string_view(contents.constData(), static_cast<std::size_t>(contents.size())));
+        writeReplacing(check.target, std::string_view(contents.constData(), static_cast<std::size_t>(contents.size())));
     if (!written.done) {
-        qCWarning(logging::lcKlotzfall) << "settings: writing" << name << "to" << path_ << "failed -"
-                                        << written.error.c_str();
+        warnOnce(written.reason, QStringLiteral("settings: writing %1 to %2 failed - %3")
+                                     .arg(name, path_, QString::fromStdString(written.error)));
         return;
     }
     if (check.kind == SettingsFileCheck::Regular) keepDistinguishable(check.target, check.status);

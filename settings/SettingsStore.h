@@ -3,6 +3,8 @@
 // file is read: no fallback to an organization-wide file or to the system folders.
 #pragma once
 
+#include <string>
+
 #include <QString>
 
 #include "settings/SettingsAccess.h"
@@ -34,6 +36,8 @@ private:
     // Replaces the file with a copy that holds the new text; the caller holds the lock.
     void writeLocked(const QString& name, std::string_view text);
 
+    // The file as the system spells it, and as messages show it.
+    std::string fileName_;
     QString path_;
 };
 

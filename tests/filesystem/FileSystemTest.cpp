@@ -1,13 +1,17 @@
-// The settings store's file-system unit on real files in a temporary folder: what a path is, a
-// bounded read, the replacing write and the modification time. Built for Linux and, with mingw-w64,
-// for Windows, where scripts/windows-check runs it under wine.
+// The settings store's file-system unit on real files in a temporary folder: what a path is and
+// which links it follows, a bounded read, the replacing write with the mode and owner it keeps and
+// the reason it gives when it fails, the folders, the home folder, the modification time. Built for
+// Linux and, with mingw-w64, for Windows, where scripts/windows-check runs it under wine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
+#include <optional>
 #include <random>
 #include <regex>
 #include <set>
@@ -19,8 +23,12 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 #endif
 
 #include "settings/FileSystem.h"
@@ -104,10 +112,11 @@ TEST_P(PathStatusTest, SaysWhatThePathIs)
     TemporaryFolder folder;
     const std::string path = c.make(folder);
     if (path.empty())
-        GTEST_SKIP() << "it cannot be made here: a symbolic link on Windows needs a privilege, and wine makes none";
+        GTEST_SKIP() << "it cannot be made here: a symbolic link on Windows needs a privilege (wine makes none), "
+                        "and a file of another user needs root";
 
     const PathStatus status = pathStatus(path);
-    EXPECT_EQ(status.kind, c.kind);
+    EXPECT_EQ(status.kind, c.kind) << status.error;
     EXPECT_EQ(status.isLink, c.isLink);
     EXPECT_EQ(!status.error.empty(), c.failedCall) << status.error;
     if (c.kind != PathStatus::Regular) {
@@ -144,6 +153,18 @@ std::string linkTo(const TemporaryFolder& folder, const std::string& target, boo
     return made ? link : std::string();
 }
 
+#ifndef _WIN32
+constexpr uid_t kNobody = 65534;
+
+std::string symlinkAt(const TemporaryFolder& folder, const std::string& name, const std::string& target)
+{
+    return ::symlink(target.c_str(), folder.at(name).c_str()) == 0 ? folder.at(name) : std::string();
+}
+
+// Gives the entry itself, a link and not what it leads to, to another user; that needs root.
+bool giveAway(const std::string& path) { return ::geteuid() == 0 && ::lchown(path.c_str(), kNobody, kNobody) == 0; }
+#endif
+
 std::vector<StatusCase> statusCases()
 {
     std::vector<StatusCase> cases = {
@@ -179,6 +200,41 @@ std::vector<StatusCase> statusCases()
                      PathStatus::Other, false, false});
     cases.push_back({"FileUsedAsAFolder", [](const TemporaryFolder& f) { return regularFile(f) + "/file"; },
                      PathStatus::Other, false, true});
+    // A link is followed only while it, each link after it and the file at the end are ours.
+    cases.push_back({"ChainOfOwnLinks",
+                     [](const TemporaryFolder& f) {
+                         symlinkAt(f, "second", regularFile(f));
+                         return symlinkAt(f, "first", f.at("second"));
+                     },
+                     PathStatus::Regular, true, false});
+    cases.push_back({"LoopOfLinks",
+                     [](const TemporaryFolder& f) {
+                         symlinkAt(f, "b", f.at("a"));
+                         return symlinkAt(f, "a", f.at("b"));
+                     },
+                     PathStatus::Other, true, true});
+    cases.push_back({"LinkOfAnotherUser",
+                     [](const TemporaryFolder& f) {
+                         const std::string link = symlinkAt(f, "link", regularFile(f));
+                         return giveAway(link) ? link : std::string();
+                     },
+                     PathStatus::ForeignLink, true, true});
+    cases.push_back({"LinkToAFileOfAnotherUser",
+                     [](const TemporaryFolder& f) {
+                         const std::string file = regularFile(f);
+                         return giveAway(file) ? symlinkAt(f, "link", file) : std::string();
+                     },
+                     PathStatus::ForeignLink, true, true});
+    cases.push_back({"ChainThroughALinkOfAnotherUser",
+                     [](const TemporaryFolder& f) {
+                         const std::string second = symlinkAt(f, "second", regularFile(f));
+                         return giveAway(second) ? symlinkAt(f, "first", second) : std::string();
+                     },
+                     PathStatus::ForeignLink, true, true});
+    // Whose a file is only matters behind a link: the file at the path itself is the user's choice.
+    cases.push_back({"FileOfAnotherUser",
+                     [](const TemporaryFolder& f) { return giveAway(regularFile(f)) ? f.at("file") : std::string(); },
+                     PathStatus::Regular, false, false});
 #endif
     return cases;
 }
@@ -186,7 +242,8 @@ std::vector<StatusCase> statusCases()
 INSTANTIATE_TEST_SUITE_P(Paths, PathStatusTest, testing::ValuesIn(statusCases()),
                          [](const testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
 
-// Size and target belong to the file the path leads to; a link's target is the file itself.
+// Size and target belong to the file the path leads to; a link's target is the file itself, a
+// relative link read from the link's own folder, whatever the working folder is.
 TEST(LinkStatusTest, ALinkLeadsToItsFile)
 {
     TemporaryFolder folder;
@@ -194,12 +251,22 @@ TEST(LinkStatusTest, ALinkLeadsToItsFile)
     const std::string link = linkTo(folder, file, false);
     if (link.empty())
         GTEST_SKIP() << "no symbolic link can be made here: Windows needs a privilege, and wine makes none";
+    std::vector<std::string> links = {link};
+#ifndef _WIN32
+    fs::create_directory(fromUtf8(folder.at("sub")));
+    links.push_back(symlinkAt(folder, "sub/relative", "../file"));
+    links.push_back(symlinkAt(folder, "chain", "sub/relative"));
+#endif
 
-    const PathStatus status = pathStatus(link);
-    ASSERT_EQ(status.kind, PathStatus::Regular) << status.error;
-    EXPECT_EQ(status.size, 5u);
-    EXPECT_TRUE(fs::equivalent(fromUtf8(status.target), fromUtf8(file))) << status.target;
-    EXPECT_NE(fromUtf8(status.target).filename(), fromUtf8(link).filename()) << status.target;
+    for (const std::string& each : links) {
+        SCOPED_TRACE(each);
+        const PathStatus status = pathStatus(each);
+        ASSERT_EQ(status.kind, PathStatus::Regular) << status.error;
+        EXPECT_TRUE(status.isLink);
+        EXPECT_EQ(status.size, 5u);
+        EXPECT_TRUE(fs::equivalent(fromUtf8(status.target), fromUtf8(file))) << status.target;
+        EXPECT_EQ(fromUtf8(status.target).filename(), fromUtf8(file).filename()) << status.target;
+    }
     EXPECT_EQ(pathStatus(file).size, 5u);
 }
 
@@ -242,11 +309,17 @@ TEST(ReadAtMostTest, AFileLargerThanItsSizeSaysIsReadWhole)
 }
 #endif
 
+// On POSIX a link too: the store reads the target pathStatus found, so a link there is one put in
+// its place since, which may lead anywhere.
 TEST(ReadAtMostTest, RefusesWhatIsNoRegularFile)
 {
     TemporaryFolder folder;
     fs::create_directory(fromUtf8(folder.at("folder")));
-    for (const std::string& path : {folder.at("missing"), folder.at("folder")}) {
+    std::vector<std::string> paths = {folder.at("missing"), folder.at("folder")};
+#ifndef _WIN32
+    paths.push_back(symlinkAt(folder, "link", regularFile(folder)));
+#endif
+    for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         const FileRead read = readAtMost(path, 10);
         EXPECT_FALSE(read.done);
@@ -288,12 +361,238 @@ TEST(WriteReplacingTest, ReplacesAnExistingFileOrMakesANewOneAndLeavesNothingEls
         EXPECT_EQ(fileBytes(target), "[General]\nTileset=2\n");
         EXPECT_EQ(folder.names(), std::set<std::string>{"Klotzfall.conf"});
 #ifndef _WIN32
-        struct stat status {};
-        ASSERT_EQ(::stat(target.c_str(), &status), 0);
-        EXPECT_EQ(status.st_mode & 0777, 0600u) << "the settings are the user's own";
+        if (!existing) {
+            struct stat status {};
+            ASSERT_EQ(::stat(target.c_str(), &status), 0);
+            EXPECT_EQ(status.st_mode & 07777, 0600u) << "the settings are the user's own";
+        }
 #endif
     }
 }
+
+#ifndef _WIN32
+// A file the player made readable to others, or read-only, stays so. A read-only file is still
+// replaced, as Qt's own settings replace it by rename.
+TEST(WriteReplacingTest, KeepsThePermissionBitsOfTheFileItReplaces)
+{
+    for (const mode_t mode : {0644, 0444, 0600, 0640}) {
+        SCOPED_TRACE("mode " + std::to_string(mode >> 6) + std::to_string((mode >> 3) & 7) + std::to_string(mode & 7));
+        TemporaryFolder folder;
+        const std::string target = folder.at("Klotzfall.conf");
+        writeFile(target, "[General]\nTileset=1\n");
+        ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+
+        const FileResult result = writeReplacing(target, "[General]\nTileset=2\n");
+        ASSERT_TRUE(result.done) << result.error;
+        EXPECT_EQ(fileBytes(target), "[General]\nTileset=2\n");
+        struct stat status {};
+        ASSERT_EQ(::stat(target.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode);
+        EXPECT_EQ(folder.names(), std::set<std::string>{"Klotzfall.conf"});
+    }
+}
+
+// Root writing a user's file (the game run with sudo and the user's HOME) leaves it the user's.
+TEST(WriteReplacingTest, AsRootTheFileKeepsItsOwnerAndGroup)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "a file of another user needs root";
+    TemporaryFolder folder;
+    const std::string target = folder.at("Klotzfall.conf");
+    writeFile(target, "old");
+    ASSERT_EQ(::chown(target.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+
+    const FileResult result = writeReplacing(target, "new");
+    ASSERT_TRUE(result.done) << result.error;
+    struct stat status {};
+    ASSERT_EQ(::stat(target.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, kNobody);
+    EXPECT_EQ(status.st_gid, kNobody);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(fileBytes(target), "new");
+}
+
+// Makes every file write of this process fail past a few bytes, whoever the user is.
+class FileSizeLimit {
+public:
+    FileSizeLimit()
+    {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit tight = previous_;
+        tight.rlim_cur = 8;
+        ::setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+// Sends the bytes of new files to /dev/full, where every write meets a full disk.
+class FullDisk {
+public:
+    FullDisk() : fd_(::open("/dev/full", O_WRONLY | O_CLOEXEC)) { divertWritesForTests(fd_); }
+    ~FullDisk()
+    {
+        divertWritesForTests(-1);
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+// The system's reason for a failed write is handed on alone, so that the store can tell each cause
+// once; the old file stays and nothing is left beside it. The trial write does the same.
+TEST(WriteFailureTest, SaysTheSystemsReasonAndLeavesTheFileAsItWas)
+{
+    struct Fault {
+        const char* name;
+        bool fullDisk;
+        const char* reason;
+    };
+    for (const Fault& fault :
+         {Fault{"file-size limit", false, "File too large"}, Fault{"full disk", true, "No space left on device"}}) {
+        for (const bool replacing : {true, false}) {
+            SCOPED_TRACE(std::string(fault.name) + (replacing ? ", writeReplacing" : ", tryWriteBeside"));
+            TemporaryFolder folder;
+            const std::string target = folder.at("Klotzfall.conf");
+            writeFile(target, "old");
+            FileResult result;
+            {
+                std::optional<FileSizeLimit> limit;
+                std::optional<FullDisk> full;
+                if (fault.fullDisk) {
+                    full.emplace();
+                    ASSERT_TRUE(full->isOpen()) << "no /dev/full";
+                } else {
+                    limit.emplace();
+                }
+                const std::string bytes = "[General]\nTileset=2\nBest=100\n";
+                result = replacing ? writeReplacing(target, bytes) : tryWriteBeside(target, bytes);
+            }
+            EXPECT_FALSE(result.done);
+            EXPECT_EQ(result.reason, fault.reason);
+            EXPECT_EQ(result.error, "write: " + result.reason);
+            EXPECT_EQ(fileBytes(target), "old");
+            EXPECT_EQ(folder.names(), std::set<std::string>{"Klotzfall.conf"});
+        }
+    }
+}
+#endif
+
+TEST(WriteFailureTest, ATrialWriteThatWorksLeavesNothing)
+{
+    TemporaryFolder folder;
+    const std::string target = folder.at("Klotzfall.conf");
+    writeFile(target, "old");
+    const FileResult result = tryWriteBeside(target, "a few bytes");
+    EXPECT_TRUE(result.done) << result.error;
+    EXPECT_EQ(fileBytes(target), "old");
+    EXPECT_EQ(folder.names(), std::set<std::string>{"Klotzfall.conf"});
+}
+
+TEST(MakeFoldersTest, MakesEachMissingFolderAndRefusesAFileInTheWay)
+{
+    TemporaryFolder folder;
+    const FileResult made = makeFolders(folder.at("a/b/c"));
+    ASSERT_TRUE(made.done) << made.error;
+    EXPECT_TRUE(fs::is_directory(fromUtf8(folder.at("a/b/c"))));
+    const FileResult again = makeFolders(folder.at("a/b"));
+    EXPECT_TRUE(again.done) << again.error;
+
+    writeFile(folder.at("file"), "kept");
+    for (const std::string& path : {folder.at("file"), folder.at("file/inner")}) {
+        SCOPED_TRACE(path);
+        const FileResult blocked = makeFolders(path);
+        EXPECT_FALSE(blocked.done);
+        EXPECT_FALSE(blocked.reason.empty()) << blocked.error;
+    }
+    EXPECT_EQ(fileBytes(folder.at("file")), "kept");
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"a", "file"}));
+}
+
+#ifndef _WIN32
+// HOME while it names something; without it (unset or empty) the password database's entry, never
+// "/" as Qt's QDir::homePath answers then.
+TEST(HomeFolderTest, IsHomeOrElseTheUsersEntryInThePasswordDatabase)
+{
+    struct KeptHome {
+        std::optional<std::string> value;
+        KeptHome()
+        {
+            if (const char* home = std::getenv("HOME")) value = home;
+        }
+        ~KeptHome()
+        {
+            if (value)
+                ::setenv("HOME", value->c_str(), 1);
+            else
+                ::unsetenv("HOME");
+        }
+    } kept;
+    const passwd* const entry = ::getpwuid(::geteuid());
+    ASSERT_NE(entry, nullptr) << "no entry for this user";
+    const std::string fromDatabase = entry->pw_dir;
+    ASSERT_NE(fromDatabase, "/some/where");
+
+    ::setenv("HOME", "/some/where", 1);
+    EXPECT_EQ(homeFolder().path, "/some/where");
+    ::setenv("HOME", "", 1);
+    EXPECT_EQ(homeFolder().path, fromDatabase);
+    ::unsetenv("HOME");
+    const HomeFolder unset = homeFolder();
+    EXPECT_EQ(unset.path, fromDatabase) << unset.error;
+}
+#else
+TEST(HomeFolderTest, IsTheUsersProfile)
+{
+    const HomeFolder home = homeFolder();
+    EXPECT_FALSE(home.path.empty()) << home.error;
+    EXPECT_TRUE(fs::is_directory(fromUtf8(home.path))) << home.path;
+}
+#endif
+
+#ifdef __linux__
+// Qt spells every name in UTF-8; a folder named by other bytes (bytes that are no character,
+// an overlong form, half of a UTF-16 pair) is reached through a descriptor of it instead.
+TEST(Utf8NameTest, ReachesAFolderWhoseNameIsNoUtf8)
+{
+    TemporaryFolder folder;
+    for (const std::string& plain : {folder.at("Klotzfall.conf.lock"), folder.at("Gr\xc3\xbc\xc3\x9f"
+                                                                                 "e/x.lock")})
+        EXPECT_EQ(Utf8Name(plain).name(), plain);
+
+    for (const std::string odd : {"\xff\xfe", "\xc0\xaf", "\xed\xa0\x80"}) {
+        SCOPED_TRACE(testing::PrintToString(odd));
+        const std::string oddFolder = folder.at(odd);
+        ASSERT_EQ(::mkdir(oddFolder.c_str(), 0700), 0);
+        const std::string lock = oddFolder + "/Klotzfall.conf.lock";
+        {
+            const Utf8Name name(lock);
+            EXPECT_NE(name.name(), lock);
+            EXPECT_TRUE(std::all_of(name.name().begin(), name.name().end(), [](char c) {
+                return static_cast<unsigned char>(c) < 0x80;
+            })) << name.name();
+            writeFile(name.name(), "through the folder");
+        }
+        EXPECT_EQ(fileBytes(lock), "through the folder");
+    }
+    EXPECT_EQ(folder.names().size(), 3u);
+}
+#endif
 
 TEST(WriteReplacingTest, AFailedWriteLeavesTheFolderAsItWas)
 {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -186,6 +187,21 @@ TEST(SettingsStoreTest, AWriteNeverTakesTheFilePastTheSizeCap)
     EXPECT_TRUE(storeBestScore(100, store, {}));
     EXPECT_EQ(readBestScore(store), 78);
     EXPECT_EQ(folder.confBytes().size(), kMaxSettingsFileBytes);
+}
+
+// Read-only does not stop the game: the file is replaced by rename, as Qt's own settings replace
+// it, and the new one is read-only again.
+TEST(SettingsStoreTest, AReadOnlyFileIsWrittenAndStaysReadOnly)
+{
+    SettingsFolder folder;
+    folder.writeConf("[General]\nTileset=2\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.confPath()).constData(), 0444), 0);
+    SettingsStore store;
+    store.writeSetting("Best", "40");
+    EXPECT_EQ(folder.confLines(), (QByteArrayList{"[General]", "Tileset=2", "Best=40"}));
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(folder.confPath()).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0444u);
 }
 
 struct StuckLock {

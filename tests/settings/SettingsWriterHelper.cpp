@@ -7,6 +7,9 @@
 //   klotzfall_settings_writer <config home | -> race <count>   after a line on stdin, stores count
 //       rising scores, each 10 above the last give or take a little, as the other copy does, and reads the best back after each store; prints "lower <n>", the
 //       number of reads that found a lower best score than one seen stored before
+//   klotzfall_settings_writer <config home | -> faults <fault>...   writes Best=1, Best=2, ... one per
+//       fault: "fsize" under a file-size limit of 8 bytes, "full" with the bytes sent to /dev/full
+//       (a full disk), "none" as it comes
 // "-" keeps the environment's XDG_CONFIG_HOME.
 #include <algorithm>
 #include <cstdlib>
@@ -15,10 +18,15 @@
 #include <random>
 #include <string>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 
+#include "settings/FileSystem.h"
 #include "settings/GameSettings.h"
 #include "settings/SettingsStore.h"
+#include "tests/settings/StoreTestSupport.h"
 
 using namespace klotzfall::settings;
 
@@ -27,7 +35,7 @@ namespace {
 int usage()
 {
     std::cerr << "usage: klotzfall_settings_writer <config home|-> pad <bytes> | store <score> | write <key> <text> | "
-                 "race <count>\n";
+                 "race <count> | faults <fsize|full|none>...\n";
     return 2;
 }
 
@@ -75,6 +83,26 @@ int main(int argc, char** argv)
             highest = std::max(highest, best);
         }
         std::cout << "lower " << lower << std::endl;
+        return 0;
+    }
+    if (command == "faults") {
+        for (int i = 3; i < argc; ++i) {
+            const std::string fault = argv[i];
+            const std::string best = std::to_string(i - 2);
+            if (fault == "fsize") {
+                const FileSizeLimit limit;
+                store.writeSetting("Best", best);
+            } else if (fault == "full") {
+                const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+                if (full < 0) return 1;
+                divertWritesForTests(full);
+                store.writeSetting("Best", best);
+                divertWritesForTests(-1);
+                ::close(full);
+            } else {
+                store.writeSetting("Best", best);
+            }
+        }
         return 0;
     }
     return usage();

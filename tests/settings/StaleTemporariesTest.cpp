@@ -8,10 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QStringList>
 
 #include "settings/StaleTemporaries.h"
+#include "tests/settings/CapturedWarnings.h"
 #include "tests/settings/SettingsFolder.h"
 
 using namespace klotzfall::settings;
@@ -38,31 +38,6 @@ bool existsAsEntry(const QString& path)
     struct stat status {};
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
 }
-
-// The klotzfall category's warnings while it lives.
-class CapturedWarnings {
-public:
-    CapturedWarnings()
-    {
-        QLoggingCategory::setFilterRules(QStringLiteral("klotzfall.warning=true"));
-        previous_ = qInstallMessageHandler(&CapturedWarnings::capture);
-    }
-    ~CapturedWarnings()
-    {
-        qInstallMessageHandler(previous_);
-        QLoggingCategory::setFilterRules(QString());
-        messages().clear();
-    }
-    static QStringList& messages()
-    {
-        static QStringList captured;
-        return captured;
-    }
-
-private:
-    static void capture(QtMsgType, const QMessageLogContext&, const QString& message) { messages().append(message); }
-    QtMessageHandler previous_ = nullptr;
-};
 
 struct Entry {
     const char* name;
@@ -166,7 +141,7 @@ TEST(StaleTemporariesTest, FailuresLeaveAWarning)
         SCOPED_TRACE(mode == 0 ? "unreadable folder" : "read-only folder");
         SettingsFolder folder;
         ASSERT_TRUE(QDir().mkpath(folder.folderPath()));
-        const QString path = folder.folderPath() + QStringLiteral("/Klotzfall.conf.AbCdEf");
+        const QString path = folder.folderPath() + QStringLiteral("/Klotzfall.conf.klotzfall-new-AbCdEf");
         ASSERT_TRUE(makeRegular(path));
         ASSERT_TRUE(age(path, 3600));
         const QByteArray folderName = QFile::encodeName(folder.folderPath());

@@ -1,0 +1,38 @@
+// The klotzfall category's warnings while an object of this lives, for the tests that check what
+// a quiet recovery tells.
+#pragma once
+
+#include <string>
+
+#include <QLoggingCategory>
+#include <QString>
+#include <QStringList>
+
+class CapturedWarnings {
+public:
+    CapturedWarnings()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("klotzfall.warning=true"));
+        previous_ = qInstallMessageHandler(&CapturedWarnings::capture);
+    }
+    ~CapturedWarnings()
+    {
+        qInstallMessageHandler(previous_);
+        QLoggingCategory::setFilterRules(QString());
+        messages().clear();
+    }
+    CapturedWarnings(const CapturedWarnings&) = delete;
+    CapturedWarnings& operator=(const CapturedWarnings&) = delete;
+
+    static QStringList& messages()
+    {
+        static QStringList captured;
+        return captured;
+    }
+    // All of them, a line each, for a failed check's message.
+    static std::string text() { return messages().join(u'\n').toStdString(); }
+
+private:
+    static void capture(QtMsgType, const QMessageLogContext&, const QString& message) { messages().append(message); }
+    QtMessageHandler previous_ = nullptr;
+};
