@@ -211,7 +211,9 @@ void GameView::playSoundEffect(std::string_view name)
 
 bool GameView::storeBestScore(int score)
 {
-    return settings::storeBestScore(score, settings_, [this] { playSoundEffect("BEST"); });
+    const bool stored = settings::storeBestScore(score, settings_) == WriteOutcome::Written;
+    if (stored) playSoundEffect("BEST");
+    return stored;
 }
 
 void GameView::writeSetting(std::string_view key, std::string_view text) { settings_.writeSetting(key, text); }
