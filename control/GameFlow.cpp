@@ -79,8 +79,11 @@ void GameFlow::pauseForDeactivation()
 void GameFlow::gameOver()
 {
     platform_.stopTickTimer();
-    const bool isNewBest = platform_.storeBestScore(state_.score);
-    platform_.showGameOver(state_.score, isNewBest);
+    const BestScore best = platform_.storeBestScore(state_.score);
+    // The fanfare only for a best that is kept: one still waiting for the file may yet lose to
+    // another copy's higher one.
+    if (best == BestScore::Stored) platform_.playSoundEffect("BEST");
+    platform_.showGameOver(state_.score, best);
     newGame();
 }
 

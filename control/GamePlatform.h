@@ -8,6 +8,14 @@
 
 namespace klotzfall::control {
 
+// What became of a score at game over, and so what the player is told.
+enum class BestScore {
+    NotBest,   // it does not beat the stored best
+    Stored,    // a new best, on disk now
+    Pending,   // a new best; another copy holds the settings file, so it is written when that lets go
+    NotSaved,  // a new best that cannot be written (an unwritable or damaged place)
+};
+
 class GamePlatform {
 public:
     virtual ~GamePlatform() = default;
@@ -42,13 +50,14 @@ public:
     // Starts the named sound effect in place of any that is playing; silent when muted.
     virtual void playSoundEffect(std::string_view name) = 0;
 
-    // Stores score as the best score when it beats the stored one; answers whether it stored.
-    virtual bool storeBestScore(int score) = 0;
+    // Stores score as the best score when it beats the stored one, at once or as soon as the
+    // settings file is free; answers which.
+    virtual BestScore storeBestScore(int score) = 0;
     // Writes a setting's text to the settings store; a failed write is absorbed.
     virtual void writeSetting(std::string_view key, std::string_view text) = 0;
 
     // Shows the game-over box modally and returns when the player has closed it.
-    virtual void showGameOver(int score, bool isNewBest) = 0;
+    virtual void showGameOver(int score, BestScore best) = 0;
     // Hands the maker's web page to the desktop's handler.
     virtual void openMakerPage() = 0;
 };

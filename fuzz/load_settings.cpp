@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto best = static_cast<std::uint32_t>(readBestScore(store));
         const int better = static_cast<int>(best + 1);
         const std::vector<std::optional<std::int32_t>> before = everyKey(store);
-        const bool stored = storeBestScore(better, store, {});
+        const bool stored = storeBestScore(better, store) == WriteOutcome::Written;
         check(stored == (best != std::numeric_limits<std::uint32_t>::max()));
         if (stored) check(readBestScore(store) == better);
 

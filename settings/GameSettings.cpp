@@ -35,18 +35,16 @@ void readOptions(GameState& state, SettingsReader& store)
 
 std::int32_t readBestScore(SettingsReader& store) { return store.readSetting(kBestKey).value_or(0); }
 
-bool storeBestScore(int score, SettingsWriter& store, const std::function<void()>& playBest)
+WriteOutcome storeBestScore(int score, SettingsWriter& store)
 {
     char text[kBestCapacity + 1];
     const auto written = std::to_chars(text, text + sizeof text, score);
-    const bool beats = store.writeSettingIf(
-        kBestKey, std::string_view(text, static_cast<std::size_t>(written.ptr - text)),
-        [score](std::optional<std::int32_t> stored) {
-            // Deliberate: see docs/architecture.md, "Quirks".
-            return static_cast<std::uint32_t>(score) > static_cast<std::uint32_t>(stored.value_or(0));
-        });
-    if (beats && playBest) playBest();
-    return beats;
+    return store.writeSettingIf(kBestKey, std::string_view(text, static_cast<std::size_t>(written.ptr - text)),
+                                [score](std::optional<std::int32_t> stored) {
+                                    // Deliberate: see docs/architecture.md, "Quirks".
+                                    return static_cast<std::uint32_t>(score) >
+                                           static_cast<std::uint32_t>(stored.value_or(0));
+                                });
 }
 
 }  // namespace klotzfall::settings

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "game/GameState.h"
 #include "settings/SettingsAccess.h"
@@ -20,8 +19,7 @@ void readOptions(game::GameState& state, SettingsReader& store);
 std::int32_t readBestScore(SettingsReader& store);
 
 // Stores score when it beats the stored best (both taken unsigned 32-bit), the compare and the
-// write as one step of the store; writes "%d" text; calls playBest after storing; answers whether
-// it stored.
-bool storeBestScore(int score, SettingsWriter& store, const std::function<void()>& playBest);
+// write as one step of the store; writes "%d" text. Declined when it does not beat the best.
+WriteOutcome storeBestScore(int score, SettingsWriter& store);
 
 }  // namespace klotzfall::settings

@@ -21,20 +21,29 @@ class SettingsReader {
 public:
     virtual ~SettingsReader() = default;
     // The key's number, read up to the key's capacity (7 characters, 11 for "Best") and parsed
-    // leniently; none when absent.
+    // leniently; none when absent. A write of this run still waiting to be written counts as done.
     virtual std::optional<std::int32_t> readSetting(std::string_view key) = 0;
+};
+
+// What became of a write.
+enum class WriteOutcome {
+    Declined,  // replaces said no: nothing to write
+    Written,   // on disk now
+    Queued,    // another writer holds the file's lock: kept, and written as soon as the lock is free
+    Failed,    // could not be written, and is not kept
 };
 
 class SettingsWriter {
 public:
     virtual ~SettingsWriter() = default;
-    // Replaces the key's text; a failed write is absorbed.
+    // Replaces the key's text, now or, while another writer holds the file, as soon as it lets go;
+    // a later text for the key takes the place of one still waiting. A failed write is absorbed.
     virtual void writeSetting(std::string_view key, std::string_view text) = 0;
     // Reads the key afresh and writes text only when replaces(stored value) says so, as one step
-    // that no other writer, in this process or another, can come between. Answers what replaces
-    // said, also when the write then fails.
-    virtual bool writeSettingIf(std::string_view key, std::string_view text,
-                                const std::function<bool(std::optional<std::int32_t>)>& replaces) = 0;
+    // that no other writer, in this process or another, can come between. A queued write asks
+    // replaces again, against the file as it is then, when it is finally written.
+    virtual WriteOutcome writeSettingIf(std::string_view key, std::string_view text,
+                                        const std::function<bool(std::optional<std::int32_t>)>& replaces) = 0;
 };
 
 // Reads at most `capacity` characters of `text`: skips leading blanks (space, tab, newline,

@@ -29,7 +29,9 @@ QString storedKeyName(std::string_view key) { return QString::fromUtf8(key); }
 // that name) never; the game would hang meanwhile. A write holds the lock for milliseconds, so a
 // lock a second old is taken as stale.
 constexpr int kStaleLockMs = 1000;
-constexpr int kLockWaitMs = 2000;
+// How long a write tries for the lock before it is queued: enough for another copy's write of a
+// millisecond or two, and well inside a frame, since every write runs on the UI thread.
+constexpr int kLockTryMs = 4;
 
 constexpr std::int64_t kNsPerMs = 1000000;
 
@@ -50,17 +52,23 @@ void keepDistinguishable(const std::string& path, const PathStatus& before)
                                         << moved.error.c_str();
 }
 
+enum class LockTry { Taken, Busy, Unavailable };
+
 // QLockFile's own wait sleeps 100 ms, then twice as long each time: against another copy that takes
-// the lock again at once after each write, it finds the lock free only by luck and gives up within
-// the two seconds. Short pauses of varying length give both copies their turn.
-bool takeLock(QLockFile& lock)
+// the lock again at once after each write, it finds the lock free only by luck. Short pauses of
+// varying length give both copies their turn. Busy: another writer holds it (or a folder stands in
+// its place); Unavailable: it cannot be made at all (no folder, no right to write there).
+LockTry takeLock(QLockFile& lock, int waitMs)
 {
     static std::minstd_rand jitter(static_cast<unsigned>(QCoreApplication::applicationPid()));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLockWaitMs);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     for (;;) {
-        if (lock.tryLock(0)) return true;
-        if (lock.error() != QLockFile::LockFailedError || std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(std::chrono::microseconds(500 + jitter() % 2000));
+        if (lock.tryLock(0)) return LockTry::Taken;
+        if (lock.error() != QLockFile::LockFailedError) return LockTry::Unavailable;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) return LockTry::Busy;
+        const auto pause = std::chrono::microseconds(500 + jitter() % 2000);
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
     }
 }
 
@@ -105,11 +113,31 @@ void warnUnfollowed(const QString& path, const PathStatus& status)
 
 }  // namespace
 
-SettingsStore::SettingsStore() : fileName_(settingsFileName()), path_(fromFileSystemName(fileName_)) {}
+SettingsStore::SettingsStore()
+    : fileName_(settingsFileName()),
+      path_(fromFileSystemName(fileName_)),
+      queue_([this] {
+          if (!writeQueued(0)) queue_.retryLater();
+      })
+{}
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore()
+{
+    if (writeQueued(kExitWaitMs)) return;
+    for (const QueuedWrite& write : queue_.takeAll())
+        qCWarning(logging::lcKlotzfall) << "settings: no lock on" << path_ << "within" << kExitWaitMs
+                                        << "ms at exit - not written:" << storedKeyName(write.key);
+}
 
 std::optional<std::int32_t> SettingsStore::readSetting(std::string_view key)
+{
+    const std::optional<std::int32_t> stored = readStored(key);
+    const QueuedWrite* queued = queue_.find(key);
+    if (queued == nullptr || !queued->replaces(stored)) return stored;
+    return parseSettingText(queued->text, settingCapacity(key));
+}
+
+std::optional<std::int32_t> SettingsStore::readStored(std::string_view key)
 {
     if (fileName_.empty()) return std::nullopt;
     // Checked before every read: a FIFO would block the open, a huge file stall the parse.
@@ -146,41 +174,77 @@ void SettingsStore::writeSetting(std::string_view key, std::string_view text)
     writeSettingIf(key, text, [](std::optional<std::int32_t>) { return true; });
 }
 
-bool SettingsStore::writeSettingIf(std::string_view key, std::string_view text,
-                                   const std::function<bool(std::optional<std::int32_t>)>& replaces)
+WriteOutcome SettingsStore::writeSettingIf(std::string_view key, std::string_view text,
+                                           const std::function<bool(std::optional<std::int32_t>)>& replaces)
 {
-    if (fileName_.empty()) return replaces(std::nullopt);
+    if (fileName_.empty()) return replaces(std::nullopt) ? WriteOutcome::Failed : WriteOutcome::Declined;
     const std::string folder = fileName_.substr(0, fileName_.rfind('/'));
     if (const FileResult made = makeFolders(folder); !made.done) {
         warnOnce(made.reason,
                  QStringLiteral("settings: cannot make the folder %1 - %2 - not written: %3")
                      .arg(fromFileSystemName(folder), QString::fromStdString(made.error), storedKeyName(key)));
-        return replaces(readSetting(key));
+        return replaces(readSetting(key)) ? WriteOutcome::Failed : WriteOutcome::Declined;
     }
     // Outlives the lock, which it names while the lock is held and removed.
     const Utf8Name lockName(fileName_ + ".lock");
     QLockFile lock(QString::fromStdString(lockName.name()));
     lock.setStaleLockTime(kStaleLockMs);
-    if (!takeLock(lock)) {
-        warnNoLock(lock, fileName_, path_, storedKeyName(key));
-        return replaces(readSetting(key));
+    // While writes already wait, the file is known to be busy: one try, and the retries do the rest.
+    switch (takeLock(lock, queue_.isEmpty() ? kLockTryMs : 0)) {
+    case LockTry::Taken:
+        // What waited goes first, so that this write is the key's last.
+        writeQueuedLocked();
+        if (!replaces(readStored(key))) return WriteOutcome::Declined;
+        return writeLocked(storedKeyName(key), text) ? WriteOutcome::Written : WriteOutcome::Failed;
+    case LockTry::Busy:
+        // Compared with what this run has queued too: a lower best must not take a higher one's place.
+        if (!replaces(readSetting(key))) return WriteOutcome::Declined;
+        if (queue_.keep({std::string(key), std::string(text), replaces}))
+            qCWarning(logging::lcKlotzfall) << "settings:" << path_ << "is locked by another writer -"
+                                            << storedKeyName(key) << "kept to write when it is free";
+        return WriteOutcome::Queued;
+    case LockTry::Unavailable: break;
     }
-    if (!replaces(readSetting(key))) return false;
-    writeLocked(storedKeyName(key), text);
+    warnNoLock(lock, fileName_, path_, storedKeyName(key));
+    return replaces(readSetting(key)) ? WriteOutcome::Failed : WriteOutcome::Declined;
+}
+
+bool SettingsStore::writeQueued(int waitMs)
+{
+    if (queue_.isEmpty()) return true;
+    if (fileName_.empty()) return false;
+    const Utf8Name lockName(fileName_ + ".lock");
+    QLockFile lock(QString::fromStdString(lockName.name()));
+    lock.setStaleLockTime(kStaleLockMs);
+    if (takeLock(lock, waitMs) != LockTry::Taken) return false;
+    writeQueuedLocked();
     return true;
 }
 
-void SettingsStore::writeLocked(const QString& name, std::string_view text)
+void SettingsStore::writeQueuedLocked()
+{
+    for (const QueuedWrite& write : queue_.takeAll()) {
+        // Another copy may have stored a higher best meanwhile; then it stays.
+        if (!write.replaces(readStored(write.key))) {
+            qCWarning(logging::lcKlotzfall) << "settings:" << storedKeyName(write.key)
+                                            << "not written: the file holds a value it gives way to since";
+            continue;
+        }
+        writeLocked(storedKeyName(write.key), write.text);
+    }
+}
+
+bool SettingsStore::writeLocked(const QString& name, std::string_view text)
 {
     const SettingsFileCheck check = checkSettingsFile(fileName_);
     if (check.kind == SettingsFileCheck::Unfollowed) {
         warnUnfollowed(path_, check.status);
-        return;
+        return false;
     }
     if (check.kind == SettingsFileCheck::Refused) {
         qCWarning(logging::lcKlotzfall) << "settings:" << path_ << "is not a regular file - not written:" << name
                                         << check.status.error.c_str();
-        return;
+        return false;
     }
     QByteArray previous;
     if (check.kind == SettingsFileCheck::Regular) {
@@ -188,7 +252,7 @@ void SettingsStore::writeLocked(const QString& name, std::string_view text)
         if (!read.done) {
             qCWarning(logging::lcKlotzfall)
                 << "settings: cannot read" << path_ << "- not written:" << name << "-" << read.error.c_str();
-            return;
+            return false;
         }
         previous = QByteArray::fromStdString(read.bytes);
     } else if (check.kind == SettingsFileCheck::Oversized) {
@@ -201,12 +265,12 @@ void SettingsStore::writeLocked(const QString& name, std::string_view text)
     const QByteArray contents = withSetting(previous, QStringView(name).first(std::max<qsizetype>(slash, 0)),
                                             QStringView(name).sliced(slash + 1),
                                             QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    if (contents.isNull()) return;  // withSetting has said why
+    if (contents.isNull()) return false;  // withSetting has said why
     // The reader refuses a file past the cap, so such a write would lose every key in it.
     if (contents.size() > kMaxSettingsFileBytes) {
         qCWarning(logging::lcKlotzfall) << "settings: writing" << name << "would take" << path_ << "past"
                                         << kMaxSettingsFileBytes << "bytes - not written";
-        return;
+        return false;
     }
 
     // A reader sees either the whole old file or the whole new one, and a failed write changes nothing.
@@ -215,9 +279,10 @@ void SettingsStore::writeLocked(const QString& name, std::string_view text)
     if (!written.done) {
         warnOnce(written.reason, QStringLiteral("settings: writing %1 to %2 failed - %3")
                                      .arg(name, path_, QString::fromStdString(written.error)));
-        return;
+        return false;
     }
     if (check.kind == SettingsFileCheck::Regular) keepDistinguishable(check.target, check.status);
+    return true;
 }
 
 }  // namespace klotzfall::settings

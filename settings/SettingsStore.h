@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "settings/SettingsAccess.h"
+#include "settings/WriteQueue.h"
 
 namespace klotzfall::settings {
 
@@ -18,27 +19,43 @@ inline constexpr char kApplicationName[] = "Klotzfall";
 class SettingsStore final : public SettingsReader, public SettingsWriter {
 public:
     SettingsStore();
+    // Writes what is still queued, waiting up to kExitWaitMs for another writer to let go; what
+    // cannot be written then is given up with a warning.
     ~SettingsStore() override;
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
     // A value that is not a text (a list, a byte array, a serialized variant) counts as absent, and
-    // so does every key of a file that is not a regular file or is larger than the size cap.
+    // so does every key of a file that is not a regular file or is larger than the size cap. A
+    // queued write of the key is read as if it were written.
     std::optional<std::int32_t> readSetting(std::string_view key) override;
-    // Written through at once, atomically (a temporary file renamed over the old one). A write that
-    // fails, or that would wait more than two seconds for another writer's lock, leaves the store
-    // and what is read from it as they were, and leaves nothing behind for a later write.
+    // Written through at once, atomically (a temporary file renamed over the old one), when the
+    // lock can be had within a few milliseconds; otherwise queued and tried again from the event
+    // loop. A write that fails leaves the store and what is read from it as they were, and leaves
+    // nothing behind for a later write.
     void writeSetting(std::string_view key, std::string_view text) override;
-    bool writeSettingIf(std::string_view key, std::string_view text,
-                        const std::function<bool(std::optional<std::int32_t>)>& replaces) override;
+    WriteOutcome writeSettingIf(std::string_view key, std::string_view text,
+                                const std::function<bool(std::optional<std::int32_t>)>& replaces) override;
+
+    // Waits up to waitMs for the lock and writes what is queued; answers whether nothing is left.
+    bool writeQueued(int waitMs);
+    bool hasQueued() const { return !queue_.isEmpty(); }
+
+    static constexpr int kExitWaitMs = 2000;
 
 private:
-    // Replaces the file with a copy that holds the new text; the caller holds the lock.
-    void writeLocked(const QString& name, std::string_view text);
+    // The file's own value of key, without this run's queued writes.
+    std::optional<std::int32_t> readStored(std::string_view key);
+    // Writes every queued write that the file as it is now still calls for; the caller holds the lock.
+    void writeQueuedLocked();
+    // Replaces the file with a copy that holds the new text; the caller holds the lock. Answers
+    // whether the new file is in place.
+    bool writeLocked(const QString& name, std::string_view text);
 
     // The file as the system spells it, and as messages show it.
     std::string fileName_;
     QString path_;
+    WriteQueue queue_;
 };
 
 }  // namespace klotzfall::settings

@@ -7,10 +7,12 @@
 
 namespace klotzfall::shell {
 
-GameOverDialog::GameOverDialog(int finalScore, bool isNewBest, QWidget* parent)
+using control::BestScore;
+
+GameOverDialog::GameOverDialog(int finalScore, BestScore best, QWidget* parent)
     : QDialog(parent),
       finalScore_(finalScore),
-      isNewBest_(isNewBest)
+      best_(best)
 {
     // Caption and close box only: a window manager otherwise offers minimize and maximize too.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -30,21 +32,42 @@ GameOverDialog::GameOverDialog(int finalScore, bool isNewBest, QWidget* parent)
     resultText_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     resultText_->setTextFormat(Qt::PlainText);
 
-    setResult(finalScore_, isNewBest_);
+    // In the space between the result and the button, which is empty for every other result.
+    noteText_ = new QLabel(this);
+    noteText_->setGeometry(du.rect(14, 33, 149, 24));
+    noteText_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    noteText_->setTextFormat(Qt::PlainText);
+    noteText_->setWordWrap(true);
+
+    setResult(finalScore_, best_);
 }
 
-void GameOverDialog::setResult(int finalScore, bool isNewBest)
+void GameOverDialog::setResult(int finalScore, BestScore best)
 {
     finalScore_ = finalScore;
-    isNewBest_ = isNewBest;
-    resultText_->setText(resultTextFor(finalScore_, isNewBest_));
+    best_ = best;
+    resultText_->setText(resultTextFor(finalScore_, best_));
+    noteText_->setText(noteTextFor(best_));
+    noteText_->setVisible(!noteText_->text().isEmpty());
     okButton_->setFocus();
 }
 
-QString GameOverDialog::resultTextFor(int score, bool isNewBest)
+QString GameOverDialog::resultTextFor(int score, BestScore best)
 {
-    return isNewBest ? QStringLiteral("New best result is %1 points.").arg(score)
-                     : QStringLiteral("You have %1 points.").arg(score);
+    // Only a best that is on disk is announced as one: a waiting one may still lose to another copy's.
+    return best == BestScore::Stored ? QStringLiteral("New best result is %1 points.").arg(score)
+                                     : QStringLiteral("You have %1 points.").arg(score);
+}
+
+QString GameOverDialog::noteTextFor(BestScore best)
+{
+    switch (best) {
+    case BestScore::Pending: return QStringLiteral("Your new best will be saved when the settings file is free.");
+    case BestScore::NotSaved: return QStringLiteral("Your new best could not be saved.");
+    case BestScore::NotBest:
+    case BestScore::Stored: break;
+    }
+    return {};
 }
 
 }  // namespace klotzfall::shell

@@ -209,19 +209,25 @@ void GameView::playSoundEffect(std::string_view name)
     if (sound_) sound_->playSoundEffect(name, state_.soundOff);
 }
 
-bool GameView::storeBestScore(int score)
+BestScore GameView::storeBestScore(int score)
 {
-    return settings::storeBestScore(score, settings_, [this] { playSoundEffect("BEST"); });
+    switch (settings::storeBestScore(score, settings_)) {
+    case WriteOutcome::Declined: break;
+    case WriteOutcome::Written: return BestScore::Stored;
+    case WriteOutcome::Queued: return BestScore::Pending;
+    case WriteOutcome::Failed: return BestScore::NotSaved;
+    }
+    return BestScore::NotBest;
 }
 
 void GameView::writeSetting(std::string_view key, std::string_view text) { settings_.writeSetting(key, text); }
 
-void GameView::showGameOver(int score, bool isNewBest)
+void GameView::showGameOver(int score, BestScore best)
 {
     if (gameOver_ == nullptr) {
-        gameOver_ = new GameOverDialog(score, isNewBest, window());
+        gameOver_ = new GameOverDialog(score, best, window());
     } else {
-        gameOver_->setResult(score, isNewBest);
+        gameOver_->setResult(score, best);
     }
     emit gameOverBoxOpening();
     gameOver_->exec();

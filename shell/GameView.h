@@ -65,9 +65,9 @@ private:
     void drawNumber(std::uint32_t value, int x, int y) override;
     void repaintView() override;
     void playSoundEffect(std::string_view name) override;
-    bool storeBestScore(int score) override;
+    control::BestScore storeBestScore(int score) override;
     void writeSetting(std::string_view key, std::string_view text) override;
-    void showGameOver(int score, bool isNewBest) override;
+    void showGameOver(int score, control::BestScore best) override;
     void openMakerPage() override;
 
     // Shows a rectangle of the window image that the program has just drawn.

@@ -212,14 +212,13 @@ TEST_F(GameFlowTest, GameOverInsideATickDrawsTheNewGamesPreviewThenBoard)
 {
     startRunningGame();
     state.score = 40;
-    platform.storeAnswer = true;
+    platform.storeAnswer = BestScore::Stored;
     blockTheSpawn();
     placeSquareAboutToLand();
     flow.tick();
-    EXPECT_THAT(
-        platform.log,
-        ElementsAreArray(concat({"Sound DOWN", "Number 40 312 115", "StopTimer", "StoreBest 40", "GameOverBox 40 best"},
-                                concat(kNewGameRequests, {"Preview 305 225", "drawBoard"}))));
+    EXPECT_THAT(platform.log, ElementsAreArray(concat({"Sound DOWN", "Number 40 312 115", "StopTimer", "StoreBest 40",
+                                                       "Sound BEST", "GameOverBox 40 best"},
+                                                      concat(kNewGameRequests, {"Preview 305 225", "drawBoard"}))));
     EXPECT_EQ(state.score, 0);
     EXPECT_EQ(state.board[playfieldIndex(4, 1)], -1) << "the new game's playfield";
     EXPECT_TRUE(platform.timerRunning);
@@ -234,6 +233,31 @@ TEST_F(GameFlowTest, GameOverInsideADropDrawsOnlyThePreview)
     EXPECT_THAT(platform.log, ElementsAreArray(concat(
                                   {"Sound DOWN", "Number 0 312 115", "StopTimer", "StoreBest 0", "GameOverBox 0 plain"},
                                   concat(kNewGameRequests, {"Preview 305 225"}))));
+}
+
+// The box is told what became of the score, and the fanfare plays only for a best already on disk,
+// after the write and before the box.
+TEST_F(GameFlowTest, GameOverTellsTheBoxWhatBecameOfTheBestAndPlaysBestOnlyWhenStored)
+{
+    struct Case {
+        BestScore answer;
+        std::vector<std::string> requests;
+    };
+    const Case cases[] = {
+        {BestScore::NotBest, {"StoreBest 40", "GameOverBox 40 plain"}},
+        {BestScore::Stored, {"StoreBest 40", "Sound BEST", "GameOverBox 40 best"}},
+        {BestScore::Pending, {"StoreBest 40", "GameOverBox 40 pending"}},
+        {BestScore::NotSaved, {"StoreBest 40", "GameOverBox 40 unsaved"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.requests.back());
+        startRunningGame();
+        state.score = 40;
+        platform.storeAnswer = c.answer;
+        platform.log.clear();
+        flow.gameOver();
+        EXPECT_THAT(platform.log, ElementsAreArray(concat(concat({"StopTimer"}, c.requests), kNewGameRequests)));
+    }
 }
 
 TEST_F(GameFlowTest, NewGameRunsAtOnceAfterTheBoxClosesAlthoughActivationPausedIt)

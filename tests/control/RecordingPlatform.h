@@ -16,9 +16,9 @@ public:
     bool offscreenExists = false;
     bool timerRunning = false;
     std::uint32_t tick = 0;
-    std::uint32_t tickStep = 1;            // how far the clock moves per read
-    bool storeAnswer = false;              // what storeBestScore answers
-    std::function<void()> onShowGameOver;  // runs "while the box is open"
+    std::uint32_t tickStep = 1;                  // how far the clock moves per read
+    BestScore storeAnswer = BestScore::NotBest;  // what storeBestScore answers
+    std::function<void()> onShowGameOver;        // runs "while the box is open"
 
     void startTickTimer() override
     {
@@ -55,7 +55,7 @@ public:
     }
     void repaintView() override { log.push_back("Repaint"); }
     void playSoundEffect(std::string_view name) override { log.push_back("Sound " + std::string(name)); }
-    bool storeBestScore(int score) override
+    BestScore storeBestScore(int score) override
     {
         log.push_back("StoreBest " + std::to_string(score));
         return storeAnswer;
@@ -64,9 +64,10 @@ public:
     {
         log.push_back("Write " + std::string(key) + " " + std::string(text));
     }
-    void showGameOver(int score, bool isNewBest) override
+    void showGameOver(int score, BestScore best) override
     {
-        log.push_back("GameOverBox " + std::to_string(score) + " " + (isNewBest ? "best" : "plain"));
+        constexpr const char* kKinds[] = {"plain", "best", "pending", "unsaved"};
+        log.push_back("GameOverBox " + std::to_string(score) + " " + kKinds[static_cast<int>(best)]);
         if (onShowGameOver) onShowGameOver();
     }
     void openMakerPage() override { log.push_back("OpenPage"); }

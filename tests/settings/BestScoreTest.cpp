@@ -32,23 +32,12 @@ TEST_P(StoreBestScoreTest, StoresOnlyAScoreAboveTheBestTakenUnsigned)
     folder.writeConf(c.storedBest ? QByteArray("[General]\nBest=") + *c.storedBest + "\n" : QByteArray("[General]\n"));
 
     SettingsStore store;
-    int plays = 0;
-    QByteArrayList linesWhenPlayed;
-    const bool stored = storeBestScore(c.score, store, [&] {
-        ++plays;
-        linesWhenPlayed = folder.confLines();
-    });
-
-    EXPECT_EQ(stored, c.stores);
-    EXPECT_EQ(plays, c.stores ? 1 : 0);
+    EXPECT_EQ(storeBestScore(c.score, store), c.stores ? WriteOutcome::Written : WriteOutcome::Declined);
     QByteArray bestLine;
     for (const QByteArray& line : folder.confLines())
         if (line.startsWith("Best=")) bestLine = line;
     if (c.bestLineAfter) {
         EXPECT_EQ(bestLine, *c.bestLineAfter);
-        if (c.stores) {
-            EXPECT_TRUE(linesWhenPlayed.contains(*c.bestLineAfter)) << "the sound plays after the write";
-        }
     } else {
         EXPECT_TRUE(bestLine.isEmpty()) << bestLine.constData();
     }
@@ -99,14 +88,6 @@ TEST(ReadBestScoreTest, ReadsTheStoredNumberOrZero)
         SettingsStore store;
         EXPECT_EQ(readBestScore(store), c.expected);
     }
-}
-
-TEST(StoreBestScoreTest, WithoutASoundStillStores)
-{
-    SettingsFolder folder;
-    SettingsStore store;
-    EXPECT_TRUE(storeBestScore(30, store, {}));
-    EXPECT_EQ(readBestScore(store), 30);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(HostileFileTest, AFifoIsNeitherReadNorReplaced)
             GameState state;
             readOptions(state, store);
             store.writeSetting("Tileset", "3");
-            return state.tilesetId == GameState().tilesetId && storeBestScore(10, store, {}) &&
+            return state.tilesetId == GameState().tilesetId && storeBestScore(10, store) == WriteOutcome::Failed &&
                    store.readSetting("Tileset") == std::nullopt;
         }));
         EXPECT_TRUE(isFifo(fifo));
@@ -66,7 +66,7 @@ TEST(HostileFileTest, ALinkToADeviceNodeIsNeverReplaced)
 
     SettingsStore store;
     store.writeSetting("Tileset", "3");
-    EXPECT_TRUE(storeBestScore(10, store, {}));
+    EXPECT_EQ(storeBestScore(10, store), WriteOutcome::Failed);
 
     struct stat status {};
     ASSERT_EQ(::lstat(QFile::encodeName(node).constData(), &status), 0);
@@ -187,7 +187,7 @@ TEST(HostileFileTest, OnlyTheUsersOwnFileIsRead)
 
     SettingsStore store;
     EXPECT_EQ(store.readSetting("MAINFON"), std::nullopt);
-    EXPECT_TRUE(storeBestScore(10, store, {}));
+    EXPECT_EQ(storeBestScore(10, store), WriteOutcome::Written);
     EXPECT_EQ(readBestScore(store), 10);
 }
 

@@ -83,8 +83,8 @@ TEST(SettingsStoreTest, AFolderThatCannotBeCreatedAbsorbsEveryWrite)
     }
     SettingsStore store;
     store.writeSetting("Tileset", "3");
-    EXPECT_FALSE(storeBestScore(0, store, {}));
-    EXPECT_TRUE(storeBestScore(50, store, {})) << "a greater score counts as stored even when the write fails";
+    EXPECT_EQ(storeBestScore(0, store), WriteOutcome::Declined);
+    EXPECT_EQ(storeBestScore(50, store), WriteOutcome::Failed) << "a greater score that cannot be written says so";
 
     EXPECT_EQ(store.readSetting("Tileset"), std::nullopt);
     EXPECT_EQ(readBestScore(store), 0);
@@ -113,11 +113,11 @@ TEST(SettingsStoreTest, AReadOnlyFolderKeepsTheStoredValues)
         if (::access(folder.folderPath().toLocal8Bit().constData(), W_OK) == 0) return false;
         SettingsStore store;
         store.writeSetting("Tileset", "8");
-        const bool stored = storeBestScore(90, store, {});
+        const bool failed = storeBestScore(90, store) == WriteOutcome::Failed;
         GameState state;
         readOptions(state, store);
-        return stored && state.tilesetId == 145 && readBestScore(store) == 70;
-    })) << "a failed write must count the best score as stored and leave what is read as it was";
+        return failed && state.tilesetId == 145 && readBestScore(store) == 70;
+    })) << "a failed write must say so and leave what is read as it was";
     EXPECT_EQ(folder.confBytes(), before);
     QFile::setPermissions(folder.folderPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
@@ -131,7 +131,7 @@ TEST(SettingsStoreTest, AFailedWriteLeavesTheFileAndWhatIsReadUnchanged)
     const QByteArray before = folder.confBytes();
     {
         FileSizeLimit limit;
-        EXPECT_TRUE(storeBestScore(2000, store, {}));
+        EXPECT_EQ(storeBestScore(2000, store), WriteOutcome::Failed);
         store.writeSetting("MAINFON", "0");
     }
     EXPECT_EQ(folder.confBytes(), before);
@@ -157,7 +157,7 @@ TEST(SettingsStoreTest, AWriteChangesOnlyTheLineOfItsKey)
     SettingsStore store;
     store.writeSetting("Tileset", "5");
     EXPECT_EQ(folder.confBytes(), head.chopped(3) + "5\r\n" + middle + tail);
-    EXPECT_TRUE(storeBestScore(10, store, {})) << "[%2F] holds the group \"//\", not [General]";
+    EXPECT_EQ(storeBestScore(10, store), WriteOutcome::Written) << "[%2F] holds the group \"//\", not [General]";
     EXPECT_EQ(folder.confBytes(), head.chopped(3) + "5\r\n" + middle + "Best=10\r\n" + tail);
     EXPECT_EQ(store.readSetting("Tileset"), 5);
     EXPECT_EQ(store.readSetting("FontColor"), std::nullopt);
@@ -182,9 +182,9 @@ TEST(SettingsStoreTest, AWriteNeverTakesTheFilePastTheSizeCap)
     EXPECT_EQ(store.readSetting("Tileset"), std::nullopt);
 
     // A write that keeps the size lands; one that grows it by a byte does not.
-    EXPECT_TRUE(storeBestScore(78, store, {}));
+    EXPECT_EQ(storeBestScore(78, store), WriteOutcome::Written);
     EXPECT_EQ(readBestScore(store), 78);
-    EXPECT_TRUE(storeBestScore(100, store, {}));
+    EXPECT_EQ(storeBestScore(100, store), WriteOutcome::Failed) << "a best that is not in the file is never claimed";
     EXPECT_EQ(readBestScore(store), 78);
     EXPECT_EQ(folder.confBytes().size(), kMaxSettingsFileBytes);
 }

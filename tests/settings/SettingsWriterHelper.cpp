@@ -2,7 +2,9 @@
 // processes on one settings file, or a process that starts with a given environment.
 //   klotzfall_settings_writer <config home | -> pad <bytes>      Best+1 in a tight loop until killed,
 //       beside a padding entry that makes each write take a while; "ready <score>" after the first
-//   klotzfall_settings_writer <config home | -> store <score>    StoreBestScore once: "stored" / "kept"
+//       is on disk
+//   klotzfall_settings_writer <config home | -> store <score>    StoreBestScore once:
+//       "stored" / "kept" / "queued" / "failed"
 //   klotzfall_settings_writer <config home | -> write <key> <text>
 //   klotzfall_settings_writer <config home | -> race <count>   after a line on stdin, stores count
 //       rising scores, each 10 above the last give or take a little, as the other copy does, and reads the best back after each store; prints "lower <n>", the
@@ -10,21 +12,40 @@
 //   klotzfall_settings_writer <config home | -> faults <fault>...   writes Best=1, Best=2, ... one per
 //       fault: "fsize" under a file-size limit of 8 bytes, "full" with the bytes sent to /dev/full
 //       (a full disk), "none" as it comes
+//   klotzfall_settings_writer <config home | -> hold [<hold ms> <free ms> [<first hold ms>]]
+//       takes the settings file's lock as another copy in the middle of a write would, says
+//       "holding", and keeps it until a line or the end of stdin; with the times, holds and frees it
+//       by turns until then, the first time for as long as the third time says
+//   klotzfall_settings_writer <config home | -> play <games> <seed>   plays as the game does on its
+//       event loop: every few milliseconds a game ends with a rising score give or take a little,
+//       stored as the best, and an option is chosen; then prints "told <highest best the player was
+//       told of> pending <n> stored <n> lies <stored answers the file did not hold right after>
+//       p95 <us> slowest <us>", the calls' times, and exits, leaving what is queued to the store's exit
 // "-" keeps the environment's XDG_CONFIG_HOME.
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QTimer>
 
 #include "settings/FileSystem.h"
 #include "settings/GameSettings.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 #include "tests/settings/StoreTestSupport.h"
 
@@ -32,11 +53,104 @@ using namespace klotzfall::settings;
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// Far above a stale lock's second, for the first write of a writer after a killed one.
+constexpr int kReadyWaitMs = 20000;
+
 int usage()
 {
     std::cerr << "usage: klotzfall_settings_writer <config home|-> pad <bytes> | store <score> | write <key> <text> | "
-                 "race <count> | faults <fsize|full|none>...\n";
+                 "race <count> | faults <fsize|full|none>... | hold [<hold ms> <free ms>] | play <games> <seed>\n";
     return 2;
+}
+
+const char* outcomeWord(WriteOutcome outcome)
+{
+    switch (outcome) {
+    case WriteOutcome::Declined: return "kept";
+    case WriteOutcome::Written: return "stored";
+    case WriteOutcome::Queued: return "queued";
+    case WriteOutcome::Failed: return "failed";
+    }
+    return "?";
+}
+
+int hold(int firstHoldMs, int holdMs, int freeMs)
+{
+    const QString path = settingsFilePath();
+    QDir().mkpath(QFileInfo(path).path());
+    std::atomic<bool> done = false;
+    std::thread watcher([&done] {
+        std::string line;
+        std::getline(std::cin, line);
+        done = true;
+    });
+    // Until the time is up, or for ever with none; a line on stdin ends it at once.
+    const auto waitUnlessDone = [&done](int ms) {
+        const auto until = Clock::now() + std::chrono::milliseconds(ms);
+        while (!done && (ms == 0 || Clock::now() < until)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    QLockFile lock(path + QStringLiteral(".lock"));
+    bool said = false;
+    while (!done) {
+        if (!lock.tryLock(1)) continue;
+        if (!said) {
+            std::cout << "holding" << std::endl;
+            said = true;
+            waitUnlessDone(firstHoldMs);
+        } else {
+            waitUnlessDone(holdMs);
+        }
+        lock.unlock();
+        if (freeMs > 0) waitUnlessDone(freeMs);
+    }
+    watcher.join();
+    return 0;
+}
+
+int play(QCoreApplication& app, SettingsStore& store, int games, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> noise(0, 150);
+    std::uniform_int_distribution<int> pause(5, 25);
+    std::uniform_int_distribution<int> tileset(0, 9);
+    std::vector<long long> callsUs;
+    int told = 0;
+    int pending = 0;
+    int stored = 0;
+    int lies = 0;
+    int game = 0;
+    QTimer gameOver;
+    gameOver.setSingleShot(true);
+    QObject::connect(&gameOver, &QTimer::timeout, [&] {
+        ++game;
+        const int score = 100 * game + noise(random);
+        auto start = Clock::now();
+        const WriteOutcome outcome = storeBestScore(score, store);
+        callsUs.push_back(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count());
+        if (outcome == WriteOutcome::Written) {
+            ++stored;
+            // The file itself, without this run's queue: a best said to be stored must be there.
+            SettingsStore file;
+            if (static_cast<std::uint32_t>(readBestScore(file)) < static_cast<std::uint32_t>(score)) ++lies;
+        }
+        if (outcome == WriteOutcome::Queued) ++pending;
+        if (outcome == WriteOutcome::Written || outcome == WriteOutcome::Queued) told = std::max(told, score);
+        start = Clock::now();
+        store.writeSetting("Tileset", std::to_string(tileset(random)));
+        callsUs.push_back(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count());
+        if (game < games)
+            gameOver.start(pause(random));
+        else
+            app.quit();
+    });
+    gameOver.start(pause(random));
+    app.exec();
+    std::sort(callsUs.begin(), callsUs.end());
+    std::cout << "told " << told << " pending " << pending << " stored " << stored << " lies " << lies << " p95 "
+              << callsUs[callsUs.size() * 95 / 100] << " slowest " << callsUs.back() << std::endl;
+    return 0;
 }
 
 }  // namespace
@@ -44,20 +158,26 @@ int usage()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc < 4) return usage();
+    if (argc < 3) return usage();
     if (std::strcmp(argv[1], "-") != 0) qputenv("XDG_CONFIG_HOME", argv[1]);
     const std::string command = argv[2];
+    if (command == "hold" && argc >= 3 && argc <= 6) {
+        const int holdMs = argc >= 5 ? std::atoi(argv[3]) : 0;
+        return hold(argc == 6 ? std::atoi(argv[5]) : holdMs, holdMs, argc >= 5 ? std::atoi(argv[4]) : 0);
+    }
+    if (argc < 4) return usage();
     SettingsStore store;
 
     if (command == "pad") {
         if (!store.readSetting("Pad")) store.writeSetting("Pad", std::string(std::strtoul(argv[3], nullptr, 10), 'p'));
         std::int32_t best = readBestScore(store);
         store.writeSetting("Best", std::to_string(++best));
+        if (!store.writeQueued(kReadyWaitMs)) return 1;
         std::cout << "ready " << best << std::endl;
         for (;;) store.writeSetting("Best", std::to_string(++best));
     }
     if (command == "store") {
-        std::cout << (storeBestScore(std::atoi(argv[3]), store, {}) ? "stored" : "kept") << std::endl;
+        std::cout << outcomeWord(storeBestScore(std::atoi(argv[3]), store)) << std::endl;
         return 0;
     }
     if (command == "write" && argc == 5) {
@@ -77,7 +197,7 @@ int main(int argc, char** argv)
         for (int i = 1; i <= count; ++i) {
             // Close to the other copy's scores but now above, now below them.
             const int score = 10 * i + noise(random);
-            if (storeBestScore(score, store, {})) highest = std::max(highest, score);
+            if (storeBestScore(score, store) == WriteOutcome::Written) highest = std::max(highest, score);
             const std::int32_t best = readBestScore(store);
             if (best < highest) ++lower;
             highest = std::max(highest, best);
@@ -105,5 +225,7 @@ int main(int argc, char** argv)
         }
         return 0;
     }
+    if (command == "play" && argc == 5)
+        return play(app, store, std::atoi(argv[3]), static_cast<unsigned>(std::strtoul(argv[4], nullptr, 10)));
     return usage();
 }

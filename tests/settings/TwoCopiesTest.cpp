@@ -50,7 +50,7 @@ TEST(TwoCopiesTest, AFailedWriteLeavesNothingForALaterWriteToCarryOut)
     ASSERT_EQ(readBestScore(copyA), 100);
     {
         FileSizeLimit limit;
-        EXPECT_TRUE(storeBestScore(300, copyA, {}));
+        EXPECT_EQ(storeBestScore(300, copyA), WriteOutcome::Failed);
     }
     ASSERT_EQ(folder.valueOnDisk(QStringLiteral("Best")), QVariant(QStringLiteral("100")));
 

@@ -35,29 +35,52 @@ QStringList buttonTexts(const QWidget* box)
     return texts;
 }
 
-TEST(GameOverTextTest, NamesTheScoreInTheFormatOfItsKind)
+TEST(GameOverTextTest, NamesTheScoreInTheFormatOfItsKindAndSaysWhenABestIsNotOnDiskYet)
 {
+    constexpr const char* kPendingNote = "Your new best will be saved when the settings file is free.";
     struct Case {
         int score;
-        bool isNewBest;
+        BestScore best;
         const char* text;
+        const char* note;  // empty: no line under the result
     };
     const Case cases[] = {
-        {1234, true, "New best result is 1234 points."},
-        {1234, false, "You have 1234 points."},
-        {0, false, "You have 0 points."},
-        {-5, false, "You have -5 points."},
-        {INT_MIN, true, "New best result is -2147483648 points."},
-        {INT_MAX, false, "You have 2147483647 points."},
+        {1234, BestScore::Stored, "New best result is 1234 points.", ""},
+        {1234, BestScore::NotBest, "You have 1234 points.", ""},
+        {0, BestScore::NotBest, "You have 0 points.", ""},
+        {-5, BestScore::NotBest, "You have -5 points.", ""},
+        {INT_MIN, BestScore::Stored, "New best result is -2147483648 points.", ""},
+        {INT_MAX, BestScore::NotBest, "You have 2147483647 points.", ""},
+        {1234, BestScore::Pending, "You have 1234 points.", kPendingNote},
+        {INT_MIN, BestScore::Pending, "You have -2147483648 points.", kPendingNote},
+        {1234, BestScore::NotSaved, "You have 1234 points.", "Your new best could not be saved."},
     };
-    // The view keeps one box and hands it each game's result.
-    GameOverDialog reused(99, true, nullptr);
+    // The view keeps one box and hands it each game's result; it starts with a line to take away.
+    GameOverDialog reused(99, BestScore::Pending, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        GameOverDialog box(c.score, c.isNewBest, nullptr);
-        EXPECT_EQ(box.resultText()->text(), QString::fromLatin1(c.text));
-        reused.setResult(c.score, c.isNewBest);
-        EXPECT_EQ(reused.resultText()->text(), QString::fromLatin1(c.text));
+        GameOverDialog box(c.score, c.best, nullptr);
+        reused.setResult(c.score, c.best);
+        for (const GameOverDialog* shown :
+             {static_cast<const GameOverDialog*>(&box), static_cast<const GameOverDialog*>(&reused)}) {
+            EXPECT_EQ(shown->resultText()->text(), QString::fromLatin1(c.text));
+            EXPECT_EQ(shown->noteText()->text(), QString::fromLatin1(c.note));
+            EXPECT_EQ(shown->noteText()->isVisibleTo(shown), *c.note != '\0');
+        }
+    }
+}
+
+// The longest line fits between the result and the button at the box's fixed size, whole.
+TEST(GameOverTextTest, TheLineUnderTheResultFitsAboveTheButton)
+{
+    for (const BestScore best : {BestScore::Pending, BestScore::NotSaved}) {
+        GameOverDialog box(2147483647, best, nullptr);
+        const QLabel* note = box.noteText();
+        SCOPED_TRACE(note->text().toStdString());
+        EXPECT_LE(note->heightForWidth(note->width()), note->height());
+        EXPECT_GE(note->geometry().top(), box.resultText()->geometry().bottom());
+        EXPECT_LT(note->geometry().bottom(), box.okButton()->geometry().top());
+        EXPECT_TRUE(box.rect().contains(note->geometry()));
     }
 }
 
@@ -76,7 +99,7 @@ void closeBox(QWidget* box, CloseBy how)
 
 TEST(DialogFlagsTest, BoxesAskForACaptionAndACloseBoxOnly)
 {
-    GameOverDialog gameOver(0, false, nullptr);
+    GameOverDialog gameOver(0, BestScore::NotBest, nullptr);
     AboutDialog about(nullptr);
     for (const QWidget* box : {static_cast<QWidget*>(&gameOver), static_cast<QWidget*>(&about)}) {
         SCOPED_TRACE(box->windowTitle().toStdString());
@@ -92,10 +115,10 @@ TEST(DialogFlagsTest, BoxesAskForACaptionAndACloseBoxOnly)
 TEST(GameOverBoxTest, OkIsTheDefaultWithTheFocusAndEveryWayJustCloses)
 {
     // One box opened again after every way of closing it, as the view reuses it.
-    GameOverDialog box(77, false, nullptr);
+    GameOverDialog box(77, BestScore::NotBest, nullptr);
     for (const CloseBy how : {CloseBy::OkButton, CloseBy::Enter, CloseBy::Escape, CloseBy::CloseBox}) {
         SCOPED_TRACE(int(how));
-        box.setResult(77 + int(how), false);
+        box.setResult(77 + int(how), BestScore::NotBest);
         bool checked = false;
         const bool opened = withModalBox([&] { box.exec(); },
                                          [&](QWidget* shown) {

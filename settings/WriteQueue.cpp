@@ -1,0 +1,47 @@
+#include "settings/WriteQueue.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace klotzfall::settings {
+
+WriteQueue::WriteQueue(std::function<void()> retry)
+{
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, std::move(retry));
+}
+
+bool WriteQueue::keep(QueuedWrite write)
+{
+    const auto same = std::find_if(writes_.begin(), writes_.end(),
+                                   [&write](const QueuedWrite& kept) { return kept.key == write.key; });
+    const bool isNew = same == writes_.end();
+    if (isNew)
+        writes_.push_back(std::move(write));
+    else
+        *same = std::move(write);
+    if (!timer_.isActive()) retryLater();
+    return isNew;
+}
+
+const QueuedWrite* WriteQueue::find(std::string_view key) const
+{
+    const auto kept =
+        std::find_if(writes_.begin(), writes_.end(), [&key](const QueuedWrite& write) { return write.key == key; });
+    return kept == writes_.end() ? nullptr : &*kept;
+}
+
+std::vector<QueuedWrite> WriteQueue::takeAll()
+{
+    timer_.stop();
+    nextRetryMs_ = kFirstRetryMs;
+    return std::exchange(writes_, {});
+}
+
+void WriteQueue::retryLater()
+{
+    timer_.start(nextRetryMs_);
+    nextRetryMs_ = std::min(2 * nextRetryMs_, kLongestRetryMs);
+}
+
+}  // namespace klotzfall::settings
