@@ -35,9 +35,12 @@ struct Vision {
 // Severity 1.0 of the published tables; normal vision is the identity.
 const std::array<Vision, 4> kVisions = {{
     {"normal", {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
-    {"protanopia", {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}}},
-    {"deuteranopia", {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}}},
-    {"tritanopia", {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}}},
+    {"protanopia",
+     {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}}},
+    {"deuteranopia",
+     {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}}},
+    {"tritanopia",
+     {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}}},
 }};
 
 constexpr double kMinimumDistance = 12.0;
@@ -135,7 +138,8 @@ double ciede2000(const Lab& first, const Lab& second)
 // The mean of each piece tile's pixels in the 1x strip, 0..1 a channel.
 std::array<Vec3, 8> tileMeans(int tilesetId)
 {
-    const QImage strip = QImage(QStringLiteral(":/bitmaps/%1.png").arg(tilesetId)).convertToFormat(QImage::Format_RGB32);
+    const QImage strip =
+        QImage(QStringLiteral(":/bitmaps/%1.png").arg(tilesetId)).convertToFormat(QImage::Format_RGB32);
     const int size = strip.height();
     std::array<Vec3, 8> means{};
     for (int tile = 1; tile <= 8; ++tile) {
