@@ -78,6 +78,7 @@ inline constexpr std::array kTileSets = {
     TileSet{.menuText = "Fresh flowers", .commandId = 32782, .storeValue = 6, .bitmapId = 149},
     TileSet{.menuText = "Grey", .commandId = 32789, .storeValue = 7, .bitmapId = 162},
     TileSet{.menuText = "Colors", .commandId = 32790, .storeValue = 8, .bitmapId = 163},
+    TileSet{.menuText = "Symbols", .commandId = 32792, .storeValue = 9, .bitmapId = 173},
 };
 
 inline constexpr std::array kBackgrounds = {

@@ -49,6 +49,7 @@ TEST(LookTables, HoldTodaysTextsCommandsStoreDigitsAndValues)
         {"Classic", 32772, 0, 130},       {"Primitival art", 32773, 1, 144}, {"Child's pictures", 32774, 2, 145},
         {"Flowers", 32775, 3, 146},       {"Snow", 32778, 4, 147},           {"Grass", 32780, 5, 148},
         {"Fresh flowers", 32782, 6, 149}, {"Grey", 32789, 7, 162},           {"Colors", 32790, 8, 163},
+        {"Symbols", 32792, 9, 173},
     };
     const std::vector<PinnedRow> backgrounds = {
         {"Klotzfall", 32783, 0, 131},

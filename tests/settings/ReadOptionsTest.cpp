@@ -81,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                              {162, kGreen, 150, 1, 1, 1}},
                     LoadCase{"TilesetFirst", "[General]\nTileset=0\n", kFirstRun},
                     LoadCase{"TilesetSecond", "[General]\nTileset=1\n", {144, kBlue, 151, 0, 0, 0}},
-                    LoadCase{"TilesetLast", "[General]\nTileset=8\n", {163, kBlue, 151, 0, 0, 0}},
-                    LoadCase{"TilesetNine", "[General]\nTileset=9\n", kFirstRun},
+                    LoadCase{"TilesetLast", "[General]\nTileset=9\n", {173, kBlue, 151, 0, 0, 0}},
+                    LoadCase{"TilesetTen", "[General]\nTileset=10\n", kFirstRun},
                     LoadCase{"TilesetMinusOne", "[General]\nTileset=-1\n", kFirstRun},
                     LoadCase{"FontColorOrange", "[General]\nFontColor=1\n", {130, kOrange, 151, 0, 0, 0}},
                     LoadCase{"FontColorBlue", "[General]\nFontColor=0\n", kFirstRun},
@@ -141,7 +141,7 @@ TEST(ReadOptionsTest, ReadsTheSixKeysInOrderAndAnAbsentKeyLeavesItsField)
     state.tilesetId = 146;
     state.backgroundId = 131;
     state.soundOff = 5;
-    MapReader store({{"Tileset", 9}, {"FontColor", 1}});
+    MapReader store({{"Tileset", 10}, {"FontColor", 1}});
     readOptions(state, store);
 
     EXPECT_EQ(store.asked,

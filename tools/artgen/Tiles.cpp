@@ -5,6 +5,7 @@
 
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRadialGradient>
 
 #include <algorithm>
@@ -859,6 +860,81 @@ void colorsTile(QPainter& p, QImage&, int tile, const QRect& cell)
     p.drawRect(QRectF(cell.left() + 3, 2, 14, 1));
 }
 
+// ---- Symbols: for colour-blind players, eight colours that stay apart under the three common
+// kinds of colour blindness, each piece with its own shape so that no one needs the colour at all.
+
+// Red, amber, lemon, teal, aqua, blue, plum, lilac, found by a search for the faces whose tiles'
+// mean colours lie furthest apart in normal vision and under simulated protanopia, deuteranopia
+// and tritanopia: about 18 CIEDE2000 units at the closest pair (tests/tools requires 12).
+const Palette kSymbolFaces = {QColor(199, 32, 23),   QColor(236, 193, 0), QColor(244, 255, 191), QColor(45, 136, 119),
+                              QColor(157, 246, 246), QColor(25, 15, 220), QColor(53, 6, 71),     QColor(183, 138, 240)};
+
+// Plum, blue, red, teal, lilac, amber, aqua, lemon.
+const std::vector<int> kSymbolOrder = {7, 6, 1, 4, 8, 2, 5, 3};
+
+enum class Symbol { Dot, Bar, Ring, Cross, Triangle, Square, Diamond, TwoDots };
+
+// Shapes that differ in outline, not only in size, so each reads at 20 pixels. The smallest go to
+// the darkest and lightest faces, where ink would pull the tile furthest from its lightness step.
+constexpr std::array<Symbol, 8> kPieceSymbols = {Symbol::Diamond, Symbol::Bar,    Symbol::Dot,     Symbol::Cross,
+                                                 Symbol::Ring,    Symbol::Square, Symbol::TwoDots, Symbol::Triangle};
+
+// In the cell's own designed pixels: straight shapes on whole pixels, curves and slopes anti-aliased.
+void drawSymbol(QPainter& p, Symbol symbol, QColor ink)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    switch (symbol) {
+    case Symbol::Dot: p.drawEllipse(QPointF(10, 10), 4.0, 4.0); break;
+    case Symbol::Bar: p.fillRect(QRect(4, 8, 12, 4), ink); break;
+    case Symbol::Ring:
+        p.setPen(QPen(ink, 2.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(10, 10), 4.6, 4.6);
+        break;
+    case Symbol::Cross:
+        p.fillRect(QRect(4, 9, 12, 2), ink);
+        p.fillRect(QRect(9, 4, 2, 12), ink);
+        break;
+    case Symbol::Triangle: p.drawPolygon(QPolygonF({QPointF(10, 4), QPointF(16, 15), QPointF(4, 15)})); break;
+    case Symbol::Square:
+        p.fillRect(QRect(5, 5, 10, 2), ink);
+        p.fillRect(QRect(5, 13, 10, 2), ink);
+        p.fillRect(QRect(5, 7, 2, 6), ink);
+        p.fillRect(QRect(13, 7, 2, 6), ink);
+        break;
+    case Symbol::Diamond:
+        p.drawPolygon(QPolygonF({QPointF(10, 4.5), QPointF(15.5, 10), QPointF(10, 15.5), QPointF(4.5, 10)}));
+        break;
+    case Symbol::TwoDots:
+        p.drawEllipse(QPointF(6.5, 6.5), 2.4, 2.4);
+        p.drawEllipse(QPointF(13.5, 13.5), 2.4, 2.4);
+        break;
+    }
+}
+
+void symbolsTile(QPainter& p, QImage& image, int tile, const QRect& cell)
+{
+    if (tile == 0 || tile == 9) {
+        stoneTile(p, image, cell, tile == 0 ? QColor(100, 100, 104) : QColor(40, 40, 44), 161);
+        return;
+    }
+    const QColor face = kSymbolFaces[tile - 1];
+    p.fillRect(cell, face);
+    p.fillRect(QRect(cell.left(), 0, cell.width(), 1), shade(face, 0.55));
+    p.fillRect(QRect(cell.left(), 0, 1, cell.height()), shade(face, 0.55));
+    p.fillRect(QRect(cell.left(), cell.bottom(), cell.width(), 1), shade(face, 0.45));
+    p.fillRect(QRect(cell.right(), 0, 1, cell.height()), shade(face, 0.45));
+    edgeLight(p, cell.adjusted(1, 1, -1, -1), shade(face, 1.3), shade(face, 0.8));
+    // Dark ink on a light face and light ink on a dark one, so the shape stands out on every colour.
+    const QColor ink = luma(face) > 128 ? shade(face, 0.2) : mix(face, Qt::white, 0.88);
+    p.save();
+    p.translate(cell.topLeft());
+    drawSymbol(p, kPieceSymbols[size_t(tile - 1)], ink);
+    p.restore();
+}
+
 }  // namespace
 
 QImage makeTileStrip(const game::TileSet& set, int scale)
@@ -878,6 +954,7 @@ QImage makeTileStrip(const game::TileSet& set, int scale)
         {"Fresh flowers", freshTile, {44, 214}},
         {"Grey", greyTile, {44, 220}},
         {"Colors", colorsTile, {42, 206, kVividOrder}},
+        {"Symbols", symbolsTile, {40, 204, kSymbolOrder}},
     };
     for (const auto& drawing : kDrawings)
         if (drawing.tileSet == set.menuText) return strip(drawing.draw, drawing.lightness, scale);
