@@ -38,6 +38,8 @@ void GameOverDialog::setResult(int finalScore, bool isNewBest)
     finalScore_ = finalScore;
     isNewBest_ = isNewBest;
     resultText_->setText(resultTextFor(finalScore_, isNewBest_));
+    // A screen reader announces a box by its title and description; the label alone it may skip.
+    setAccessibleDescription(resultText_->text());
     okButton_->setFocus();
 }
 
