@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QAction>
 #include <QDesktopServices>
 #include <QLabel>
@@ -59,6 +60,10 @@ TEST(GameOverTextTest, NamesTheScoreInTheFormatOfItsKind)
         EXPECT_EQ(box.resultText()->text(), QString::fromLatin1(c.text));
         reused.setResult(c.score, c.isNewBest);
         EXPECT_EQ(reused.resultText()->text(), QString::fromLatin1(c.text));
+        // A screen reader reads the box's text as its description.
+        for (GameOverDialog* shown : {&box, &reused})
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Description),
+                      QString::fromLatin1(c.text));
     }
 }
 
