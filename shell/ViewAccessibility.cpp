@@ -75,10 +75,7 @@ public:
     bool isValid() const override { return view_ != nullptr; }
     // No object of its own: an object would take the view's place in Qt's cache.
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override
-    {
-        return view_ != nullptr ? view_->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return view_ != nullptr ? view_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(view_.data()); }
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
@@ -116,10 +113,7 @@ public:
         return nullptr;
     }
 
-    QStringList actionNames() const override
-    {
-        return row_.presses ? QStringList{pressAction()} : QStringList();
-    }
+    QStringList actionNames() const override { return row_.presses ? QStringList{pressAction()} : QStringList(); }
     void doAction(const QString& actionName) override
     {
         if (!row_.presses || actionName != pressAction() || view_ == nullptr || blockedByModalBox(*view_)) return;
@@ -155,10 +149,9 @@ QString wellDescription(const WellFacts& facts)
 {
     const QString score = QString::number(facts.score % kShownNumberModulus);
     const QString best = QString::number(facts.best % kShownNumberModulus);
-    return facts.paused ? translated(QT_TRANSLATE_NOOP("ViewAccessibility", "Score %1, best %2, paused"))
-                              .arg(score, best)
-                        : translated(QT_TRANSLATE_NOOP("ViewAccessibility", "Score %1, best %2, running"))
-                              .arg(score, best);
+    return facts.paused
+               ? translated(QT_TRANSLATE_NOOP("ViewAccessibility", "Score %1, best %2, paused")).arg(score, best)
+               : translated(QT_TRANSLATE_NOOP("ViewAccessibility", "Score %1, best %2, running")).arg(score, best);
 }
 
 void notifyViewChanged(GameView& view)
@@ -170,8 +163,7 @@ void notifyViewChanged(GameView& view)
 
 ViewAccessible::ViewAccessible(GameView* view)
     : QAccessibleWidget(view, QAccessible::Client, translated(QT_TRANSLATE_NOOP("ViewAccessibility", "Game")))
-{
-}
+{}
 
 ViewAccessible::~ViewAccessible()
 {

@@ -2,6 +2,9 @@
 
     accessibility.py press ROLE NAME      finds the part and runs its press action
     accessibility.py describe ROLE NAME   prints the part's description
+    accessibility.py hear ROLE NAME WATCHED
+        presses the part until a description change of the part named WATCHED is announced, and
+        prints the number of presses made and the description announced
 
 ROLE is an AT-SPI role name such as "push button". The game is the application named
 klotzfall on the accessibility bus; the registry may take a moment to list it, so the lookup is
@@ -16,6 +19,10 @@ from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 LOOKUP_SECONDS = 20
+# The game learns of a new listener through the registry a moment later, and announces nothing
+# to no one: a press with no announcement within this time is made again.
+HEAR_MILLISECONDS = 2000
+HEAR_PRESSES = 5
 # No call to the bus may wait longer than this, so a missing or stuck bus fails instead of hanging.
 CALL_MILLISECONDS = 3000
 
@@ -75,16 +82,52 @@ def press(part):
         fail(f"the action {names[index]!r} of {part.name!r} was refused")
 
 
+def hear(part, watched):
+    heard = []
+    presses = 0
+    loop = GLib.MainLoop()
+
+    def on_change(event):
+        if event.source is not None and event.source.name == watched:
+            text = event.any_data if isinstance(event.any_data, str) else event.source.description
+            heard.append((presses, text))
+            loop.quit()
+
+    def give_up():
+        loop.quit()
+        return False
+
+    listener = Atspi.EventListener.new(on_change)
+    listener.register("object:property-change:accessible-description")
+    while presses < HEAR_PRESSES and not heard:
+        # The announcement may come while the press is still being answered.
+        presses += 1
+        press(part)
+        if heard:
+            break
+        timer = GLib.timeout_add(HEAR_MILLISECONDS, give_up)
+        loop.run()
+        if heard:
+            GLib.source_remove(timer)
+    if not heard:
+        fail(f"no change of {watched!r} was announced after {HEAR_PRESSES} presses of {part.name!r}")
+    # The first announcement, with the number of presses made before it came.
+    print(*heard[0])
+
+
 def main():
-    if len(sys.argv) != 4 or sys.argv[1] not in ("press", "describe"):
-        fail("usage: accessibility.py press|describe ROLE NAME")
+    commands = {"press": 4, "describe": 4, "hear": 5}
+    if len(sys.argv) < 2 or commands.get(sys.argv[1]) != len(sys.argv):
+        fail("usage: accessibility.py press|describe ROLE NAME, or hear ROLE NAME WATCHED")
     Atspi.set_timeout(CALL_MILLISECONDS, CALL_MILLISECONDS)
-    command, role, name = sys.argv[1:]
+    command, role, name = sys.argv[1:4]
     part = wait_for_part(role, name)
     if command == "press":
         press(part)
-    else:
+    elif command == "describe":
         print(part.description)
+    else:
+        hear(part, sys.argv[4])
 
 
 main()

@@ -28,7 +28,10 @@ int settledCells(const GameState& state)
 
 QAccessibleInterface* viewInterface(GameView& view) { return QAccessible::queryAccessibleInterface(&view); }
 
-QAccessibleInterface* part(GameView& view, ViewPart which) { return viewInterface(view)->child(static_cast<int>(which)); }
+QAccessibleInterface* part(GameView& view, ViewPart which)
+{
+    return viewInterface(view)->child(static_cast<int>(which));
+}
 
 void pressPart(GameView& view, ViewPart which)
 {
