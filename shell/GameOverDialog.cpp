@@ -49,6 +49,9 @@ void GameOverDialog::setResult(int finalScore, BestScore best)
     resultText_->setText(resultTextFor(finalScore_, best_));
     noteText_->setText(noteTextFor(best_));
     noteText_->setVisible(!noteText_->text().isEmpty());
+    // A screen reader announces a box by its title and description; the labels alone it may skip.
+    setAccessibleDescription(noteText_->text().isEmpty() ? resultText_->text()
+                                                         : resultText_->text() + u' ' + noteText_->text());
     okButton_->setFocus();
 }
 

@@ -18,6 +18,7 @@
 #include "shell/GameOverDialog.h"
 #include "shell/MakerPage.h"
 #include "shell/MeasureHooks.h"
+#include "shell/ViewAccessibility.h"
 
 namespace klotzfall::shell {
 
@@ -49,6 +50,7 @@ GameView::GameView(QWidget* parent) : QWidget(parent), flow_(state_, *this)
     setAttribute(Qt::WA_OpaquePaintEvent);
     window_ = makeWindowImage(palette().color(QPalette::Window), devicePixelRatioF());
     readOptions(state_, settings_);
+    installViewAccessibility();
 }
 
 GameView::~GameView() = default;
@@ -176,7 +178,8 @@ void GameView::drawSidePanel()
 {
     if (!offscreen_) return;
     // Deliberate: see docs/architecture.md, "Quirks".
-    render::drawSidePanel(state_, static_cast<std::uint32_t>(readBestScore(settings_)), *offscreen_, window_, art_);
+    shownBest_ = static_cast<std::uint32_t>(readBestScore(settings_));
+    render::drawSidePanel(state_, shownBest_, *offscreen_, window_, art_);
     present(kPanelRect);
 }
 
@@ -245,6 +248,8 @@ void GameView::openMakerPage()
 
 void GameView::present(const QRect& rect)
 {
+    // Every score, best score and pause the player sees passes here; a screen reader hears of it too.
+    notifyViewChanged(*this);
     if (insidePaint_) return;
     if (painted_ && directPresenter_.present(*this, window_, rect)) return;
     ownDrawing_ += rect;

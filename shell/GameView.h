@@ -36,6 +36,8 @@ public:
     const KeyBindings& bindings() const { return bindings_; }
     // What the window shows, as the program last drew it, at the device pixel ratio of its screen.
     const QImage& windowImage() const { return window_; }
+    // The best score as the panel last showed it (0 before its first composition).
+    std::uint32_t shownBestScore() const { return shownBest_; }
 
 signals:
     // Around the game-over box, so the frame can tell the box's activation changes from the player's.
@@ -95,6 +97,7 @@ private:
     QPointer<GameOverDialog> gameOver_;
     // When the maker's page was last handed to the browser.
     QElapsedTimer makerPageOpened_;
+    std::uint32_t shownBest_ = 0;
 };
 
 }  // namespace klotzfall::shell

@@ -36,6 +36,8 @@ VIEW_DEVICE=500
 XVFB_PID=""
 WM_PID=""
 GAME_PID=""
+# Other servers a test starts for itself; each is stopped after the game, before the display goes.
+HELPER_PIDS=()
 GAME_WINDOW=""
 MENU_HEIGHT=0
 SHOT="$WORK/shot.png"
@@ -44,6 +46,7 @@ cleanup() {
   local status=$?
   set +e
   if [ -n "$GAME_PID" ]; then kill "$GAME_PID" 2>/dev/null; wait "$GAME_PID" 2>/dev/null; fi
+  for pid in "${HELPER_PIDS[@]}"; do kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
   if [ -n "$WM_PID" ]; then kill "$WM_PID" 2>/dev/null; wait "$WM_PID" 2>/dev/null; fi
   if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; fi
   if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then

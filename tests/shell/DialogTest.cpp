@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QAction>
 #include <QDesktopServices>
 #include <QLabel>
@@ -66,6 +67,11 @@ TEST(GameOverTextTest, NamesTheScoreInTheFormatOfItsKindAndSaysWhenABestIsNotOnD
             EXPECT_EQ(shown->resultText()->text(), QString::fromLatin1(c.text));
             EXPECT_EQ(shown->noteText()->text(), QString::fromLatin1(c.note));
             EXPECT_EQ(shown->noteText()->isVisibleTo(shown), *c.note != '\0');
+            // A screen reader reads the box's text as its description.
+            const QString note = QString::fromLatin1(c.note);
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<GameOverDialog*>(shown))
+                          ->text(QAccessible::Description),
+                      note.isEmpty() ? QString::fromLatin1(c.text) : QString::fromLatin1(c.text) + u' ' + note);
         }
     }
 }
