@@ -6,6 +6,7 @@
 #include "game/Choices.h"
 #include "game/Playfield.h"
 #include "render/BoardRenderer.h"
+#include "render/DeviceScale.h"
 #include "tests/render/SyntheticArt.h"
 
 using namespace klotzfall::game;
@@ -354,6 +355,41 @@ TEST(DrawBoard, CopiesIntoAWindowOfAnotherFormat)
     EXPECT_EQ(window.pixel(20, 5), kGridRgb);
     EXPECT_EQ(window.pixel(5, 5), flatColor(state.backgroundId));
     EXPECT_EQ(window.pixel(300, 5), kUntouched);
+}
+
+// A background that does not cover the board leaves, at every ratio, what the off-screen image held
+// under the grid and the cells; with no backdrop to compose parts over, every draw is whole.
+TEST(DrawBoard, ABackgroundThatDoesNotCoverTheBoardLeavesWhatTheBufferHeldAtEveryRatio)
+{
+    QImage shortBackground(200, 300, QImage::Format_RGB32);
+    shortBackground.fill(qRgb(9, 80, 9));
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        for (const QImage& background : {QImage(), shortBackground}) {
+            SCOPED_TRACE(testing::Message() << "ratio " << ratio << " background " << background.width());
+            ArtCache art;
+            fillSyntheticArt(art);
+            GameState state;
+            art.insert(state.backgroundId, background);
+            state.board[playfieldIndex(2, 3)] = 4;
+            state.current[matrixIndex(0, 0)] = 2;
+            state.pieceX = 100;
+            OffscreenBuffer offscreen(ratio);
+            offscreen.image.fill(kUntouched);
+            QImage window = makeWindowImage(Qt::black, ratio);
+            const auto at = [&](int x, int y) { return window.pixel(toDevice(x, ratio), toDevice(y, ratio)); };
+
+            EXPECT_EQ(drawBoard(state, offscreen, window, art), QRect(0, 0, kBoardWidth, kBoardHeight));
+            EXPECT_EQ(at(5, 5), background.isNull() ? kUntouched : qRgb(9, 80, 9));
+            EXPECT_EQ(at(250, 450), kUntouched) << "beyond the picture";
+            EXPECT_EQ(at(160, 450), kGridRgb) << "the grid goes over it all the same";
+            EXPECT_EQ(at(45, 65), tileColor(state.tilesetId, 4));
+            EXPECT_EQ(at(105, 5), tileColor(state.tilesetId, 2));
+
+            state.pieceY += kNormalFallStep;
+            EXPECT_EQ(drawBoard(state, offscreen, window, art).width(), kBoardWidth) << "composed whole, not in parts";
+            EXPECT_EQ(at(105, 5 + kNormalFallStep), tileColor(state.tilesetId, 2));
+        }
+    }
 }
 
 }  // namespace
