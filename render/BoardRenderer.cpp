@@ -42,11 +42,11 @@ bool gridShown(const GameState& state) { return state.gridHidden <= 0; }
 // Stores the grid colour's word in the device pixels each line covers inside the logical clip, at
 // image's ratio (two device pixels wide at ratio 2). The painter's span filler pays a call per pixel
 // row of a one-pixel-wide line; storing the words directly gives the same pixels several times
-// faster. image takes opaque words and holds the board's device rectangle.
+// faster. image takes opaque words.
 void fillGridLines(QImage& image, const QRect& clip)
 {
     const qreal ratio = image.devicePixelRatio();
-    const QRect deviceClip = toDevice(clip & kBoardRect, ratio);
+    const QRect deviceClip = toDevice(clip & kBoardRect, ratio) & image.rect();
     const quint32 word = kGridColor.rgb();
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
@@ -98,40 +98,58 @@ bool keepBackdrop(const GameState& state, OffscreenBuffer& offscreen, ArtCache& 
     return true;
 }
 
-// Puts tiles of one strip at cell positions, only inside the logical clip: at ratio 1 by the tile
-// copier's row copies straight from the strip, at other ratios from each tile's piece at the size it
-// covers in device pixels.
+// Puts the tiles of one strip at cell positions, only inside the logical clip. At ratio 1 they are
+// the tile copier's row copies straight from the strip; at other ratios each tile's piece at the
+// device size of its cell, looked up once per tile code and size.
 class CellPlacer {
 public:
     CellPlacer(QImage& dest, const QImage& tiles, ArtCache& art, int tilesetId, const QRect& clip)
         : dest_(dest),
           art_(art),
           tilesetId_(tilesetId),
-          clip_(clip)
+          clip_(clip),
+          ratio_(dest.devicePixelRatio()),
+          deviceClip_(toDevice(clip, ratio_) & dest.rect()),
+          wholeTiles_(tiles.height() >= kTileSize ? tiles.width() / kTileSize : 0)
     {
-        if (dest.devicePixelRatio() == 1.0) copier_.emplace(dest, tiles);
+        if (ratio_ == 1.0) copier_.emplace(dest, tiles, clip);
     }
 
     void place(CellCode v, QPoint at)
     {
-        if (!copier_) {
+        if (copier_) {
+            copier_->copy(v, at);
+            return;
+        }
+        // A tile the strip holds only part of is scaled from the part it has.
+        if (v >= wholeTiles_ || v >= int(pieces_.size())) {
             placePicture(dest_, art_, tilesetId_, tileRect(v), at, clip_);
             return;
         }
-        // Most cells lie wholly inside the clip; plain comparisons spare them the rectangle arithmetic.
-        if (at.x() >= clip_.left() && at.y() >= clip_.top() && at.x() + kTileSize <= clip_.left() + clip_.width() &&
-            at.y() + kTileSize <= clip_.top() + clip_.height())
-            copier_->copy(v, at);
-        else
-            copier_->copy(v, at, clip_);
+        const QRect device = toDevice(QRect(at, QSize(kTileSize, kTileSize)), ratio_);
+        const QRect onDest = device & deviceClip_;
+        if (onDest.isEmpty()) return;
+        Piece& piece = pieces_[v];
+        if (piece.size != device.size()) piece = {device.size(), art_.piece(tilesetId_, tileRect(v), device.size())};
+        if (piece.image != nullptr)
+            copyImageRect(dest_, onDest.topLeft(), *piece.image, onDest.translated(-device.topLeft()));
     }
 
 private:
+    struct Piece {
+        QSize size;
+        const QImage* image = nullptr;
+    };
+
     QImage& dest_;
     ArtCache& art_;
-    int tilesetId_;
-    QRect clip_;
+    const int tilesetId_;
+    const QRect clip_;
+    const qreal ratio_;
+    const QRect deviceClip_;
+    const int wholeTiles_;
     std::optional<TileCopier> copier_;
+    std::array<Piece, kHighestBlockCode + 1> pieces_{};
 };
 
 // The designed order (background and grid, settled cells, the piece, the pause picture), composed

@@ -40,11 +40,14 @@ void copyPictureRect(QPainter& dest, const QImage* picture, const QRect& source,
 // Copies the top-left width x height pixels of the picture bitmapId to (x, y) of dest.
 void blitResourceBitmap(QPainter& dest, ArtCache& art, int bitmapId, int x, int y, int width, int height);
 
-// Copies whole tiles of one strip to cell positions; the settled cells always lie inside the
-// off-screen image, so all but the falling piece skip the clipping of copyImageRect.
+// Copies tiles of one strip to cell positions, only inside a clip. A whole tile inside the clip,
+// as nearly every settled cell is, is a plain row copy with no rectangle arithmetic.
 class TileCopier {
 public:
-    TileCopier(QImage& dest, const QImage& tiles) : dest_(dest), tiles_(tiles)
+    TileCopier(QImage& dest, const QImage& tiles, const QRect& clip)
+        : dest_(dest),
+          tiles_(tiles),
+          clip_(clip & dest.rect())
     {
         direct_ = tiles.format() == QImage::Format_RGB32 && takesOpaqueWords(dest) && tiles.height() >= kTileSize;
         if (!direct_) return;
@@ -52,28 +55,26 @@ public:
         outStride_ = dest.bytesPerLine();
         inStride_ = tiles.bytesPerLine();
         wholeTiles_ = tiles.width() / kTileSize;
+        lastX_ = clip_.left() + clip_.width() - kTileSize;
+        lastY_ = clip_.top() + clip_.height() - kTileSize;
     }
 
+    // The part of the tile at `at` that lies inside the clip, as the same pixels a whole copy leaves there.
     void copy(game::CellCode v, QPoint at)
     {
-        const QRect cell(at, QSize(kTileSize, kTileSize));
-        if (!direct_ || v >= wholeTiles_ || !dest_.rect().contains(cell)) {
-            copyImageRect(dest_, at, tiles_, tileRect(v));
+        if (direct_ && v < wholeTiles_ && at.x() >= clip_.left() && at.x() <= lastX_ && at.y() >= clip_.top() &&
+            at.y() <= lastY_) {
+            copyRows(v, at, 0, kTileSize * kPixelBytes, kTileSize);
             return;
         }
-        copyRows(v, at, 0, kTileSize * kPixelBytes, kTileSize);
+        copyPart(v, at);
     }
 
-    // The part of the tile at `at` that lies inside clip, as the same pixels a whole copy leaves there.
-    void copy(game::CellCode v, QPoint at, const QRect& clip)
+private:
+    void copyPart(game::CellCode v, QPoint at)
     {
-        const QRect cell(at, QSize(kTileSize, kTileSize));
-        const QRect part = cell & clip & dest_.rect();
+        const QRect part = QRect(at, QSize(kTileSize, kTileSize)) & clip_;
         if (part.isEmpty()) return;
-        if (part == cell) {
-            copy(v, at);
-            return;
-        }
         const QPoint inTile = part.topLeft() - at;
         if (!direct_ || v >= wholeTiles_) {
             copyImageRect(dest_, part.topLeft(), tiles_, QRect(tileRect(v).topLeft() + inTile, part.size()));
@@ -83,7 +84,6 @@ public:
                  part.height());
     }
 
-private:
     void copyRows(game::CellCode v, QPoint at, qsizetype inOffset, int rowBytes, int rows)
     {
         uchar* out = out_ + at.y() * outStride_ + at.x() * kPixelBytes;
@@ -93,11 +93,14 @@ private:
 
     QImage& dest_;
     const QImage& tiles_;
+    const QRect clip_;
     bool direct_ = false;
     uchar* out_ = nullptr;
     qsizetype outStride_ = 0;
     qsizetype inStride_ = 0;
     int wholeTiles_ = 0;
+    int lastX_ = 0;  // the last left edge of a whole tile inside the clip
+    int lastY_ = 0;
 };
 
 }  // namespace klotzfall::render

@@ -286,21 +286,6 @@ TEST_F(BoardRendererTest, MissingPicturesDrawNothingInTheirPlace)
     EXPECT_EQ(at(10, 10), kUntouched);
 }
 
-TEST_F(BoardRendererTest, ShortTileStripDrawsOnlyTheTilesItHas)
-{
-    state.gridHidden = 1;
-    art.insert(state.tilesetId, syntheticTileStrip(state.tilesetId, 90));
-    state.board[playfieldIndex(1, 1)] = 3;
-    state.board[playfieldIndex(2, 1)] = 4;
-    state.board[playfieldIndex(3, 1)] = 5;
-    draw();
-    EXPECT_TRUE(blockIs(20, 20, tile(3)));
-    EXPECT_EQ(at(40, 20), tile(4));
-    EXPECT_EQ(at(49, 39), tile(4));
-    EXPECT_EQ(at(50, 20), Background()) << "the strip ends halfway through tile 4";
-    EXPECT_TRUE(blockIs(60, 20, Background()));
-}
-
 }  // namespace
 
 namespace {
@@ -355,6 +340,39 @@ TEST(DrawBoard, CopiesIntoAWindowOfAnotherFormat)
     EXPECT_EQ(window.pixel(20, 5), kGridRgb);
     EXPECT_EQ(window.pixel(5, 5), flatColor(state.backgroundId));
     EXPECT_EQ(window.pixel(300, 5), kUntouched);
+}
+
+// The tiles are copied from the strip at ratio 1 and from each tile's scaled piece at other ratios;
+// a tile the strip holds only part of is scaled from that part.
+TEST(DrawBoard, AShortTileStripDrawsOnlyTheTilesItHasAtEveryRatio)
+{
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(testing::Message() << "ratio " << ratio);
+        ArtCache art;
+        fillSyntheticArt(art);
+        GameState state;
+        state.gridHidden = 1;
+        art.insert(state.tilesetId, syntheticTileStrip(state.tilesetId, 90));
+        state.board[playfieldIndex(1, 1)] = 3;
+        state.board[playfieldIndex(2, 1)] = 4;
+        state.board[playfieldIndex(3, 1)] = 5;
+        OffscreenBuffer offscreen(ratio);
+        QImage window = makeWindowImage(Qt::black, ratio);
+        drawBoard(state, offscreen, window, art);
+        const auto at = [&](int x, int y) { return window.pixel(toDevice(x, ratio), toDevice(y, ratio)); };
+        const auto blockIs = [&](int x, int y, QRgb colour) {
+            for (int dy = 0; dy < kCellSize; ++dy)
+                for (int dx = 0; dx < kCellSize; ++dx)
+                    if (at(x + dx, y + dy) != colour) return false;
+            return true;
+        };
+        const QRgb background = flatColor(state.backgroundId);
+        EXPECT_TRUE(blockIs(20, 20, tileColor(state.tilesetId, 3)));
+        EXPECT_EQ(at(40, 20), tileColor(state.tilesetId, 4));
+        EXPECT_EQ(at(49, 39), tileColor(state.tilesetId, 4));
+        EXPECT_EQ(at(50, 20), background) << "the strip ends halfway through tile 4";
+        EXPECT_TRUE(blockIs(60, 20, background));
+    }
 }
 
 // A background that does not cover the board leaves, at every ratio, what the off-screen image held
