@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
-#include "render/BoardAtRatio.h"
+#include "render/BoardShown.h"
+#include "render/DeviceScale.h"
 #include "render/ImageCopy.h"
 
 namespace klotzfall::render {
@@ -16,10 +19,12 @@ using namespace game;
 namespace {
 
 constexpr QColor kGridColor(164, 97, 43);
+constexpr QRect kBoardRect(0, 0, kBoardWidth, kBoardHeight);
+constexpr QRect kPauseOverlaySource(0, 0, kBoardWidth, kBoardWidth);
 constexpr int kVerticalGridLines = kColumns - 1;
 constexpr int kHorizontalGridLines = kRows - 1;
 
-// Each line of the 1-pixel solid grid pen as the rectangle of pixels it covers.
+// Each line of the 1-pixel solid grid pen as the logical rectangle it covers.
 constexpr std::array<QRect, kVerticalGridLines + kHorizontalGridLines> makeGridLines()
 {
     std::array<QRect, kVerticalGridLines + kHorizontalGridLines> lines{};
@@ -31,90 +36,156 @@ constexpr std::array<QRect, kVerticalGridLines + kHorizontalGridLines> makeGridL
 
 constexpr auto kGridLines = makeGridLines();
 
-bool isHorizontalGridRow(int y) { return y > 0 && y % kCellSize == 0; }
+// Deliberate: see docs/architecture.md, "Quirks".
+bool gridShown(const GameState& state) { return state.gridHidden <= 0; }
+
+// Stores the grid colour's word in the device pixels each line covers inside the logical clip, at
+// image's ratio (two device pixels wide at ratio 2). The painter's span filler pays a call per pixel
+// row of a one-pixel-wide line; storing the words directly gives the same pixels several times
+// faster. image takes opaque words.
+void fillGridLines(QImage& image, const QRect& clip)
+{
+    const qreal ratio = image.devicePixelRatio();
+    const QRect deviceClip = toDevice(clip & kBoardRect, ratio) & image.rect();
+    const quint32 word = kGridColor.rgb();
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (const QRect& line : kGridLines) {
+        const QRect device = toDevice(line, ratio) & deviceClip;
+        for (int y = device.top(); y <= device.bottom(); ++y) {
+            auto* row = reinterpret_cast<quint32*>(bits + y * stride) + device.left();
+            std::fill(row, row + device.width(), word);
+        }
+    }
+}
 
 }  // namespace
 
 void drawGrid(const GameState& state, QPainter& painter)
 {
-    // Deliberate: see docs/architecture.md, "Quirks".
-    if (state.gridHidden > 0) return;
+    if (!gridShown(state)) return;
     QImage* image = directImage(painter);
-    if (image == nullptr || image->width() < kBoardWidth || image->height() < kBoardHeight) {
-        for (const QRect& line : kGridLines) painter.fillRect(line, kGridColor);
+    if (image != nullptr && image->rect().contains(toDevice(kBoardRect, image->devicePixelRatio()))) {
+        fillGridLines(*image, kBoardRect);
         return;
     }
-    // The painter's span filler pays a call per pixel row of a one-pixel-wide line; storing the
-    // words directly gives the same pixels several times faster.
-    const quint32 word = kGridColor.rgb();
-    uchar* bits = image->bits();
-    const qsizetype stride = image->bytesPerLine();
-    for (int y = 0; y < kBoardHeight; ++y) {
-        auto* row = reinterpret_cast<quint32*>(bits + y * stride);
-        if (isHorizontalGridRow(y)) {
-            std::fill(row, row + kBoardWidth, word);
-        } else {
-            for (int x = kCellSize; x < kBoardWidth; x += kCellSize) row[x] = word;
-        }
-    }
+    for (const QRect& line : kGridLines) painter.fillRect(line, kGridColor);
 }
 
 namespace {
 
-// Keeps the background with the grid over it as one picture; false when the background is missing
-// or unfit, and the board is then composed over whatever the off-screen image held.
-bool keepBackdrop(const GameState& state, OffscreenBuffer& offscreen, const QImage* background)
+// Keeps the background with the grid over it as one picture at the buffer's ratio, made again only
+// when the picture or the grid switch changed. False when the background does not cover the board
+// (missing or short): the board is then composed over whatever the off-screen image held.
+bool keepBackdrop(const GameState& state, OffscreenBuffer& offscreen, ArtCache& art)
 {
-    const QRect boardRect(0, 0, kBoardWidth, kBoardHeight);
-    const bool grid = state.gridHidden <= 0;
-    if (background == nullptr || !background->rect().contains(boardRect) ||
-        background->format() != QImage::Format_RGB32)
-        return false;
-    if (offscreen.backdrop.isNull() || offscreen.backdropSource != background->cacheKey() ||
-        offscreen.backdropGrid != grid) {
-        offscreen.backdrop = background->copy(boardRect);
-        QPainter painter(&offscreen.backdrop);
-        drawGrid(state, painter);
-        offscreen.backdropSource = background->cacheKey();
-        offscreen.backdropGrid = grid;
-    }
+    const QImage* background = art.picture(state.backgroundId);
+    if (background == nullptr || !background->rect().contains(kBoardRect)) return false;
+    const bool grid = gridShown(state);
+    if (!offscreen.backdrop.isNull() && offscreen.backdropSource == background->cacheKey() &&
+        offscreen.backdropGrid == grid)
+        return true;
+    const qreal ratio = offscreen.image.devicePixelRatio();
+    QImage backdrop(toDevice(kBoardRect, ratio).size(), QImage::Format_RGB32);
+    backdrop.setDevicePixelRatio(ratio);
+    // Black rather than stale memory, should the picture fail to scale.
+    backdrop.fill(Qt::black);
+    placePicture(backdrop, art, state.backgroundId, kBoardRect, QPoint(0, 0), kBoardRect);
+    if (grid) fillGridLines(backdrop, kBoardRect);
+    offscreen.backdrop = std::move(backdrop);
+    offscreen.backdropSource = background->cacheKey();
+    offscreen.backdropGrid = grid;
     return true;
 }
 
+// Puts the tiles of one strip at cell positions, only inside the logical clip. At ratio 1 they are
+// the tile copier's row copies straight from the strip; at other ratios each tile's piece at the
+// device size of its cell, looked up once per tile code and size.
+class CellPlacer {
+public:
+    CellPlacer(QImage& dest, const QImage& tiles, ArtCache& art, int tilesetId, const QRect& clip)
+        : dest_(dest),
+          art_(art),
+          tilesetId_(tilesetId),
+          clip_(clip),
+          ratio_(dest.devicePixelRatio()),
+          deviceClip_(toDevice(clip, ratio_) & dest.rect()),
+          wholeTiles_(tiles.height() >= kCellSize ? tiles.width() / kCellSize : 0)
+    {
+        if (ratio_ == 1.0) copier_.emplace(dest, tiles, clip);
+    }
+
+    void place(CellCode v, QPoint at)
+    {
+        if (copier_) {
+            copier_->copy(v, at);
+            return;
+        }
+        // A tile the strip holds only part of is scaled from the part it has.
+        if (v >= wholeTiles_ || v >= int(pieces_.size())) {
+            placePicture(dest_, art_, tilesetId_, tileRect(v), at, clip_);
+            return;
+        }
+        const QRect device = toDevice(QRect(at, QSize(kCellSize, kCellSize)), ratio_);
+        const QRect onDest = device & deviceClip_;
+        if (onDest.isEmpty()) return;
+        Piece& piece = pieces_[v];
+        if (piece.size != device.size()) piece = {device.size(), art_.piece(tilesetId_, tileRect(v), device.size())};
+        if (piece.image != nullptr)
+            copyImageRect(dest_, onDest.topLeft(), *piece.image, onDest.translated(-device.topLeft()));
+    }
+
+private:
+    struct Piece {
+        QSize size;
+        const QImage* image = nullptr;
+    };
+
+    QImage& dest_;
+    ArtCache& art_;
+    const int tilesetId_;
+    const QRect clip_;
+    const qreal ratio_;
+    const QRect deviceClip_;
+    const int wholeTiles_;
+    std::optional<TileCopier> copier_;
+    // The wall's code 0 and one code per piece kind.
+    std::array<Piece, kPieceKinds + 1> pieces_{};
+};
+
 // The designed order (background and grid, settled cells, the piece, the pause picture), composed
-// only inside clip, straight into dest: the rest of dest already shows the board.
-void composeBoardPart(const GameState& state, const QImage& backdrop, const QImage* tiles, QImage& dest, ArtCache& art,
-                      const QRect& clip)
+// only inside the logical clip, at dest's ratio. Without a backdrop the background's part and the
+// grid go straight over what dest holds. tiles is the state's tile strip, nullptr when missing.
+void composeBoard(const GameState& state, const QImage* backdrop, const QImage* tiles, QImage& dest, ArtCache& art,
+                  const QRect& clip)
 {
-    copyImageRect(dest, clip.topLeft(), backdrop, clip);
+    if (backdrop != nullptr) {
+        copyLogicalRect(dest, clip.topLeft(), *backdrop, clip);
+    } else {
+        placePicture(dest, art, state.backgroundId, kBoardRect, QPoint(0, 0), clip);
+        if (gridShown(state)) fillGridLines(dest, clip);
+    }
     if (tiles != nullptr) {
-        TileCopier copier(dest, *tiles);
+        CellPlacer cells(dest, *tiles, art, state.tilesetId, clip);
         for (int c = clip.left() / kCellSize; c <= clip.right() / kCellSize && c < kColumns; ++c) {
             for (int r = clip.top() / kCellSize; r <= clip.bottom() / kCellSize && r < kRows; ++r) {
                 const CellCode v = state.board[playfieldIndex(c, r)];
-                if (v >= 0) copier.copy(v, QPoint(c * kCellSize, r * kCellSize), clip);
+                if (v >= 0) cells.place(v, QPoint(c * kCellSize, r * kCellSize));
             }
         }
         for (int i = 0; i < kMatrixSize; ++i) {
             for (int j = 0; j < kMatrixSize; ++j) {
                 const CellCode v = state.current[matrixIndex(i, j)];
-                if (v >= 0) copier.copy(v, QPoint(state.pieceX + i * kCellSize, state.pieceY + j * kCellSize), clip);
+                if (v >= 0) cells.place(v, QPoint(state.pieceX + i * kCellSize, state.pieceY + j * kCellSize));
             }
         }
     }
-    if (state.paused) {
-        const QRect covered = QRect(0, kPauseOverlayY, kBoardWidth, kBoardWidth) & clip;
-        const QImage* overlay = art.picture(themeArt(state.fontColor, ArtRole::PauseOverlay));
-        if (overlay != nullptr && !covered.isEmpty())
-            copyImageRect(dest, covered.topLeft(), *overlay, covered.translated(0, -kPauseOverlayY));
-    }
+    if (state.paused)
+        placePicture(dest, art, themeArt(state.fontColor, ArtRole::PauseOverlay), kPauseOverlaySource,
+                     QPoint(0, kPauseOverlayY), clip);
 }
 
 }  // namespace
-
-std::span<const QRect> gridLines() { return kGridLines; }
-
-QColor gridColor() { return kGridColor; }
 
 QRect drawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& window, ArtCache& art)
 {
@@ -122,71 +193,44 @@ QRect drawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& wind
     // buffer of its own ratio; the new one has shown nothing, so the whole board is composed.
     if (offscreen.image.devicePixelRatio() != window.devicePixelRatio())
         offscreen = OffscreenBuffer(window.devicePixelRatio());
-    if (window.devicePixelRatio() != 1.0) return drawBoardAtRatio(state, offscreen, window, art);
     QImage& a = offscreen.image;
-    const QRect boardRect(0, 0, kBoardWidth, kBoardHeight);
-    // Deliberate: see docs/architecture.md, "Quirks".
-    const bool grid = state.gridHidden <= 0;
-    const QImage* background = art.picture(state.backgroundId);
+    const bool grid = gridShown(state);
+    const QImage* backdrop = keepBackdrop(state, offscreen, art) ? &offscreen.backdrop : nullptr;
     const QImage* tiles = art.picture(state.tilesetId);
-    const bool backdropKept = keepBackdrop(state, offscreen, background);
     const qint64 tilesKey = tiles != nullptr ? tiles->cacheKey() : 0;
     BoardShown& shown = offscreen.shown;
 
-    // Only the falling piece moved: what changed on the board is where it was and where it is.
-    // Anything else (a settled cell, a choice, the pause) composes the whole board.
-    if (backdropKept && window.format() == a.format() &&
+    // Only the falling piece moved: what changed on the board is where it was and where it is, and
+    // that is composed straight into the window image, which already shows the rest. Anything else
+    // (a settled cell, a choice, the pause) composes the whole board.
+    if (backdrop != nullptr && window.format() == a.format() &&
         onlyPieceMayDiffer(shown, state, grid, offscreen.backdropSource, tilesKey)) {
         if (samePiece(shown, state)) return {};
         const QRect changed = (pieceCellsRect(shown.current, shown.pieceX, shown.pieceY) |
                                pieceCellsRect(state.current, state.pieceX, state.pieceY)) &
-                              boardRect;
-        if (!changed.isEmpty()) composeBoardPart(state, offscreen.backdrop, tiles, window, art, changed);
+                              kBoardRect;
+        if (!changed.isEmpty()) composeBoard(state, backdrop, tiles, window, art, changed);
         shown.current = state.current;
         shown.pieceX = state.pieceX;
         shown.pieceY = state.pieceY;
         return changed;
     }
 
-    if (backdropKept) {
-        copyImageRect(a, QPoint(0, 0), offscreen.backdrop, boardRect);
-    } else {
-        // A missing or short picture leaves what was there; the grid goes over it all the same.
-        if (background != nullptr) copyImageRect(a, QPoint(0, 0), *background, boardRect);
-        if (grid) {
-            QPainter painter(&a);
-            drawGrid(state, painter);
-        }
-    }
-
-    if (tiles != nullptr) {
-        TileCopier copier(a, *tiles);
-        for (int c = 0; c < kColumns; ++c) {
-            for (int r = 0; r < kRows; ++r) {
-                const CellCode v = state.board[playfieldIndex(c, r)];
-                if (v >= 0) copier.copy(v, QPoint(c * kCellSize, r * kCellSize));
-            }
-        }
-        for (int i = 0; i < kMatrixSize; ++i) {
-            for (int j = 0; j < kMatrixSize; ++j) {
-                const CellCode v = state.current[matrixIndex(i, j)];
-                if (v >= 0) copier.copy(v, QPoint(state.pieceX + i * kCellSize, state.pieceY + j * kCellSize));
-            }
-        }
-    }
-
-    if (state.paused) {
-        if (const QImage* overlay = art.picture(themeArt(state.fontColor, ArtRole::PauseOverlay)))
-            copyImageRect(a, QPoint(0, kPauseOverlayY), *overlay, QRect(0, 0, kBoardWidth, kBoardWidth));
-    }
-
+    composeBoard(state, backdrop, tiles, a, art, kBoardRect);
     // What the off-screen image held before decides the picture when the background is missing,
     // so only a board composed over the backdrop can later be composed again in parts.
-    shown = BoardShown{backdropKept,    state.board,  state.current,
-                       state.pieceX,    state.pieceY, state.paused,
-                       state.fontColor, grid,         offscreen.backdropSource,
+    shown = BoardShown{backdrop != nullptr,
+                       state.board,
+                       state.current,
+                       state.pieceX,
+                       state.pieceY,
+                       state.paused,
+                       state.fontColor,
+                       grid,
+                       offscreen.backdropSource,
                        tilesKey};
-    return copyChangedRows(window, a, boardRect);
+    const qreal ratio = a.devicePixelRatio();
+    return toLogical(copyChangedRows(window, a, toDevice(kBoardRect, ratio)), ratio);
 }
 
 }  // namespace klotzfall::render

@@ -1,5 +1,5 @@
 // Draws the board area (x 0..299): background, grid, settled cells, the falling piece and, while
-// paused, the pause picture, composed off-screen and copied to the window in one piece.
+// paused, the pause picture, composed in that order by one compositor at any device pixel ratio.
 #pragma once
 
 #include <QImage>
@@ -13,11 +13,13 @@
 
 namespace klotzfall::render {
 
-// Composes the board in offscreen's rectangle (0, 0)-(299, 499) and copies it to window (0, 0).
-// When only the falling piece moved since the last draw through this buffer (offscreen.shown), it
-// composes just the piece's old and new cells straight into the window image, which already shows
-// the rest: the same pixels for a fraction of the copying. Answers the rectangle of the window that
-// changed, so the window shows again only that. Neither image may be held by an active painter.
+// Composes the board in offscreen's rectangle (0, 0)-(299, 499) and copies the rows that changed to
+// window (0, 0). When only the falling piece moved since the last draw through this buffer
+// (offscreen.shown), it composes just the piece's old and new cells straight into the window image,
+// which already shows the rest: the same pixels for a fraction of the copying. Both images have the
+// window's device pixel ratio (a buffer of another is replaced). Answers the logical rectangle of
+// the window that changed, so the window shows again only that. Neither image may be held by an
+// active painter.
 QRect drawBoard(const game::GameState& state, OffscreenBuffer& offscreen, QImage& window, ArtCache& art);
 
 // The 38 inner grid lines, unless gridHidden is positive.

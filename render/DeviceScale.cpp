@@ -37,22 +37,42 @@ QRect logicalRect(const QImage& dest)
                  static_cast<int>(std::ceil(dest.height() / ratio)));
 }
 
+// The part of source that lies inside the picture bitmapId, and the logical rectangle it covers
+// when source's top-left corner lands at target. No picture when nothing of it is drawn.
+struct VisiblePart {
+    const QImage* picture = nullptr;
+    QRect from;
+    QRect to;
+};
+
+VisiblePart visiblePart(ArtCache& art, int bitmapId, const QRect& source, QPoint target)
+{
+    const QImage* picture = art.picture(bitmapId);
+    if (picture == nullptr) return {};
+    const QRect from = source & picture->rect();
+    if (from.isEmpty()) return {};
+    return {picture, from, QRect(target + (from.topLeft() - source.topLeft()), from.size())};
+}
+
 }  // namespace
 
 void placePicture(QImage& dest, ArtCache& art, int bitmapId, const QRect& source, QPoint target, const QRect& clip)
 {
-    const QImage* picture = art.picture(bitmapId);
-    if (picture == nullptr) return;
-    const QRect from = source & picture->rect();
-    if (from.isEmpty()) return;
-    const QPoint to = target + (from.topLeft() - source.topLeft());
+    const VisiblePart part = visiblePart(art, bitmapId, source, target);
+    if (part.picture == nullptr) return;
     const qreal ratio = dest.devicePixelRatio();
-    const QRect device = toDevice(QRect(to, from.size()), ratio);
+    const QRect device = toDevice(part.to, ratio);
     const QRect onDest = device & toDevice(clip, ratio) & dest.rect();
     if (onDest.isEmpty()) return;
-    const QImage* piece = art.piece(bitmapId, from, device.size());
+    // At ratio 1 the picture itself has the device size: copied from as it is, no piece is made.
+    const QImage* piece = part.picture;
+    QPoint pieceAt = device.topLeft() - part.from.topLeft();
+    if (ratio != 1.0) {
+        piece = art.piece(bitmapId, part.from, device.size());
+        pieceAt = device.topLeft();
+    }
     if (piece == nullptr) return;
-    copyImageRect(dest, onDest.topLeft(), *piece, onDest.translated(-device.topLeft()));
+    copyImageRect(dest, onDest.topLeft(), *piece, onDest.translated(-pieceAt));
 }
 
 void placePicture(QPainter& dest, ArtCache& art, int bitmapId, const QRect& source, QPoint target)
@@ -71,16 +91,13 @@ void placePicture(QPainter& dest, ArtCache& art, int bitmapId, const QRect& sour
             return;
         }
     }
-    const QImage* picture = art.picture(bitmapId);
-    if (picture == nullptr) return;
-    const QRect from = source & picture->rect();
-    if (from.isEmpty()) return;
-    const QRect logical(target + (from.topLeft() - source.topLeft()), from.size());
-    const QImage* piece = art.piece(bitmapId, from, toDevice(logical, ratio).size());
+    const VisiblePart part = visiblePart(art, bitmapId, source, target);
+    if (part.picture == nullptr) return;
+    const QRect deviceRect = toDevice(part.to, ratio);
+    const QImage* piece = art.piece(bitmapId, part.from, deviceRect.size());
     if (piece == nullptr) return;
     const QPainter::CompositionMode previous = dest.compositionMode();
     dest.setCompositionMode(QPainter::CompositionMode_Source);
-    const QRect deviceRect = toDevice(logical, ratio);
     dest.drawImage(
         QRectF(deviceRect.x() / ratio, deviceRect.y() / ratio, deviceRect.width() / ratio, deviceRect.height() / ratio),
         *piece);

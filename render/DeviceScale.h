@@ -21,8 +21,8 @@ QRect toDevice(const QRect& logical, qreal ratio);
 QRect toLogical(const QRect& device, qreal ratio);
 
 // Copies the source rectangle (logical, clipped to the picture) of the picture bitmapId so that its
-// top-left lands at logical target of dest, at dest's ratio, only inside the logical clip. Not for
-// ratio 1, where the plain copies of ImageCopy.h are the same pixels for less work.
+// top-left lands at logical target of dest, at dest's ratio, only inside the logical clip: at
+// ratio 1 straight from the picture, otherwise from its piece at the device size.
 void placePicture(QImage& dest, ArtCache& art, int bitmapId, const QRect& source, QPoint target, const QRect& clip);
 
 // The same through a painter: at ratio 1 the plain opaque copy of copyPictureRect, otherwise the

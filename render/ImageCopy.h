@@ -42,11 +42,14 @@ void copyPictureRect(QPainter& dest, const QImage* picture, const QRect& source,
 // painter's ratio.
 void placePictureTopLeft(QPainter& dest, ArtCache& art, int bitmapId, QPoint at, QSize size);
 
-// Copies whole tiles of one strip to cell positions; the settled cells always lie inside the
-// off-screen image, so all but the falling piece skip the clipping of copyImageRect.
+// Copies tiles of one strip to cell positions, only inside a clip. A whole tile inside the clip,
+// as nearly every settled cell is, is a plain row copy with no rectangle arithmetic.
 class TileCopier {
 public:
-    TileCopier(QImage& dest, const QImage& tiles) : dest_(dest), tiles_(tiles)
+    TileCopier(QImage& dest, const QImage& tiles, const QRect& clip)
+        : dest_(dest),
+          tiles_(tiles),
+          clip_(clip & dest.rect())
     {
         direct_ = tiles.format() == QImage::Format_RGB32 && takesOpaqueWords(dest) && tiles.height() >= game::kCellSize;
         if (!direct_) return;
@@ -54,28 +57,26 @@ public:
         outStride_ = dest.bytesPerLine();
         inStride_ = tiles.bytesPerLine();
         wholeTiles_ = tiles.width() / game::kCellSize;
+        lastX_ = clip_.left() + clip_.width() - game::kCellSize;
+        lastY_ = clip_.top() + clip_.height() - game::kCellSize;
     }
 
+    // The part of the tile at `at` that lies inside the clip, as the same pixels a whole copy leaves there.
     void copy(game::CellCode v, QPoint at)
     {
-        const QRect cell(at, QSize(game::kCellSize, game::kCellSize));
-        if (!direct_ || v >= wholeTiles_ || !dest_.rect().contains(cell)) {
-            copyImageRect(dest_, at, tiles_, tileRect(v));
+        if (direct_ && v < wholeTiles_ && at.x() >= clip_.left() && at.x() <= lastX_ && at.y() >= clip_.top() &&
+            at.y() <= lastY_) {
+            copyRows(v, at, 0, game::kCellSize * kPixelBytes, game::kCellSize);
             return;
         }
-        copyRows(v, at, 0, game::kCellSize * kPixelBytes, game::kCellSize);
+        copyPart(v, at);
     }
 
-    // The part of the tile at `at` that lies inside clip, as the same pixels a whole copy leaves there.
-    void copy(game::CellCode v, QPoint at, const QRect& clip)
+private:
+    void copyPart(game::CellCode v, QPoint at)
     {
-        const QRect cell(at, QSize(game::kCellSize, game::kCellSize));
-        const QRect part = cell & clip & dest_.rect();
+        const QRect part = QRect(at, QSize(game::kCellSize, game::kCellSize)) & clip_;
         if (part.isEmpty()) return;
-        if (part == cell) {
-            copy(v, at);
-            return;
-        }
         const QPoint inTile = part.topLeft() - at;
         if (!direct_ || v >= wholeTiles_) {
             copyImageRect(dest_, part.topLeft(), tiles_, QRect(tileRect(v).topLeft() + inTile, part.size()));
@@ -85,7 +86,6 @@ public:
                  part.height());
     }
 
-private:
     void copyRows(game::CellCode v, QPoint at, qsizetype inOffset, int rowBytes, int rows)
     {
         uchar* out = out_ + at.y() * outStride_ + at.x() * kPixelBytes;
@@ -95,11 +95,14 @@ private:
 
     QImage& dest_;
     const QImage& tiles_;
+    const QRect clip_;
     bool direct_ = false;
     uchar* out_ = nullptr;
     qsizetype outStride_ = 0;
     qsizetype inStride_ = 0;
     int wholeTiles_ = 0;
+    int lastX_ = 0;  // the last left edge of a whole tile inside the clip
+    int lastY_ = 0;
 };
 
 }  // namespace klotzfall::render

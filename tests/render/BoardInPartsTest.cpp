@@ -6,8 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <initializer_list>
+#include <ostream>
 #include <random>
+#include <string>
 
 #include "game/Choices.h"
 #include "game/Pieces.h"
@@ -20,10 +21,11 @@ using namespace klotzfall::render;
 
 namespace {
 
-// A buffer that has shown nothing composes the whole board.
-const QImage& wholeCompose(const GameState& state, OffscreenBuffer& buffer, QImage& window, ArtCache& art)
+// A whole compose from scratch: a new buffer, with no backdrop kept and nothing shown.
+QImage wholeCompose(const GameState& state, ArtCache& art, qreal ratio)
 {
-    buffer.shown = BoardShown{};
+    OffscreenBuffer buffer(ratio);
+    QImage window = makeWindowImage(Qt::black, ratio);
     drawBoard(state, buffer, window, art);
     return window;
 }
@@ -70,28 +72,46 @@ void takeStep(GameState& state, std::mt19937& rng)
     }
 }
 
+struct WalkCase {
+    const char* name;
+    qreal ratio;
+    std::uint32_t firstSeed;
+    int walks;
+};
+
+// Dense screens map the parts to device pixels; a fractional ratio puts logical edges between
+// device pixels, where a part mapped differently from the whole would leave seams. One walk per
+// dense ratio keeps the run short; each walks its own seed.
+constexpr WalkCase kWalks[] = {
+    {"Ratio1", 1.0, 1, 3},     {"Ratio1_25", 1.25, 6, 1}, {"Ratio1_5", 1.5, 5, 1},
+    {"Ratio1_75", 1.75, 7, 1}, {"Ratio2", 2.0, 4, 1},
+};
+
+void PrintTo(const WalkCase& c, std::ostream* out) { *out << c.name; }
+
+class BoardInParts : public testing::TestWithParam<WalkCase> {};
+
 // Walks seeded games through one buffer at the device pixel ratio and compares every draw with a
-// whole compose at that ratio.
-void walkShowsWholeComposes(qreal ratio, std::initializer_list<std::uint32_t> seeds)
+// whole compose from scratch at that ratio.
+TEST_P(BoardInParts, EveryDrawShowsWhatAWholeComposeShows)
 {
+    const WalkCase& c = GetParam();
     ArtCache art;
-    for (const std::uint32_t seed : seeds) {
-        SCOPED_TRACE(testing::Message() << "ratio " << ratio << " seed " << seed);
+    for (std::uint32_t seed = c.firstSeed; seed < c.firstSeed + std::uint32_t(c.walks); ++seed) {
+        SCOPED_TRACE(testing::Message() << "ratio " << c.ratio << " seed " << seed);
         std::mt19937 rng(seed);
         GameState state;
         resetPlayfield(state);
         writeOrientation(state.current, kSpawnOrientations[3], 3);
         state.pieceX = 5 * kCellSize;
-        OffscreenBuffer offscreen(ratio);
-        QImage window = makeWindowImage(Qt::black, ratio);
-        OffscreenBuffer wholeBuffer(ratio);
-        QImage wholeWindow = makeWindowImage(Qt::black, ratio);
+        OffscreenBuffer offscreen(c.ratio);
+        QImage window = makeWindowImage(Qt::black, c.ratio);
         int partial = 0;
         for (int step = 0; step < 400; ++step) {
             takeStep(state, rng);
             const QRect changed = drawBoard(state, offscreen, window, art);
             partial += !changed.isEmpty() && changed.width() < kBoardWidth;
-            ASSERT_EQ(differingRows(window, wholeCompose(state, wholeBuffer, wholeWindow, art)), 0)
+            ASSERT_EQ(differingRows(window, wholeCompose(state, art, c.ratio)), 0)
                 << "step " << step << " piece at " << state.pieceX << ", " << state.pieceY << " tiles "
                 << state.tilesetId << " background " << state.backgroundId;
         }
@@ -99,16 +119,7 @@ void walkShowsWholeComposes(qreal ratio, std::initializer_list<std::uint32_t> se
     }
 }
 
-TEST(BoardInParts, EveryDrawShowsWhatAWholeComposeShows) { walkShowsWholeComposes(1.0, {1, 2, 3}); }
-
-// On dense screens the parts are mapped to device pixels; a fractional ratio puts logical edges
-// between device pixels, where a part mapped differently from the whole would leave seams.
-TEST(BoardInParts, EveryDrawShowsWhatAWholeComposeShowsOnDenseScreens)
-{
-    // One walk each keeps the run short; each ratio walks its own seed.
-    walkShowsWholeComposes(2.0, {4});
-    walkShowsWholeComposes(1.5, {5});
-    walkShowsWholeComposes(1.25, {6});
-}
+INSTANTIATE_TEST_SUITE_P(Ratios, BoardInParts, testing::ValuesIn(kWalks),
+                         [](const testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

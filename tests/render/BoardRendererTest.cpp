@@ -8,6 +8,7 @@
 #include "game/Choices.h"
 #include "game/Playfield.h"
 #include "render/BoardRenderer.h"
+#include "render/DeviceScale.h"
 #include "tests/render/SyntheticArt.h"
 
 using namespace klotzfall::game;
@@ -290,21 +291,6 @@ TEST_F(BoardRendererTest, MissingPicturesDrawNothingInTheirPlace)
     EXPECT_EQ(at(10, 10), kUntouched);
 }
 
-TEST_F(BoardRendererTest, ShortTileStripDrawsOnlyTheTilesItHas)
-{
-    state.gridHidden = 1;
-    art.insert(state.tilesetId, syntheticTileStrip(state.tilesetId, 90));
-    state.board[playfieldIndex(1, 1)] = 3;
-    state.board[playfieldIndex(2, 1)] = 4;
-    state.board[playfieldIndex(3, 1)] = 5;
-    draw();
-    EXPECT_TRUE(blockIs(20, 20, tile(3)));
-    EXPECT_EQ(at(40, 20), tile(4));
-    EXPECT_EQ(at(49, 39), tile(4));
-    EXPECT_EQ(at(50, 20), Background()) << "the strip ends halfway through tile 4";
-    EXPECT_TRUE(blockIs(60, 20, Background()));
-}
-
 }  // namespace
 
 namespace {
@@ -359,6 +345,74 @@ TEST(DrawBoard, CopiesIntoAWindowOfAnotherFormat)
     EXPECT_EQ(window.pixel(20, 5), kGridRgb);
     EXPECT_EQ(window.pixel(5, 5), flatColor(state.backgroundId));
     EXPECT_EQ(window.pixel(300, 5), kUntouched);
+}
+
+// The tiles are copied from the strip at ratio 1 and from each tile's scaled piece at other ratios;
+// a tile the strip holds only part of is scaled from that part.
+TEST(DrawBoard, AShortTileStripDrawsOnlyTheTilesItHasAtEveryRatio)
+{
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(testing::Message() << "ratio " << ratio);
+        ArtCache art;
+        fillSyntheticArt(art);
+        GameState state;
+        state.gridHidden = 1;
+        art.insert(state.tilesetId, syntheticTileStrip(state.tilesetId, 90));
+        state.board[playfieldIndex(1, 1)] = 3;
+        state.board[playfieldIndex(2, 1)] = 4;
+        state.board[playfieldIndex(3, 1)] = 5;
+        OffscreenBuffer offscreen(ratio);
+        QImage window = makeWindowImage(Qt::black, ratio);
+        drawBoard(state, offscreen, window, art);
+        const auto at = [&](int x, int y) { return window.pixel(toDevice(x, ratio), toDevice(y, ratio)); };
+        const auto blockIs = [&](int x, int y, QRgb colour) {
+            for (int dy = 0; dy < kCellSize; ++dy)
+                for (int dx = 0; dx < kCellSize; ++dx)
+                    if (at(x + dx, y + dy) != colour) return false;
+            return true;
+        };
+        const QRgb background = flatColor(state.backgroundId);
+        EXPECT_TRUE(blockIs(20, 20, tileColor(state.tilesetId, 3)));
+        EXPECT_EQ(at(40, 20), tileColor(state.tilesetId, 4));
+        EXPECT_EQ(at(49, 39), tileColor(state.tilesetId, 4));
+        EXPECT_EQ(at(50, 20), background) << "the strip ends halfway through tile 4";
+        EXPECT_TRUE(blockIs(60, 20, background));
+    }
+}
+
+// A background that does not cover the board leaves, at every ratio, what the off-screen image held
+// under the grid and the cells; with no backdrop to compose parts over, every draw is whole.
+TEST(DrawBoard, ABackgroundThatDoesNotCoverTheBoardLeavesWhatTheBufferHeldAtEveryRatio)
+{
+    QImage shortBackground(200, 300, QImage::Format_RGB32);
+    shortBackground.fill(qRgb(9, 80, 9));
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        for (const QImage& background : {QImage(), shortBackground}) {
+            SCOPED_TRACE(testing::Message() << "ratio " << ratio << " background " << background.width());
+            ArtCache art;
+            fillSyntheticArt(art);
+            GameState state;
+            art.insert(state.backgroundId, background);
+            state.board[playfieldIndex(2, 3)] = 4;
+            state.current[matrixIndex(0, 0)] = 2;
+            state.pieceX = 100;
+            OffscreenBuffer offscreen(ratio);
+            offscreen.image.fill(kUntouched);
+            QImage window = makeWindowImage(Qt::black, ratio);
+            const auto at = [&](int x, int y) { return window.pixel(toDevice(x, ratio), toDevice(y, ratio)); };
+
+            EXPECT_EQ(drawBoard(state, offscreen, window, art), QRect(0, 0, kBoardWidth, kBoardHeight));
+            EXPECT_EQ(at(5, 5), background.isNull() ? kUntouched : qRgb(9, 80, 9));
+            EXPECT_EQ(at(250, 450), kUntouched) << "beyond the picture";
+            EXPECT_EQ(at(160, 450), kGridRgb) << "the grid goes over it all the same";
+            EXPECT_EQ(at(45, 65), tileColor(state.tilesetId, 4));
+            EXPECT_EQ(at(105, 5), tileColor(state.tilesetId, 2));
+
+            state.pieceY += kNormalFallStep;
+            EXPECT_EQ(drawBoard(state, offscreen, window, art).width(), kBoardWidth) << "composed whole, not in parts";
+            EXPECT_EQ(at(105, 5 + kNormalFallStep), tileColor(state.tilesetId, 2));
+        }
+    }
 }
 
 }  // namespace

@@ -94,6 +94,11 @@ bool stackIsHigh(const GameState& state)
 
 TEST_F(ScreenMatchesComposeTest, EveryStepOfASeededGameShowsAWholeCompose)
 {
+    // CTest runs this under QT_SCALE_FACTOR for a table of ratios; a scale that did not take would
+    // only test ratio 1 again.
+    if (const QByteArray scale = qgetenv("QT_SCALE_FACTOR"); !scale.isEmpty()) {
+        ASSERT_NEAR(view().devicePixelRatioF(), scale.toDouble(), 1e-3);
+    }
     ArtCache art;
     SettingsStore store;
     std::mt19937 rng(13);
