@@ -151,23 +151,20 @@ void GameFlow::onOptionCommand(int commandId)
             return;
         }
     }
-    switch (commandId) {
-    // Deliberate: see docs/architecture.md, "Quirks".
-    case kShowGridCommand:
-        state_.gridHidden = flipped(state_.gridHidden);
-        drawBoard();
-        break;
-    case kShowNextCommand:
-        state_.nextHidden = flipped(state_.nextHidden);
-        platform_.drawNextPreview(kPreviewX, kPreviewY);
-        break;
-    case kSoundCommand:
-        state_.soundOff = flipped(state_.soundOff);
-        platform_.writeSetting(kSoundSwitch.storeKey, state_.soundOff == 1 ? "1" : "0");
-        break;
-    case kPauseCommand: togglePause(); break;
-    default: break;
+    for (const SwitchSetting& setting : kSwitches) {
+        if (setting.commandId != commandId) continue;
+        int& field = state_.*setting.field;
+        field = flipped(field);
+        // Deliberate: see docs/architecture.md, "Quirks".
+        if (setting.storedWhenFlipped) platform_.writeSetting(setting.storeKey, field == 1 ? "1" : "0");
+        switch (setting.shows) {
+        case SwitchShows::Board: drawBoard(); break;
+        case SwitchShows::NextPreview: platform_.drawNextPreview(kPreviewX, kPreviewY); break;
+        case SwitchShows::Nothing: break;
+        }
+        return;
     }
+    if (commandId == kPauseCommand) togglePause();
 }
 
 bool GameFlow::isOptionChecked(int commandId) const
@@ -175,14 +172,10 @@ bool GameFlow::isOptionChecked(int commandId) const
     for (const ChoiceMenu& menu : kChoiceMenus)
         for (std::size_t i = 0; i < menu.items.size(); ++i)
             if (menu.items[i].commandId == commandId) return state_.*menu.group->field == menu.group->choices[i].value;
-    switch (commandId) {
     // Deliberate: see docs/architecture.md, "Quirks".
-    case kShowGridCommand: return state_.gridHidden == 0;
-    case kShowNextCommand: return state_.nextHidden == 0;
-    case kSoundCommand: return state_.soundOff == 0;
-    case kPauseCommand: return state_.paused;
-    default: return false;
-    }
+    for (const SwitchSetting& setting : kSwitches)
+        if (setting.commandId == commandId) return state_.*setting.field == 0;
+    return commandId == kPauseCommand && state_.paused;
 }
 
 void GameFlow::drawBoard()

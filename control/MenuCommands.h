@@ -24,9 +24,9 @@ struct ChoiceMenu {
     std::span<const MenuItem> items;
 };
 
-constexpr int kShowGridCommand = 32776;
-constexpr int kShowNextCommand = 32777;
-constexpr int kSoundCommand = 32779;
+constexpr int kShowGridCommand = game::kGridSwitch.commandId;
+constexpr int kShowNextCommand = game::kNextSwitch.commandId;
+constexpr int kSoundCommand = game::kSoundSwitch.commandId;
 constexpr int kPauseCommand = 32781;
 constexpr int kNewGameCommand = 57600;
 constexpr int kAboutCommand = 57664;
@@ -74,24 +74,27 @@ static_assert([] {
 // A command names one item of the whole menu bar: every choice and the commands above.
 static_assert(
     [] {
-        constexpr std::array kOtherCommands = {kShowGridCommand, kShowNextCommand, kSoundCommand, kPauseCommand,
-                                               kNewGameCommand,  kAboutCommand,    kExitCommand,  kHelpCommand};
-        std::array<int, kOtherCommands.size() + kTilesetItems.size() + kBackgroundItems.size() + kThemeItems.size()>
+        constexpr std::array kOtherCommands = {kPauseCommand, kNewGameCommand, kAboutCommand, kExitCommand,
+                                               kHelpCommand};
+        std::array<int, kOtherCommands.size() + game::kSwitches.size() + kTilesetItems.size() +
+                            kBackgroundItems.size() + kThemeItems.size()>
             ids{};
         std::size_t n = 0;
         for (const int id : kOtherCommands) ids[n++] = id;
+        for (const game::SwitchSetting& setting : game::kSwitches) ids[n++] = setting.commandId;
         for (const ChoiceMenu& menu : kChoiceMenus)
             for (const MenuItem& item : menu.items) ids[n++] = item.commandId;
         return n == ids.size() && game::allDistinct(ids);
     }(),
     "two items of the menu bar share a command");
 
-// The switches, in the order of the Options menu, after the submenus; Pause comes last.
-inline constexpr std::array<MenuItem, 3> kSwitchItems = {{
-    {"Show Grid", kShowGridCommand},
-    {"Show Next", kShowNextCommand},
-    {"Sound", kSoundCommand},
-}};
+// The switches' items, in the order of the Options menu, after the submenus; Pause comes last.
+inline constexpr auto kSwitchItems = [] {
+    std::array<MenuItem, game::kSwitches.size()> items{};
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i] = {game::kSwitches[i].menuText, game::kSwitches[i].commandId};
+    return items;
+}();
 // The text before the tab: a bound command's keys follow it, from control/Bindings.h.
 inline constexpr MenuItem kPauseItem{"Pause", kPauseCommand};
 

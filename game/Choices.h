@@ -28,11 +28,19 @@ struct ChoiceGroup {
     std::optional<int> otherStoredValue;
 };
 
-// A switch whose field takes a stored number unchanged and flips between 0 and 1 from its menu item.
+// What a switch changes on the screen, so that the flow knows what to draw again when it flips.
+enum class SwitchShows { Board, NextPreview, Nothing };
+
+// An on/off setting: its field takes a stored number unchanged, and its Options item flips it
+// between 0 and 1 and is checked while it is 0.
 struct SwitchSetting {
-    std::string_view storeKey;  // read at start-up; only the sound switch is ever written back
+    std::string_view storeKey;  // read at start-up
     int GameState::*field;
     int defaultValue;
+    std::string_view menuText;
+    int commandId;
+    bool storedWhenFlipped;  // Deliberate: see docs/architecture.md, "Quirks"
+    SwitchShows shows;
 };
 
 // The choices of a look table, in row order: the field takes the row's value, the store its digit.
@@ -64,12 +72,16 @@ inline constexpr ChoiceGroup kThemeGroup{"FontColor", &GameState::fontColor, kDe
 // In the order readOptions reads them.
 inline constexpr std::array<ChoiceGroup, 3> kChoiceGroups = {kTilesetGroup, kThemeGroup, kBackgroundGroup};
 
-inline constexpr SwitchSetting kGridSwitch{"isPaintResh", &GameState::gridHidden, 0};
-inline constexpr SwitchSetting kNextSwitch{"isShowNext", &GameState::nextHidden, 0};
-inline constexpr SwitchSetting kSoundSwitch{"SoundOn", &GameState::soundOff, 0};
+inline constexpr SwitchSetting kGridSwitch{"isPaintResh", &GameState::gridHidden, 0, "Show Grid", 32776,
+                                           false,         SwitchShows::Board};
+inline constexpr SwitchSetting kNextSwitch{"isShowNext", &GameState::nextHidden,  0, "Show Next", 32777,
+                                           false,        SwitchShows::NextPreview};
+inline constexpr SwitchSetting kSoundSwitch{"SoundOn", &GameState::soundOff, 0, "Sound", 32779,
+                                            true,      SwitchShows::Nothing};
 
-// In the order readOptions reads them, after the choice groups.
-inline constexpr std::array<SwitchSetting, 3> kSwitches = {kGridSwitch, kNextSwitch, kSoundSwitch};
+// In the order readOptions reads them, after the choice groups, and of their Options items, after
+// the submenus.
+inline constexpr std::array kSwitches = {kGridSwitch, kNextSwitch, kSoundSwitch};
 
 constexpr std::string_view kBestKey = "Best";
 
