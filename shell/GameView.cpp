@@ -18,6 +18,7 @@
 #include "shell/GameOverDialog.h"
 #include "shell/MakerPage.h"
 #include "shell/MeasureHooks.h"
+#include "shell/StoredBindings.h"
 
 namespace klotzfall::shell {
 
@@ -49,6 +50,7 @@ GameView::GameView(QWidget* parent) : QWidget(parent), flow_(state_, *this)
     setAttribute(Qt::WA_OpaquePaintEvent);
     window_ = makeWindowImage(palette().color(QPalette::Window), devicePixelRatioF());
     readOptions(state_, settings_);
+    bindings_ = loadBindings(settings_);
 }
 
 GameView::~GameView() = default;
@@ -125,7 +127,7 @@ void GameView::keyPressEvent(QKeyEvent* event)
 void GameView::keyReleaseEvent(QKeyEvent* event)
 {
     // X reports a held key as release and press pairs; only the real release ends the fast fall.
-    if (!event->isAutoRepeat()) flow_.onKeyUp(bindings_.gameKeyFor(event->key(), Qt::NoModifier));
+    if (!event->isAutoRepeat()) flow_.onKeyUp(bindings_.releasedGameKey(event->key()));
     QWidget::keyReleaseEvent(event);
 }
 
@@ -142,6 +144,12 @@ void GameView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The second press of a double click is no press of its own: Qt's default would make it one.
     event->accept();
+}
+
+void GameView::setBindings(const KeyBindings& bindings)
+{
+    storeChangedBindings(bindings_, bindings, settings_);
+    bindings_ = bindings;
 }
 
 void GameView::startTickTimer() { tickTimer_.start(kTickMs, Qt::PreciseTimer, this); }

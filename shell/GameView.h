@@ -34,6 +34,8 @@ public:
     const game::GameState& state() const { return state_; }
     // The keys in force: the view's piece keys and the menus' shortcuts.
     const KeyBindings& bindings() const { return bindings_; }
+    // Puts new bindings in force and stores the rows that changed in [Controls].
+    void setBindings(const KeyBindings& bindings);
     // What the window shows, as the program last drew it, at the device pixel ratio of its screen.
     const QImage& windowImage() const { return window_; }
 

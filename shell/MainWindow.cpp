@@ -57,6 +57,7 @@ void MainWindow::createMenus()
     const auto addBoundCommand = [this, &keys](QMenu* menu, const MenuItem& item) {
         QAction* action = addCommand(menu, keys.menuText(item), item.commandId);
         keys.bindAction(*action, item.commandId);
+        boundActions_.emplace_back(action, item);
         return action;
     };
     QMenu* file = menuBar()->addMenu(QString::fromUtf8(kFileMenuTitle));
@@ -110,6 +111,16 @@ void MainWindow::refreshChecks()
         action->setCheckable(checked);
         action->setChecked(checked);
     }
+}
+
+void MainWindow::applyBindings()
+{
+    const KeyBindings& keys = view_->bindings();
+    for (const auto& [action, item] : boundActions_) {
+        action->setText(keys.menuText(item));
+        keys.bindAction(*action, item.commandId);
+    }
+    if (help_) help_->showKeys(keys);
 }
 
 void MainWindow::onHelpContents()

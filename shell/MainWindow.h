@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "control/ActivationRule.h"
@@ -35,6 +36,8 @@ public:
     QAction* commandAction(int commandId) const;
 
     void onHelpContents();
+    // Shows the bindings in force in the menus' texts and shortcuts and on the help page.
+    void applyBindings();
 
 signals:
     // Commands that the application handles: About and Exit.
@@ -67,6 +70,8 @@ private:
     std::uint32_t placeStartedMs_ = 0;
     bool placed_ = false;
     std::vector<QAction*> optionActions_;
+    // The items that show a binding's keys, with the texts they show them after.
+    std::vector<std::pair<QAction*, control::MenuItem>> boundActions_;
     QPointer<HelpWindow> help_;
 };
 
