@@ -63,7 +63,8 @@ QList<QKeySequence> soundKeys(const Binding& binding, std::string_view text, con
             continue;
         }
         if (const QString refusal = keyRefusal(sequence); !refusal.isEmpty()) {
-            qCWarning(lcKlotzfall) << "Controls:" << name << "of" << fromView(binding.storeKey) << "is refused:" << refusal;
+            qCWarning(lcKlotzfall) << "Controls:" << name << "of" << fromView(binding.storeKey)
+                                   << "is refused:" << refusal;
             continue;
         }
         if (heldBySettled(settled, [&](const Binding& other) { return taken.keys(other).contains(sequence); }) ||
@@ -156,10 +157,7 @@ KeyBindings bindingsFromTexts(const std::map<std::string, std::string>& texts)
     return bindings;
 }
 
-KeyBindings loadBindings(settings::SettingsStore& store)
-{
-    return bindingsFromTexts(store.readTexts(kControlsGroup));
-}
+KeyBindings loadBindings(settings::SettingsStore& store) { return bindingsFromTexts(store.readTexts(kControlsGroup)); }
 
 void storeChangedBindings(const KeyBindings& before, const KeyBindings& now, settings::SettingsWriter& store)
 {

@@ -166,12 +166,13 @@ TEST(SettingsStoreTest, AWriteChangesOnlyTheLineOfItsKey)
 TEST(SettingsStoreTest, TheTextsOfAGroupAreItsOwnWholeAndLists)
 {
     SettingsFolder folder;
-    folder.writeConf("[General]\nControls=x\n[Controls]\nDrop=Return\nNewGame=N, Ctrl+N\nPause=\"P, F5\"\n"
-                     "Turn=@Variant(\\0\\0\\0\\x7f)\nLong=0123456789ABCDEF\n[Controls2]\nDrop=x\n"
-                     "[Controls/Sub]\nDrop=y\n");
+    folder.writeConf(
+        "[General]\nControls=x\n[Controls]\nDrop=Return\nNewGame=N, Ctrl+N\nPause=\"P, F5\"\n"
+        "Turn=@Variant(\\0\\0\\0\\x7f)\nLong=0123456789ABCDEF\n[Controls2]\nDrop=x\n"
+        "[Controls/Sub]\nDrop=y\n");
     SettingsStore store;
     const std::map<std::string, std::string> expected = {
-        {"Drop", "Return"},   {"NewGame", "N, Ctrl+N"},   {"Pause", "P, F5"},
+        {"Drop", "Return"},           {"NewGame", "N, Ctrl+N"}, {"Pause", "P, F5"},
         {"Long", "0123456789ABCDEF"}, {"Sub/Drop", "y"},
     };
     EXPECT_EQ(store.readTexts("Controls"), expected);

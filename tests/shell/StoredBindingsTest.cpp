@@ -108,8 +108,9 @@ TEST(StoredBindingsTest, AChangeWritesItsOwnRowsAndLeavesEveryOtherLine)
     after.setPadButtons(row("Turn"), {QStringLiteral("y")});
     storeChangedBindings(before, after, store);
 
-    EXPECT_EQ(settingsFileText().toStdString(), "[General]\nBest=42\nSoundOn=0\n\n[Controls]\n; mine\nNewGame=N, Ctrl+N\n"
-                                                "PadDrop=x\nPadTurn=y\nDrop=Return\nPause=\"P, Ctrl+P\"\n");
+    EXPECT_EQ(settingsFileText().toStdString(),
+              "[General]\nBest=42\nSoundOn=0\n\n[Controls]\n; mine\nNewGame=N, Ctrl+N\n"
+              "PadDrop=x\nPadTurn=y\nDrop=Return\nPause=\"P, Ctrl+P\"\n");
     EXPECT_EQ(loadBindings(store), after);
     EXPECT_EQ(store.readSetting("Best"), 42);
     clearSettings();
