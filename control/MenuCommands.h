@@ -28,6 +28,7 @@ constexpr int kShowGridCommand = 32776;
 constexpr int kShowNextCommand = 32777;
 constexpr int kSoundCommand = 32779;
 constexpr int kPauseCommand = 32781;
+constexpr int kControlsCommand = 32800;
 constexpr int kNewGameCommand = 57600;
 constexpr int kAboutCommand = 57664;
 constexpr int kExitCommand = 57665;
@@ -74,8 +75,9 @@ static_assert([] {
 // A command names one item of the whole menu bar: every choice and the commands above.
 static_assert(
     [] {
-        constexpr std::array kOtherCommands = {kShowGridCommand, kShowNextCommand, kSoundCommand, kPauseCommand,
-                                               kNewGameCommand,  kAboutCommand,    kExitCommand,  kHelpCommand};
+        constexpr std::array kOtherCommands = {kShowGridCommand, kShowNextCommand, kSoundCommand,
+                                               kPauseCommand,    kControlsCommand, kNewGameCommand,
+                                               kAboutCommand,    kExitCommand,     kHelpCommand};
         std::array<int, kOtherCommands.size() + kTilesetItems.size() + kBackgroundItems.size() + kThemeItems.size()>
             ids{};
         std::size_t n = 0;
@@ -92,6 +94,8 @@ inline constexpr std::array<MenuItem, 3> kSwitchItems = {{
     {"Show Next", kShowNextCommand},
     {"Sound", kSoundCommand},
 }};
+// After the switches, before Pause: the dialog that changes the keys.
+inline constexpr MenuItem kControlsItem{"Controls...", kControlsCommand};
 // The text before the tab: a bound command's keys follow it, from control/Bindings.h.
 inline constexpr MenuItem kPauseItem{"Pause", kPauseCommand};
 

@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "control/MenuCommands.h"
+#include "shell/ControlsDialog.h"
 #include "shell/GameView.h"
 #include "shell/HelpWindow.h"
 
@@ -67,6 +68,7 @@ void MainWindow::createMenus()
     for (const ChoiceMenu& menu : kChoiceMenus) addChoiceMenu(options, QString::fromUtf8(menu.title), menu.items);
     for (const MenuItem& item : kSwitchItems)
         optionActions_.push_back(addCommand(options, QString::fromUtf8(item.menuText), item.commandId));
+    addCommand(options, QString::fromUtf8(kControlsItem.menuText), kControlsItem.commandId);
     optionActions_.push_back(addBoundCommand(options, kPauseItem));
 
     QMenu* help = menuBar()->addMenu(QString::fromUtf8(kHelpMenuTitle));
@@ -97,6 +99,7 @@ void MainWindow::onCommand(int commandId)
     switch (commandId) {
     case kNewGameCommand: view_->flow().newGame(); break;
     case kHelpCommand: onHelpContents(); break;
+    case kControlsCommand: onControls(); break;
     case kAboutCommand:
     case kExitCommand: emit applicationCommand(commandId); break;
     default: view_->flow().onOptionCommand(commandId); break;
@@ -111,6 +114,14 @@ void MainWindow::refreshChecks()
         action->setCheckable(checked);
         action->setChecked(checked);
     }
+}
+
+void MainWindow::onControls()
+{
+    ControlsDialog dialog(view_->bindings(), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    view_->setBindings(dialog.bindings());
+    applyBindings();
 }
 
 void MainWindow::applyBindings()

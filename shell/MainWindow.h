@@ -36,6 +36,8 @@ public:
     QAction* commandAction(int commandId) const;
 
     void onHelpContents();
+    // Options > Controls...: the keys in a modal dialog, in force and stored once it is accepted.
+    void onControls();
     // Shows the bindings in force in the menus' texts and shortcuts and on the help page.
     void applyBindings();
 
