@@ -141,9 +141,8 @@ ControlsDialog::ControlsDialog(const KeyBindings& bindings, QWidget* parent) : Q
     refusal_->setObjectName(QStringLiteral("refusal"));
     refusal_->setTextFormat(Qt::PlainText);
     refusal_->setWordWrap(true);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::RestoreDefaults | QDialogButtonBox::Ok |
-                                             QDialogButtonBox::Cancel,
-                                         this);
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::RestoreDefaults | QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, this,
             &ControlsDialog::restoreDefaults);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

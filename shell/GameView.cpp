@@ -91,7 +91,9 @@ void GameView::paintEvent(QPaintEvent* event)
     reportFirstFrame();
     if (!sound_)
         QTimer::singleShot(0, this, [this] {
-            if (!sound_) sound_ = std::make_unique<sound::SoundEffects>();
+            if (sound_) return;
+            sound_ = std::make_unique<sound::SoundEffects>();
+            emit firstFrameShown();
         });
 }
 
@@ -111,6 +113,7 @@ void GameView::timerEvent(QTimerEvent* event)
     if (event->timerId() == tickTimer_.timerId()) {
         logTick();
         flow_.tick();
+        emit ticked();
     } else {
         QWidget::timerEvent(event);
     }
@@ -152,9 +155,17 @@ void GameView::setBindings(const KeyBindings& bindings)
     bindings_ = bindings;
 }
 
-void GameView::startTickTimer() { tickTimer_.start(kTickMs, Qt::PreciseTimer, this); }
+void GameView::startTickTimer()
+{
+    tickTimer_.start(kTickMs, Qt::PreciseTimer, this);
+    emit tickTimerChanged(true);
+}
 
-void GameView::stopTickTimer() { tickTimer_.stop(); }
+void GameView::stopTickTimer()
+{
+    tickTimer_.stop();
+    emit tickTimerChanged(false);
+}
 
 void GameView::sleep(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
 

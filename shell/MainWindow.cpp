@@ -1,6 +1,7 @@
 #include "shell/MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -10,8 +11,10 @@
 
 #include "control/MenuCommands.h"
 #include "shell/ControlsDialog.h"
+#include "shell/GameOverDialog.h"
 #include "shell/GameView.h"
 #include "shell/HelpWindow.h"
+#include "shell/SdlGamePad.h"
 
 namespace klotzfall::shell {
 
@@ -34,6 +37,7 @@ MainWindow::MainWindow() : view_(new GameView(this)), activation_(&view_->flow()
     placeTimer_.setInterval(kPlaceIntervalMs);
     connect(&placeTimer_, &QTimer::timeout, this, &MainWindow::placeFrame);
     clock_.start();
+    connect(view_, &GameView::firstFrameShown, this, &MainWindow::startGamePad);
     connect(view_, &GameView::gameOverBoxOpening, this, [this] { activation_.modalBoxOpened(); });
     connect(view_, &GameView::gameOverBoxClosed, this, [this] {
         activation_.modalBoxClosed(nowMs());
@@ -114,6 +118,42 @@ void MainWindow::refreshChecks()
         action->setCheckable(checked);
         action->setChecked(checked);
     }
+}
+
+void MainWindow::startGamePad()
+{
+    if (pad_) return;
+    pad_ = std::make_unique<SdlGamePad>(
+        [this](const QString& button) { return view_->bindings().bindingOfPadButton(button); });
+    connect(pad_.get(), &SdlGamePad::pressed, this, &MainWindow::onBindingPressed);
+    connect(pad_.get(), &SdlGamePad::released, this, &MainWindow::onBindingReleased);
+    // Pulling the controller out mid-game pauses, as a switch to another window does.
+    connect(pad_.get(), &SdlGamePad::removed, this, [this] {
+        if (!view_->state().paused && view_->isTicking()) view_->flow().pauseForDeactivation();
+    });
+    connect(view_, &GameView::ticked, pad_.get(), &SdlGamePad::poll);
+    connect(view_, &GameView::tickTimerChanged, pad_.get(), &SdlGamePad::setTickPolls);
+    pad_->setTickPolls(view_->isTicking());
+}
+
+void MainWindow::onBindingPressed(const Binding& binding)
+{
+    // While a box is open the game takes no key; the game-over box's OK is New game's to press.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* box = qobject_cast<GameOverDialog*>(modal); box != nullptr && binding.commandId == kNewGameCommand)
+            box->accept();
+        return;
+    }
+    if (binding.gameKey != GameKey::Other) {
+        view_->flow().onKeyDown(binding.gameKey);
+    } else if (QAction* action = commandAction(binding.commandId)) {
+        action->trigger();
+    }
+}
+
+void MainWindow::onBindingReleased(const Binding& binding)
+{
+    if (binding.gameKey != GameKey::Other) view_->flow().onKeyUp(binding.gameKey);
 }
 
 void MainWindow::onControls()

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@ class QMenu;
 namespace klotzfall::shell {
 
 class GameView;
+class SdlGamePad;
 
 class MainWindow final : public QMainWindow {
     Q_OBJECT
@@ -40,6 +42,8 @@ public:
     void onControls();
     // Shows the bindings in force in the menus' texts and shortcuts and on the help page.
     void applyBindings();
+    // The game controllers, from the first frame on; null before.
+    SdlGamePad* gamePad() const { return pad_.get(); }
 
 signals:
     // Commands that the application handles: About and Exit.
@@ -56,6 +60,11 @@ private:
     QAction* addCommand(QMenu* menu, const QString& text, int commandId);
     QMenu* addChoiceMenu(QMenu* options, const QString& title, std::span<const control::MenuItem> items);
     void onCommand(int commandId);
+    void startGamePad();
+    // A bound button or key that is no menu shortcut: what a key of the row does, through the same
+    // flow calls and menu actions.
+    void onBindingPressed(const control::Binding& binding);
+    void onBindingReleased(const control::Binding& binding);
     void refreshChecks();
     void placeFrame();
     std::uint32_t nowMs() const { return static_cast<std::uint32_t>(clock_.elapsed()); }
@@ -75,6 +84,7 @@ private:
     // The items that show a binding's keys, with the texts they show them after.
     std::vector<std::pair<QAction*, control::MenuItem>> boundActions_;
     QPointer<HelpWindow> help_;
+    std::unique_ptr<SdlGamePad> pad_;
 };
 
 }  // namespace klotzfall::shell

@@ -40,26 +40,26 @@ void pressIn(ControlsDialog& dialog, std::string_view storeKey, QKeyCombination 
 
 TEST_F(ControlsDialogTest, ItSitsAtTheEndOfOptionsAndShowsEveryRowWithItsKeysAndButtons)
 {
-    const bool shown = withModalBox(
-        [this] { action(kControlsCommand)->trigger(); },
-        [](QWidget* box) {
-            auto* dialog = qobject_cast<ControlsDialog*>(box);
-            ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Controls"));
-            EXPECT_EQ(dialog->keyField(row("NewGame"))->text(), QStringLiteral("N, Ctrl+N"));
-            EXPECT_EQ(dialog->keyField(row("Pause"))->text(), QStringLiteral("P, Pause"));
-            EXPECT_EQ(dialog->keyField(row("Drop"))->text(), QStringLiteral("Space"));
-            // The controller buttons stand in the same row as the keys.
-            const auto labelsInRow = [dialog](const char* action) {
-                QStringList texts;
-                for (QLabel* label : dialog->findChildren<QLabel*>()) texts << label->text();
-                return texts.contains(QString::fromUtf8(action));
-            };
-            EXPECT_TRUE(labelsInRow("D-pad up, A"));
-            EXPECT_TRUE(labelsInRow("D-pad left, left stick"));
-            EXPECT_TRUE(labelsInRow("Fall faster (held)"));
-        },
-        [](QWidget* box) { static_cast<QDialog*>(box)->reject(); });
+    const bool shown =
+        withModalBox([this] { action(kControlsCommand)->trigger(); },
+                     [](QWidget* box) {
+                         auto* dialog = qobject_cast<ControlsDialog*>(box);
+                         ASSERT_NE(dialog, nullptr);
+                         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Controls"));
+                         EXPECT_EQ(dialog->keyField(row("NewGame"))->text(), QStringLiteral("N, Ctrl+N"));
+                         EXPECT_EQ(dialog->keyField(row("Pause"))->text(), QStringLiteral("P, Pause"));
+                         EXPECT_EQ(dialog->keyField(row("Drop"))->text(), QStringLiteral("Space"));
+                         // The controller buttons stand in the same row as the keys.
+                         const auto labelsInRow = [dialog](const char* action) {
+                             QStringList texts;
+                             for (QLabel* label : dialog->findChildren<QLabel*>()) texts << label->text();
+                             return texts.contains(QString::fromUtf8(action));
+                         };
+                         EXPECT_TRUE(labelsInRow("D-pad up, A"));
+                         EXPECT_TRUE(labelsInRow("D-pad left, left stick"));
+                         EXPECT_TRUE(labelsInRow("Fall faster (held)"));
+                     },
+                     [](QWidget* box) { static_cast<QDialog*>(box)->reject(); });
     EXPECT_TRUE(shown);
 }
 
@@ -110,13 +110,13 @@ TEST_F(ControlsDialogTest, ANewKeyIsTakenATakenOneAltAndEscapeAreNot)
 TEST_F(ControlsDialogTest, AnAcceptedChangeIsInForceInTheMenusAndTheStoreAndDefaultsComeBack)
 {
     const auto change = [this](const std::function<void(ControlsDialog&)>& edit, bool accept) {
-        return withModalBox(
-            [this] { action(kControlsCommand)->trigger(); },
-            [&edit](QWidget* box) { edit(*qobject_cast<ControlsDialog*>(box)); },
-            [accept](QWidget* box) {
-                QTest::mouseClick(dialogButton(box, accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
-                                  Qt::LeftButton);
-            });
+        return withModalBox([this] { action(kControlsCommand)->trigger(); },
+                            [&edit](QWidget* box) { edit(*qobject_cast<ControlsDialog*>(box)); },
+                            [accept](QWidget* box) {
+                                QTest::mouseClick(
+                                    dialogButton(box, accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
+                                    Qt::LeftButton);
+                            });
     };
     // Cancel keeps everything as it was.
     ASSERT_TRUE(change([](ControlsDialog& d) { pressIn(d, "Pause", Qt::Key_F5); }, false));
