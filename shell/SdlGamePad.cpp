@@ -31,6 +31,25 @@ bool repeatsWhileHeld(const Binding& binding)
     return binding.gameKey == GameKey::Left || binding.gameKey == GameKey::Right;
 }
 
+#ifdef KLOTZFALL_MEASURE
+// scripts/perf measures the game with a controller attached: a virtual one, which SDL reports as
+// plugged in like any other.
+void attachMeasuringPad()
+{
+    if (!qEnvironmentVariableIsSet("KLOTZFALL_VIRTUAL_PAD")) return;
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+    desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+    desc.name = "Klotzfall measuring pad";
+    if (SDL_JoystickAttachVirtualEx(&desc) < 0)
+        qCWarning(lcKlotzfall) << "No virtual controller for measuring -" << SDL_GetError();
+}
+#endif
+
 }  // namespace
 
 SdlGamePad::SdlGamePad(ButtonLookup lookup, QObject* parent) : QObject(parent), lookup_(std::move(lookup))
@@ -44,6 +63,9 @@ SdlGamePad::SdlGamePad(ButtonLookup lookup, QObject* parent) : QObject(parent), 
         return;
     }
     ready_ = true;
+#ifdef KLOTZFALL_MEASURE
+    attachMeasuringPad();
+#endif
     ownPoll_.setInterval(kPollMs);
     connect(&ownPoll_, &QTimer::timeout, this, &SdlGamePad::poll);
     lookFor_.setInterval(kLookIntervalMs);
@@ -63,7 +85,8 @@ SdlGamePad::SdlGamePad(ButtonLookup lookup, QObject* parent) : QObject(parent), 
 SdlGamePad::~SdlGamePad()
 {
     if (!ready_) return;
-    for (const auto& [id, controller] : controllers_) SDL_GameControllerClose(static_cast<SDL_GameController*>(controller));
+    for (const auto& [id, controller] : controllers_)
+        SDL_GameControllerClose(static_cast<SDL_GameController*>(controller));
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
@@ -93,7 +116,8 @@ void SdlGamePad::poll()
             if (side == stickSide_) break;
             if (stickSide_ != 0) release(stickSide_ < 0 ? kStickLeft : kStickRight);
             stickSide_ = side;
-            if (side != 0) press(side < 0 ? kStickLeft : kStickRight, bindingFor(side < 0 ? GameKey::Left : GameKey::Right));
+            if (side != 0)
+                press(side < 0 ? kStickLeft : kStickRight, bindingFor(side < 0 ? GameKey::Left : GameKey::Right));
             break;
         }
         default: break;
