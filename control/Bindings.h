@@ -36,7 +36,43 @@ struct Binding {
     bool actsWhileHeld = false;
     // The panel button that does the same, as the help page names it.
     std::string_view helpButton{};
+    // Game controller buttons by SDL's names (kPadButtonNames), separated by kKeySeparator; kept in
+    // [Controls] under kPadKeyPrefix and the store key.
+    std::string_view defaultPadButtons{};
 };
+
+// A controller binding's key in [Controls]: "Pad" and the action's store key (PadDrop).
+inline constexpr std::string_view kPadKeyPrefix = "Pad";
+
+// SDL's names of the game controller's buttons, as SDL_GameControllerGetStringForButton gives them.
+inline constexpr auto kPadButtonNames = std::to_array<std::string_view>({
+    "a",
+    "b",
+    "x",
+    "y",
+    "back",
+    "guide",
+    "start",
+    "leftstick",
+    "rightstick",
+    "leftshoulder",
+    "rightshoulder",
+    "dpup",
+    "dpdown",
+    "dpleft",
+    "dpright",
+    "misc1",
+    "paddle1",
+    "paddle2",
+    "paddle3",
+    "paddle4",
+    "touchpad",
+});
+
+constexpr bool isPadButtonName(std::string_view name)
+{
+    return std::find(kPadButtonNames.begin(), kPadButtonNames.end(), name) != kPadButtonNames.end();
+}
 
 // In the order of the help page's list.
 inline constexpr auto kBindings = std::to_array<Binding>({
@@ -44,24 +80,33 @@ inline constexpr auto kBindings = std::to_array<Binding>({
      .name = "Move left",
      .defaultKeys = "Left",
      .gameKey = GameKey::Left,
-     .helpText = "Move the piece one column sideways"},
+     .helpText = "Move the piece one column sideways",
+     .defaultPadButtons = "dpleft"},
     {.storeKey = "MoveRight",
      .name = "Move right",
      .defaultKeys = "Right",
      .gameKey = GameKey::Right,
-     .helpText = "Move the piece one column sideways"},
-    {.storeKey = "Turn", .name = "Turn", .defaultKeys = "Up", .gameKey = GameKey::Up, .helpText = "Turn the piece"},
+     .helpText = "Move the piece one column sideways",
+     .defaultPadButtons = "dpright"},
+    {.storeKey = "Turn",
+     .name = "Turn",
+     .defaultKeys = "Up",
+     .gameKey = GameKey::Up,
+     .helpText = "Turn the piece",
+     .defaultPadButtons = "dpup, a"},
     {.storeKey = "FallFaster",
      .name = "Fall faster",
      .defaultKeys = "Down",
      .gameKey = GameKey::Down,
      .helpText = "Let the piece fall fast while the key is held",
-     .actsWhileHeld = true},
+     .actsWhileHeld = true,
+     .defaultPadButtons = "dpdown"},
     {.storeKey = "Drop",
      .name = "Drop",
      .defaultKeys = "Space",
      .gameKey = GameKey::Space,
-     .helpText = "Drop the piece straight down"},
+     .helpText = "Drop the piece straight down",
+     .defaultPadButtons = "b"},
     // The menu shows Ctrl+N, and the plain N starts a new game as well. A held key acts once: each
     // new game sleeps 100 ms, longer than the key repeats take.
     // Mended on purpose: see docs/architecture.md, "Mends".
@@ -71,15 +116,17 @@ inline constexpr auto kBindings = std::to_array<Binding>({
      .commandId = kNewGameCommand,
      .autoRepeat = false,
      .helpText = "Start a new game",
-     .helpButton = "the New Game button"},
-    // A held P pauses or resumes once.
+     .helpButton = "the New Game button",
+     .defaultPadButtons = "back"},
+    // A held P pauses or resumes once; the keyboard's own Pause key does the same.
     {.storeKey = "Pause",
      .name = "Pause",
-     .defaultKeys = "P",
+     .defaultKeys = "P, Pause",
      .commandId = kPauseCommand,
      .autoRepeat = false,
      .helpText = "Pause the game, or carry on",
-     .helpButton = "the Pause button"},
+     .helpButton = "the Pause button",
+     .defaultPadButtons = "start"},
     {.storeKey = "Help", .name = "Help", .defaultKeys = "F1", .commandId = kHelpCommand, .helpText = "Show this help"},
 });
 
@@ -115,7 +162,7 @@ constexpr bool hasMenuItem(int commandId)
 }
 
 static_assert([] {
-    std::vector<std::string_view> storeKeys, keys;
+    std::vector<std::string_view> storeKeys, keys, buttons;
     for (const Binding& binding : kBindings) {
         // Each row runs one thing, and has a key by default.
         if ((binding.gameKey == GameKey::Other) == (binding.commandId == kNoCommand)) return false;
@@ -124,9 +171,13 @@ static_assert([] {
         if (own.empty()) return false;
         storeKeys.push_back(binding.storeKey);
         keys.insert(keys.end(), own.begin(), own.end());
+        for (const std::string_view button : splitKeys(binding.defaultPadButtons)) {
+            if (!isPadButtonName(button)) return false;
+            buttons.push_back(button);
+        }
     }
-    // No store key, and no default key, is in two rows.
-    for (std::vector<std::string_view>* list : {&storeKeys, &keys}) {
+    // No store key, no default key and no default button is in two rows.
+    for (std::vector<std::string_view>* list : {&storeKeys, &keys, &buttons}) {
         std::sort(list->begin(), list->end());
         if (std::adjacent_find(list->begin(), list->end()) != list->end()) return false;
     }

@@ -28,6 +28,7 @@ constexpr int kShowGridCommand = game::kGridSwitch.commandId;
 constexpr int kShowNextCommand = game::kNextSwitch.commandId;
 constexpr int kSoundCommand = game::kSoundSwitch.commandId;
 constexpr int kPauseCommand = 32781;
+constexpr int kControlsCommand = 32800;
 constexpr int kNewGameCommand = 57600;
 constexpr int kAboutCommand = 57664;
 constexpr int kExitCommand = 57665;
@@ -74,8 +75,8 @@ static_assert([] {
 // A command names one item of the whole menu bar: every choice and the commands above.
 static_assert(
     [] {
-        constexpr std::array kOtherCommands = {kPauseCommand, kNewGameCommand, kAboutCommand, kExitCommand,
-                                               kHelpCommand};
+        constexpr std::array kOtherCommands = {kPauseCommand, kControlsCommand, kNewGameCommand,
+                                               kAboutCommand, kExitCommand,     kHelpCommand};
         std::array<int, kOtherCommands.size() + game::kSwitches.size() + kTilesetItems.size() +
                             kBackgroundItems.size() + kThemeItems.size()>
             ids{};
@@ -95,6 +96,8 @@ inline constexpr auto kSwitchItems = [] {
         items[i] = {game::kSwitches[i].menuText, game::kSwitches[i].commandId};
     return items;
 }();
+// After the switches, before Pause: the dialog that changes the keys.
+inline constexpr MenuItem kControlsItem{"Controls...", kControlsCommand};
 // The text before the tab: a bound command's keys follow it, from control/Bindings.h.
 inline constexpr MenuItem kPauseItem{"Pause", kPauseCommand};
 

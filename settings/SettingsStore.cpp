@@ -139,6 +139,34 @@ std::optional<std::int32_t> SettingsStore::readSetting(std::string_view key)
 
 std::optional<std::int32_t> SettingsStore::readStored(std::string_view key)
 {
+    const std::optional<QSettings::SettingsMap> all = readAll();
+    if (!all) return std::nullopt;
+    const QVariant value = all->value(storedKeyName(key));
+    if (value.typeId() != QMetaType::QString) return std::nullopt;
+    // No character past the capacity is converted: each one becomes at least one byte.
+    const std::size_t capacity = settingCapacity(key);
+    const QByteArray text = value.toString().left(static_cast<qsizetype>(capacity)).toUtf8();
+    return parseSettingText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), capacity);
+}
+
+std::map<std::string, std::string> SettingsStore::readTexts(std::string_view group)
+{
+    std::map<std::string, std::string> texts;
+    const std::optional<QSettings::SettingsMap> all = readAll();
+    if (!all) return texts;
+    const QString prefix = storedKeyName(group) + u'/';
+    for (auto entry = all->lowerBound(prefix); entry != all->end() && entry.key().startsWith(prefix); ++entry) {
+        // A hand-written "N, Ctrl+N" is a list to the INI reader; its parts are the text's.
+        const QString text = entry->typeId() == QMetaType::QStringList
+                                 ? entry->toStringList().join(QStringLiteral(", "))
+                                 : entry->toString();
+        texts.emplace(entry.key().sliced(prefix.size()).toStdString(), text.toStdString());
+    }
+    return texts;
+}
+
+std::optional<QSettings::SettingsMap> SettingsStore::readAll()
+{
     if (fileName_.empty()) return std::nullopt;
     // Checked before every read: a FIFO would block the open, a huge file stall the parse.
     const SettingsFileCheck check = checkSettingsFile(fileName_);
@@ -161,12 +189,7 @@ std::optional<std::int32_t> SettingsStore::readStored(std::string_view key)
     }
     if (read.bytes.size() > static_cast<std::size_t>(kMaxSettingsFileBytes)) return std::nullopt;
     const QByteArrayView bytes(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()));
-    const QVariant value = parsePlainIni(bytes).value(storedKeyName(key));
-    if (value.typeId() != QMetaType::QString) return std::nullopt;
-    // No character past the capacity is converted: each one becomes at least one byte.
-    const std::size_t capacity = settingCapacity(key);
-    const QByteArray text = value.toString().left(static_cast<qsizetype>(capacity)).toUtf8();
-    return parseSettingText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), capacity);
+    return parsePlainIni(bytes);
 }
 
 void SettingsStore::writeSetting(std::string_view key, std::string_view text)

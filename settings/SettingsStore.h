@@ -3,8 +3,11 @@
 // file is read: no fallback to an organization-wide file or to the system folders.
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 
+#include <QSettings>
 #include <QString>
 
 #include "settings/SettingsAccess.h"
@@ -29,6 +32,9 @@ public:
     // so does every key of a file that is not a regular file or is larger than the size cap. A
     // queued write of the key is read as if it were written.
     std::optional<std::int32_t> readSetting(std::string_view key) override;
+    // Every text of a group by its key within the group, read as a whole, with no capacity: a list
+    // comes back with its parts joined by ", ", anything else that is not text is left out.
+    std::map<std::string, std::string> readTexts(std::string_view group);
     // Written through at once, atomically (a temporary file renamed over the old one), when the
     // lock can be had within a few milliseconds; otherwise queued and tried again from the event
     // loop. A write that fails leaves the store and what is read from it as they were, and leaves
@@ -44,6 +50,8 @@ public:
     static constexpr int kExitWaitMs = 2000;
 
 private:
+    // Every key of the file as its reader reads it; none when the file cannot be read.
+    std::optional<QSettings::SettingsMap> readAll();
     // The file's own value of key, without this run's queued writes.
     std::optional<std::int32_t> readStored(std::string_view key);
     // Writes every queued write that the file as it is now still calls for; the caller holds the lock.

@@ -18,6 +18,7 @@
 #include "shell/GameOverDialog.h"
 #include "shell/MakerPage.h"
 #include "shell/MeasureHooks.h"
+#include "shell/StoredBindings.h"
 #include "shell/ViewAccessibility.h"
 
 namespace klotzfall::shell {
@@ -51,6 +52,7 @@ GameView::GameView(QWidget* parent) : QWidget(parent), flow_(state_, *this)
     window_ = makeWindowImage(palette().color(QPalette::Window), devicePixelRatioF());
     readOptions(state_, settings_);
     installViewAccessibility();
+    bindings_ = loadBindings(settings_);
 }
 
 GameView::~GameView() = default;
@@ -91,7 +93,9 @@ void GameView::paintEvent(QPaintEvent* event)
     reportFirstFrame();
     if (!sound_)
         QTimer::singleShot(0, this, [this] {
-            if (!sound_) sound_ = std::make_unique<sound::SoundEffects>();
+            if (sound_) return;
+            sound_ = std::make_unique<sound::SoundEffects>();
+            emit firstFrameShown();
         });
 }
 
@@ -111,6 +115,7 @@ void GameView::timerEvent(QTimerEvent* event)
     if (event->timerId() == tickTimer_.timerId()) {
         logTick();
         flow_.tick();
+        emit ticked();
     } else {
         QWidget::timerEvent(event);
     }
@@ -127,7 +132,7 @@ void GameView::keyPressEvent(QKeyEvent* event)
 void GameView::keyReleaseEvent(QKeyEvent* event)
 {
     // X reports a held key as release and press pairs; only the real release ends the fast fall.
-    if (!event->isAutoRepeat()) flow_.onKeyUp(bindings_.gameKeyFor(event->key(), Qt::NoModifier));
+    if (!event->isAutoRepeat()) flow_.onKeyUp(bindings_.releasedGameKey(event->key()));
     QWidget::keyReleaseEvent(event);
 }
 
@@ -146,9 +151,23 @@ void GameView::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
 }
 
-void GameView::startTickTimer() { tickTimer_.start(kTickMs, Qt::PreciseTimer, this); }
+void GameView::setBindings(const KeyBindings& bindings)
+{
+    storeChangedBindings(bindings_, bindings, settings_);
+    bindings_ = bindings;
+}
 
-void GameView::stopTickTimer() { tickTimer_.stop(); }
+void GameView::startTickTimer()
+{
+    tickTimer_.start(kTickMs, Qt::PreciseTimer, this);
+    emit tickTimerChanged(true);
+}
+
+void GameView::stopTickTimer()
+{
+    tickTimer_.stop();
+    emit tickTimerChanged(false);
+}
 
 void GameView::sleep(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
 

@@ -34,15 +34,23 @@ public:
     const game::GameState& state() const { return state_; }
     // The keys in force: the view's piece keys and the menus' shortcuts.
     const KeyBindings& bindings() const { return bindings_; }
+    // Puts new bindings in force and stores the rows that changed in [Controls].
+    void setBindings(const KeyBindings& bindings);
     // What the window shows, as the program last drew it, at the device pixel ratio of its screen.
     const QImage& windowImage() const { return window_; }
     // The best score as the panel last showed it (0 before its first composition).
     std::uint32_t shownBestScore() const { return shownBest_; }
+    bool isTicking() const { return tickTimer_.isActive(); }
 
 signals:
     // Around the game-over box, so the frame can tell the box's activation changes from the player's.
     void gameOverBoxOpening();
     void gameOverBoxClosed();
+    // Once, after the first frame: what may be slow to start (sound, controllers) starts then.
+    void firstFrameShown();
+    // After each tick of the game, and when the tick timer starts or stops.
+    void ticked();
+    void tickTimerChanged(bool running);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -60,6 +60,11 @@ QString keyRows(const KeyBindings& keys)
 class HelpBrowser final : public QTextBrowser {
 public:
     HelpBrowser(QString page, QWidget* parent) : QTextBrowser(parent), page_(std::move(page)) {}
+    void setPage(QString page)
+    {
+        page_ = std::move(page);
+        reload();
+    }
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override
@@ -101,5 +106,7 @@ HelpWindow::HelpWindow(const KeyBindings& keys, QWidget* parent) : QDialog(paren
     layout->addWidget(browser_);
     resize(kHelpWidth, kHelpHeight);
 }
+
+void HelpWindow::showKeys(const KeyBindings& keys) { static_cast<HelpBrowser*>(browser_)->setPage(helpPage(keys)); }
 
 }  // namespace klotzfall::shell

@@ -17,6 +17,8 @@ public:
     HelpWindow(const KeyBindings& keys, QWidget* parent);
 
     QTextBrowser* browser() const { return browser_; }
+    // Shows the page again with these keys.
+    void showKeys(const KeyBindings& keys);
 
 private:
     QTextBrowser* browser_;

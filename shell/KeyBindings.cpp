@@ -3,6 +3,7 @@
 #include <QAction>
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "logging/Logging.h"
 
@@ -40,7 +41,11 @@ QList<QKeySequence> readKeys(const Binding& binding, std::string_view text)
 
 KeyBindings::KeyBindings()
 {
-    for (const Binding& binding : kBindings) setKeys(binding, binding.defaultKeys);
+    for (const Binding& binding : kBindings) {
+        setKeys(binding, binding.defaultKeys);
+        for (const std::string_view button : splitKeys(binding.defaultPadButtons))
+            padButtons_[rowOf(binding)] << fromView(button);
+    }
 }
 
 const QList<QKeySequence>& KeyBindings::keys(const Binding& binding) const { return keys_[rowOf(binding)]; }
@@ -53,6 +58,43 @@ void KeyBindings::setKeys(const Binding& binding, std::string_view text)
         sequences = readKeys(binding, binding.defaultKeys);
     }
     keys_[rowOf(binding)] = sequences;
+}
+
+void KeyBindings::setKeys(const Binding& binding, QList<QKeySequence> sequences)
+{
+    keys_[rowOf(binding)] = std::move(sequences);
+}
+
+const QStringList& KeyBindings::padButtons(const Binding& binding) const { return padButtons_[rowOf(binding)]; }
+
+void KeyBindings::setPadButtons(const Binding& binding, QStringList buttons)
+{
+    padButtons_[rowOf(binding)] = std::move(buttons);
+}
+
+const Binding* KeyBindings::bindingOfKey(const QKeySequence& sequence) const
+{
+    for (const Binding& binding : kBindings)
+        if (keys(binding).contains(sequence)) return &binding;
+    return nullptr;
+}
+
+const Binding* KeyBindings::bindingOfPadButton(const QString& button) const
+{
+    for (const Binding& binding : kBindings)
+        if (padButtons(binding).contains(button)) return &binding;
+    return nullptr;
+}
+
+GameKey KeyBindings::releasedGameKey(int qtKey) const
+{
+    // Only a key that acts while held has anything to end; its modifiers may be let go first.
+    for (const Binding& binding : kBindings) {
+        if (!binding.actsWhileHeld) continue;
+        for (const QKeySequence& sequence : keys(binding))
+            if (int(sequence[0].key()) == qtKey) return binding.gameKey;
+    }
+    return GameKey::Other;
 }
 
 GameKey KeyBindings::gameKeyFor(int qtKey, Qt::KeyboardModifiers modifiers) const
@@ -105,6 +147,22 @@ void KeyBindings::bindAction(QAction& action, int commandId) const
     if (binding == nullptr) return;
     action.setShortcuts(keys(*binding));
     action.setAutoRepeat(binding->autoRepeat);
+}
+
+QString keysText(const QList<QKeySequence>& sequences)
+{
+    QStringList texts;
+    for (const QKeySequence& sequence : sequences) texts << sequence.toString(QKeySequence::PortableText);
+    return texts.join(fromView(kKeySeparator));
+}
+
+QString keyRefusal(const QKeySequence& sequence)
+{
+    if (sequence.isEmpty()) return QStringLiteral("No key was pressed.");
+    if (sequence[0].keyboardModifiers().testFlag(Qt::AltModifier))
+        return QStringLiteral("Keys with Alt belong to the menus.");
+    if (sequence[0].key() == Qt::Key_Escape) return QStringLiteral("Escape leaves a key as it was.");
+    return QString();
 }
 
 }  // namespace klotzfall::shell

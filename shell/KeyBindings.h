@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <Qt>
 #include <array>
 #include <string_view>
@@ -25,9 +26,22 @@ public:
     // Gives a binding the keys of a text in the form of its default. A key Qt cannot read is left
     // out; a text with no key left counts as absent, and the default keys stay.
     void setKeys(const control::Binding& binding, std::string_view text);
+    // Gives a binding exactly these keys, none included.
+    void setKeys(const control::Binding& binding, QList<QKeySequence> sequences);
+    // The controller buttons of a row by SDL's names, in order, and the same given anew.
+    const QStringList& padButtons(const control::Binding& binding) const;
+    void setPadButtons(const control::Binding& binding, QStringList buttons);
+
+    // The row that has exactly this key, or null.
+    const control::Binding* bindingOfKey(const QKeySequence& sequence) const;
+    // The row that has this controller button, or null.
+    const control::Binding* bindingOfPadButton(const QString& button) const;
 
     // The piece key for a key code and the modifiers held, or Other.
     control::GameKey gameKeyFor(int qtKey, Qt::KeyboardModifiers modifiers) const;
+    // The held piece key that a release of this key code ends, whatever the modifiers are by then,
+    // or Other.
+    control::GameKey releasedGameKey(int qtKey) const;
     // Whether an auto-repeat of a held piece key acts again.
     bool repeats(control::GameKey key) const;
 
@@ -36,8 +50,17 @@ public:
     // Gives a menu action the keys and the repeat of the binding that runs its command, if any.
     void bindAction(QAction& action, int commandId) const;
 
+    bool operator==(const KeyBindings&) const = default;
+
 private:
     std::array<QList<QKeySequence>, control::kBindings.size()> keys_;
+    std::array<QStringList, control::kBindings.size()> padButtons_;
 };
+
+// A row's keys as [Controls] keeps them: PortableText, separated by control::kKeySeparator.
+QString keysText(const QList<QKeySequence>& sequences);
+// Why a key cannot be bound (it holds Alt, which belongs to the menu bar, or it is Escape, which
+// leaves a key field), or an empty text when it can.
+QString keyRefusal(const QKeySequence& sequence);
 
 }  // namespace klotzfall::shell

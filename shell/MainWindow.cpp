@@ -10,9 +10,11 @@
 #include <QWindow>
 
 #include "control/MenuCommands.h"
+#include "shell/ControlsDialog.h"
 #include "shell/GameOverDialog.h"
 #include "shell/GameView.h"
 #include "shell/HelpWindow.h"
+#include "shell/SdlGamePad.h"
 
 namespace klotzfall::shell {
 
@@ -35,6 +37,7 @@ MainWindow::MainWindow() : view_(new GameView(this)), activation_(&view_->flow()
     placeTimer_.setInterval(kPlaceIntervalMs);
     connect(&placeTimer_, &QTimer::timeout, this, &MainWindow::placeFrame);
     clock_.start();
+    connect(view_, &GameView::firstFrameShown, this, &MainWindow::startGamePad);
     // Every top-level window of ours hears of its own activation changes. The main window alone
     // would miss a change between two others: the game-over box giving the activation up as it
     // closes, and the About box taking it.
@@ -66,6 +69,7 @@ void MainWindow::createMenus()
     const auto addBoundCommand = [this, &keys](QMenu* menu, const MenuItem& item) {
         QAction* action = addCommand(menu, keys.menuText(item), item.commandId);
         keys.bindAction(*action, item.commandId);
+        boundActions_.emplace_back(action, item);
         return action;
     };
     QMenu* file = menuBar()->addMenu(QString::fromUtf8(kFileMenuTitle));
@@ -75,6 +79,7 @@ void MainWindow::createMenus()
     for (const ChoiceMenu& menu : kChoiceMenus) addChoiceMenu(options, QString::fromUtf8(menu.title), menu.items);
     for (const MenuItem& item : kSwitchItems)
         optionActions_.push_back(addCommand(options, QString::fromUtf8(item.menuText), item.commandId));
+    addCommand(options, QString::fromUtf8(kControlsItem.menuText), kControlsItem.commandId);
     optionActions_.push_back(addBoundCommand(options, kPauseItem));
 
     QMenu* help = menuBar()->addMenu(QString::fromUtf8(kHelpMenuTitle));
@@ -105,6 +110,7 @@ void MainWindow::onCommand(int commandId)
     switch (commandId) {
     case kNewGameCommand: view_->flow().newGame(); break;
     case kHelpCommand: onHelpContents(); break;
+    case kControlsCommand: onControls(); break;
     case kAboutCommand:
     case kExitCommand: emit applicationCommand(commandId); break;
     default: view_->flow().onOptionCommand(commandId); break;
@@ -119,6 +125,60 @@ void MainWindow::refreshChecks()
         action->setCheckable(checked);
         action->setChecked(checked);
     }
+}
+
+void MainWindow::startGamePad()
+{
+    if (pad_) return;
+    pad_ = std::make_unique<SdlGamePad>(
+        [this](const QString& button) { return view_->bindings().bindingOfPadButton(button); });
+    connect(pad_.get(), &SdlGamePad::pressed, this, &MainWindow::onBindingPressed);
+    connect(pad_.get(), &SdlGamePad::released, this, &MainWindow::onBindingReleased);
+    // Pulling the controller out mid-game pauses, as a switch to another window does.
+    connect(pad_.get(), &SdlGamePad::removed, this, [this] {
+        if (!view_->state().paused && view_->isTicking()) view_->flow().pauseForDeactivation();
+    });
+    connect(view_, &GameView::ticked, pad_.get(), &SdlGamePad::poll);
+    connect(view_, &GameView::tickTimerChanged, pad_.get(), &SdlGamePad::setTickPolls);
+    pad_->setTickPolls(view_->isTicking());
+}
+
+void MainWindow::onBindingPressed(const Binding& binding)
+{
+    // While a box is open the game takes no key; the game-over box's OK is New game's to press.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* box = qobject_cast<GameOverDialog*>(modal); box != nullptr && binding.commandId == kNewGameCommand)
+            box->accept();
+        return;
+    }
+    if (binding.gameKey != GameKey::Other) {
+        view_->flow().onKeyDown(binding.gameKey);
+    } else if (QAction* action = commandAction(binding.commandId)) {
+        action->trigger();
+    }
+}
+
+void MainWindow::onBindingReleased(const Binding& binding)
+{
+    if (binding.gameKey != GameKey::Other) view_->flow().onKeyUp(binding.gameKey);
+}
+
+void MainWindow::onControls()
+{
+    ControlsDialog dialog(view_->bindings(), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    view_->setBindings(dialog.bindings());
+    applyBindings();
+}
+
+void MainWindow::applyBindings()
+{
+    const KeyBindings& keys = view_->bindings();
+    for (const auto& [action, item] : boundActions_) {
+        action->setText(keys.menuText(item));
+        keys.bindAction(*action, item.commandId);
+    }
+    if (help_) help_->showKeys(keys);
 }
 
 void MainWindow::onHelpContents()

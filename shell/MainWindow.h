@@ -6,7 +6,9 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
+#include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "control/ActivationRule.h"
@@ -20,6 +22,7 @@ class QMenu;
 namespace klotzfall::shell {
 
 class GameView;
+class SdlGamePad;
 
 class MainWindow final : public QMainWindow {
     Q_OBJECT
@@ -34,6 +37,12 @@ public:
     QAction* commandAction(int commandId) const;
 
     void onHelpContents();
+    // Options > Controls...: the keys in a modal dialog, in force and stored once it is accepted.
+    void onControls();
+    // Shows the bindings in force in the menus' texts and shortcuts and on the help page.
+    void applyBindings();
+    // The game controllers, from the first frame on; null before.
+    SdlGamePad* gamePad() const { return pad_.get(); }
 
 signals:
     // Commands that the application handles: About and Exit.
@@ -51,6 +60,11 @@ private:
     QAction* addCommand(QMenu* menu, const QString& text, int commandId);
     QMenu* addChoiceMenu(QMenu* options, const QString& title, std::span<const control::MenuItem> items);
     void onCommand(int commandId);
+    void startGamePad();
+    // A bound button or key that is no menu shortcut: what a key of the row does, through the same
+    // flow calls and menu actions.
+    void onBindingPressed(const control::Binding& binding);
+    void onBindingReleased(const control::Binding& binding);
     void refreshChecks();
     void placeFrame();
     control::ActiveWindow activeWindowNow() const;
@@ -72,7 +86,10 @@ private:
     std::uint32_t placeStartedMs_ = 0;
     bool placed_ = false;
     std::vector<QAction*> optionActions_;
+    // The items that show a binding's keys, with the texts they show them after.
+    std::vector<std::pair<QAction*, control::MenuItem>> boundActions_;
     QPointer<HelpWindow> help_;
+    std::unique_ptr<SdlGamePad> pad_;
 };
 
 }  // namespace klotzfall::shell

@@ -124,6 +124,7 @@ void buildMenus(QMenuBar* bar, const KeyBindings& keys, const std::function<void
     QMenu* options = bar->addMenu(QString::fromUtf8(kOptionsMenuTitle));
     for (const ChoiceMenu& menu : kChoiceMenus) addAll(options->addMenu(QString::fromUtf8(menu.title)), menu.items);
     addAll(options, kSwitchItems);
+    add(options, kControlsItem);
     add(options, kPauseItem);
     addAll(bar->addMenu(QString::fromUtf8(kHelpMenuTitle)), kHelpItems);
 }

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <functional>
+#include <map>
 #include <string>
 
 #include <sys/resource.h>
@@ -161,6 +162,24 @@ TEST(SettingsStoreTest, AWriteChangesOnlyTheLineOfItsKey)
     EXPECT_EQ(folder.confBytes(), head.chopped(3) + "5\r\n" + middle + "Best=10\r\n" + tail);
     EXPECT_EQ(store.readSetting("Tileset"), 5);
     EXPECT_EQ(store.readSetting("FontColor"), std::nullopt);
+}
+
+TEST(SettingsStoreTest, TheTextsOfAGroupAreItsOwnWholeAndLists)
+{
+    SettingsFolder folder;
+    folder.writeConf(
+        "[General]\nControls=x\n[Controls]\nDrop=Return\nNewGame=N, Ctrl+N\nPause=\"P, F5\"\n"
+        "Turn=@Variant(\\0\\0\\0\\x7f)\nLong=0123456789ABCDEF\n[Controls2]\nDrop=x\n"
+        "[Controls/Sub]\nDrop=y\n");
+    SettingsStore store;
+    const std::map<std::string, std::string> expected = {
+        {"Drop", "Return"},           {"NewGame", "N, Ctrl+N"}, {"Pause", "P, F5"},
+        {"Long", "0123456789ABCDEF"}, {"Sub/Drop", "y"},
+    };
+    EXPECT_EQ(store.readTexts("Controls"), expected);
+    EXPECT_TRUE(store.readTexts("Scores").empty());
+    // The numbers' reads are as before, capacity included.
+    EXPECT_EQ(store.readSetting("Controls/Long"), 123456);
 }
 
 // The reader refuses a file past the size cap, so a write that would grow the file past it is

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ShellTestSupport.h"
 #include "control/Bindings.h"
 #include "shell/HelpWindow.h"
 #include "shell/KeyBindings.h"
@@ -28,39 +29,6 @@ QList<QKeySequence> sequences(const QStringList& keys)
     for (const QString& key : keys) list << QKeySequence::fromString(key, QKeySequence::PortableText);
     return list;
 }
-
-// The klotzfall category's warnings while it lives, which are otherwise off.
-class WarningCapture {
-public:
-    WarningCapture()
-    {
-        QLoggingCategory::setFilterRules(QStringLiteral("klotzfall.warning=true"));
-        captured().clear();
-        previous() = qInstallMessageHandler(&WarningCapture::handle);
-    }
-    ~WarningCapture()
-    {
-        qInstallMessageHandler(previous());
-        QLoggingCategory::setFilterRules(QString());
-    }
-    const QStringList& messages() const { return captured(); }
-
-private:
-    static QStringList& captured()
-    {
-        static QStringList messages;
-        return messages;
-    }
-    static QtMessageHandler& previous()
-    {
-        static QtMessageHandler handler = nullptr;
-        return handler;
-    }
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (type == QtWarningMsg && qstrcmp(context.category, "klotzfall") == 0) captured() << message;
-    }
-};
 
 TEST(KeyBindingsTest, EachDefaultPieceKeyMovesThePieceWithAnyModifierButAlt)
 {
@@ -98,7 +66,7 @@ TEST(KeyBindingsTest, MenuItemsShowTodaysTextsAndTakeTheirKeysAndRepeat)
     const Case cases[] = {
         {kFileItems[0], "&New\tCtrl+N", {"N", "Ctrl+N"}, false},
         {kFileItems[1], "E&xit", {}, true},
-        {kPauseItem, "Pause\tP", {"P"}, false},
+        {kPauseItem, "Pause\tP", {"P", "Pause"}, false},
         {kHelpItems[0], "&About Klotzfall...", {}, true},
         {kHelpItems[1], "Help\tF1", {"F1"}, true},
         {kSwitchItems[0], "Show Grid", {}, true},
@@ -156,12 +124,8 @@ TEST(KeyBindingsTest, UnreadableKeysAreLeftOutAndAnEmptyListKeepsTheDefault)
         int warnings;
     };
     const Case cases[] = {
-        {"Q, Pause", {"Q", "Pause"}, 0},
-        {"Nonsense, Q", {"Q"}, 1},
-        {"Ctrl+, Q", {"Q"}, 1},
-        {"Nonsense", {"P"}, 2},
-        {"", {"P"}, 1},
-        {", , ", {"P"}, 1},
+        {"Q, Pause", {"Q", "Pause"}, 0}, {"Nonsense, Q", {"Q"}, 1}, {"Ctrl+, Q", {"Q"}, 1},
+        {"Nonsense", {"P", "Pause"}, 2}, {"", {"P", "Pause"}, 1},   {", , ", {"P", "Pause"}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -183,12 +147,12 @@ TEST(KeyBindingsTest, TheHelpPageListsTodaysKeysInItsOwnWords)
         "<tr><td>Down arrow (hold)</td><td>Let the piece fall fast while the key is held</td></tr>\n"
         "<tr><td>Space</td><td>Drop the piece straight down</td></tr>\n"
         "<tr><td>N or Ctrl+N, or the New Game button</td><td>Start a new game</td></tr>\n"
-        "<tr><td>P, or the Pause button</td><td>Pause the game, or carry on</td></tr>\n"
+        "<tr><td>P or Pause, or the Pause button</td><td>Pause the game, or carry on</td></tr>\n"
         "<tr><td>F1</td><td>Show this help</td></tr>\n"
         "</table>");
     EXPECT_TRUE(page.contains(rows)) << page.toStdString();
-    EXPECT_TRUE(page.contains(QStringLiteral("Press P to carry on.")));
-    EXPECT_TRUE(page.contains(QStringLiteral("<b>Pause</b>: the same as the P key.")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Press P or Pause to carry on.")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<b>Pause</b>: the same as the P or Pause key.")));
     EXPECT_FALSE(page.contains(QStringLiteral("<!--"))) << "a placeholder is left";
 }
 

@@ -48,6 +48,7 @@ TEST_F(MenuTest, EveryMenuHasItsItemsTextsAndCommandsInOrder)
           {"Show Grid", kShowGridCommand},
           {"Show Next", kShowNextCommand},
           {"Sound", kSoundCommand},
+          {"Controls...", kControlsCommand},
           {"Pause\tP", kPauseCommand}}},
         {{"&Help"}, {{"&About Klotzfall...", kAboutCommand}, {"Help\tF1", kHelpCommand}}},
     };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -49,3 +50,36 @@ bool withModalBox(const std::function<void()>& open, const std::function<void(QW
 
 // Pumps events until done answers true or timeoutMs passes; answers done's last answer.
 bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000);
+
+// The klotzfall category's warnings while it lives, which are otherwise off.
+class WarningCapture {
+public:
+    WarningCapture()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("klotzfall.warning=true"));
+        captured().clear();
+        previous() = qInstallMessageHandler(&WarningCapture::handle);
+    }
+    ~WarningCapture()
+    {
+        qInstallMessageHandler(previous());
+        QLoggingCategory::setFilterRules(QString());
+    }
+    const QStringList& messages() const { return captured(); }
+
+private:
+    static QStringList& captured()
+    {
+        static QStringList messages;
+        return messages;
+    }
+    static QtMessageHandler& previous()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtWarningMsg && qstrcmp(context.category, "klotzfall") == 0) captured() << message;
+    }
+};

@@ -1,0 +1,227 @@
+#include "shell/ControlsDialog.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QStringList>
+#include <QVBoxLayout>
+
+namespace klotzfall::shell {
+
+using namespace control;
+
+namespace {
+
+QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+std::size_t rowOf(const Binding& binding) { return static_cast<std::size_t>(&binding - kBindings.data()); }
+
+bool isModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_unknown: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+KeyField::KeyField(QWidget* parent) : QPushButton(parent)
+{
+    // Return and Space pressed here are keys to take, not clicks of the dialog's default button.
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, &KeyField::startTaking);
+}
+
+void KeyField::showKeys(const QList<QKeySequence>& sequences)
+{
+    QStringList names;
+    for (const QKeySequence& sequence : sequences) names << sequence.toString(QKeySequence::NativeText);
+    shown_ = names.isEmpty() ? QStringLiteral("(none)") : names.join(QStringLiteral(", "));
+    // A lone ampersand of a key's name is shown, not made a mnemonic.
+    if (!taking_) setText(QString(shown_).replace(u'&', QStringLiteral("&&")));
+}
+
+void KeyField::startTaking()
+{
+    taking_ = true;
+    setText(QStringLiteral("Press a key..."));
+}
+
+void KeyField::stopTaking()
+{
+    taking_ = false;
+    setText(QString(shown_).replace(u'&', QStringLiteral("&&")));
+}
+
+bool KeyField::event(QEvent* event)
+{
+    // While taking a key, every key is this field's: no shortcut, Tab or mnemonic takes it first.
+    if (taking_ && event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    if (taking_ && event->type() == QEvent::KeyPress) {
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
+void KeyField::keyPressEvent(QKeyEvent* event)
+{
+    if (!taking_) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat() || isModifierKey(event->key())) return;
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        stopTaking();
+        return;
+    }
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    emit keyPressed(QKeySequence(QKeyCombination(modifiers, Qt::Key(event->key()))));
+}
+
+void KeyField::focusOutEvent(QFocusEvent* event)
+{
+    if (taking_) stopTaking();
+    QPushButton::focusOutEvent(event);
+}
+
+ControlsDialog::ControlsDialog(const KeyBindings& bindings, QWidget* parent) : QDialog(parent), bindings_(bindings)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Controls"));
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    const auto header = [this](const char* text) {
+        auto* label = new QLabel(QString::fromUtf8(text), this);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        return label;
+    };
+    grid->addWidget(header("Action"), 0, 0);
+    grid->addWidget(header("Keys"), 0, 1);
+    grid->addWidget(header("Controller"), 0, 2);
+    for (const Binding& binding : kBindings) {
+        const int line = int(rowOf(binding)) + 1;
+        const QString name = fromView(binding.name) + (binding.actsWhileHeld ? QStringLiteral(" (held)") : QString());
+        grid->addWidget(new QLabel(name, this), line, 0);
+        auto* field = new KeyField(this);
+        field->setObjectName(QStringLiteral("keys-") + fromView(binding.storeKey));
+        field->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Press a key...")) * 3 / 2);
+        connect(field, &KeyField::keyPressed, this,
+                [this, &binding](const QKeySequence& sequence) { onKeyPressed(binding, sequence); });
+        grid->addWidget(field, line, 1);
+        keyFields_[rowOf(binding)] = field;
+        auto* pad = new QLabel(this);
+        pad->setTextFormat(Qt::PlainText);
+        grid->addWidget(pad, line, 2);
+        padLabels_[rowOf(binding)] = pad;
+    }
+
+    refusal_ = new QLabel(this);
+    refusal_->setObjectName(QStringLiteral("refusal"));
+    refusal_->setTextFormat(Qt::PlainText);
+    refusal_->setWordWrap(true);
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::RestoreDefaults | QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, this,
+            &ControlsDialog::restoreDefaults);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(refusal_);
+    layout->addWidget(buttons);
+    // The dialog takes the size of its rows, and keeps it.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    showBindings();
+}
+
+KeyField* ControlsDialog::keyField(const Binding& binding) const { return keyFields_[rowOf(binding)]; }
+
+QString ControlsDialog::refusal() const { return refusal_->text(); }
+
+void ControlsDialog::restoreDefaults()
+{
+    bindings_ = KeyBindings();
+    refusal_->clear();
+    for (KeyField* field : keyFields_) field->stopTaking();
+    showBindings();
+}
+
+void ControlsDialog::onKeyPressed(const Binding& binding, const QKeySequence& sequence)
+{
+    const QString name = sequence.toString(QKeySequence::NativeText);
+    if (const QString why = keyRefusal(sequence); !why.isEmpty()) {
+        refusal_->setText(QStringLiteral("%1 cannot be used: %2").arg(name, why));
+        return;
+    }
+    if (const Binding* holder = bindings_.bindingOfKey(sequence); holder != nullptr && holder != &binding) {
+        refusal_->setText(QStringLiteral("%1 is the key of %2 already.").arg(name, fromView(holder->name)));
+        return;
+    }
+    refusal_->clear();
+    bindings_.setKeys(binding, QList<QKeySequence>{sequence});
+    KeyField* field = keyField(binding);
+    field->showKeys(bindings_.keys(binding));
+    field->stopTaking();
+}
+
+void ControlsDialog::showBindings()
+{
+    for (const Binding& binding : kBindings) {
+        keyField(binding)->showKeys(bindings_.keys(binding));
+        QStringList buttons;
+        for (const QString& button : bindings_.padButtons(binding)) buttons << padButtonLabel(button);
+        // The left stick moves as the d-pad does, whatever buttons the row has.
+        if (binding.gameKey == GameKey::Left || binding.gameKey == GameKey::Right)
+            buttons << QStringLiteral("left stick");
+        padLabels_[rowOf(binding)]->setText(buttons.join(QStringLiteral(", ")));
+    }
+}
+
+QString padButtonLabel(const QString& sdlName)
+{
+    static const QList<std::pair<QString, QString>> kLabels = {
+        {QStringLiteral("a"), QStringLiteral("A")},
+        {QStringLiteral("b"), QStringLiteral("B")},
+        {QStringLiteral("x"), QStringLiteral("X")},
+        {QStringLiteral("y"), QStringLiteral("Y")},
+        {QStringLiteral("back"), QStringLiteral("Back")},
+        {QStringLiteral("guide"), QStringLiteral("Guide")},
+        {QStringLiteral("start"), QStringLiteral("Start")},
+        {QStringLiteral("leftstick"), QStringLiteral("left stick press")},
+        {QStringLiteral("rightstick"), QStringLiteral("right stick press")},
+        {QStringLiteral("leftshoulder"), QStringLiteral("left shoulder")},
+        {QStringLiteral("rightshoulder"), QStringLiteral("right shoulder")},
+        {QStringLiteral("dpup"), QStringLiteral("D-pad up")},
+        {QStringLiteral("dpdown"), QStringLiteral("D-pad down")},
+        {QStringLiteral("dpleft"), QStringLiteral("D-pad left")},
+        {QStringLiteral("dpright"), QStringLiteral("D-pad right")},
+    };
+    for (const auto& [name, label] : kLabels)
+        if (name == sdlName) return label;
+    return sdlName;
+}
+
+}  // namespace klotzfall::shell

@@ -1,0 +1,217 @@
+#include "shell/SdlGamePad.h"
+
+#include <SDL.h>
+
+#include <QFileInfo>
+#include <chrono>
+
+#include "logging/Logging.h"
+
+namespace klotzfall::shell {
+
+using namespace control;
+using logging::lcKlotzfall;
+
+namespace {
+
+const QString kDeviceFolder = QStringLiteral("/dev/input");
+const QString kStickLeft = QStringLiteral("stick-left");
+const QString kStickRight = QStringLiteral("stick-right");
+
+const Binding* bindingFor(GameKey key)
+{
+    for (const Binding& binding : kBindings)
+        if (binding.gameKey == key) return &binding;
+    return nullptr;
+}
+
+// Only the sideways moves repeat while held: a held turn or drop would act again and again.
+bool repeatsWhileHeld(const Binding& binding)
+{
+    return binding.gameKey == GameKey::Left || binding.gameKey == GameKey::Right;
+}
+
+#ifdef KLOTZFALL_MEASURE
+// scripts/perf measures the game with a controller attached: a virtual one, which SDL reports as
+// plugged in like any other.
+void attachMeasuringPad()
+{
+    if (!qEnvironmentVariableIsSet("KLOTZFALL_VIRTUAL_PAD")) return;
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+    desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+    desc.name = "Klotzfall measuring pad";
+    if (SDL_JoystickAttachVirtualEx(&desc) < 0)
+        qCWarning(lcKlotzfall) << "No virtual controller for measuring -" << SDL_GetError();
+}
+#endif
+
+}  // namespace
+
+SdlGamePad::SdlGamePad(ButtonLookup lookup, QObject* parent) : QObject(parent), lookup_(std::move(lookup))
+{
+    // SDL would otherwise take SIGINT and SIGTERM from the game's own handlers.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // There is no SDL window to have the focus; the game's own window decides what acts.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        qCWarning(lcKlotzfall) << "No game controllers: SDL cannot start them -" << SDL_GetError();
+        return;
+    }
+    ready_ = true;
+#ifdef KLOTZFALL_MEASURE
+    attachMeasuringPad();
+#endif
+    ownPoll_.setInterval(kPollMs);
+    connect(&ownPoll_, &QTimer::timeout, this, &SdlGamePad::poll);
+    lookFor_.setInterval(kLookIntervalMs);
+    connect(&lookFor_, &QTimer::timeout, this, [this] {
+        poll();
+        if (nowMs() >= lookUntilMs_) lookFor_.stop();
+    });
+    if (QFileInfo(kDeviceFolder).isDir() && devices_.addPath(kDeviceFolder)) {
+        connect(&devices_, &QFileSystemWatcher::directoryChanged, this, &SdlGamePad::lookForControllers);
+    } else {
+        qCWarning(lcKlotzfall) << "Cannot watch" << kDeviceFolder << "- a controller plugged in later is not seen";
+    }
+    // The controllers already plugged in are reported as added.
+    poll();
+}
+
+SdlGamePad::~SdlGamePad()
+{
+    if (!ready_) return;
+    for (const auto& [id, controller] : controllers_)
+        SDL_GameControllerClose(static_cast<SDL_GameController*>(controller));
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void SdlGamePad::poll()
+{
+    if (!ready_) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+        case SDL_CONTROLLERDEVICEADDED: openController(event.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED: closeController(event.cdevice.which); break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            const char* name = SDL_GameControllerGetStringForButton(SDL_GameControllerButton(event.cbutton.button));
+            if (name == nullptr) break;
+            const QString button = QString::fromLatin1(name);
+            if (event.type == SDL_CONTROLLERBUTTONDOWN)
+                press(button, lookup_(button));
+            else
+                release(button);
+            break;
+        }
+        case SDL_CONTROLLERAXISMOTION: {
+            if (event.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX) break;
+            const int value = event.caxis.value;
+            const int side = value < -kStickDeadZone ? -1 : value > kStickDeadZone ? 1 : 0;
+            if (side == stickSide_) break;
+            if (stickSide_ != 0) release(stickSide_ < 0 ? kStickLeft : kStickRight);
+            stickSide_ = side;
+            if (side != 0)
+                press(side < 0 ? kStickLeft : kStickRight, bindingFor(side < 0 ? GameKey::Left : GameKey::Right));
+            break;
+        }
+        default: break;
+        }
+    }
+    repeatDue();
+}
+
+void SdlGamePad::setTickPolls(bool polls)
+{
+    tickPolls_ = polls;
+    updateOwnPoll();
+}
+
+void SdlGamePad::lookForControllers()
+{
+    if (!ready_) return;
+    lookUntilMs_ = nowMs() + kLookForMs;
+    if (!lookFor_.isActive()) lookFor_.start();
+    poll();
+}
+
+void SdlGamePad::press(const QString& source, const Binding* binding)
+{
+    if (binding == nullptr || held_.contains(source)) return;
+    held_[source] = Held{binding, nowMs() + kRepeatDelayMs};
+    emit pressed(*binding);
+}
+
+void SdlGamePad::release(const QString& source)
+{
+    const auto found = held_.find(source);
+    if (found == held_.end()) return;
+    const Binding* binding = found->second.binding;
+    held_.erase(found);
+    emit released(*binding);
+}
+
+void SdlGamePad::releaseAll()
+{
+    while (!held_.empty()) release(held_.begin()->first);
+    stickSide_ = 0;
+}
+
+void SdlGamePad::repeatDue()
+{
+    const std::int64_t now = nowMs();
+    for (auto& [source, held] : held_) {
+        if (!repeatsWhileHeld(*held.binding) || now < held.nextRepeatMs) continue;
+        // One repeat per poll at most: a late poll does not make the piece jump.
+        held.nextRepeatMs = now + kRepeatIntervalMs;
+        emit pressed(*held.binding);
+    }
+}
+
+void SdlGamePad::updateOwnPoll()
+{
+    const bool wanted = ready_ && !controllers_.empty() && !tickPolls_;
+    if (wanted && !ownPoll_.isActive()) ownPoll_.start();
+    if (!wanted && ownPoll_.isActive()) ownPoll_.stop();
+}
+
+void SdlGamePad::openController(int deviceIndex)
+{
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (controller == nullptr) {
+        qCWarning(lcKlotzfall) << "A game controller cannot be opened -" << SDL_GetError();
+        return;
+    }
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    if (controllers_.contains(id)) {
+        SDL_GameControllerClose(controller);
+        return;
+    }
+    controllers_[id] = controller;
+    updateOwnPoll();
+}
+
+void SdlGamePad::closeController(std::int32_t instanceId)
+{
+    const auto found = controllers_.find(instanceId);
+    if (found == controllers_.end()) return;
+    SDL_GameControllerClose(static_cast<SDL_GameController*>(found->second));
+    controllers_.erase(found);
+    // What the pulled controller held is let go, so a fast fall does not go on without it.
+    releaseAll();
+    updateOwnPoll();
+    emit removed();
+}
+
+std::int64_t SdlGamePad::nowMs() const
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace klotzfall::shell

@@ -1,0 +1,93 @@
+// Game controllers through SDL2's game-controller API alone (no SDL window, video or audio): plugged
+// in and out while the game runs, buttons and the left stick turned into the rows of the bindings.
+// With no controller attached nothing runs for it: a change of /dev/input makes it look for a
+// while. With one attached it is polled on the game's tick, or on a timer of its own while the tick
+// is stopped (paused, or a box open), so that Start still resumes.
+#pragma once
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "control/Bindings.h"
+
+namespace klotzfall::shell {
+
+class SdlGamePad final : public QObject {
+    Q_OBJECT
+public:
+    // The bindings row of a button by SDL's name, or null.
+    using ButtonLookup = std::function<const control::Binding*(const QString& button)>;
+
+    // The first of a held move's repeats follows after kRepeatDelayMs, the next ones every
+    // kRepeatIntervalMs, as a keyboard repeats a held key.
+    static constexpr int kRepeatDelayMs = 200;
+    static constexpr int kRepeatIntervalMs = 50;
+    static constexpr int kPollMs = 50;
+    // How far the left stick goes before it moves the piece, of 32767.
+    static constexpr int kStickDeadZone = 16000;
+    // After a change of /dev/input a new device may take this long to be readable.
+    static constexpr int kLookForMs = 3000;
+    static constexpr int kLookIntervalMs = 100;
+
+    // Starts SDL's game-controller part; if that fails the pad stays silent, with a warning.
+    explicit SdlGamePad(ButtonLookup lookup, QObject* parent = nullptr);
+    ~SdlGamePad() override;
+
+    bool isReady() const { return ready_; }
+    int attachedCount() const { return static_cast<int>(controllers_.size()); }
+    // Whether the pad polls on a timer of its own: a controller is attached and the tick is stopped.
+    bool isPollingItself() const { return ownPoll_.isActive(); }
+    // Whether it is still looking for a controller after a change of /dev/input.
+    bool isLookingForControllers() const { return lookFor_.isActive(); }
+
+    // Handles what SDL has seen since the last call: controllers plugged in and out, buttons and the
+    // stick; repeats held moves that are due.
+    void poll();
+    // Whether the game's tick calls poll: while it does, the pad's own timer stays stopped.
+    void setTickPolls(bool polls);
+    // Polls every kLookIntervalMs for kLookForMs: a device may have come or gone.
+    void lookForControllers();
+
+signals:
+    // A button or the stick pressed, and each repeat of a held move.
+    void pressed(const control::Binding& binding);
+    void released(const control::Binding& binding);
+    // A controller was pulled out.
+    void removed();
+
+private:
+    struct Held {
+        const control::Binding* binding = nullptr;
+        std::int64_t nextRepeatMs = 0;
+    };
+
+    void press(const QString& source, const control::Binding* binding);
+    void release(const QString& source);
+    void releaseAll();
+    void repeatDue();
+    void updateOwnPoll();
+    void openController(int deviceIndex);
+    void closeController(std::int32_t instanceId);
+    std::int64_t nowMs() const;
+
+    ButtonLookup lookup_;
+    bool ready_ = false;
+    bool tickPolls_ = false;
+    // Open controllers by SDL's instance id, as SDL_GameController*.
+    std::map<std::int32_t, void*> controllers_;
+    // What is held now: by button name, or "stick-left" / "stick-right".
+    std::map<QString, Held> held_;
+    int stickSide_ = 0;
+    QTimer ownPoll_;
+    QTimer lookFor_;
+    std::int64_t lookUntilMs_ = 0;
+    QFileSystemWatcher devices_;
+};
+
+}  // namespace klotzfall::shell

@@ -1,0 +1,275 @@
+// The real controller code on SDL's virtual joystick: plugged in after the first frame, each default
+// button, a held move that repeats, a held fast fall and its release, and a controller pulled out
+// mid-game. No timer of the pad's own runs with nothing plugged in.
+#include <SDL.h>
+
+#include <QTest>
+
+#include "ShellTestSupport.h"
+#include "control/MenuCommands.h"
+#include "game/Playfield.h"
+#include "shell/GameOverDialog.h"
+#include "shell/SdlGamePad.h"
+
+using namespace klotzfall::control;
+
+namespace {
+
+// A virtual game controller with every button and axis of SDL's layout, in SDL's order.
+class VirtualPad {
+public:
+    VirtualPad()
+    {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+        desc.name = "Klotzfall test pad";
+        const int index = SDL_JoystickAttachVirtualEx(&desc);
+        if (index >= 0) joystick_ = SDL_JoystickOpen(index);
+    }
+    ~VirtualPad() { detach(); }
+    VirtualPad(const VirtualPad&) = delete;
+    VirtualPad& operator=(const VirtualPad&) = delete;
+
+    bool isAttached() const { return joystick_ != nullptr; }
+    void set(SDL_GameControllerButton button, bool down)
+    {
+        SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0);
+    }
+    void setAxis(SDL_GameControllerAxis axis, int value)
+    {
+        SDL_JoystickSetVirtualAxis(joystick_, axis, static_cast<Sint16>(value));
+    }
+    void detach()
+    {
+        if (joystick_ == nullptr) return;
+        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
+        SDL_JoystickClose(joystick_);
+        joystick_ = nullptr;
+        for (int i = 0; i < SDL_NumJoysticks(); ++i)
+            if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+    }
+
+private:
+    SDL_Joystick* joystick_ = nullptr;
+};
+
+class GamePadTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(waitFor([this] { return mainWindow().gamePad() != nullptr; }));
+        ASSERT_TRUE(pad().isReady()) << SDL_GetError();
+    }
+    SdlGamePad& pad() const { return *mainWindow().gamePad(); }
+
+    // Plugs the virtual pad in, as a change of /dev/input would make the pad look.
+    void plugIn(VirtualPad& virtualPad)
+    {
+        ASSERT_TRUE(virtualPad.isAttached()) << SDL_GetError();
+        pad().lookForControllers();
+        ASSERT_TRUE(waitFor([this] { return pad().attachedCount() == 1; }, 5000));
+    }
+    // Presses and lets go, each seen by a poll of the pad.
+    void click(VirtualPad& virtualPad, SDL_GameControllerButton button)
+    {
+        virtualPad.set(button, true);
+        pad().poll();
+        virtualPad.set(button, false);
+        pad().poll();
+    }
+    void resume()
+    {
+        if (state().paused) action(kPauseCommand)->trigger();
+        ASSERT_FALSE(state().paused);
+    }
+};
+
+TEST(PadButtonNamesTest, TheTableNamesEveryButtonOfSdlsLayoutAsSdlDoes)
+{
+    ASSERT_EQ(kPadButtonNames.size(), std::size_t(SDL_CONTROLLER_BUTTON_MAX));
+    for (const std::string_view name : kPadButtonNames) {
+        const std::string text(name);
+        const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(text.c_str());
+        ASSERT_NE(button, SDL_CONTROLLER_BUTTON_INVALID) << text;
+        EXPECT_STREQ(SDL_GameControllerGetStringForButton(button), text.c_str());
+    }
+}
+
+TEST_F(GamePadTest, NoControllerMeansNoTimerOfItsOwnAndAPausedGameWithoutOneNeitherPolls)
+{
+    EXPECT_EQ(pad().attachedCount(), 0);
+    EXPECT_FALSE(pad().isPollingItself());
+    EXPECT_FALSE(pad().isLookingForControllers());
+    action(kPauseCommand)->trigger();
+    ASSERT_TRUE(state().paused);
+    EXPECT_FALSE(pad().isPollingItself());
+    EXPECT_FALSE(pad().isLookingForControllers());
+}
+
+TEST_F(GamePadTest, EachDefaultButtonDoesWhatItsKeyDoes)
+{
+    VirtualPad virtualPad;
+    plugIn(virtualPad);
+    resume();
+
+    const int startX = state().pieceX;
+    click(virtualPad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    EXPECT_EQ(state().pieceX, startX - kCellSize);
+    click(virtualPad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    click(virtualPad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    EXPECT_EQ(state().pieceX, startX + kCellSize);
+
+    // The stick moves past its dead zone only.
+    virtualPad.setAxis(SDL_CONTROLLER_AXIS_LEFTX, -SdlGamePad::kStickDeadZone / 2);
+    pad().poll();
+    EXPECT_EQ(state().pieceX, startX + kCellSize);
+    virtualPad.setAxis(SDL_CONTROLLER_AXIS_LEFTX, -32768);
+    pad().poll();
+    virtualPad.setAxis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    pad().poll();
+    EXPECT_EQ(state().pieceX, startX);
+
+    for (const SDL_GameControllerButton turn : {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_A}) {
+        SCOPED_TRACE(turn);
+        const PieceMatrix before = state().current;
+        const int kind = state().currentKind;
+        click(virtualPad, turn);
+        // The square and the cross do not turn; every other piece does.
+        EXPECT_EQ(state().current != before, kind != 1 && kind != 5) << kind;
+    }
+
+    // B drops: the piece lands and a new one appears at the top.
+    const GameState beforeDrop = state();
+    click(virtualPad, SDL_CONTROLLER_BUTTON_B);
+    EXPECT_NE(state().board, beforeDrop.board);
+
+    click(virtualPad, SDL_CONTROLLER_BUTTON_START);
+    EXPECT_TRUE(state().paused);
+    // Paused, the tick is stopped and the pad polls on its own, so that Start can resume.
+    EXPECT_TRUE(pad().isPollingItself());
+    virtualPad.set(SDL_CONTROLLER_BUTTON_START, true);
+    EXPECT_TRUE(waitFor([this] { return !state().paused; }, 3000)) << "Start did not resume";
+    virtualPad.set(SDL_CONTROLLER_BUTTON_START, false);
+    pad().poll();
+    EXPECT_FALSE(pad().isPollingItself()) << "the game's tick polls while it runs";
+
+    // Back starts a new game on an empty well.
+    click(virtualPad, SDL_CONTROLLER_BUTTON_B);
+    const GameState played = state();
+    click(virtualPad, SDL_CONTROLLER_BUTTON_BACK);
+    GameState empty;
+    resetPlayfield(empty);
+    EXPECT_NE(played.board, empty.board);
+    EXPECT_EQ(state().board, empty.board) << "Back did not start a new game";
+    EXPECT_FALSE(state().paused);
+}
+
+TEST_F(GamePadTest, HeldMovesRepeatAndAHeldFastFallEndsOnRelease)
+{
+    VirtualPad virtualPad;
+    plugIn(virtualPad);
+    resume();
+
+    const int startX = state().pieceX;
+    virtualPad.set(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    pad().poll();
+    EXPECT_EQ(state().pieceX, startX - kCellSize);
+    // Held, it walks on at the repeat rate, on the game's own tick, to the wall.
+    EXPECT_TRUE(waitFor([&] { return state().pieceX <= startX - 2 * kCellSize; }, 3000));
+    virtualPad.set(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+    pad().poll();
+    const int stopped = state().pieceX;
+    QTest::qWait(SdlGamePad::kRepeatDelayMs + 2 * SdlGamePad::kRepeatIntervalMs);
+    EXPECT_EQ(state().pieceX, stopped) << "the move repeats after the release";
+
+    virtualPad.set(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+    pad().poll();
+    EXPECT_EQ(state().fallStep, kDownFallStep);
+    virtualPad.set(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+    pad().poll();
+    EXPECT_EQ(state().fallStep, kNormalFallStep);
+}
+
+TEST_F(GamePadTest, PullingItOutMidGamePausesAndPluggingInAgainWorks)
+{
+    {
+        VirtualPad virtualPad;
+        plugIn(virtualPad);
+        resume();
+        // A fast fall held while it goes ends with it.
+        virtualPad.set(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+        pad().poll();
+        ASSERT_EQ(state().fallStep, kDownFallStep);
+        virtualPad.detach();
+        pad().poll();
+        EXPECT_EQ(pad().attachedCount(), 0);
+        EXPECT_TRUE(state().paused);
+        EXPECT_EQ(state().fallStep, kNormalFallStep);
+    }
+    EXPECT_FALSE(pad().isPollingItself()) << "a timer polls with nothing plugged in";
+
+    // Pulled out while paused, it leaves the pause as it is; plugged in again, it plays.
+    VirtualPad again;
+    plugIn(again);
+    click(again, SDL_CONTROLLER_BUTTON_START);
+    EXPECT_FALSE(state().paused);
+    const int startX = state().pieceX;
+    click(again, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    EXPECT_EQ(state().pieceX, startX + kCellSize);
+}
+
+TEST_F(GamePadTest, BackClosesTheGameOverBoxAndTheNewGameRuns)
+{
+    VirtualPad virtualPad;
+    plugIn(virtualPad);
+    resume();
+    bool closedByPad = false;
+    const bool opened = withModalBox(
+        [&] {
+            for (int drop = 0; drop < 40 && !closedByPad; ++drop) click(virtualPad, SDL_CONTROLLER_BUTTON_B);
+        },
+        [&](QWidget* box) {
+            EXPECT_NE(qobject_cast<GameOverDialog*>(box), nullptr);
+            // Other buttons leave the box alone.
+            click(virtualPad, SDL_CONTROLLER_BUTTON_A);
+            EXPECT_TRUE(box->isVisible());
+        },
+        [&](QWidget* box) {
+            // The tick is stopped while the box is open: the pad polls on its own timer.
+            virtualPad.set(SDL_CONTROLLER_BUTTON_BACK, true);
+            closedByPad = waitFor([box] { return !box->isVisible(); }, 3000);
+            virtualPad.set(SDL_CONTROLLER_BUTTON_BACK, false);
+            if (!closedByPad) box->close();
+        });
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(closedByPad);
+    EXPECT_FALSE(state().paused);
+    const int y = state().pieceY;
+    EXPECT_TRUE(waitFor([&] { return state().pieceY > y; }, 3000)) << "the new game does not run";
+}
+
+TEST_F(GamePadTest, ChangedButtonsAreTheOnesThatAct)
+{
+    KeyBindings bindings = view().bindings();
+    for (const Binding& binding : kBindings)
+        if (binding.storeKey == "Drop") bindings.setPadButtons(binding, {QStringLiteral("x")});
+    view().setBindings(bindings);
+    EXPECT_EQ(storedSetting(QStringLiteral("Controls/PadDrop")), QStringLiteral("x"));
+
+    VirtualPad virtualPad;
+    plugIn(virtualPad);
+    resume();
+    const GameState before = state();
+    click(virtualPad, SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(state().board, before.board) << "B still drops";
+    click(virtualPad, SDL_CONTROLLER_BUTTON_X);
+    EXPECT_NE(state().board, before.board) << "X does not drop";
+}
+
+}  // namespace

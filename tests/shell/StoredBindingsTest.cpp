@@ -1,0 +1,147 @@
+// The group [Controls]: what a hand-written or damaged group loads, what a change writes back, and
+// stored keys reaching the real window.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QTest>
+
+#include "ShellTestSupport.h"
+#include "control/Bindings.h"
+#include "control/MenuCommands.h"
+#include "settings/SettingsFile.h"
+#include "shell/Application.h"
+#include "shell/StoredBindings.h"
+
+using namespace klotzfall::control;
+using namespace klotzfall::settings;
+
+namespace {
+
+const Binding& row(std::string_view storeKey)
+{
+    for (const Binding& b : kBindings)
+        if (b.storeKey == storeKey) return b;
+    ADD_FAILURE() << "no binding " << storeKey;
+    return kBindings.front();
+}
+
+QString keysOf(const KeyBindings& keys, std::string_view storeKey) { return keysText(keys.keys(row(storeKey))); }
+
+QString buttonsOf(const KeyBindings& keys, std::string_view storeKey)
+{
+    return keys.padButtons(row(storeKey)).join(QStringLiteral(", "));
+}
+
+void writeSettingsFile(const QByteArray& text)
+{
+    const QString path = settingsFilePath();
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+QByteArray settingsFileText()
+{
+    QFile file(settingsFilePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(StoredBindingsTest, AGroupLoadsWhatIsSoundAndKeepsTheDefaultForTheRest)
+{
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> texts;
+        // Rows whose keys or buttons differ from the defaults, as "Row=keys" or "PadRow=buttons".
+        std::map<std::string, QString> changed;
+        int warnings;
+    };
+    const Case cases[] = {
+        {"no group", {}, {}, 0},
+        {"a key", {{"MoveLeft", "A"}, {"Drop", "Return"}}, {{"MoveLeft", "A"}, {"Drop", "Return"}}, 0},
+        {"two keys", {{"Pause", "Ctrl+P, F5"}}, {{"Pause", "Ctrl+P, F5"}}, 0},
+        {"the defaults written out", {{"NewGame", "N, Ctrl+N"}, {"PadDrop", "b"}}, {}, 0},
+        {"an unknown action", {{"Jump", "J"}, {"PadJump", "a"}}, {}, 2},
+        {"an unreadable key", {{"Drop", "Nonsense"}}, {}, 2},
+        {"a key with Alt", {{"Drop", "Alt+D"}}, {}, 2},
+        {"Escape", {{"Drop", "Esc"}}, {}, 2},
+        {"one sound key of two", {{"Drop", "Nonsense, Return"}}, {{"Drop", "Return"}}, 1},
+        {"one key for two actions", {{"MoveLeft", "A"}, {"MoveRight", "A"}}, {{"MoveLeft", "A"}}, 2},
+        {"a stored key takes it from a default", {{"Turn", "Space"}}, {{"Turn", "Space"}, {"Drop", ""}}, 1},
+        {"a button", {{"PadDrop", "x"}}, {{"PadDrop", "x"}}, 0},
+        {"no button, on purpose", {{"PadTurn", ""}}, {{"PadTurn", ""}}, 0},
+        {"an unknown button", {{"PadDrop", "zz"}}, {}, 2},
+        {"a stored button takes it from a default", {{"PadTurn", "b"}}, {{"PadTurn", "b"}, {"PadDrop", ""}}, 0},
+    };
+    const KeyBindings defaults;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WarningCapture warnings;
+        const KeyBindings loaded = bindingsFromTexts(c.texts);
+        for (const Binding& binding : kBindings) {
+            const std::string key(binding.storeKey), padKey = "Pad" + key;
+            const QString expectedKeys =
+                c.changed.contains(key) ? c.changed.at(key) : keysOf(defaults, binding.storeKey);
+            const QString expectedButtons =
+                c.changed.contains(padKey) ? c.changed.at(padKey) : buttonsOf(defaults, binding.storeKey);
+            EXPECT_EQ(keysOf(loaded, binding.storeKey), expectedKeys) << key;
+            EXPECT_EQ(buttonsOf(loaded, binding.storeKey), expectedButtons) << padKey;
+        }
+        EXPECT_EQ(warnings.messages().size(), c.warnings) << warnings.messages().join(u'\n').toStdString();
+    }
+}
+
+TEST(StoredBindingsTest, AChangeWritesItsOwnRowsAndLeavesEveryOtherLine)
+{
+    clearSettings();
+    // A hand-written list without quotes, as the INI reader splits it, beside [General] and a comment.
+    writeSettingsFile("[General]\nBest=42\nSoundOn=0\n\n[Controls]\n; mine\nNewGame=N, Ctrl+N\nPadDrop=x\n");
+    SettingsStore store;
+    const KeyBindings before = loadBindings(store);
+    EXPECT_EQ(keysOf(before, "NewGame"), QStringLiteral("N, Ctrl+N"));
+    EXPECT_EQ(buttonsOf(before, "Drop"), QStringLiteral("x"));
+
+    KeyBindings after = before;
+    after.setKeys(row("Drop"), QList<QKeySequence>{QKeySequence(Qt::Key_Return)});
+    after.setKeys(row("Pause"), QList<QKeySequence>{QKeySequence(Qt::Key_P), QKeySequence(Qt::CTRL | Qt::Key_P)});
+    after.setPadButtons(row("Turn"), {QStringLiteral("y")});
+    storeChangedBindings(before, after, store);
+
+    EXPECT_EQ(settingsFileText().toStdString(),
+              "[General]\nBest=42\nSoundOn=0\n\n[Controls]\n; mine\nNewGame=N, Ctrl+N\n"
+              "PadDrop=x\nPadTurn=y\nDrop=Return\nPause=\"P, Ctrl+P\"\n");
+    EXPECT_EQ(loadBindings(store), after);
+    EXPECT_EQ(store.readSetting("Best"), 42);
+    clearSettings();
+}
+
+using StoredKeysInWindowTest = ShellTest;
+
+TEST_F(StoredKeysInWindowTest, StoredKeysMoveAndDropAndTheOldKeyNoLongerMoves)
+{
+    testApp().exitInstance();
+    writeSettingsFile("[Controls]\nMoveLeft=A\nDrop=Return\nFallFaster=Ctrl+S\nPause=F5\n");
+    ASSERT_TRUE(testApp().initInstance());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow()));
+    ASSERT_TRUE(waitFor([this] { return state().currentKind != kNoPiece; }));
+
+    const int startX = state().pieceX;
+    QTest::keyClick(&view(), Qt::Key_Left);
+    EXPECT_EQ(state().pieceX, startX);
+    QTest::keyClick(&view(), Qt::Key_A);
+    EXPECT_EQ(state().pieceX, startX - kCellSize);
+
+    // Fall faster holds on Ctrl+S, and the release of S ends it even after Ctrl was let go.
+    QTest::keyPress(&view(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(state().fallStep, kDownFallStep);
+    QTest::keyRelease(&view(), Qt::Key_S, Qt::NoModifier);
+    EXPECT_EQ(state().fallStep, kNormalFallStep);
+
+    EXPECT_EQ(action(kPauseCommand)->text(), QStringLiteral("Pause\tF5"));
+    const GameState before = state();
+    QTest::keyClick(&view(), Qt::Key_Return);
+    EXPECT_NE(state().board, before.board) << "Return did not drop the piece";
+}
+
+}  // namespace
