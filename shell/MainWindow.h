@@ -1,5 +1,6 @@
-// The main window: a fixed 500 x 500 view below a one-line menu bar, at the screen's top-left
-// corner. It builds the menus, routes their commands and applies the activation rule.
+// The main window: a view of fixed size (500 x 500 times the size in force) below a one-line menu
+// bar, at the screen's top-left corner, or the whole screen in full screen. It builds the menus,
+// routes their commands and applies the activation rule.
 #pragma once
 
 #include <QElapsedTimer>
@@ -12,6 +13,7 @@
 #include "control/ActivationRule.h"
 #include "control/GameFlow.h"
 #include "control/MenuCommands.h"
+#include "control/ZoomFit.h"
 #include "shell/HelpWindow.h"
 
 class QAction;
@@ -34,6 +36,10 @@ public:
     QAction* commandAction(int commandId) const;
 
     void onHelpContents();
+    // Enters or leaves full screen; not stored, so every start is windowed.
+    void setFullScreen(bool fullScreen);
+    // The room the screen leaves for the view, its frame and the menu line taken off.
+    control::ViewRoom viewRoom() const;
 
 signals:
     // Commands that the application handles: About and Exit.
@@ -45,6 +51,7 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createMenus();
@@ -52,6 +59,7 @@ private:
     QMenu* addChoiceMenu(QMenu* options, const QString& title, std::span<const control::MenuItem> items);
     void onCommand(int commandId);
     void refreshChecks();
+    void refreshSizes();
     void placeFrame();
     control::ActiveWindow activeWindowNow() const;
     void onGameOverBoxClosed();
@@ -72,6 +80,14 @@ private:
     std::uint32_t placeStartedMs_ = 0;
     bool placed_ = false;
     std::vector<QAction*> optionActions_;
+    // The Size submenu's items of the table, and the fitted size a small screen gets before them.
+    std::vector<QAction*> zoomActions_;
+    QAction* fittedZoom_ = nullptr;
+    QAction* fullScreen_ = nullptr;
+    // The grace for the window manager's activation changes around entering and leaving full screen.
+    QTimer* screenModeTimer_;
+    // The window's place before full screen, given back when it ends.
+    QRect windowedGeometry_;
     QPointer<HelpWindow> help_;
 };
 

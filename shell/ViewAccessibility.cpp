@@ -96,7 +96,8 @@ public:
     QRect rect() const override
     {
         if (view_ == nullptr) return QRect();
-        return QRect(view_->mapToGlobal(row_.area.topLeft()), row_.area.size());
+        const QRect shown = view_->widgetRect(row_.area);
+        return QRect(view_->mapToGlobal(shown.topLeft()), shown.size());
     }
     QAccessible::Role role() const override { return row_.role; }
     QAccessible::State state() const override

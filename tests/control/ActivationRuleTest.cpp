@@ -57,6 +57,42 @@ TEST_F(ActivationRuleTest, FirstChangeIsOnlyCountedAndEveryLaterOnePauses)
     withoutView.onActiveWindowChanged(ActiveWindow::NotOurs);  // no view to pause: nothing happens
 }
 
+// The window manager's moment of taking the activation as the main window goes to or from full
+// screen is no switch away; a real one during the grace still pauses, at once or when it is over.
+TEST_F(ActivationRuleTest, EnteringAndLeavingFullScreenIsNoSwitchAway)
+{
+    struct Case {
+        const char* name;
+        std::vector<ActiveWindow> during;
+        ActiveWindow settled;
+        int paused;
+    };
+    const std::vector<Case> cases = {
+        {"taken and given back", {ActiveWindow::NotOurs, ActiveWindow::MainWindow}, ActiveWindow::MainWindow, 0},
+        {"never taken", {}, ActiveWindow::MainWindow, 0},
+        {"taken and kept", {ActiveWindow::NotOurs}, ActiveWindow::NotOurs, 1},
+        {"another window of ours", {ActiveWindow::OtherOfOurs}, ActiveWindow::OtherOfOurs, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState fresh;
+        RecordingPlatform recorder;
+        GameFlow game{fresh, recorder};
+        ActivationRule rule{&game};
+        game.onDraw();
+        rule.onActiveWindowChanged(ActiveWindow::MainWindow);
+        rule.screenModeChanging();
+        for (const ActiveWindow active : c.during) rule.onActiveWindowChanged(active);
+        rule.screenModeSettled(c.settled);
+        EXPECT_EQ(fresh.paused, c.paused);
+        // After the grace a switch away pauses as always.
+        if (fresh.paused == 0) {
+            rule.onActiveWindowChanged(ActiveWindow::NotOurs);
+            EXPECT_EQ(fresh.paused, 1);
+        }
+    }
+}
+
 // One step around a game over, as the shell reports it.
 struct Step {
     enum What { Change, BoxOpens, BoxCloses, HandBackDue } what;

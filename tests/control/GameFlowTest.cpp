@@ -547,8 +547,8 @@ TEST_F(GameFlowTest, CheckMarksFollowTheState)
             if (flow.isOptionChecked(id)) ids.push_back(id);
         return ids;
     };
-    // Defaults: Classic, Blue, Flowers, grid, next, sound; not paused.
-    EXPECT_THAT(checked(), ElementsAre(32772, 32788, 32785, 32776, 32777, 32779));
+    // Defaults: Classic, Blue, Flowers, 100 %, grid, next, sound; not paused.
+    EXPECT_THAT(checked(), ElementsAre(32772, 32788, 32785, kZoom100Command, 32776, 32777, 32779));
 
     state.tilesetId = 163;
     state.fontColor = 32791;
@@ -557,6 +557,10 @@ TEST_F(GameFlowTest, CheckMarksFollowTheState)
     state.nextHidden = 1;
     state.soundOff = 1;
     state.paused = true;
+    state.zoom = 300;
+    EXPECT_THAT(checked(), ElementsAre(32790, 32791, 32783, kZoom300Command, 32781));
+    // A fitted size is none of the table's: no item of the table is checked.
+    state.zoom = 75;
     EXPECT_THAT(checked(), ElementsAre(32790, 32791, 32783, 32781));
 
     EXPECT_FALSE(flow.isOptionChecked(57600)) << "items outside Options carry no mark";

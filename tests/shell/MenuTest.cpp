@@ -45,6 +45,8 @@ TEST_F(MenuTest, EveryMenuHasItsItemsTextsAndCommandsInOrder)
          {{"Select Tiles", 0},
           {"BackGround", 0},
           {"Front Color", 0},
+          {"Size", 0},
+          {"Full Screen\tF11", kFullScreenCommand},
           {"Show Grid", kShowGridCommand},
           {"Show Next", kShowNextCommand},
           {"Sound", kSoundCommand},
@@ -60,6 +62,13 @@ TEST_F(MenuTest, EveryMenuHasItsItemsTextsAndCommandsInOrder)
     cases.push_back(submenu("Select Tiles", klotzfall::game::kTileSets));
     cases.push_back(submenu("BackGround", klotzfall::game::kBackgrounds));
     cases.push_back(submenu("Front Color", klotzfall::game::kThemes));
+    // Before the sizes, the fitted size, which this screen has no need of: it stays hidden.
+    cases.push_back({{"Options", "Size"},
+                     {{"", kFittedZoomCommand},
+                      {"100 %", kZoom100Command},
+                      {"150 %", kZoom150Command},
+                      {"200 %", kZoom200Command},
+                      {"300 %", kZoom300Command}}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.back().toStdString());
         QMenu* menu = topMenu(c.path.front());
@@ -76,7 +85,8 @@ TEST_F(MenuTest, EveryMenuHasItsItemsTextsAndCommandsInOrder)
             QAction* action = actions[qsizetype(i)];
             EXPECT_EQ(action->text(), QString::fromStdString(c.items[i].text));
             EXPECT_FALSE(action->isSeparator());
-            EXPECT_TRUE(action->isEnabled());
+            // A hidden item counts as disabled.
+            EXPECT_EQ(action->isEnabled(), c.items[i].commandId != kFittedZoomCommand);
             if (c.items[i].commandId == 0) {
                 EXPECT_NE(action->menu(), nullptr);
             } else {
@@ -112,18 +122,19 @@ TEST_F(MenuTest, CheckMarksFollowTheStateAfterEachCommand)
         int command;  // 0: no command, just open the menu
         std::vector<int> checked;
     };
+    const int size = kZoom100Command;
     const std::vector<Step> steps = {
-        {0, {classic, flowersBg, blue, kShowGridCommand, kShowNextCommand, kSoundCommand}},
-        {grey, {grey, flowersBg, blue, kShowGridCommand, kShowNextCommand, kSoundCommand}},
-        {lizard, {grey, lizard, blue, kShowGridCommand, kShowNextCommand, kSoundCommand}},
-        {green, {grey, lizard, green, kShowGridCommand, kShowNextCommand, kSoundCommand}},
-        {kShowGridCommand, {grey, lizard, green, kShowNextCommand, kSoundCommand}},
-        {kShowNextCommand, {grey, lizard, green, kSoundCommand}},
-        {kSoundCommand, {grey, lizard, green}},
-        {kPauseCommand, {grey, lizard, green, kPauseCommand}},
-        {kShowGridCommand, {grey, lizard, green, kShowGridCommand, kPauseCommand}},
-        {kPauseCommand, {grey, lizard, green, kShowGridCommand}},
-        {classic, {classic, lizard, green, kShowGridCommand}},
+        {0, {classic, flowersBg, blue, size, kShowGridCommand, kShowNextCommand, kSoundCommand}},
+        {grey, {grey, flowersBg, blue, size, kShowGridCommand, kShowNextCommand, kSoundCommand}},
+        {lizard, {grey, lizard, blue, size, kShowGridCommand, kShowNextCommand, kSoundCommand}},
+        {green, {grey, lizard, green, size, kShowGridCommand, kShowNextCommand, kSoundCommand}},
+        {kShowGridCommand, {grey, lizard, green, size, kShowNextCommand, kSoundCommand}},
+        {kShowNextCommand, {grey, lizard, green, size, kSoundCommand}},
+        {kSoundCommand, {grey, lizard, green, size}},
+        {kPauseCommand, {grey, lizard, green, size, kPauseCommand}},
+        {kShowGridCommand, {grey, lizard, green, size, kShowGridCommand, kPauseCommand}},
+        {kPauseCommand, {grey, lizard, green, size, kShowGridCommand}},
+        {classic, {classic, lizard, green, size, kShowGridCommand}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.command);
@@ -140,9 +151,10 @@ TEST_F(MenuTest, ChoicesAndTheSoundSwitchAreStoredTheDisplaySwitchesAreNot)
         const char* stored;
     };
     const Case cases[] = {
-        {32790, "Tileset", "8"},   {32772, "Tileset", "0"},         {32784, "MAINFON", "1"},
-        {32783, "MAINFON", "0"},   {32787, "FontColor", "1"},       {32791, "FontColor", "2"},
-        {32788, "FontColor", "0"}, {kSoundCommand, "SoundOn", "1"}, {kSoundCommand, "SoundOn", "0"},
+        {32790, "Tileset", "8"},          {32772, "Tileset", "0"},          {32784, "MAINFON", "1"},
+        {32783, "MAINFON", "0"},          {32787, "FontColor", "1"},        {32791, "FontColor", "2"},
+        {32788, "FontColor", "0"},        {kSoundCommand, "SoundOn", "1"},  {kSoundCommand, "SoundOn", "0"},
+        {kZoom150Command, "Zoom", "150"}, {kZoom100Command, "Zoom", "100"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
