@@ -96,7 +96,7 @@ void MainWindow::createMenus()
         sub->insertAction(sub->actions().front(), fittedZoom_);
         connect(fittedZoom_, &QAction::triggered, this, [this] { onCommand(kFittedZoomCommand); });
     }
-    fullScreen_ = addBoundCommand(options, kFullScreenItem);
+    fullScreenItem_ = addBoundCommand(options, kFullScreenItem);
     for (const MenuItem& item : kSwitchItems)
         optionActions_.push_back(addCommand(options, QString::fromUtf8(item.menuText), item.commandId));
     optionActions_.push_back(addBoundCommand(options, kPauseItem));
@@ -129,7 +129,7 @@ void MainWindow::onCommand(int commandId)
     switch (commandId) {
     case kNewGameCommand: view_->flow().newGame(); break;
     case kHelpCommand: onHelpContents(); break;
-    case kFullScreenCommand: setFullScreen(!isFullScreen()); break;
+    case kFullScreenCommand: setFullScreen(!fullScreen_); break;
     // Not stored: the game falls back to it on such a screen by itself.
     case kFittedZoomCommand: view_->setZoom(fittedZoom(viewRoom())); break;
     case kAboutCommand:
@@ -163,8 +163,8 @@ void MainWindow::refreshSizes()
     fittedZoom_->setVisible(fittedInForce || needsFittedZoom(room));
     fittedZoom_->setCheckable(fittedInForce);
     fittedZoom_->setChecked(fittedInForce);
-    fullScreen_->setCheckable(isFullScreen());
-    fullScreen_->setChecked(isFullScreen());
+    fullScreenItem_->setCheckable(fullScreen_);
+    fullScreenItem_->setChecked(fullScreen_);
 }
 
 ViewRoom MainWindow::viewRoom() const
@@ -178,7 +178,8 @@ ViewRoom MainWindow::viewRoom() const
 
 void MainWindow::setFullScreen(bool fullScreen)
 {
-    if (fullScreen == isFullScreen()) return;
+    if (fullScreen == fullScreen_) return;
+    fullScreen_ = fullScreen;
     // The window manager may take the activation away for a moment: that is no switch away.
     activation_.screenModeChanging();
     screenModeTimer_->start();
@@ -189,11 +190,15 @@ void MainWindow::setFullScreen(bool fullScreen)
         view_->setFilling(true);
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        const bool framed = windowHandle() != nullptr && !windowHandle()->frameMargins().isNull();
         showFullScreen();
+        // With no window manager to grant the state (a bare X server) the window takes the screen itself.
+        if (!framed) setGeometry(screen()->geometry());
     } else {
         showNormal();
         view_->setFilling(false);
         layout()->setSizeConstraint(QLayout::SetFixedSize);
+        layout()->activate();
         setGeometry(QRect(windowedGeometry_.topLeft(), sizeHint()));
     }
 }
@@ -201,7 +206,7 @@ void MainWindow::setFullScreen(bool fullScreen)
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     // Escape leaves full screen too, as players expect of it.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && isFullScreen()) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && fullScreen_) {
         setFullScreen(false);
         return;
     }

@@ -38,6 +38,7 @@ public:
     void onHelpContents();
     // Enters or leaves full screen; not stored, so every start is windowed.
     void setFullScreen(bool fullScreen);
+    bool fullScreen() const { return fullScreen_; }
     // The room the screen leaves for the view, its frame and the menu line taken off.
     control::ViewRoom viewRoom() const;
 
@@ -83,7 +84,9 @@ private:
     // The Size submenu's items of the table, and the fitted size a small screen gets before them.
     std::vector<QAction*> zoomActions_;
     QAction* fittedZoom_ = nullptr;
-    QAction* fullScreen_ = nullptr;
+    QAction* fullScreenItem_ = nullptr;
+    // Ours rather than the window state: with no window manager to grant it, X reports none.
+    bool fullScreen_ = false;
     // The grace for the window manager's activation changes around entering and leaving full screen.
     QTimer* screenModeTimer_;
     // The window's place before full screen, given back when it ends.

@@ -47,12 +47,10 @@ TEST_F(ZoomTest, ClicksAt150PercentLandOnTheDrawnButtonsOnBothSidesOfEachEdge)
         Hit hit;
     };
     const Case cases[] = {
-        {{488, 120}, Hit::Nothing}, {{489, 120}, Hit::Pause},   {{711, 120}, Hit::Pause},
-        {{712, 120}, Hit::Nothing}, {{600, 90}, Hit::Nothing},  {{600, 91}, Hit::Pause},
-        {{600, 164}, Hit::Pause},   {{600, 165}, Hit::Nothing}, {{488, 40}, Hit::Nothing},
-        {{489, 40}, Hit::NewGame},  {{711, 40}, Hit::NewGame},  {{712, 40}, Hit::Nothing},
-        {{600, 8}, Hit::Nothing},   {{600, 9}, Hit::NewGame},   {{600, 81}, Hit::NewGame},
-        {{600, 82}, Hit::Nothing},
+        {{488, 120}, Hit::Nothing}, {{489, 120}, Hit::Pause},  {{711, 120}, Hit::Pause},  {{712, 120}, Hit::Nothing},
+        {{600, 90}, Hit::Nothing},  {{600, 91}, Hit::Pause},   {{600, 164}, Hit::Pause},  {{600, 165}, Hit::Nothing},
+        {{488, 40}, Hit::Nothing},  {{489, 40}, Hit::NewGame}, {{711, 40}, Hit::NewGame}, {{712, 40}, Hit::Nothing},
+        {{600, 8}, Hit::Nothing},   {{600, 9}, Hit::NewGame},  {{600, 81}, Hit::NewGame}, {{600, 82}, Hit::Nothing},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.at.x() << ", " << c.at.y());
