@@ -5,6 +5,8 @@ namespace klotzfall::control {
 void ActivationRule::onActiveWindowChanged(ActiveWindow active)
 {
     if (active == active_) return;
+    // The window manager's part of a change to or from full screen; screenModeSettled looks again.
+    if (screenModeChanging_ && active_ == ActiveWindow::MainWindow && active == ActiveWindow::NotOurs) return;
     active_ = active;
     // Deliberate: see docs/architecture.md, "Quirks".
     if (!counted_) {
@@ -52,6 +54,14 @@ void ActivationRule::handBackDue(ActiveWindow active)
     handover_ = Handover::None;
     active_ = active;
     if (active != ActiveWindow::MainWindow) pause();
+}
+
+void ActivationRule::screenModeChanging() { screenModeChanging_ = true; }
+
+void ActivationRule::screenModeSettled(ActiveWindow active)
+{
+    screenModeChanging_ = false;
+    onActiveWindowChanged(active);
 }
 
 void ActivationRule::pause()

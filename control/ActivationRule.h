@@ -39,6 +39,15 @@ public:
     // The grace after the box closed is over; active holds the activation now.
     void handBackDue(ActiveWindow active);
 
+    // Some window managers take the activation from the main window for a moment as it enters or
+    // leaves full screen; the grace gives them as long as they have been seen to need for a hand-back.
+    static constexpr int kScreenModeGraceMs = 1000;
+    // The main window starts to enter or leave full screen: until screenModeSettled, nothing of ours
+    // holding the activation counts as the main window keeping it.
+    void screenModeChanging();
+    // The grace after the change is over; active holds the activation now, and is a change as usual.
+    void screenModeSettled(ActiveWindow active);
+
 private:
     enum class Handover { None, BoxOpen, AwaitingHandBack };
 
@@ -48,6 +57,7 @@ private:
     ActiveWindow active_ = ActiveWindow::NotOurs;
     bool counted_ = false;
     Handover handover_ = Handover::None;
+    bool screenModeChanging_ = false;
 };
 
 }  // namespace klotzfall::control

@@ -128,6 +128,12 @@ inline constexpr auto kBindings = std::to_array<Binding>({
      .helpButton = "the Pause button",
      .defaultPadButtons = "start"},
     {.storeKey = "Help", .name = "Help", .defaultKeys = "F1", .commandId = kHelpCommand, .helpText = "Show this help"},
+    {.storeKey = "FullScreen",
+     .name = "Full screen",
+     .defaultKeys = "F11",
+     .commandId = kFullScreenCommand,
+     .autoRepeat = false,
+     .helpText = "Full screen, or back to the window"},
 });
 
 // The keys of a default or stored text, in order; empty parts are left out.
@@ -155,7 +161,8 @@ constexpr const Binding* bindingForCommand(int commandId)
 constexpr bool hasMenuItem(int commandId)
 {
     using Items = std::span<const MenuItem>;
-    for (const Items items : {Items(kFileItems), Items(kSwitchItems), Items(&kPauseItem, 1), Items(kHelpItems)})
+    for (const Items items :
+         {Items(kFileItems), Items(kSwitchItems), Items(&kPauseItem, 1), Items(&kFullScreenItem, 1), Items(kHelpItems)})
         for (const MenuItem& item : items)
             if (item.commandId == commandId) return true;
     return false;

@@ -33,6 +33,13 @@ constexpr int kNewGameCommand = 57600;
 constexpr int kAboutCommand = 57664;
 constexpr int kExitCommand = 57665;
 constexpr int kHelpCommand = 57670;
+// The Size submenu: the sizes of the table, and the fitted size a screen too small for 100 % gets.
+constexpr int kZoom100Command = 33000;
+constexpr int kZoom150Command = 33001;
+constexpr int kZoom200Command = 33002;
+constexpr int kZoom300Command = 33003;
+constexpr int kFittedZoomCommand = 33004;
+constexpr int kFullScreenCommand = 33005;
 
 inline constexpr std::string_view kOptionsMenuTitle = "Options";
 
@@ -48,12 +55,20 @@ constexpr std::array<MenuItem, N> menuItemsOf(const std::array<Row, N>& rows)
 inline constexpr auto kTilesetItems = menuItemsOf(game::kTileSets);
 inline constexpr auto kBackgroundItems = menuItemsOf(game::kBackgrounds);
 inline constexpr auto kThemeItems = menuItemsOf(game::kThemes);
+// In the order of game::kZoomChoices.
+inline constexpr std::array<MenuItem, 4> kZoomItems = {{
+    {"100 %", kZoom100Command},
+    {"150 %", kZoom150Command},
+    {"200 %", kZoom200Command},
+    {"300 %", kZoom300Command},
+}};
 
 // In the order of the Options menu.
-inline constexpr std::array<ChoiceMenu, 3> kChoiceMenus = {{
+inline constexpr std::array<ChoiceMenu, 4> kChoiceMenus = {{
     {"Select Tiles", &game::kTilesetGroup, kTilesetItems},
     {"BackGround", &game::kBackgroundGroup, kBackgroundItems},
     {"Front Color", &game::kThemeGroup, kThemeItems},
+    {"Size", &game::kZoomGroup, kZoomItems},
 }};
 
 // The submenu of a choice group; every group has one.
@@ -75,10 +90,10 @@ static_assert([] {
 // A command names one item of the whole menu bar: every choice and the commands above.
 static_assert(
     [] {
-        constexpr std::array kOtherCommands = {kPauseCommand, kControlsCommand, kNewGameCommand,
-                                               kAboutCommand, kExitCommand,     kHelpCommand};
+        constexpr std::array kOtherCommands = {kPauseCommand, kControlsCommand, kNewGameCommand,    kAboutCommand,
+                                               kExitCommand,  kHelpCommand,     kFittedZoomCommand, kFullScreenCommand};
         std::array<int, kOtherCommands.size() + game::kSwitches.size() + kTilesetItems.size() +
-                            kBackgroundItems.size() + kThemeItems.size()>
+                            kBackgroundItems.size() + kThemeItems.size() + kZoomItems.size()>
             ids{};
         std::size_t n = 0;
         for (const int id : kOtherCommands) ids[n++] = id;
@@ -100,6 +115,8 @@ inline constexpr auto kSwitchItems = [] {
 inline constexpr MenuItem kControlsItem{"Controls...", kControlsCommand};
 // The text before the tab: a bound command's keys follow it, from control/Bindings.h.
 inline constexpr MenuItem kPauseItem{"Pause", kPauseCommand};
+// After the Size submenu; the main window handles it, and it is never stored.
+inline constexpr MenuItem kFullScreenItem{"Full Screen", kFullScreenCommand};
 
 inline constexpr std::string_view kFileMenuTitle = "&File";
 inline constexpr std::array<MenuItem, 2> kFileItems = {{

@@ -69,8 +69,13 @@ inline constexpr ChoiceGroup kBackgroundGroup{"MAINFON", &GameState::backgroundI
 inline constexpr ChoiceGroup kThemeGroup{"FontColor", &GameState::fontColor, kDefaultFontColor, kThemeChoices,
                                          themeNamed("Blue").commandId};
 
+// The sizes of the view in per cent, stored as the number itself; any other number reads as 100.
+inline constexpr std::array<Choice, 4> kZoomChoices = {{{100, 100}, {150, 150}, {200, 200}, {300, 300}}};
+static_assert(allDistinct(columnOf(kZoomChoices, &Choice::value)));
+inline constexpr ChoiceGroup kZoomGroup{"Zoom", &GameState::zoom, kDefaultZoom, kZoomChoices, kDefaultZoom};
+
 // In the order readOptions reads them.
-inline constexpr std::array<ChoiceGroup, 3> kChoiceGroups = {kTilesetGroup, kThemeGroup, kBackgroundGroup};
+inline constexpr std::array<ChoiceGroup, 4> kChoiceGroups = {kTilesetGroup, kThemeGroup, kBackgroundGroup, kZoomGroup};
 
 inline constexpr SwitchSetting kGridSwitch{"isPaintResh", &GameState::gridHidden, 0, "Show Grid", 32776,
                                            false,         SwitchShows::Board};

@@ -11,9 +11,11 @@ constexpr int kDefaultTilesetId = tileSetNamed("Classic").bitmapId;
 constexpr int kDefaultBackgroundId = backgroundNamed("Flowers").bitmapId;
 constexpr int kDefaultFontColor = themeNamed("Blue").commandId;
 constexpr int kNormalFallStep = 2;
+// The view's size in per cent of its 500 x 500 logical pixels.
+constexpr int kDefaultZoom = 100;
 
 struct GameState {
-    int paused = false;
+    bool paused = false;
     Playfield board = filledPlayfield(kEmptyCell);
     PieceMatrix current = filledMatrix(kEmptyCell);
     PieceMatrix next = filledMatrix(kEmptyCell);
@@ -30,6 +32,8 @@ struct GameState {
     int soundOff = 0;
     int backgroundId = kDefaultBackgroundId;
     int fontColor = kDefaultFontColor;
+    // The size in force; the shell sets it to one that fits the screen.
+    int zoom = kDefaultZoom;
 
     static constexpr Playfield filledPlayfield(CellCode code)
     {

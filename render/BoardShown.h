@@ -15,7 +15,7 @@ struct BoardShown {
     game::PieceMatrix current{};
     int pieceX = 0;
     int pieceY = 0;
-    int paused = false;
+    bool paused = false;
     int fontColor = 0;
     bool grid = false;
     qint64 backdropKey = 0;  // cacheKey() of the background picture the backdrop was made from

@@ -17,6 +17,15 @@ QRect toDevice(const QRect& logical, qreal ratio)
                  toDevice(logical.top() + logical.height(), ratio) - top);
 }
 
+int logicalAt(int device, qreal ratio)
+{
+    // Settled by toDevice itself, so that rounding in the division cannot disagree with the drawing.
+    int logical = static_cast<int>(std::floor(device / ratio));
+    while (toDevice(logical + 1, ratio) <= device) ++logical;
+    while (toDevice(logical, ratio) > device) --logical;
+    return logical;
+}
+
 QRect toLogical(const QRect& device, qreal ratio)
 {
     if (device.isEmpty()) return {};

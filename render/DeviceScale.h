@@ -17,6 +17,9 @@ namespace klotzfall::render {
 int toDevice(int logical, qreal ratio);
 QRect toDevice(const QRect& logical, qreal ratio);
 
+// The logical pixel whose device span holds device pixel d, by the mapping above.
+int logicalAt(int device, qreal ratio);
+
 // The smallest logical rectangle whose device rectangle covers device.
 QRect toLogical(const QRect& device, qreal ratio);
 

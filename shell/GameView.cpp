@@ -4,15 +4,19 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QThread>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWindow>
 #include <chrono>
+#include <cmath>
 #include <string>
 
+#include "logging/Logging.h"
 #include "render/BoardRenderer.h"
+#include "render/DeviceScale.h"
 #include "render/SidePanelRenderer.h"
 #include "settings/GameSettings.h"
 #include "shell/GameOverDialog.h"
@@ -27,6 +31,7 @@ using namespace game;
 using namespace control;
 using namespace render;
 using namespace settings;
+using logging::lcKlotzfall;
 
 namespace {
 
@@ -51,6 +56,9 @@ GameView::GameView(QWidget* parent) : QWidget(parent), flow_(state_, *this)
     setAttribute(Qt::WA_OpaquePaintEvent);
     window_ = makeWindowImage(palette().color(QPalette::Window), devicePixelRatioF());
     readOptions(state_, settings_);
+    if (const auto stored = settings_.readSetting(kZoomGroup.storeKey); stored && *stored != state_.zoom)
+        qCWarning(lcKlotzfall) << "stored Zoom" << *stored << "is no size; the game takes" << state_.zoom;
+    setZoom(state_.zoom);
     installViewAccessibility();
     bindings_ = loadBindings(settings_);
 }
@@ -60,12 +68,7 @@ GameView::~GameView() = default;
 void GameView::paintEvent(QPaintEvent* event)
 {
     // On a screen of another density the images are made again and the whole view composed.
-    if (devicePixelRatioF() != window_.devicePixelRatio()) {
-        window_ = makeWindowImage(palette().color(QPalette::Window), devicePixelRatioF());
-        if (offscreen_) offscreen_ = std::make_unique<OffscreenBuffer>(window_.devicePixelRatio());
-        ownDrawing_ = QRegion();
-        repaintRequested_ = true;
-    }
+    if (drawingRatio() != window_.devicePixelRatio()) remakeImages();
     const QRegion asked = event->region();
     const bool fromSystem = repaintRequested_ || !hasOffscreen() || !asked.subtracted(ownDrawing_).isEmpty();
     ownDrawing_ -= asked;
@@ -82,11 +85,18 @@ void GameView::paintEvent(QPaintEvent* event)
         }
     }
     QPainter painter(this);
-    if (window_.devicePixelRatio() == 1.0) {
+    if (window_.devicePixelRatio() == 1.0 && scale_ == 1.0 && origin_.isNull()) {
         for (const QRect& r : asked) painter.drawImage(r, window_, r);
     } else {
-        // The image's ratio cancels the painter's scale, so its device pixels land one to one.
         painter.setClipRegion(asked);
+        if (filling_) {
+            const QRegion around = QRegion(rect()).subtracted(widgetRect(QRect(0, 0, kViewWidth, kViewHeight)));
+            for (const QRect& r : around.intersected(asked)) painter.fillRect(r, Qt::black);
+        }
+        // The image's ratio cancels the painter's scale and the size, so its device pixels land one
+        // to one.
+        painter.translate(origin_);
+        painter.scale(scale_, scale_);
         painter.drawImage(QPoint(0, 0), window_);
     }
     painted_ = true;
@@ -139,8 +149,17 @@ void GameView::keyReleaseEvent(QKeyEvent* event)
 void GameView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
-        const QPoint at = event->position().toPoint();
-        flow_.onLeftButtonDown(at.x(), at.y());
+        if (scale_ == 1.0 && origin_.isNull()) {
+            const QPoint at = event->position().toPoint();
+            flow_.onLeftButtonDown(at.x(), at.y());
+        } else {
+            // The logical pixel drawn on the device pixel under the pointer, by the drawing's own mapping.
+            const qreal screenRatio = devicePixelRatioF();
+            const QPointF onGame = event->position() - QPointF(origin_);
+            const int x = logicalAt(static_cast<int>(std::floor(onGame.x() * screenRatio)), drawingRatio());
+            const int y = logicalAt(static_cast<int>(std::floor(onGame.y() * screenRatio)), drawingRatio());
+            if (x >= 0 && y >= 0 && x < kViewWidth && y < kViewHeight) flow_.onLeftButtonDown(x, y);
+        }
     }
     QWidget::mousePressEvent(event);
 }
@@ -155,6 +174,64 @@ void GameView::setBindings(const KeyBindings& bindings)
 {
     storeChangedBindings(bindings_, bindings, settings_);
     bindings_ = bindings;
+}
+
+void GameView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (filling_) fitToWidget();
+}
+
+void GameView::setZoom(int zoom)
+{
+    state_.zoom = zoom;
+    filling_ = false;
+    scale_ = zoom / 100.0;
+    origin_ = QPoint();
+    setFixedSize(kViewWidth * zoom / 100, kViewHeight * zoom / 100);
+    if (drawingRatio() != window_.devicePixelRatio()) remakeImages();
+    update();
+}
+
+void GameView::setFilling(bool filling)
+{
+    if (!filling) {
+        setZoom(state_.zoom);
+        return;
+    }
+    filling_ = true;
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    fitToWidget();
+}
+
+void GameView::fitToWidget()
+{
+    // Whole device pixels for the game's side, so that its edges are sharp.
+    const qreal screenRatio = devicePixelRatioF();
+    const int deviceSide = static_cast<int>(std::floor(std::min(width(), height()) * screenRatio));
+    if (deviceSide <= 0) return;
+    scale_ = deviceSide / (kViewWidth * screenRatio);
+    const int side = static_cast<int>(std::ceil(deviceSide / screenRatio));
+    origin_ = QPoint((width() - side) / 2, (height() - side) / 2);
+    if (drawingRatio() != window_.devicePixelRatio()) remakeImages();
+    ownDrawing_ = QRegion();
+    repaintRequested_ = true;
+    update();
+}
+
+void GameView::remakeImages()
+{
+    window_ = makeWindowImage(palette().color(QPalette::Window), drawingRatio());
+    if (offscreen_) offscreen_ = std::make_unique<OffscreenBuffer>(window_.devicePixelRatio());
+    ownDrawing_ = QRegion();
+    repaintRequested_ = true;
+}
+
+QRect GameView::widgetRect(const QRect& logical) const
+{
+    if (scale_ == 1.0 && origin_.isNull()) return logical;
+    return toLogical(toDevice(logical, drawingRatio()), devicePixelRatioF()).translated(origin_);
 }
 
 void GameView::startTickTimer()
@@ -222,6 +299,11 @@ void GameView::drawNumber(std::uint32_t value, int x, int y)
 
 void GameView::repaintView()
 {
+    // A Size command sets the zoom in the state; the view takes it here.
+    if (!filling_ && state_.zoom / 100.0 != scale_) {
+        setZoom(state_.zoom);
+        emit zoomChanged();
+    }
     repaintRequested_ = true;
     update();
 }
@@ -270,9 +352,11 @@ void GameView::present(const QRect& rect)
     // Every score, best score and pause the player sees passes here; a screen reader hears of it too.
     notifyViewChanged(*this);
     if (insidePaint_) return;
-    if (painted_ && directPresenter_.present(*this, window_, rect)) return;
-    ownDrawing_ += rect;
-    update(rect);
+    const QRect shown = widgetRect(rect);
+    // The window image holds the widget's pixels at their places unless the game sits off the corner.
+    if (painted_ && origin_.isNull() && directPresenter_.present(*this, window_, shown)) return;
+    ownDrawing_ += shown;
+    update(shown);
 }
 
 }  // namespace klotzfall::shell

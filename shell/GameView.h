@@ -42,6 +42,17 @@ public:
     std::uint32_t shownBestScore() const { return shownBest_; }
     bool isTicking() const { return tickTimer_.isActive(); }
 
+    // Fixes the view at zoom per cent of its logical size and draws it at that multiple of the
+    // screen's ratio; the game itself stays in its 500 x 500 logical pixels.
+    void setZoom(int zoom);
+    // In full screen the view takes any size and draws the game at the largest size that fits,
+    // centred, the rest black; leaving it returns to the zoom in force.
+    void setFilling(bool filling);
+    // Device pixels per logical pixel of the game: the screen's ratio times the size.
+    qreal drawingRatio() const { return devicePixelRatioF() * scale_; }
+    // The widget rectangle that shows a logical rectangle of the game.
+    QRect widgetRect(const QRect& logical) const;
+
 signals:
     // Around the game-over box, so the frame can tell the box's activation changes from the player's.
     void gameOverBoxOpening();
@@ -51,6 +62,8 @@ signals:
     // After each tick of the game, and when the tick timer starts or stops.
     void ticked();
     void tickTimerChanged(bool running);
+    // A Size command changed the view's size; the frame follows it.
+    void zoomChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -60,6 +73,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void startTickTimer() override;
@@ -82,6 +96,10 @@ private:
 
     // Shows a rectangle of the window image that the program has just drawn.
     void present(const QRect& rect);
+    // Makes the images again at the drawing ratio, to be composed whole by the next paint.
+    void remakeImages();
+    // The scale and the game's place for a filling view of the widget's size.
+    void fitToWidget();
 
     game::GameState state_;
     std::unique_ptr<render::OffscreenBuffer> offscreen_;
@@ -101,6 +119,11 @@ private:
     bool repaintRequested_ = false;
     bool insidePaint_ = false;
     bool watchesScreen_ = false;
+    // The size: zoom / 100 in a window, the largest that fits in full screen.
+    qreal scale_ = 1.0;
+    // Where the game's top-left lies in the widget; only a filling view moves it.
+    QPoint origin_;
+    bool filling_ = false;
     // One game-over box for the view's life, owned by the main window as its parent.
     QPointer<GameOverDialog> gameOver_;
     // When the maker's page was last handed to the browser.

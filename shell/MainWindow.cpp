@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 #include "control/MenuCommands.h"
 #include "shell/ControlsDialog.h"
@@ -20,7 +22,11 @@ namespace klotzfall::shell {
 
 using namespace control;
 
-MainWindow::MainWindow() : view_(new GameView(this)), activation_(&view_->flow()), handBackTimer_(new QTimer(this))
+MainWindow::MainWindow()
+    : view_(new GameView(this)),
+      activation_(&view_->flow()),
+      handBackTimer_(new QTimer(this)),
+      screenModeTimer_(new QTimer(this))
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -33,6 +39,9 @@ MainWindow::MainWindow() : view_(new GameView(this)), activation_(&view_->flow()
     // The window takes exactly the size of the menu line and the view, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(QGuiApplication::primaryScreen()->geometry().topLeft());
+    // The stored size where the screen has room for it; the frame is not known yet.
+    view_->setZoom(zoomInForce(view_->state().zoom, viewRoom()));
+    connect(view_, &GameView::zoomChanged, this, [this] { adjustSize(); });
 
     placeTimer_.setInterval(kPlaceIntervalMs);
     connect(&placeTimer_, &QTimer::timeout, this, &MainWindow::placeFrame);
@@ -46,6 +55,10 @@ MainWindow::MainWindow() : view_(new GameView(this)), activation_(&view_->flow()
     handBackTimer_->setSingleShot(true);
     handBackTimer_->setInterval(ActivationRule::kHandBackGraceMs);
     connect(handBackTimer_, &QTimer::timeout, this, [this] { activation_.handBackDue(activeWindowNow()); });
+    screenModeTimer_->setObjectName(QStringLiteral("screenModeTimer"));
+    screenModeTimer_->setSingleShot(true);
+    screenModeTimer_->setInterval(ActivationRule::kScreenModeGraceMs);
+    connect(screenModeTimer_, &QTimer::timeout, this, [this] { activation_.screenModeSettled(activeWindowNow()); });
     connect(view_, &GameView::gameOverBoxOpening, this, [this] {
         handBackTimer_->stop();
         activation_.modalBoxOpened();
@@ -76,7 +89,18 @@ void MainWindow::createMenus()
     for (const MenuItem& item : kFileItems) addBoundCommand(file, item);
 
     QMenu* options = menuBar()->addMenu(QString::fromUtf8(kOptionsMenuTitle));
-    for (const ChoiceMenu& menu : kChoiceMenus) addChoiceMenu(options, QString::fromUtf8(menu.title), menu.items);
+    for (const ChoiceMenu& menu : kChoiceMenus) {
+        QMenu* sub = addChoiceMenu(options, QString::fromUtf8(menu.title), menu.items);
+        if (menu.group->storeKey != game::kZoomGroup.storeKey) continue;
+        zoomActions_.assign(optionActions_.end() - qsizetype(menu.items.size()), optionActions_.end());
+        // Shown only where it is offered: on a screen too small for 100 %, or while in force.
+        fittedZoom_ = new QAction(sub);
+        fittedZoom_->setData(kFittedZoomCommand);
+        fittedZoom_->setVisible(false);
+        sub->insertAction(sub->actions().front(), fittedZoom_);
+        connect(fittedZoom_, &QAction::triggered, this, [this] { onCommand(kFittedZoomCommand); });
+    }
+    fullScreenItem_ = addBoundCommand(options, kFullScreenItem);
     for (const MenuItem& item : kSwitchItems)
         optionActions_.push_back(addCommand(options, QString::fromUtf8(item.menuText), item.commandId));
     addCommand(options, QString::fromUtf8(kControlsItem.menuText), kControlsItem.commandId);
@@ -111,6 +135,9 @@ void MainWindow::onCommand(int commandId)
     case kNewGameCommand: view_->flow().newGame(); break;
     case kHelpCommand: onHelpContents(); break;
     case kControlsCommand: onControls(); break;
+    case kFullScreenCommand: setFullScreen(!fullScreen_); break;
+    // Not stored: the game falls back to it on such a screen by itself.
+    case kFittedZoomCommand: view_->setZoom(fittedZoom(viewRoom())); break;
     case kAboutCommand:
     case kExitCommand: emit applicationCommand(commandId); break;
     default: view_->flow().onOptionCommand(commandId); break;
@@ -125,6 +152,71 @@ void MainWindow::refreshChecks()
         action->setCheckable(checked);
         action->setChecked(checked);
     }
+    refreshSizes();
+}
+
+void MainWindow::refreshSizes()
+{
+    const ViewRoom room = viewRoom();
+    const int inForce = view_->state().zoom;
+    // A size that does not fit is offered greyed out.
+    for (std::size_t i = 0; i < zoomActions_.size(); ++i)
+        zoomActions_[i]->setEnabled(zoomFits(game::kZoomChoices[i].value, room));
+    const bool fittedInForce = std::none_of(game::kZoomChoices.begin(), game::kZoomChoices.end(),
+                                            [inForce](const game::Choice& c) { return c.value == inForce; });
+    const int fitted = fittedInForce ? inForce : fittedZoom(room);
+    fittedZoom_->setText(QStringLiteral("%1 %").arg(fitted));
+    fittedZoom_->setVisible(fittedInForce || needsFittedZoom(room));
+    fittedZoom_->setCheckable(fittedInForce);
+    fittedZoom_->setChecked(fittedInForce);
+    fullScreenItem_->setCheckable(fullScreen_);
+    fullScreenItem_->setChecked(fullScreen_);
+}
+
+ViewRoom MainWindow::viewRoom() const
+{
+    const QScreen* on = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    const QRect free = on->availableGeometry();
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    return {free.width() - frame.left() - frame.right(),
+            free.height() - frame.top() - frame.bottom() - menuBar()->sizeHint().height()};
+}
+
+void MainWindow::setFullScreen(bool fullScreen)
+{
+    if (fullScreen == fullScreen_) return;
+    fullScreen_ = fullScreen;
+    // The window manager may take the activation away for a moment: that is no switch away.
+    activation_.screenModeChanging();
+    screenModeTimer_->start();
+    if (fullScreen) {
+        windowedGeometry_ = geometry();
+        // A fixed size would keep the window from taking the screen.
+        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        view_->setFilling(true);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        const bool framed = windowHandle() != nullptr && !windowHandle()->frameMargins().isNull();
+        showFullScreen();
+        // With no window manager to grant the state (a bare X server) the window takes the screen itself.
+        if (!framed) setGeometry(screen()->geometry());
+    } else {
+        showNormal();
+        view_->setFilling(false);
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        layout()->activate();
+        setGeometry(QRect(windowedGeometry_.topLeft(), sizeHint()));
+    }
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape leaves full screen too, as players expect of it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && fullScreen_) {
+        setFullScreen(false);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::startGamePad()

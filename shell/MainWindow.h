@@ -1,5 +1,6 @@
-// The main window: a fixed 500 x 500 view below a one-line menu bar, at the screen's top-left
-// corner. It builds the menus, routes their commands and applies the activation rule.
+// The main window: a view of fixed size (500 x 500 times the size in force) below a one-line menu
+// bar, at the screen's top-left corner, or the whole screen in full screen. It builds the menus,
+// routes their commands and applies the activation rule.
 #pragma once
 
 #include <QElapsedTimer>
@@ -14,6 +15,7 @@
 #include "control/ActivationRule.h"
 #include "control/GameFlow.h"
 #include "control/MenuCommands.h"
+#include "control/ZoomFit.h"
 #include "shell/HelpWindow.h"
 
 class QAction;
@@ -43,6 +45,11 @@ public:
     void applyBindings();
     // The game controllers, from the first frame on; null before.
     SdlGamePad* gamePad() const { return pad_.get(); }
+    // Enters or leaves full screen; not stored, so every start is windowed.
+    void setFullScreen(bool fullScreen);
+    bool fullScreen() const { return fullScreen_; }
+    // The room the screen leaves for the view, its frame and the menu line taken off.
+    control::ViewRoom viewRoom() const;
 
 signals:
     // Commands that the application handles: About and Exit.
@@ -54,6 +61,7 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createMenus();
@@ -66,6 +74,7 @@ private:
     void onBindingPressed(const control::Binding& binding);
     void onBindingReleased(const control::Binding& binding);
     void refreshChecks();
+    void refreshSizes();
     void placeFrame();
     control::ActiveWindow activeWindowNow() const;
     void onGameOverBoxClosed();
@@ -88,6 +97,16 @@ private:
     std::vector<QAction*> optionActions_;
     // The items that show a binding's keys, with the texts they show them after.
     std::vector<std::pair<QAction*, control::MenuItem>> boundActions_;
+    // The Size submenu's items of the table, and the fitted size a small screen gets before them.
+    std::vector<QAction*> zoomActions_;
+    QAction* fittedZoom_ = nullptr;
+    QAction* fullScreenItem_ = nullptr;
+    // Ours rather than the window state: with no window manager to grant it, X reports none.
+    bool fullScreen_ = false;
+    // The grace for the window manager's activation changes around entering and leaving full screen.
+    QTimer* screenModeTimer_;
+    // The window's place before full screen, given back when it ends.
+    QRect windowedGeometry_;
     QPointer<HelpWindow> help_;
     std::unique_ptr<SdlGamePad> pad_;
 };

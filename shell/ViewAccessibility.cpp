@@ -57,7 +57,7 @@ constexpr std::uint32_t kShownNumberModulus = [] {
 WellFacts wellFactsOf(const GameView& view)
 {
     // Deliberate: see docs/architecture.md, "Quirks" (the score shown as its unsigned bits).
-    return {static_cast<std::uint32_t>(view.state().score), view.shownBestScore(), view.state().paused != 0};
+    return {static_cast<std::uint32_t>(view.state().score), view.shownBestScore(), view.state().paused};
 }
 
 // A modal box keeps clicks from the view; it keeps assistive technology's presses off it too.
@@ -96,7 +96,8 @@ public:
     QRect rect() const override
     {
         if (view_ == nullptr) return QRect();
-        return QRect(view_->mapToGlobal(row_.area.topLeft()), row_.area.size());
+        const QRect shown = view_->widgetRect(row_.area);
+        return QRect(view_->mapToGlobal(shown.topLeft()), shown.size());
     }
     QAccessible::Role role() const override { return row_.role; }
     QAccessible::State state() const override

@@ -34,7 +34,7 @@ TEST_F(ActivationRuleTest, FirstChangeIsOnlyCountedAndEveryLaterOnePauses)
 {
     startRunningGame();
     activation.onActiveWindowChanged(ActiveWindow::MainWindow);
-    EXPECT_EQ(state.paused, 0);
+    EXPECT_FALSE(state.paused);
     EXPECT_TRUE(platform.log.empty());
 
     const ActiveWindow later[] = {ActiveWindow::NotOurs, ActiveWindow::MainWindow, ActiveWindow::OtherOfOurs,
@@ -44,17 +44,53 @@ TEST_F(ActivationRuleTest, FirstChangeIsOnlyCountedAndEveryLaterOnePauses)
         if (state.paused) flow.togglePause();
         platform.log.clear();
         activation.onActiveWindowChanged(active);
-        EXPECT_EQ(state.paused, 1);
+        EXPECT_TRUE(state.paused);
         EXPECT_THAT(platform.log, ElementsAre("StopTimer", "drawBoard"));
     }
     // The window that holds the activation already: no change, nothing to pause.
     flow.togglePause();
     activation.onActiveWindowChanged(ActiveWindow::MainWindow);
-    EXPECT_EQ(state.paused, 0);
+    EXPECT_FALSE(state.paused);
 
     ActivationRule withoutView(nullptr);
     withoutView.onActiveWindowChanged(ActiveWindow::MainWindow);
     withoutView.onActiveWindowChanged(ActiveWindow::NotOurs);  // no view to pause: nothing happens
+}
+
+// The window manager's moment of taking the activation as the main window goes to or from full
+// screen is no switch away; a real one during the grace still pauses, at once or when it is over.
+TEST_F(ActivationRuleTest, EnteringAndLeavingFullScreenIsNoSwitchAway)
+{
+    struct Case {
+        const char* name;
+        std::vector<ActiveWindow> during;
+        ActiveWindow settled;
+        bool paused;
+    };
+    const std::vector<Case> cases = {
+        {"taken and given back", {ActiveWindow::NotOurs, ActiveWindow::MainWindow}, ActiveWindow::MainWindow, 0},
+        {"never taken", {}, ActiveWindow::MainWindow, 0},
+        {"taken and kept", {ActiveWindow::NotOurs}, ActiveWindow::NotOurs, 1},
+        {"another window of ours", {ActiveWindow::OtherOfOurs}, ActiveWindow::OtherOfOurs, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState fresh;
+        RecordingPlatform recorder;
+        GameFlow game{fresh, recorder};
+        ActivationRule rule{&game};
+        game.onDraw();
+        rule.onActiveWindowChanged(ActiveWindow::MainWindow);
+        rule.screenModeChanging();
+        for (const ActiveWindow active : c.during) rule.onActiveWindowChanged(active);
+        rule.screenModeSettled(c.settled);
+        EXPECT_EQ(fresh.paused, c.paused);
+        // After the grace a switch away pauses as always.
+        if (!fresh.paused) {
+            rule.onActiveWindowChanged(ActiveWindow::NotOurs);
+            EXPECT_TRUE(fresh.paused);
+        }
+    }
 }
 
 // One step around a game over, as the shell reports it.
@@ -66,7 +102,7 @@ struct Step {
 struct HandoverCase {
     const char* name;
     std::vector<Step> steps;
-    int pausedAfter;
+    bool pausedAfter;
     // What the last BoxCloses answered: whether the shell gives the activation back itself.
     bool handBackAsked = false;
 };

@@ -180,17 +180,19 @@ TEST(BindingsTest, TheDocumentCheckNamesMissingExtraAndRegroupedKeys)
         "## Controls\n\n| key or button | action |\n|---|---|\n| Left, Right | sideways |\n| Up | turn |\n"
         "| Down (held) | faster |\n| Space | drop |\n| N, the NEW button | new game |\n| P, Pause, Q | pause |\n"
         "| F1 | help |\n\n## Settings\n| Ctrl+N | not in the section |\n";
-    EXPECT_EQ(differences("README", readmeGroups(readme)),
-              (std::vector<std::string>{"README does not list the key Ctrl+N of NewGame",
-                                        "README lists the key Q, which no binding has",
-                                        "README lists {N} on one line, which is no action's keys",
-                                        "README lists {P, Pause, Q} on one line, which is no action's keys"}));
+    EXPECT_EQ(
+        differences("README", readmeGroups(readme)),
+        (std::vector<std::string>{
+            "README does not list the key Ctrl+N of NewGame", "README does not list the key F11 of FullScreen",
+            "README lists the key Q, which no binding has", "README lists {N} on one line, which is no action's keys",
+            "README lists {P, Pause, Q} on one line, which is no action's keys"}));
 
     const std::string manPage =
         ".SH KEYS\n.TP\n.BR Left \", \" Right\n.TP\n.B Up\n.TP\n.B Down\n.TP\n.B Space\n"
         ".TP\n.BR N \", \" Ctrl+N \", \" P \", \" Pause\n.TP\n.B F1\n.SH SCORING\n.TP\n.B Q\n";
     EXPECT_EQ(differences("man", manPageGroups(manPage)),
-              (std::vector<std::string>{"man lists {Ctrl+N, N, P, Pause} on one line, which is no action's keys"}));
+              (std::vector<std::string>{"man does not list the key F11 of FullScreen",
+                                        "man lists {Ctrl+N, N, P, Pause} on one line, which is no action's keys"}));
 }
 
 }  // namespace

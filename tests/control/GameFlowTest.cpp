@@ -66,7 +66,7 @@ TEST_F(GameFlowTest, FirstPaintStartsTheGameThenDrawsBoardAndPanel)
 {
     flow.onDraw();
     EXPECT_THAT(platform.log, ElementsAreArray(concat(kNewGameRequests, {"drawBoard", "drawSidePanel"})));
-    EXPECT_EQ(state.paused, 0);
+    EXPECT_FALSE(state.paused);
     EXPECT_TRUE(platform.timerRunning);
     EXPECT_GE(state.currentKind, 0);
     EXPECT_LE(state.currentKind, 7);
@@ -101,12 +101,12 @@ TEST_P(BeforeFirstPaintTest, LeavesNothingButAGameRunningFromTheFirstPaint)
     activation.onActiveWindowChanged(ActiveWindow::MainWindow);
     GetParam().input(flow, activation);
     EXPECT_FALSE(platform.offscreenExists) << "no game starts before the first paint";
-    EXPECT_EQ(state.paused, 0);
+    EXPECT_FALSE(state.paused);
     EXPECT_FALSE(platform.timerRunning);
 
     flow.onDraw();
     EXPECT_THAT(platform.log, ::testing::IsSupersetOf(kNewGameRequests)) << "the first paint starts the game";
-    EXPECT_EQ(state.paused, 0);
+    EXPECT_FALSE(state.paused);
     EXPECT_TRUE(platform.timerRunning);
 }
 
@@ -146,7 +146,7 @@ TEST_F(GameFlowTest, NewGameResetsCountersAndTitle)
     EXPECT_EQ(state.score, 0);
     EXPECT_EQ(state.lines, 0);
     EXPECT_EQ(state.fallStep, 2);
-    EXPECT_EQ(state.paused, 0);
+    EXPECT_FALSE(state.paused);
     EXPECT_EQ(state.board[playfieldIndex(5, 20)], -1);
     EXPECT_THAT(platform.log, ElementsAreArray(kNewGameRequests)) << "a new game does not draw the board";
 }
@@ -267,13 +267,13 @@ TEST_F(GameFlowTest, NewGameRunsAtOnceAfterTheBoxClosesAlthoughActivationPausedI
     startRunningGame();
     platform.onShowGameOver = [&] {
         activation.onActiveWindowChanged(ActiveWindow::GameOverBox);  // not announced, so it pauses
-        EXPECT_EQ(state.paused, 1);
+        EXPECT_TRUE(state.paused);
         activation.onActiveWindowChanged(ActiveWindow::MainWindow);
     };
     blockTheSpawn();
     placeSquareAboutToLand();
     flow.tick();
-    EXPECT_EQ(state.paused, 0);
+    EXPECT_FALSE(state.paused);
     EXPECT_TRUE(platform.timerRunning);
 }
 
@@ -281,11 +281,11 @@ TEST_F(GameFlowTest, PauseStopsTheTimerAndResumeRestartsIt)
 {
     startRunningGame();
     flow.togglePause();
-    EXPECT_EQ(state.paused, 1);
+    EXPECT_TRUE(state.paused);
     EXPECT_THAT(platform.log, ElementsAre("StopTimer", "drawBoard"));
     platform.log.clear();
     flow.togglePause();
-    EXPECT_EQ(state.paused, 0);
+    EXPECT_FALSE(state.paused);
     EXPECT_THAT(platform.log, ElementsAre("StartTimer", "drawBoard"));
 }
 
@@ -294,7 +294,7 @@ TEST_F(GameFlowTest, NewGameWhilePausedResumes)
     startRunningGame();
     flow.togglePause();
     flow.newGame();
-    EXPECT_EQ(state.paused, 0);
+    EXPECT_FALSE(state.paused);
     EXPECT_TRUE(platform.timerRunning);
 }
 
@@ -434,7 +434,7 @@ TEST_F(GameFlowTest, BannerWhilePausedKeepsThePauseAndOpensThePage)
     flow.togglePause();
     platform.log.clear();
     flow.onLeftButtonDown(400, 400);
-    EXPECT_EQ(state.paused, 1);
+    EXPECT_TRUE(state.paused);
     EXPECT_THAT(platform.log, ElementsAre("OpenPage"));
 }
 
@@ -519,7 +519,7 @@ TEST_F(GameFlowTest, SwitchCommandsFlipRedrawAndWriteOnlyTheSound)
 
     platform.log.clear();
     flow.onOptionCommand(kPauseCommand);
-    EXPECT_EQ(state.paused, 1);
+    EXPECT_TRUE(state.paused);
     EXPECT_THAT(platform.log, ElementsAre("StopTimer", "drawBoard"));
 }
 
@@ -547,8 +547,8 @@ TEST_F(GameFlowTest, CheckMarksFollowTheState)
             if (flow.isOptionChecked(id)) ids.push_back(id);
         return ids;
     };
-    // Defaults: Classic, Blue, Flowers, grid, next, sound; not paused.
-    EXPECT_THAT(checked(), ElementsAre(32772, 32788, 32785, 32776, 32777, 32779));
+    // Defaults: Classic, Blue, Flowers, 100 %, grid, next, sound; not paused.
+    EXPECT_THAT(checked(), ElementsAre(32772, 32788, 32785, kZoom100Command, 32776, 32777, 32779));
 
     state.tilesetId = 163;
     state.fontColor = 32791;
@@ -557,6 +557,10 @@ TEST_F(GameFlowTest, CheckMarksFollowTheState)
     state.nextHidden = 1;
     state.soundOff = 1;
     state.paused = true;
+    state.zoom = 300;
+    EXPECT_THAT(checked(), ElementsAre(32790, 32791, 32783, kZoom300Command, 32781));
+    // A fitted size is none of the table's: no item of the table is checked.
+    state.zoom = 75;
     EXPECT_THAT(checked(), ElementsAre(32790, 32791, 32783, 32781));
 
     EXPECT_FALSE(flow.isOptionChecked(57600)) << "items outside Options carry no mark";

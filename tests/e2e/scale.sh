@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The game on a dense screen, QT_SCALE_FACTOR given as the argument (2 or 1.5): the view is 500
 # logical pixels drawn in device pixels, with the pictures at twice their size at 2 and smoothly
-# scaled from them at 1.5, and the mouse regions stay at their logical places.
+# scaled from them at 1.5, and the mouse regions stay at their logical places. With "zoom" after
+# it, the screen is at ratio 1 and the stored size (Zoom, 100 times the factor) does the scaling.
 source "$(dirname "$0")/lib.sh"
 
 SCALE=${1:?scale factor}
+HOW=${2:-qt}
 BIG="$BITMAPS"
 # The one mapping of the game: an edge at logical e lies at device floor(e * scale).
 dev() { awk -v e="$1" -v s="$SCALE" 'BEGIN { print int(e * s) }'; }
@@ -24,7 +26,13 @@ device_rect() {
 }
 
 start_xvfb
-start_game QT_SCALE_FACTOR="$SCALE"
+if [ "$HOW" = zoom ]; then
+  mkdir -p "$(dirname "$SETTINGS_FILE")"
+  printf '[General]\nZoom=%s\n' "$(awk -v s="$SCALE" 'BEGIN { print s * 100 }')" >"$SETTINGS_FILE"
+  start_game
+else
+  start_game QT_SCALE_FACTOR="$SCALE"
+fi
 # The bottom of the well while the first piece is still near the top: what an empty well shows.
 bottom() { device_signature "$(dev 20)" "$(dev 380)" "$(dev 260)" "$(dev 100)"; }
 shoot; empty_bottom=$(bottom)
@@ -32,7 +40,7 @@ shoot; empty_bottom=$(bottom)
 width=$(window_field "$GAME_WINDOW" Width)
 [ "$width" = "$VIEW_DEVICE" ] || fail "the window is $width device pixels wide, not $VIEW_DEVICE"
 [ "$MENU_HEIGHT" -ge 12 ] && [ "$MENU_HEIGHT" -le 80 ] || fail "a menu line of $MENU_HEIGHT device pixels"
-note "scale $SCALE: window $width x $(( VIEW_DEVICE + MENU_HEIGHT )), menu line $MENU_HEIGHT, view $VIEW_DEVICE x $VIEW_DEVICE"
+note "scale $SCALE ($HOW): window $width x $(( VIEW_DEVICE + MENU_HEIGHT )), menu line $MENU_HEIGHT, view $VIEW_DEVICE x $VIEW_DEVICE"
 
 board_device_moves() {
   local before
@@ -79,16 +87,31 @@ wait_until 3000 eval 'shoot && [ "$(bottom)" != "$empty_bottom" ]' || fail "the 
 # click X Y: a press at device (X, Y) of the view.
 click() { xdotool mousemove "$1" $(( $2 + MENU_HEIGHT )) click 1; }
 if [ "$SCALE" = 2 ]; then
+  [ "$HOW" = zoom ] && convert "$SHOT" "${KLOTZFALL_E2E_SHOT:-$WORK/zoom200.png}"
   click 800 60
   wait_until 3000 eval 'shoot && [ "$(bottom)" = "$empty_bottom" ]' || fail "a click at logical (400, 30) did not press NEW"
 else
-  # The NEW region starts at logical x 326: device 488 is logical 325.3, device 489 is 326.
-  click 488 45
-  sleep 0.3
-  shoot
-  [ "$(bottom)" != "$empty_bottom" ] || fail "a click just left of NEW started a new game"
-  click 489 45
-  wait_until 3000 eval 'shoot && [ "$(bottom)" = "$empty_bottom" ]' || fail "a click just inside NEW did not press it"
+  # edge OUT_X OUT_Y IN_X IN_Y: a press just outside NEW leaves the dropped pieces, one just inside
+  # starts a new game. The region is logical 326..474 x 6..54, device 489..711 x 9..81 at 1.5.
+  edge() {
+    click "$1" "$2"
+    sleep 0.3
+    shoot
+    [ "$(bottom)" != "$empty_bottom" ] || fail "a click at device ($1, $2), just outside NEW, started a new game"
+    click "$3" "$4"
+    wait_until 3000 eval 'shoot && [ "$(bottom)" = "$empty_bottom" ]' ||
+      fail "a click at device ($3, $4), just inside NEW, did not press it"
+  }
+  edge 488 45 489 45
+  if [ "$HOW" = zoom ]; then
+    # Every edge of the button: right, top and bottom as well.
+    for e in "712 45 711 45" "600 8 600 9" "600 82 600 81"; do
+      for _ in 1 2 3; do press space; sleep 0.2; done
+      wait_until 3000 eval 'shoot && [ "$(bottom)" != "$empty_bottom" ]' || fail "the dropped pieces did not land"
+      # shellcheck disable=SC2086
+      edge $e
+    done
+  fi
 fi
 board_device_moves || fail "the new game does not run"
 

@@ -16,7 +16,7 @@ namespace {
 TEST(GameState, ConstructionValues)
 {
     const GameState s;
-    EXPECT_EQ(s.paused, 0);
+    EXPECT_FALSE(s.paused);
     EXPECT_EQ(s.board, GameState::filledPlayfield(-1));  // no walls until the first game starts
     EXPECT_EQ(s.current, GameState::filledMatrix(-1));
     EXPECT_EQ(s.next, GameState::filledMatrix(-1));

@@ -135,7 +135,7 @@ private:
     std::map<std::string, std::int32_t> values_;
 };
 
-TEST(ReadOptionsTest, ReadsTheSixKeysInOrderAndAnAbsentKeyLeavesItsField)
+TEST(ReadOptionsTest, ReadsTheSevenKeysInOrderAndAnAbsentKeyLeavesItsField)
 {
     GameState state;
     state.tilesetId = 146;
@@ -144,8 +144,8 @@ TEST(ReadOptionsTest, ReadsTheSixKeysInOrderAndAnAbsentKeyLeavesItsField)
     MapReader store({{"Tileset", 10}, {"FontColor", 1}});
     readOptions(state, store);
 
-    EXPECT_EQ(store.asked,
-              (std::vector<std::string>{"Tileset", "FontColor", "MAINFON", "isPaintResh", "isShowNext", "SoundOn"}));
+    EXPECT_EQ(store.asked, (std::vector<std::string>{"Tileset", "FontColor", "MAINFON", "Zoom", "isPaintResh",
+                                                     "isShowNext", "SoundOn"}));
     EXPECT_EQ(state.tilesetId, 146) << "an unknown tile-set number leaves the field";
     EXPECT_EQ(state.fontColor, kOrange);
     EXPECT_EQ(state.backgroundId, 131);

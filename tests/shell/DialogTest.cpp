@@ -167,7 +167,7 @@ TEST_F(GameOverFlowTest, DroppingPiecesUntilTheWellIsFullShowsTheBoxThenANewGame
     EXPECT_EQ(owner, &mainWindow());
     EXPECT_LE((boxCentre - frameCentre).manhattanLength(), 40);
     // The new game runs at once on an empty well.
-    EXPECT_EQ(state().paused, 0);
+    EXPECT_FALSE(state().paused);
     EXPECT_EQ(state().score, 0);
     EXPECT_EQ(state().pieceY, 0);
     const int y = state().pieceY;

@@ -149,6 +149,7 @@ TEST(KeyBindingsTest, TheHelpPageListsTodaysKeysInItsOwnWords)
         "<tr><td>N or Ctrl+N, or the New Game button</td><td>Start a new game</td></tr>\n"
         "<tr><td>P or Pause, or the Pause button</td><td>Pause the game, or carry on</td></tr>\n"
         "<tr><td>F1</td><td>Show this help</td></tr>\n"
+        "<tr><td>F11</td><td>Full screen, or back to the window</td></tr>\n"
         "</table>");
     EXPECT_TRUE(page.contains(rows)) << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("Press P or Pause to carry on.")));

@@ -63,7 +63,7 @@ TEST_F(MainWindowTest, FirstPaintStartedTheGameAndTheViewHoldsTheFocus)
 {
     EXPECT_NE(state().currentKind, kNoPiece);
     EXPECT_NE(state().nextKind, kNoPiece);
-    EXPECT_EQ(state().paused, 0);
+    EXPECT_FALSE(state().paused);
     EXPECT_TRUE(waitFor([this] { return view().hasFocus(); }));
     // The falling piece moves on its own.
     const int startY = state().pieceY;
@@ -91,13 +91,13 @@ TEST_F(MainWindowTest, ClosingAsksNothing)
 TEST_F(MainWindowTest, FirstActivationIsOnlyCountedLaterOnesPause)
 {
     ASSERT_TRUE(waitFor([this] { return QApplication::activeWindow() == &mainWindow(); }));
-    EXPECT_EQ(state().paused, 0);
+    EXPECT_FALSE(state().paused);
     QWidget other;
     other.show();
     other.activateWindow();
     ASSERT_TRUE(waitFor([this] { return state().paused; }));
     action(kPauseCommand)->trigger();
-    EXPECT_EQ(state().paused, 0);
+    EXPECT_FALSE(state().paused);
     mainWindow().activateWindow();
     EXPECT_TRUE(waitFor([this] { return state().paused; }));
 }
@@ -133,7 +133,7 @@ protected:
         EXPECT_TRUE(boxActive);
         // Offscreen, as on a bare X server, only the game itself gives the activation back.
         ASSERT_TRUE(waitFor([this] { return QApplication::activeWindow() == &mainWindow(); }));
-        ASSERT_EQ(state().paused, 0);
+        ASSERT_FALSE(state().paused);
     }
 };
 
@@ -144,7 +144,7 @@ TEST_F(HandoverTest, TheBoxHandsTheActivationBackAndTheNewGameRunsPastTheGrace)
         playToGameOverAndClose(key);
         ASSERT_TRUE(waitFor([this] { return !handBackTimer()->isActive(); },
                             klotzfall::control::ActivationRule::kHandBackGraceMs + 5000));
-        EXPECT_EQ(state().paused, 0);
+        EXPECT_FALSE(state().paused);
         const int y = state().pieceY;
         EXPECT_TRUE(waitFor([&] { return state().pieceY > y; }));
     }
@@ -172,7 +172,7 @@ TEST_F(HandoverTest, AboutRightAfterTheBoxPausesAtOnce)
     EXPECT_EQ(pausedInAbout, 1) << "the About box's activation pauses as it comes, not once the grace is over";
     ASSERT_TRUE(waitFor([this] { return !handBackTimer()->isActive(); },
                         klotzfall::control::ActivationRule::kHandBackGraceMs + 5000));
-    EXPECT_EQ(state().paused, 1);
+    EXPECT_TRUE(state().paused);
 }
 
 TEST_F(HandoverTest, HelpRightAfterTheBoxPausesAtOnce)
@@ -181,10 +181,10 @@ TEST_F(HandoverTest, HelpRightAfterTheBoxPausesAtOnce)
     action(kHelpCommand)->trigger();
     ASSERT_NE(mainWindow().help(), nullptr);
     ASSERT_TRUE(waitFor([this] { return QApplication::activeWindow() == mainWindow().help(); }));
-    EXPECT_EQ(state().paused, 1);
+    EXPECT_TRUE(state().paused);
     mainWindow().activateWindow();
     ASSERT_TRUE(waitFor([this] { return QApplication::activeWindow() == &mainWindow(); }));
-    EXPECT_EQ(state().paused, 1) << "coming back from help leaves the game paused";
+    EXPECT_TRUE(state().paused) << "coming back from help leaves the game paused";
 }
 
 }  // namespace

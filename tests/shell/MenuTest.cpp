@@ -45,6 +45,8 @@ TEST_F(MenuTest, EveryMenuHasItsItemsTextsAndCommandsInOrder)
          {{"Select Tiles", 0},
           {"BackGround", 0},
           {"Front Color", 0},
+          {"Size", 0},
+          {"Full Screen\tF11", kFullScreenCommand},
           {"Show Grid", kShowGridCommand},
           {"Show Next", kShowNextCommand},
           {"Sound", kSoundCommand},
@@ -61,6 +63,13 @@ TEST_F(MenuTest, EveryMenuHasItsItemsTextsAndCommandsInOrder)
     cases.push_back(submenu("Select Tiles", klotzfall::game::kTileSets));
     cases.push_back(submenu("BackGround", klotzfall::game::kBackgrounds));
     cases.push_back(submenu("Front Color", klotzfall::game::kThemes));
+    // Before the sizes, the fitted size, which this screen has no need of: it stays hidden.
+    cases.push_back({{"Options", "Size"},
+                     {{"", kFittedZoomCommand},
+                      {"100 %", kZoom100Command},
+                      {"150 %", kZoom150Command},
+                      {"200 %", kZoom200Command},
+                      {"300 %", kZoom300Command}}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.back().toStdString());
         QMenu* menu = topMenu(c.path.front());
@@ -77,7 +86,8 @@ TEST_F(MenuTest, EveryMenuHasItsItemsTextsAndCommandsInOrder)
             QAction* action = actions[qsizetype(i)];
             EXPECT_EQ(action->text(), QString::fromStdString(c.items[i].text));
             EXPECT_FALSE(action->isSeparator());
-            EXPECT_TRUE(action->isEnabled());
+            // A hidden item counts as disabled.
+            EXPECT_EQ(action->isEnabled(), c.items[i].commandId != kFittedZoomCommand);
             if (c.items[i].commandId == 0) {
                 EXPECT_NE(action->menu(), nullptr);
             } else {
@@ -113,18 +123,19 @@ TEST_F(MenuTest, CheckMarksFollowTheStateAfterEachCommand)
         int command;  // 0: no command, just open the menu
         std::vector<int> checked;
     };
+    const int size = kZoom100Command;
     const std::vector<Step> steps = {
-        {0, {classic, flowersBg, blue, kShowGridCommand, kShowNextCommand, kSoundCommand}},
-        {grey, {grey, flowersBg, blue, kShowGridCommand, kShowNextCommand, kSoundCommand}},
-        {lizard, {grey, lizard, blue, kShowGridCommand, kShowNextCommand, kSoundCommand}},
-        {green, {grey, lizard, green, kShowGridCommand, kShowNextCommand, kSoundCommand}},
-        {kShowGridCommand, {grey, lizard, green, kShowNextCommand, kSoundCommand}},
-        {kShowNextCommand, {grey, lizard, green, kSoundCommand}},
-        {kSoundCommand, {grey, lizard, green}},
-        {kPauseCommand, {grey, lizard, green, kPauseCommand}},
-        {kShowGridCommand, {grey, lizard, green, kShowGridCommand, kPauseCommand}},
-        {kPauseCommand, {grey, lizard, green, kShowGridCommand}},
-        {classic, {classic, lizard, green, kShowGridCommand}},
+        {0, {classic, flowersBg, blue, size, kShowGridCommand, kShowNextCommand, kSoundCommand}},
+        {grey, {grey, flowersBg, blue, size, kShowGridCommand, kShowNextCommand, kSoundCommand}},
+        {lizard, {grey, lizard, blue, size, kShowGridCommand, kShowNextCommand, kSoundCommand}},
+        {green, {grey, lizard, green, size, kShowGridCommand, kShowNextCommand, kSoundCommand}},
+        {kShowGridCommand, {grey, lizard, green, size, kShowNextCommand, kSoundCommand}},
+        {kShowNextCommand, {grey, lizard, green, size, kSoundCommand}},
+        {kSoundCommand, {grey, lizard, green, size}},
+        {kPauseCommand, {grey, lizard, green, size, kPauseCommand}},
+        {kShowGridCommand, {grey, lizard, green, size, kShowGridCommand, kPauseCommand}},
+        {kPauseCommand, {grey, lizard, green, size, kShowGridCommand}},
+        {classic, {classic, lizard, green, size, kShowGridCommand}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.command);
@@ -141,9 +152,10 @@ TEST_F(MenuTest, ChoicesAndTheSoundSwitchAreStoredTheDisplaySwitchesAreNot)
         const char* stored;
     };
     const Case cases[] = {
-        {32790, "Tileset", "8"},   {32772, "Tileset", "0"},         {32784, "MAINFON", "1"},
-        {32783, "MAINFON", "0"},   {32787, "FontColor", "1"},       {32791, "FontColor", "2"},
-        {32788, "FontColor", "0"}, {kSoundCommand, "SoundOn", "1"}, {kSoundCommand, "SoundOn", "0"},
+        {32790, "Tileset", "8"},          {32772, "Tileset", "0"},          {32784, "MAINFON", "1"},
+        {32783, "MAINFON", "0"},          {32787, "FontColor", "1"},        {32791, "FontColor", "2"},
+        {32788, "FontColor", "0"},        {kSoundCommand, "SoundOn", "1"},  {kSoundCommand, "SoundOn", "0"},
+        {kZoom150Command, "Zoom", "150"}, {kZoom100Command, "Zoom", "100"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -162,7 +174,7 @@ TEST_F(MenuTest, ThemeChoiceRepaintsThePanelAndKeepsTheGameRunning)
     action(32787)->trigger();
     EXPECT_TRUE(waitFor([&] { return view().windowImage().copy(300, 0, 200, 500) != blue; }));
     EXPECT_TRUE(waitFor([&] { return view().grab().toImage().copy(300, 0, 200, 500) != blue; }));
-    EXPECT_EQ(state().paused, 0);
+    EXPECT_FALSE(state().paused);
 }
 
 TEST_F(MenuTest, ShowGridRedrawsTheBoardAtOnce)
@@ -194,16 +206,16 @@ TEST_F(MenuTest, NewGameKeysAndPauseKeyWorkWhileTheViewHasFocus)
         SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
         // A paused game with a held Down: a new game clears both.
         action(kPauseCommand)->trigger();
-        ASSERT_EQ(state().paused, 1);
+        ASSERT_TRUE(state().paused);
         action(kPauseCommand)->trigger();
         QTest::keyPress(&view(), Qt::Key_Down);
         ASSERT_EQ(state().fallStep, 10);
         action(kPauseCommand)->trigger();
-        ASSERT_EQ(state().paused, 1);
+        ASSERT_TRUE(state().paused);
 
         QTest::keyClick(&view(), c.key, c.modifiers);
         if (c.startsNewGame) {
-            EXPECT_EQ(state().paused, 0);
+            EXPECT_FALSE(state().paused);
             EXPECT_EQ(state().fallStep, 2);
         } else {
             EXPECT_EQ(state().paused, c.togglesPause ? 0 : 1);
@@ -215,14 +227,14 @@ TEST_F(MenuTest, NewGameKeysAndPauseKeyWorkWhileTheViewHasFocus)
     // A held key acts once per press: its auto-repeats neither start a new game (which would
     // resume the paused one) nor toggle the pause.
     action(kPauseCommand)->trigger();
-    ASSERT_EQ(state().paused, 1);
+    ASSERT_TRUE(state().paused);
     for (const auto& [key, modifiers, text] :
          {std::tuple{Qt::Key_N, Qt::NoModifier, "n"}, std::tuple{Qt::Key_N, Qt::ControlModifier, ""},
           std::tuple{Qt::Key_P, Qt::NoModifier, "p"}}) {
         SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
         QTest::simulateEvent(&view(), true, key, modifiers, QString::fromLatin1(text), true);
         QTest::simulateEvent(&view(), false, key, modifiers, QString::fromLatin1(text), true);
-        EXPECT_EQ(state().paused, 1);
+        EXPECT_TRUE(state().paused);
     }
     action(kPauseCommand)->trigger();
 }

@@ -1,8 +1,8 @@
 // The screen after every step of a seeded game, in every tile set, background, theme and grid and
 // preview setting, must show what composing the whole view from scratch shows: whatever the view
 // leaves out of a frame to save work must be exactly what did not change. The steps are seeded;
-// the piece kinds follow the clock, as in play. Run under QT_SCALE_FACTOR it compares in device
-// pixels at that ratio.
+// the piece kinds follow the clock, as in play. Run under QT_SCALE_FACTOR, or with
+// KLOTZFALL_TEST_ZOOM naming a size in per cent, it compares in device pixels at that ratio.
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -53,7 +53,7 @@ std::vector<int> optionWalk()
 // show, its window image; the end-to-end scale tests read that screen under X.
 QImage screen(const GameView& view)
 {
-    if (view.devicePixelRatioF() != 1.0) {
+    if (view.drawingRatio() != 1.0) {
         QImage shown = view.windowImage();
         shown.setDevicePixelRatio(1.0);
         return shown;
@@ -72,6 +72,16 @@ QImage wholeCompose(const GameState& state, std::uint32_t best, ArtCache& art, q
     drawBoard(state, offscreen, window, art);
     drawSidePanel(state, best, offscreen, window, art);
     return window;
+}
+
+// CTest runs the test at a table of sizes as well.
+void useTestZoom(GameView& view)
+{
+    if (const QByteArray zoom = qgetenv("KLOTZFALL_TEST_ZOOM"); !zoom.isEmpty()) {
+        const int side = kViewWidth * zoom.toInt() / 100;
+        view.setZoom(zoom.toInt());
+        ASSERT_TRUE(waitFor([&] { return view.size() == QSize(side, side) && view.window()->isVisible(); }));
+    }
 }
 
 // The first row where the two differ, or -1; -2 when their sizes differ.
@@ -99,6 +109,7 @@ TEST_F(ScreenMatchesComposeTest, EveryStepOfASeededGameShowsAWholeCompose)
     if (const QByteArray scale = qgetenv("QT_SCALE_FACTOR"); !scale.isEmpty()) {
         ASSERT_NEAR(view().devicePixelRatioF(), scale.toDouble(), 1e-3);
     }
+    useTestZoom(view());
     ArtCache art;
     SettingsStore store;
     std::mt19937 rng(13);
@@ -147,7 +158,7 @@ TEST_F(ScreenMatchesComposeTest, EveryStepOfASeededGameShowsAWholeCompose)
 
         const QImage shown = screen(view());
         const QImage expected =
-            wholeCompose(state(), static_cast<std::uint32_t>(readBestScore(store)), art, view().devicePixelRatioF());
+            wholeCompose(state(), static_cast<std::uint32_t>(readBestScore(store)), art, view().drawingRatio());
         ASSERT_EQ(firstDifferingRow(shown, expected), -1)
             << "step " << step << " option " << walk[step / kStepsPerOption] << " piece at " << state().pieceX << ", "
             << state().pieceY << " paused " << state().paused;
@@ -160,6 +171,7 @@ TEST_F(ScreenMatchesComposeTest, EveryStepOfASeededGameShowsAWholeCompose)
 // frame the view showed must be in it, however the view sent it to the screen.
 TEST_F(ScreenMatchesComposeTest, AnExposeAfterFallingStepsShowsAWholeCompose)
 {
+    useTestZoom(view());
     ArtCache art;
     SettingsStore store;
     for (int step = 0; step < 40; ++step) {
@@ -167,14 +179,14 @@ TEST_F(ScreenMatchesComposeTest, AnExposeAfterFallingStepsShowsAWholeCompose)
         QApplication::processEvents();
     }
     QWidget cover(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
-    cover.setGeometry(QRect(view().mapToGlobal(QPoint(0, 0)), QSize(kViewWidth, kViewHeight)));
+    cover.setGeometry(QRect(view().mapToGlobal(QPoint(0, 0)), view().size()));
     cover.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
     QApplication::processEvents();
     cover.hide();
     // The expose of the uncovered view reaches it and is answered: poll until the screen settles.
     const auto expectedNow = [&] {
-        return wholeCompose(state(), static_cast<std::uint32_t>(readBestScore(store)), art, view().devicePixelRatioF());
+        return wholeCompose(state(), static_cast<std::uint32_t>(readBestScore(store)), art, view().drawingRatio());
     };
     QElapsedTimer waited;
     waited.start();

@@ -153,16 +153,16 @@ TEST_F(ViewAccessibilityTest, TheWellsDescriptionFollowsScoreBestAndPause)
 TEST_F(ViewAccessibilityTest, PressesActAsClicksOnThePicturesDo)
 {
     pressPart(view(), ViewPart::Pause);
-    EXPECT_EQ(state().paused, 1);
+    EXPECT_TRUE(state().paused);
     pressPart(view(), ViewPart::Pause);
-    EXPECT_EQ(state().paused, 0);
+    EXPECT_FALSE(state().paused);
 
     // New Game on a paused game: a fresh board, running.
     QTest::keyClick(&view(), Qt::Key_Space);
     ASSERT_GT(settledCells(state()), 0);
     action(kPauseCommand)->trigger();
     pressPart(view(), ViewPart::NewGame);
-    EXPECT_EQ(state().paused, 0);
+    EXPECT_FALSE(state().paused);
     EXPECT_EQ(settledCells(state()), 0);
     const int y = state().pieceY;
     EXPECT_TRUE(waitFor([&] { return state().pieceY > y; }));
@@ -170,14 +170,14 @@ TEST_F(ViewAccessibilityTest, PressesActAsClicksOnThePicturesDo)
     // The banner pauses the game and opens the maker's page; a second press at once opens none.
     PageRecorder pages;
     pressPart(view(), ViewPart::Banner);
-    EXPECT_EQ(state().paused, 1);
+    EXPECT_TRUE(state().paused);
     EXPECT_EQ(pages.opened, 1);
     pressPart(view(), ViewPart::Banner);
     EXPECT_EQ(pages.opened, 1);
-    EXPECT_EQ(state().paused, 1);
+    EXPECT_TRUE(state().paused);
     // Names other than the press do nothing.
     part(view(), ViewPart::Pause)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    EXPECT_EQ(state().paused, 1);
+    EXPECT_TRUE(state().paused);
 }
 
 TEST_F(ViewAccessibilityTest, AModalBoxKeepsPressesOffTheViewAsItKeepsClicks)
@@ -203,7 +203,7 @@ TEST_F(ViewAccessibilityTest, AModalBoxKeepsPressesOffTheViewAsItKeepsClicks)
     EXPECT_EQ(pausedAfterPress, pausedBefore);
     EXPECT_GT(cellsAfterPress, 0);
     EXPECT_FALSE(part(view(), ViewPart::Pause)->state().disabled);
-    const int paused = state().paused;
+    const bool paused = state().paused;
     pressPart(view(), ViewPart::Pause);
     EXPECT_NE(state().paused, paused);
 }

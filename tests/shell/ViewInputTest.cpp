@@ -116,21 +116,21 @@ TEST_F(ViewInputTest, SpaceDropsAndLandsThePiece)
 TEST_F(ViewInputTest, LeftPressesOnThePanelButtonsAct)
 {
     QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 85));
-    EXPECT_EQ(state().paused, 1);
+    EXPECT_TRUE(state().paused);
     QTest::mouseClick(&view(), Qt::RightButton, Qt::NoModifier, QPoint(400, 85));
-    EXPECT_EQ(state().paused, 1);
+    EXPECT_TRUE(state().paused);
     QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 85));
-    EXPECT_EQ(state().paused, 0);
+    EXPECT_FALSE(state().paused);
     // The New Game button resumes a paused game with a fresh board.
     QTest::keyClick(&view(), Qt::Key_Space);
     ASSERT_GT(settledCells(state()), 0);
     action(kPauseCommand)->trigger();
     QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 30));
-    EXPECT_EQ(state().paused, 0);
+    EXPECT_FALSE(state().paused);
     EXPECT_EQ(settledCells(state()), 0);
     // The board itself takes no presses.
     QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 250));
-    EXPECT_EQ(state().paused, 0);
+    EXPECT_FALSE(state().paused);
 }
 
 TEST_F(ViewInputTest, DoubleClickOnPauseTogglesOnce)
@@ -140,7 +140,7 @@ TEST_F(ViewInputTest, DoubleClickOnPauseTogglesOnce)
     QTest::mouseClick(&view(), Qt::LeftButton, Qt::NoModifier, pauseButton);
     QTest::mouseDClick(&view(), Qt::LeftButton, Qt::NoModifier, pauseButton);
     QTest::mouseRelease(&view(), Qt::LeftButton, Qt::NoModifier, pauseButton);
-    EXPECT_EQ(state().paused, 1);
+    EXPECT_TRUE(state().paused);
 }
 
 }  // namespace
