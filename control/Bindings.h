@@ -81,6 +81,12 @@ inline constexpr auto kBindings = std::to_array<Binding>({
      .helpText = "Pause the game, or carry on",
      .helpButton = "the Pause button"},
     {.storeKey = "Help", .name = "Help", .defaultKeys = "F1", .commandId = kHelpCommand, .helpText = "Show this help"},
+    {.storeKey = "Scores",
+     .name = "Scores",
+     .defaultKeys = "Ctrl+H",
+     .commandId = kScoresCommand,
+     .autoRepeat = false,
+     .helpText = "Show the best ten games"},
 });
 
 // The keys of a default or stored text, in order; empty parts are left out.

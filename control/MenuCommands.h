@@ -29,6 +29,7 @@ constexpr int kShowNextCommand = 32777;
 constexpr int kSoundCommand = 32779;
 constexpr int kPauseCommand = 32781;
 constexpr int kNewGameCommand = 57600;
+constexpr int kScoresCommand = 57601;
 constexpr int kAboutCommand = 57664;
 constexpr int kExitCommand = 57665;
 constexpr int kHelpCommand = 57670;
@@ -74,8 +75,9 @@ static_assert([] {
 // A command names one item of the whole menu bar: every choice and the commands above.
 static_assert(
     [] {
-        constexpr std::array kOtherCommands = {kShowGridCommand, kShowNextCommand, kSoundCommand, kPauseCommand,
-                                               kNewGameCommand,  kAboutCommand,    kExitCommand,  kHelpCommand};
+        constexpr std::array kOtherCommands = {kShowGridCommand, kShowNextCommand, kSoundCommand,
+                                               kPauseCommand,    kNewGameCommand,  kAboutCommand,
+                                               kExitCommand,     kHelpCommand,     kScoresCommand};
         std::array<int, kOtherCommands.size() + kTilesetItems.size() + kBackgroundItems.size() + kThemeItems.size()>
             ids{};
         std::size_t n = 0;
@@ -96,8 +98,9 @@ inline constexpr std::array<MenuItem, 3> kSwitchItems = {{
 inline constexpr MenuItem kPauseItem{"Pause", kPauseCommand};
 
 inline constexpr std::string_view kFileMenuTitle = "&File";
-inline constexpr std::array<MenuItem, 2> kFileItems = {{
+inline constexpr std::array<MenuItem, 3> kFileItems = {{
     {"&New", kNewGameCommand},
+    {"&Scores...", kScoresCommand},
     {"E&xit", kExitCommand},
 }};
 

@@ -111,7 +111,7 @@ std::string formatEndedAt(std::int64_t utcSeconds, int offsetSeconds)
     int year = 0, month = 0, day = 0;
     civilFromDays(days, year, month, day);
     const int offset = offsetSeconds < 0 ? -offsetSeconds : offsetSeconds;
-    char text[40];
+    char text[80];
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", year, month, day, inDay / 3600,
                   inDay / 60 % 60, inDay % 60, offsetSeconds < 0 ? '-' : '+', offset / 3600, offset / 60 % 60);
     return text;
@@ -158,13 +158,14 @@ std::optional<ScoreRow> parseScoreRow(std::string_view text, std::int64_t nowUtc
     const auto level = digitsValue(fields[2]);
     const std::string_view time = fields[3];
     const std::size_t colon = time.find(':');
-    const auto minutes = colon == std::string_view::npos ? std::nullopt : digitsValue(time.substr(0, colon));
-    const auto seconds = colon == std::string_view::npos || time.size() != colon + 3
-                             ? std::nullopt
-                             : digitsValue(time.substr(colon + 1));
+    // -1 stands for no number: a digit run never reads as one.
+    const std::int32_t minutes = colon == std::string_view::npos ? -1 : digitsValue(time.substr(0, colon)).value_or(-1);
+    const std::int32_t seconds = colon == std::string_view::npos || time.size() != colon + 3
+                                     ? -1
+                                     : digitsValue(time.substr(colon + 1)).value_or(-1);
     const auto ended = parseEndedAt(fields[4]);
-    if (!score || !rows || !level || *level < 1 || !minutes || !seconds || *seconds > 59 ||
-        *minutes > std::numeric_limits<std::int32_t>::max() / 60 - 1 || !ended) {
+    if (!score || !rows || !level || *level < 1 || minutes < 0 || seconds < 0 || seconds > 59 ||
+        minutes > std::numeric_limits<std::int32_t>::max() / 60 - 1 || !ended) {
         why = "not a score, rows, level, m:ss and a date";
         return std::nullopt;
     }
@@ -172,7 +173,7 @@ std::optional<ScoreRow> parseScoreRow(std::string_view text, std::int64_t nowUtc
         why = "ended more than a day from now";
         return std::nullopt;
     }
-    return ScoreRow{*score, *rows, *level, *minutes * 60 + *seconds, std::string(fields[4])};
+    return ScoreRow{*score, *rows, *level, minutes * 60 + seconds, std::string(fields[4])};
 }
 
 ScoreTable scoreTableFrom(const GroupEntries& entries, std::int64_t nowUtcSeconds, std::int32_t best,
@@ -217,7 +218,8 @@ GroupEntries groupEntriesOf(const ScoreTable& table)
 
 std::optional<std::size_t> insertScore(ScoreTable& table, const ScoreRow& row)
 {
-    const auto at = std::find_if(table.begin(), table.end(), [&row](const ScoreRow& kept) { return kept.score < row.score; });
+    const auto at =
+        std::find_if(table.begin(), table.end(), [&row](const ScoreRow& kept) { return kept.score < row.score; });
     const auto place = static_cast<std::size_t>(at - table.begin());
     if (place >= kScoreTableRows) return std::nullopt;
     table.insert(at, row);

@@ -179,7 +179,7 @@ TEST(BindingsTest, TheDocumentCheckNamesMissingExtraAndRegroupedKeys)
     const std::string readme =
         "## Controls\n\n| key or button | action |\n|---|---|\n| Left, Right | sideways |\n| Up | turn |\n"
         "| Down (held) | faster |\n| Space | drop |\n| N, the NEW button | new game |\n| P, Q | pause |\n"
-        "| F1 | help |\n\n## Settings\n| Ctrl+N | not in the section |\n";
+        "| F1 | help |\n| Ctrl+H | scores |\n\n## Settings\n| Ctrl+N | not in the section |\n";
     EXPECT_EQ(differences("README", readmeGroups(readme)),
               (std::vector<std::string>{"README does not list the key Ctrl+N of NewGame",
                                         "README lists the key Q, which no binding has",
@@ -188,7 +188,7 @@ TEST(BindingsTest, TheDocumentCheckNamesMissingExtraAndRegroupedKeys)
 
     const std::string manPage =
         ".SH KEYS\n.TP\n.BR Left \", \" Right\n.TP\n.B Up\n.TP\n.B Down\n.TP\n.B Space\n"
-        ".TP\n.BR N \", \" Ctrl+N \", \" P\n.TP\n.B F1\n.SH SCORING\n.TP\n.B Q\n";
+        ".TP\n.BR N \", \" Ctrl+N \", \" P\n.TP\n.B F1\n.TP\n.B Ctrl+H\n.SH SCORING\n.TP\n.B Q\n";
     EXPECT_EQ(differences("man", manPageGroups(manPage)),
               (std::vector<std::string>{"man lists {Ctrl+N, N, P} on one line, which is no action's keys"}));
 }

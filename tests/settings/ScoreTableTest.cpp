@@ -112,14 +112,10 @@ TEST(ScoreTableTest, ADamagedRowIsRefusedAndSaysWhy)
 TEST(ScoreTableTest, TheTableKeepsGoodRowsRankedAndTellsOfEachOneLeftOut)
 {
     const GroupEntries entries = {
-        {"1", "500 50 1 03:25 2026-12-18T23:10:05+00:00"},
-        {"10", "900 90 1 03:25 2026-12-18T23:10:05+00:00"},
-        {"11", "800 80 1 03:25 2026-12-18T23:10:05+00:00"},
-        {"2", "garbage"},
-        {"3", "700 70 1 03:25 2026-12-18T23:10:05+00:00"},
-        {"4", "500 51 1 03:25 2026-12-18T23:10:05+00:00"},
-        {"5", "9500 950 10 03:25 2026-12-18T23:10:05+00:00"},
-        {"05", "600 60 1 03:25 2026-12-18T23:10:05+00:00"},
+        {"1", "500 50 1 03:25 2026-12-18T23:10:05+00:00"},    {"10", "900 90 1 03:25 2026-12-18T23:10:05+00:00"},
+        {"11", "800 80 1 03:25 2026-12-18T23:10:05+00:00"},   {"2", "garbage"},
+        {"3", "700 70 1 03:25 2026-12-18T23:10:05+00:00"},    {"4", "500 51 1 03:25 2026-12-18T23:10:05+00:00"},
+        {"5", "9500 950 10 03:25 2026-12-18T23:10:05+00:00"}, {"05", "600 60 1 03:25 2026-12-18T23:10:05+00:00"},
         {"0", "600 60 1 03:25 2026-12-18T23:10:05+00:00"},
     };
     std::vector<std::string> problems;
@@ -130,9 +126,8 @@ TEST(ScoreTableTest, TheTableKeepsGoodRowsRankedAndTellsOfEachOneLeftOut)
     // Equal scores in the order of their keys' numbers.
     EXPECT_EQ(table[2].rows, 50);
     EXPECT_EQ(table[3].rows, 51);
-    EXPECT_EQ(problems, (std::vector<std::string>{"key 11 is not a row of the best ten",
-                                                  "row 2: not five fields", "row 5: above the best score",
-                                                  "key 05 is not a row of the best ten",
+    EXPECT_EQ(problems, (std::vector<std::string>{"key 11 is not a row of the best ten", "row 2: not five fields",
+                                                  "row 5: above the best score", "key 05 is not a row of the best ten",
                                                   "key 0 is not a row of the best ten"}));
 }
 
@@ -185,16 +180,16 @@ TEST(ScoreStoreTest, GamesEnterTheFileAsRowsBesideTheOtherGroups)
     EXPECT_EQ(recordScore(first, store), WriteOutcome::Written);
     EXPECT_EQ(recordScore(second, store), WriteOutcome::Written);
     EXPECT_EQ(readScoreTable(store), (ScoreTable{second, first}));
-    EXPECT_EQ(folder.confLines(),
-              (QByteArrayList{"[General]", "Best=9000 ; mine", "[Controls]", "Pause=Q", "[Scores]",
-                              QByteArray::fromStdString("1=" + formatScoreRow(second)),
-                              QByteArray::fromStdString("2=" + formatScoreRow(first))}));
+    EXPECT_EQ(folder.confLines(), (QByteArrayList{"[General]", "Best=9000 ; mine", "[Controls]", "Pause=Q", "[Scores]",
+                                                  QByteArray::fromStdString("1=" + formatScoreRow(second)),
+                                                  QByteArray::fromStdString("2=" + formatScoreRow(first))}));
     // The file's own reader sees each row as one text.
     EXPECT_EQ(folder.valueOnDisk(QStringLiteral("Scores/1")), QVariant(QString::fromStdString(formatScoreRow(second))));
 
     EXPECT_EQ(clearScores(store), WriteOutcome::Written);
     EXPECT_TRUE(readScoreTable(store).empty());
-    EXPECT_EQ(folder.confLines(), (QByteArrayList{"[General]", "Best=9000 ; mine", "[Controls]", "Pause=Q", "[Scores]"}));
+    EXPECT_EQ(folder.confLines(),
+              (QByteArrayList{"[General]", "Best=9000 ; mine", "[Controls]", "Pause=Q", "[Scores]"}));
     EXPECT_EQ(readBestScore(store), 9000);
     EXPECT_EQ(clearScores(store), WriteOutcome::Declined);
 }
@@ -203,10 +198,11 @@ TEST(ScoreStoreTest, DamagedRowsAreLeftOutWithAWarningAndTheRestSurvives)
 {
     SettingsFolder folder;
     const ScoreRow good{300, 30, 1, 61, "2026-12-18T23:10:05+00:00"};
-    folder.writeConf("[General]\nBest=1000\nSoundOn=1\n\n[Scores]\n1=" + QByteArray::fromStdString(formatScoreRow(good)) +
-                     "\n2=1, 2, 3\n3=99 9 1 00:10 2999-01-01T00:00:00+00:00\n4=@Variant(\\0\\0\\0\\x7f\\0\\0\\0)\n"
-                     "5=-5 0 1 00:10 2026-12-18T23:10:05+00:00\n6=5000 1 1 00:10 2026-12-18T23:10:05+00:00\n"
-                     "12=50 5 1 00:10 2026-12-18T23:10:05+00:00\n");
+    folder.writeConf(
+        "[General]\nBest=1000\nSoundOn=1\n\n[Scores]\n1=" + QByteArray::fromStdString(formatScoreRow(good)) +
+        "\n2=1, 2, 3\n3=99 9 1 00:10 2999-01-01T00:00:00+00:00\n4=@Variant(\\0\\0\\0\\x7f\\0\\0\\0)\n"
+        "5=-5 0 1 00:10 2026-12-18T23:10:05+00:00\n6=5000 1 1 00:10 2026-12-18T23:10:05+00:00\n"
+        "12=50 5 1 00:10 2026-12-18T23:10:05+00:00\n");
     SettingsStore store;
     {
         CapturedWarnings warnings;
