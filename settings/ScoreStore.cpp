@@ -16,9 +16,12 @@ constexpr std::int32_t kNoCeiling = -1;
 
 ScoreTable readScoreTable(SettingsReader& store)
 {
+    // The rows first, then the best: every row was stored after its game's best, and the best only
+    // rises, so a best read later is at least any row read before it, whatever another copy writes.
+    const GroupEntries entries = store.readGroup(kScoresGroup);
+    const std::int32_t best = readBestScore(store);
     std::vector<std::string> problems;
-    ScoreTable table = scoreTableFrom(store.readGroup(kScoresGroup), QDateTime::currentSecsSinceEpoch(),
-                                      readBestScore(store), problems);
+    ScoreTable table = scoreTableFrom(entries, QDateTime::currentSecsSinceEpoch(), best, problems);
     for (const std::string& problem : problems)
         qCWarning(logging::lcKlotzfall) << "settings: [Scores]" << problem.c_str() << "- left out";
     return table;

@@ -19,12 +19,16 @@ bool WriteQueue::keep(QueuedWrite write)
     if (isNew) {
         writes_.push_back(std::move(write));
     } else if (write.transform && same->transform) {
-        same->transform = [first = std::move(same->transform),
+        write.transform = [first = std::move(same->transform),
                            then = std::move(write.transform)](const GroupEntries& entries) {
             const std::optional<GroupEntries> made = first(entries);
             const std::optional<GroupEntries> after = then(made ? *made : entries);
             return after ? after : made;
         };
+        // Last, after the writes kept since the first: a row of the table may follow the best it
+        // stored, which must be on disk before it.
+        writes_.erase(same);
+        writes_.push_back(std::move(write));
     } else {
         *same = std::move(write);
     }

@@ -32,8 +32,9 @@ public:
     WriteQueue(const WriteQueue&) = delete;
     WriteQueue& operator=(const WriteQueue&) = delete;
 
-    // Keeps write in place of any kept for its key (a group's write after the one kept, so that
-    // neither is lost) and makes sure a retry is due; answers whether the key was not waiting yet.
+    // Keeps write in place of any kept for its key and makes sure a retry is due; answers whether
+    // the key was not waiting yet. A group's write runs after the one kept for the group, so that
+    // neither is lost, and both go last, after every write kept meanwhile.
     bool keep(QueuedWrite write);
     // The write waiting for key, or null.
     const QueuedWrite* find(std::string_view key) const;

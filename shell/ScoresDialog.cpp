@@ -45,9 +45,8 @@ ScoresDialog::ScoresDialog(SettingsReader& reader, SettingsWriter& writer, std::
     setWindowTitle(QStringLiteral("Scores"));
 
     table_ = new QTableWidget(0, 5, this);
-    table_->setHorizontalHeaderLabels(
-        {QStringLiteral("Score"), QStringLiteral("Rows"), QStringLiteral("Level"), QStringLiteral("Time"),
-         QStringLiteral("Ended")});
+    table_->setHorizontalHeaderLabels({QStringLiteral("Score"), QStringLiteral("Rows"), QStringLiteral("Level"),
+                                       QStringLiteral("Time"), QStringLiteral("Ended")});
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setFocusPolicy(Qt::NoFocus);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -56,7 +56,8 @@ TEST_F(ScoresFlowTest, TheTableFollowsTheBoxOfAGameThatEnteredItWithThatGameHigh
     {
         SettingsStore store;
         store.writeSetting("Best", "500");
-        for (const int score : {500, 300, 100}) ASSERT_EQ(recordScore({score, score / 10, 1, 90, endedNow()}, store), WriteOutcome::Written);
+        for (const int score : {500, 300, 100})
+            ASSERT_EQ(recordScore({score, score / 10, 1, 90, endedNow()}, store), WriteOutcome::Written);
     }
     QString boxText;
     int highlighted = -1;
@@ -146,9 +147,10 @@ TEST_F(ScoresFlowTest, ClearEmptiesTheTableOnlyWhenConfirmedAndLeavesTheBest)
     ASSERT_EQ(scores.table()->rowCount(), 1);
     for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
         QString question;
-        const bool asked = withModalBox([&] { scores.clearButton()->click(); },
-                                        [&](QWidget* box) { question = qobject_cast<QMessageBox*>(box)->text(); },
-                                        [answer](QWidget* box) { qobject_cast<QMessageBox*>(box)->button(answer)->click(); });
+        const bool asked =
+            withModalBox([&] { scores.clearButton()->click(); },
+                         [&](QWidget* box) { question = qobject_cast<QMessageBox*>(box)->text(); },
+                         [answer](QWidget* box) { qobject_cast<QMessageBox*>(box)->button(answer)->click(); });
         ASSERT_TRUE(asked);
         EXPECT_EQ(question, ScoresDialog::kClearQuestion);
         EXPECT_EQ(scores.table()->rowCount(), answer == QMessageBox::No ? 1 : 0);
