@@ -134,6 +134,12 @@ inline constexpr auto kBindings = std::to_array<Binding>({
      .commandId = kFullScreenCommand,
      .autoRepeat = false,
      .helpText = "Full screen, or back to the window"},
+    {.storeKey = "Scores",
+     .name = "Scores",
+     .defaultKeys = "Ctrl+H",
+     .commandId = kScoresCommand,
+     .autoRepeat = false,
+     .helpText = "Show the best ten games"},
 });
 
 // The keys of a default or stored text, in order; empty parts are left out.

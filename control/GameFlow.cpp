@@ -8,6 +8,7 @@
 #include "game/Pieces.h"
 #include "game/Playfield.h"
 #include "game/Rotation.h"
+#include "game/Scoring.h"
 
 namespace klotzfall::control {
 
@@ -16,6 +17,12 @@ using namespace game;
 namespace {
 
 int flipped(int value) { return value == 0 ? 1 : 0; }
+
+GameResult gameResult(const GameState& state)
+{
+    return {state.score, state.lines, levelOf(state.lines),
+            static_cast<int>(std::int64_t{state.playTicks} * kTickMs / 1000)};
+}
 
 }  // namespace
 
@@ -28,6 +35,7 @@ void GameFlow::newGame()
     state_.fallStep = kNormalFallStep;
     state_.paused = false;
     state_.score = 0;
+    state_.playTicks = 0;
     startGame();
     drawSidePanel();
 }
@@ -45,6 +53,7 @@ void GameFlow::startGame()
 
 void GameFlow::tick()
 {
+    ++state_.playTicks;
     if (advancePiece(state_)) {
         landPiece(state_, *this);
         spawnPiece(state_, *this);
@@ -83,7 +92,8 @@ void GameFlow::gameOver()
     // The fanfare only for a best that is kept: one still waiting for the file may yet lose to
     // another copy's higher one.
     if (best == BestScore::Stored) platform_.playSoundEffect("BEST");
-    platform_.showGameOver(state_.score, best);
+    const bool entered = platform_.recordGame(gameResult(state_));
+    platform_.showGameOver(state_.score, best, entered);
     newGame();
 }
 

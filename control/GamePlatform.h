@@ -16,6 +16,14 @@ enum class BestScore {
     NotSaved,  // a new best that cannot be written (an unwritable or damaged place)
 };
 
+// A game that ended, as the table of the best ten keeps it.
+struct GameResult {
+    int score = 0;
+    int rows = 0;
+    int level = 1;
+    int playSeconds = 0;  // running time, pauses left out
+};
+
 class GamePlatform {
 public:
     virtual ~GamePlatform() = default;
@@ -56,8 +64,12 @@ public:
     // Writes a setting's text to the settings store; a failed write is absorbed.
     virtual void writeSetting(std::string_view key, std::string_view text) = 0;
 
-    // Shows the game-over box modally and returns when the player has closed it.
-    virtual void showGameOver(int score, BestScore best) = 0;
+    // Enters an ended game in the table of the best ten; answers whether it ranks there.
+    virtual bool recordGame(const GameResult& game) = 0;
+
+    // Shows the game-over box modally and returns when the player has closed it; then, with
+    // showsScores, the table of the best ten with the ended game highlighted, as one hand-over.
+    virtual void showGameOver(int score, BestScore best, bool showsScores) = 0;
     // Hands the maker's web page to the desktop's handler.
     virtual void openMakerPage() = 0;
 };

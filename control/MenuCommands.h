@@ -30,6 +30,7 @@ constexpr int kSoundCommand = game::kSoundSwitch.commandId;
 constexpr int kPauseCommand = 32781;
 constexpr int kControlsCommand = 32800;
 constexpr int kNewGameCommand = 57600;
+constexpr int kScoresCommand = 57601;
 constexpr int kAboutCommand = 57664;
 constexpr int kExitCommand = 57665;
 constexpr int kHelpCommand = 57670;
@@ -90,8 +91,9 @@ static_assert([] {
 // A command names one item of the whole menu bar: every choice and the commands above.
 static_assert(
     [] {
-        constexpr std::array kOtherCommands = {kPauseCommand, kControlsCommand, kNewGameCommand,    kAboutCommand,
-                                               kExitCommand,  kHelpCommand,     kFittedZoomCommand, kFullScreenCommand};
+        constexpr std::array kOtherCommands = {kPauseCommand,      kControlsCommand,   kNewGameCommand,
+                                               kAboutCommand,      kExitCommand,       kHelpCommand,
+                                               kFittedZoomCommand, kFullScreenCommand, kScoresCommand};
         std::array<int, kOtherCommands.size() + game::kSwitches.size() + kTilesetItems.size() +
                             kBackgroundItems.size() + kThemeItems.size() + kZoomItems.size()>
             ids{};
@@ -119,8 +121,9 @@ inline constexpr MenuItem kPauseItem{"Pause", kPauseCommand};
 inline constexpr MenuItem kFullScreenItem{"Full Screen", kFullScreenCommand};
 
 inline constexpr std::string_view kFileMenuTitle = "&File";
-inline constexpr std::array<MenuItem, 2> kFileItems = {{
+inline constexpr std::array<MenuItem, 3> kFileItems = {{
     {"&New", kNewGameCommand},
+    {"&Scores...", kScoresCommand},
     {"E&xit", kExitCommand},
 }};
 

@@ -26,6 +26,8 @@ struct GameState {
     int fallStep = kNormalFallStep;
     int lines = 0;
     int score = 0;
+    // Ticks the game has run for; a paused game does not tick.
+    int playTicks = 0;
     int tilesetId = kDefaultTilesetId;
     int gridHidden = 0;
     int nextHidden = 0;

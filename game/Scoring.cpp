@@ -8,6 +8,6 @@ void addRowScore(GameState& state, int n)
     if (n >= 2) state.score += 10 * n - 10;
 }
 
-int levelFallStep(int lines) { return 2 + 2 * (lines / kRowsPerLevel); }
+int levelFallStep(int lines) { return 2 + 2 * (levelOf(lines) - 1); }
 
 }  // namespace klotzfall::game

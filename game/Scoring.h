@@ -13,4 +13,7 @@ void addRowScore(GameState& state, int n);
 // The fall step of a level: 2, plus 2 for every full hundred rows removed.
 int levelFallStep(int lines);
 
+// The level of a game that removed lines rows: 1, and one more for every full hundred.
+constexpr int levelOf(int lines) { return 1 + lines / kRowsPerLevel; }
+
 }  // namespace klotzfall::game

@@ -577,4 +577,56 @@ QByteArray withSetting(QByteArrayView file, QStringView group, QStringView key, 
     return afresh;
 }
 
+namespace {
+
+// The file without any line of fullKey: each taken out with its line break, the comment that may end
+// it included. Null when what is left would not read as the file did, but for the key.
+QByteArray withoutSetting(QByteArrayView file, const QString& fullKey)
+{
+    const IniDocument document = scanIni(file);
+    QList<std::pair<qsizetype, qsizetype>> cuts;
+    for (const IniEntry& entry : document.ordered) {
+        if (entry.line.equals < 0 || entryKey(file, document, entry) != fullKey) continue;
+        bool atEnd = false;
+        cuts.append({entry.line.start, afterPhysicalLine(file, entry.line.end, atEnd)});
+    }
+    std::sort(cuts.begin(), cuts.end());
+    QByteArray text(file.data(), file.size());
+    for (qsizetype i = cuts.size() - 1; i >= 0; --i) text.remove(cuts[i].first, cuts[i].second - cuts[i].first);
+    QSettings::SettingsMap expected = parsePlainIni(file);
+    expected.remove(fullKey);
+    if (parsePlainIni(text) == expected) return text;
+    const QByteArray afresh = plainIniText(expected);
+    if (parsePlainIni(afresh) != expected) {
+        qCWarning(logging::lcKlotzfall) << "settings: no file would read back without" << fullKey;
+        return {};
+    }
+    qCWarning(logging::lcKlotzfall) << "settings: the file's lines cannot lose" << fullKey
+                                    << "- written afresh from the keys that could be read";
+    return afresh;
+}
+
+}  // namespace
+
+QByteArray withGroup(QByteArrayView file, const QString& group, const QList<std::pair<QString, QString>>& keys)
+{
+    const QString prefix = group + u'/';
+    QByteArray text(file.data(), file.size());
+    const QSettings::SettingsMap before = parsePlainIni(file);
+    for (auto it = before.lowerBound(prefix); it != before.constEnd() && it.key().startsWith(prefix); ++it) {
+        const QStringView key = QStringView(it.key()).sliced(prefix.size());
+        if (key.contains(u'/')) continue;
+        const bool kept =
+            std::any_of(keys.begin(), keys.end(), [&key](const auto& entry) { return entry.first == key; });
+        if (kept) continue;
+        text = withoutSetting(text, it.key());
+        if (text.isNull()) return text;
+    }
+    for (const auto& [key, value] : keys) {
+        text = withSetting(text, group, key, value);
+        if (text.isNull()) return text;
+    }
+    return text;
+}
+
 }  // namespace klotzfall::settings

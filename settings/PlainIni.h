@@ -6,8 +6,10 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QSettings>
 #include <QStringView>
+#include <utility>
 
 namespace klotzfall::settings {
 
@@ -30,5 +32,10 @@ QByteArray plainIniText(const QSettings::SettingsMap& map);
 // (an unclosed quote running to its end) is written afresh from what parsePlainIni reads, with a
 // warning. Any result reads back as the file did, but for the key; null when none would.
 QByteArray withSetting(QByteArrayView file, QStringView group, QStringView key, QStringView value);
+
+// The file with group holding exactly keys, in that order where they are new: every line of a key
+// the group no longer has is taken out, each other key set as withSetting sets it, and every byte
+// outside the group kept. Null when no file would read back so.
+QByteArray withGroup(QByteArrayView file, const QString& group, const QList<std::pair<QString, QString>>& keys);
 
 }  // namespace klotzfall::settings

@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace klotzfall::settings {
 
@@ -17,12 +20,19 @@ constexpr std::size_t kBestCapacity = 11;
 // kBestCapacity for the best-score key, kSettingCapacity for every other key.
 std::size_t settingCapacity(std::string_view key);
 
+// The keys of one group and their texts, in the order they are written.
+using GroupEntries = std::vector<std::pair<std::string, std::string>>;
+// A group's new keys made from its present ones; none leaves the group as it is.
+using GroupTransform = std::function<std::optional<GroupEntries>(const GroupEntries&)>;
+
 class SettingsReader {
 public:
     virtual ~SettingsReader() = default;
     // The key's number, read up to the key's capacity (7 characters, 11 for "Best") and parsed
     // leniently; none when absent. A write of this run still waiting to be written counts as done.
     virtual std::optional<std::int32_t> readSetting(std::string_view key) = 0;
+    // Every text key of group, in the file's order; a write of this run still waiting counts as done.
+    virtual GroupEntries readGroup(std::string_view group) = 0;
 };
 
 // What became of a write.
@@ -44,6 +54,10 @@ public:
     // replaces again, against the file as it is then, when it is finally written.
     virtual WriteOutcome writeSettingIf(std::string_view key, std::string_view text,
                                         const std::function<bool(std::optional<std::int32_t>)>& replaces) = 0;
+    // Reads group afresh and replaces all its keys with what transform makes of them, as one step
+    // like writeSettingIf; keys transform leaves out are removed. Queued the same way while the
+    // file is busy; a later group write then works on what the earlier one made.
+    virtual WriteOutcome writeGroupIf(std::string_view group, const GroupTransform& transform) = 0;
 };
 
 // Reads at most `capacity` characters of `text`: skips leading blanks (space, tab, newline,

@@ -23,6 +23,9 @@ namespace {
 
 QString storedKeyName(std::string_view key) { return QString::fromUtf8(key); }
 
+// A group's write waits in the queue under its name and a slash, which no key of its own ends in.
+std::string groupQueueKey(std::string_view group) { return std::string(group) + '/'; }
+
 // QLockFile waits without a time limit. A lock left by a dead writer of this machine goes at once,
 // but one it cannot read (a writer killed between creating and filling it) or one from another
 // host (a shared home folder) only once it is 30 s old, and one that cannot be removed (a folder of
@@ -137,35 +140,7 @@ std::optional<std::int32_t> SettingsStore::readSetting(std::string_view key)
     return parseSettingText(queued->text, settingCapacity(key));
 }
 
-std::optional<std::int32_t> SettingsStore::readStored(std::string_view key)
-{
-    const std::optional<QSettings::SettingsMap> all = readAll();
-    if (!all) return std::nullopt;
-    const QVariant value = all->value(storedKeyName(key));
-    if (value.typeId() != QMetaType::QString) return std::nullopt;
-    // No character past the capacity is converted: each one becomes at least one byte.
-    const std::size_t capacity = settingCapacity(key);
-    const QByteArray text = value.toString().left(static_cast<qsizetype>(capacity)).toUtf8();
-    return parseSettingText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), capacity);
-}
-
-std::map<std::string, std::string> SettingsStore::readTexts(std::string_view group)
-{
-    std::map<std::string, std::string> texts;
-    const std::optional<QSettings::SettingsMap> all = readAll();
-    if (!all) return texts;
-    const QString prefix = storedKeyName(group) + u'/';
-    for (auto entry = all->lowerBound(prefix); entry != all->end() && entry.key().startsWith(prefix); ++entry) {
-        // A hand-written "N, Ctrl+N" is a list to the INI reader; its parts are the text's.
-        const QString text = entry->typeId() == QMetaType::QStringList
-                                 ? entry->toStringList().join(QStringLiteral(", "))
-                                 : entry->toString();
-        texts.emplace(entry.key().sliced(prefix.size()).toStdString(), text.toStdString());
-    }
-    return texts;
-}
-
-std::optional<QSettings::SettingsMap> SettingsStore::readAll()
+std::optional<QSettings::SettingsMap> SettingsStore::readStoredMap()
 {
     if (fileName_.empty()) return std::nullopt;
     // Checked before every read: a FIFO would block the open, a huge file stall the parse.
@@ -188,8 +163,63 @@ std::optional<QSettings::SettingsMap> SettingsStore::readAll()
         return std::nullopt;
     }
     if (read.bytes.size() > static_cast<std::size_t>(kMaxSettingsFileBytes)) return std::nullopt;
-    const QByteArrayView bytes(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()));
-    return parsePlainIni(bytes);
+    return parsePlainIni(QByteArrayView(read.bytes.data(), static_cast<qsizetype>(read.bytes.size())));
+}
+
+std::optional<std::int32_t> SettingsStore::readStored(std::string_view key)
+{
+    const std::optional<QSettings::SettingsMap> map = readStoredMap();
+    if (!map) return std::nullopt;
+    const QVariant value = map->value(storedKeyName(key));
+    if (value.typeId() != QMetaType::QString) return std::nullopt;
+    // No character past the capacity is converted: each one becomes at least one byte.
+    const std::size_t capacity = settingCapacity(key);
+    const QByteArray text = value.toString().left(static_cast<qsizetype>(capacity)).toUtf8();
+    return parseSettingText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), capacity);
+}
+
+std::map<std::string, std::string> SettingsStore::readTexts(std::string_view group)
+{
+    std::map<std::string, std::string> texts;
+    const std::optional<QSettings::SettingsMap> all = readStoredMap();
+    if (!all) return texts;
+    const QString prefix = storedKeyName(group) + u'/';
+    for (auto entry = all->lowerBound(prefix); entry != all->end() && entry.key().startsWith(prefix); ++entry) {
+        // A hand-written "N, Ctrl+N" is a list to the INI reader; its parts are the text's.
+        const QString text = entry->typeId() == QMetaType::QStringList
+                                 ? entry->toStringList().join(QStringLiteral(", "))
+                                 : entry->toString();
+        texts.emplace(entry.key().sliced(prefix.size()).toStdString(), text.toStdString());
+    }
+    return texts;
+}
+
+GroupEntries SettingsStore::readGroup(std::string_view group)
+{
+    GroupEntries stored = readStoredGroup(group);
+    const QueuedWrite* queued = queue_.find(groupQueueKey(group));
+    if (queued == nullptr) return stored;
+    std::optional<GroupEntries> made = queued->transform(stored);
+    return made ? std::move(*made) : stored;
+}
+
+GroupEntries SettingsStore::readStoredGroup(std::string_view group)
+{
+    GroupEntries entries;
+    const std::optional<QSettings::SettingsMap> map = readStoredMap();
+    if (!map) return entries;
+    const QString prefix = storedKeyName(group) + u'/';
+    for (auto it = map->lowerBound(prefix); it != map->constEnd() && it.key().startsWith(prefix); ++it) {
+        const QStringView key = QStringView(it.key()).sliced(prefix.size());
+        // A key of a subgroup is not this group's; a list or any other value is no text.
+        if (key.contains(u'/')) continue;
+        if (it.value().typeId() != QMetaType::QString) {
+            qCWarning(logging::lcKlotzfall) << "settings:" << it.key() << "in" << path_ << "is not a text - left out";
+            continue;
+        }
+        entries.emplace_back(key.toString().toStdString(), it.value().toString().toStdString());
+    }
+    return entries;
 }
 
 void SettingsStore::writeSetting(std::string_view key, std::string_view text)
@@ -200,13 +230,42 @@ void SettingsStore::writeSetting(std::string_view key, std::string_view text)
 WriteOutcome SettingsStore::writeSettingIf(std::string_view key, std::string_view text,
                                            const std::function<bool(std::optional<std::int32_t>)>& replaces)
 {
-    if (fileName_.empty()) return replaces(std::nullopt) ? WriteOutcome::Failed : WriteOutcome::Declined;
+    return writeUnderLock(
+        storedKeyName(key), [&] { return replaces(readStored(key)); }, [&] { return replaces(readSetting(key)); },
+        [&] { return writeLocked(storedKeyName(key), settingEdit(storedKeyName(key), text)); },
+        [&] {
+            return QueuedWrite{std::string(key), std::string(text), replaces, {}};
+        });
+}
+
+WriteOutcome SettingsStore::writeGroupIf(std::string_view group, const GroupTransform& transform)
+{
+    const QString name = storedKeyName(group);
+    std::optional<GroupEntries> made;
+    return writeUnderLock(
+        name,
+        [&] {
+            made = transform(readStoredGroup(group));
+            return made.has_value();
+        },
+        [&] { return transform(readGroup(group)).has_value(); },
+        [&] { return writeLocked(name, groupEdit(name, *made)); },
+        [&] {
+            return QueuedWrite{groupQueueKey(group), {}, {}, transform};
+        });
+}
+
+WriteOutcome SettingsStore::writeUnderLock(const QString& name, const std::function<bool()>& wantedNow,
+                                           const std::function<bool()>& wantedAsRead,
+                                           const std::function<bool()>& write,
+                                           const std::function<QueuedWrite()>& queued)
+{
+    if (fileName_.empty()) return wantedAsRead() ? WriteOutcome::Failed : WriteOutcome::Declined;
     const std::string folder = fileName_.substr(0, fileName_.rfind('/'));
     if (const FileResult made = makeFolders(folder); !made.done) {
-        warnOnce(made.reason,
-                 QStringLiteral("settings: cannot make the folder %1 - %2 - not written: %3")
-                     .arg(fromFileSystemName(folder), QString::fromStdString(made.error), storedKeyName(key)));
-        return replaces(readSetting(key)) ? WriteOutcome::Failed : WriteOutcome::Declined;
+        warnOnce(made.reason, QStringLiteral("settings: cannot make the folder %1 - %2 - not written: %3")
+                                  .arg(fromFileSystemName(folder), QString::fromStdString(made.error), name));
+        return wantedAsRead() ? WriteOutcome::Failed : WriteOutcome::Declined;
     }
     // Outlives the lock, which it names while the lock is held and removed.
     const Utf8Name lockName(fileName_ + ".lock");
@@ -217,19 +276,19 @@ WriteOutcome SettingsStore::writeSettingIf(std::string_view key, std::string_vie
     case LockTry::Taken:
         // What waited goes first, so that this write is the key's last.
         writeQueuedLocked();
-        if (!replaces(readStored(key))) return WriteOutcome::Declined;
-        return writeLocked(storedKeyName(key), text) ? WriteOutcome::Written : WriteOutcome::Failed;
+        if (!wantedNow()) return WriteOutcome::Declined;
+        return write() ? WriteOutcome::Written : WriteOutcome::Failed;
     case LockTry::Busy:
         // Compared with what this run has queued too: a lower best must not take a higher one's place.
-        if (!replaces(readSetting(key))) return WriteOutcome::Declined;
-        if (queue_.keep({std::string(key), std::string(text), replaces}))
-            qCWarning(logging::lcKlotzfall) << "settings:" << path_ << "is locked by another writer -"
-                                            << storedKeyName(key) << "kept to write when it is free";
+        if (!wantedAsRead()) return WriteOutcome::Declined;
+        if (queue_.keep(queued()))
+            qCWarning(logging::lcKlotzfall)
+                << "settings:" << path_ << "is locked by another writer -" << name << "kept to write when it is free";
         return WriteOutcome::Queued;
     case LockTry::Unavailable: break;
     }
-    warnNoLock(lock, fileName_, path_, storedKeyName(key));
-    return replaces(readSetting(key)) ? WriteOutcome::Failed : WriteOutcome::Declined;
+    warnNoLock(lock, fileName_, path_, name);
+    return wantedAsRead() ? WriteOutcome::Failed : WriteOutcome::Declined;
 }
 
 bool SettingsStore::writeQueued(int waitMs)
@@ -247,17 +306,40 @@ bool SettingsStore::writeQueued(int waitMs)
 void SettingsStore::writeQueuedLocked()
 {
     for (const QueuedWrite& write : queue_.takeAll()) {
+        if (write.transform) {
+            const std::string_view group = std::string_view(write.key).substr(0, write.key.size() - 1);
+            if (const std::optional<GroupEntries> made = write.transform(readStoredGroup(group)))
+                writeLocked(storedKeyName(group), groupEdit(storedKeyName(group), *made));
+            continue;
+        }
         // Another copy may have stored a higher best meanwhile; then it stays.
         if (!write.replaces(readStored(write.key))) {
             qCWarning(logging::lcKlotzfall) << "settings:" << storedKeyName(write.key)
                                             << "not written: the file holds a value it gives way to since";
             continue;
         }
-        writeLocked(storedKeyName(write.key), write.text);
+        writeLocked(storedKeyName(write.key), settingEdit(storedKeyName(write.key), write.text));
     }
 }
 
-bool SettingsStore::writeLocked(const QString& name, std::string_view text)
+SettingsStore::FileEdit SettingsStore::settingEdit(const QString& name, std::string_view text)
+{
+    const QString value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return [name, value](QByteArrayView previous) {
+        const qsizetype slash = name.indexOf(u'/');
+        return withSetting(previous, QStringView(name).first(std::max<qsizetype>(slash, 0)),
+                           QStringView(name).sliced(slash + 1), value);
+    };
+}
+
+SettingsStore::FileEdit SettingsStore::groupEdit(const QString& group, const GroupEntries& entries)
+{
+    QList<std::pair<QString, QString>> keys;
+    for (const auto& [key, text] : entries) keys.append({QString::fromStdString(key), QString::fromStdString(text)});
+    return [group, keys](QByteArrayView previous) { return withGroup(previous, group, keys); };
+}
+
+bool SettingsStore::writeLocked(const QString& name, const FileEdit& edit)
 {
     const SettingsFileCheck check = checkSettingsFile(fileName_);
     if (check.kind == SettingsFileCheck::Unfollowed) {
@@ -284,11 +366,8 @@ bool SettingsStore::writeLocked(const QString& name, std::string_view text)
 
     // A file grown past the cap since the check is damaged: it starts afresh like an oversized one.
     if (previous.size() > kMaxSettingsFileBytes) previous.clear();
-    const qsizetype slash = name.indexOf(u'/');
-    const QByteArray contents = withSetting(previous, QStringView(name).first(std::max<qsizetype>(slash, 0)),
-                                            QStringView(name).sliced(slash + 1),
-                                            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    if (contents.isNull()) return false;  // withSetting has said why
+    const QByteArray contents = edit(previous);
+    if (contents.isNull()) return false;  // the edit has said why
     // The reader refuses a file past the cap, so such a write would lose every key in it.
     if (contents.size() > kMaxSettingsFileBytes) {
         qCWarning(logging::lcKlotzfall) << "settings: writing" << name << "would take" << path_ << "past"

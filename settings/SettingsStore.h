@@ -3,10 +3,12 @@
 // file is read: no fallback to an organization-wide file or to the system folders.
 #pragma once
 
+#include <functional>
 #include <map>
-#include <optional>
 #include <string>
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QSettings>
 #include <QString>
 
@@ -42,6 +44,9 @@ public:
     void writeSetting(std::string_view key, std::string_view text) override;
     WriteOutcome writeSettingIf(std::string_view key, std::string_view text,
                                 const std::function<bool(std::optional<std::int32_t>)>& replaces) override;
+    // Keys with a value that is not a text are left out, with a warning; sorted by name.
+    GroupEntries readGroup(std::string_view group) override;
+    WriteOutcome writeGroupIf(std::string_view group, const GroupTransform& transform) override;
 
     // Waits up to waitMs for the lock and writes what is queued; answers whether nothing is left.
     bool writeQueued(int waitMs);
@@ -50,15 +55,26 @@ public:
     static constexpr int kExitWaitMs = 2000;
 
 private:
-    // Every key of the file as its reader reads it; none when the file cannot be read.
-    std::optional<QSettings::SettingsMap> readAll();
+    // The new file's bytes made from the old one's; null, with a warning, when none can be.
+    using FileEdit = std::function<QByteArray(QByteArrayView previous)>;
+
+    // Every key of the file as it is on disk; none when it cannot be read.
+    std::optional<QSettings::SettingsMap> readStoredMap();
     // The file's own value of key, without this run's queued writes.
     std::optional<std::int32_t> readStored(std::string_view key);
+    GroupEntries readStoredGroup(std::string_view group);
+    // Takes the lock and writes when wantedNow, asked under it, says so; queues when the lock is
+    // busy and wantedAsRead, asked against this run's reads, says so.
+    WriteOutcome writeUnderLock(const QString& name, const std::function<bool()>& wantedNow,
+                                const std::function<bool()>& wantedAsRead, const std::function<bool()>& write,
+                                const std::function<QueuedWrite()>& queued);
+    static FileEdit settingEdit(const QString& name, std::string_view text);
+    static FileEdit groupEdit(const QString& group, const GroupEntries& entries);
     // Writes every queued write that the file as it is now still calls for; the caller holds the lock.
     void writeQueuedLocked();
-    // Replaces the file with a copy that holds the new text; the caller holds the lock. Answers
-    // whether the new file is in place.
-    bool writeLocked(const QString& name, std::string_view text);
+    // Replaces the file with what edit makes of it; the caller holds the lock; name is for messages.
+    // Answers whether the new file is in place.
+    bool writeLocked(const QString& name, const FileEdit& edit);
 
     // The file as the system spells it, and as messages show it.
     std::string fileName_;

@@ -16,10 +16,22 @@ bool WriteQueue::keep(QueuedWrite write)
     const auto same = std::find_if(writes_.begin(), writes_.end(),
                                    [&write](const QueuedWrite& kept) { return kept.key == write.key; });
     const bool isNew = same == writes_.end();
-    if (isNew)
+    if (isNew) {
         writes_.push_back(std::move(write));
-    else
+    } else if (write.transform && same->transform) {
+        write.transform = [first = std::move(same->transform),
+                           then = std::move(write.transform)](const GroupEntries& entries) {
+            const std::optional<GroupEntries> made = first(entries);
+            const std::optional<GroupEntries> after = then(made ? *made : entries);
+            return after ? after : made;
+        };
+        // Last, after the writes kept since the first: a row of the table may follow the best it
+        // stored, which must be on disk before it.
+        writes_.erase(same);
+        writes_.push_back(std::move(write));
+    } else {
         *same = std::move(write);
+    }
     if (!timer_.isActive()) retryLater();
     return isNew;
 }

@@ -12,13 +12,17 @@
 
 #include <QTimer>
 
+#include "settings/SettingsAccess.h"
+
 namespace klotzfall::settings {
 
 struct QueuedWrite {
-    std::string key;
+    std::string key;  // a group's write: the group's name and a slash
     std::string text;
     // Asked again, under the lock, against the file as it is when the write is finally made.
     std::function<bool(std::optional<std::int32_t>)> replaces;
+    // A group's write instead: run, under the lock, on the group as it is then.
+    GroupTransform transform;
 };
 
 class WriteQueue final {
@@ -29,7 +33,8 @@ public:
     WriteQueue& operator=(const WriteQueue&) = delete;
 
     // Keeps write in place of any kept for its key and makes sure a retry is due; answers whether
-    // the key was not waiting yet.
+    // the key was not waiting yet. A group's write runs after the one kept for the group, so that
+    // neither is lost, and both go last, after every write kept meanwhile.
     bool keep(QueuedWrite write);
     // The write waiting for key, or null.
     const QueuedWrite* find(std::string_view key) const;

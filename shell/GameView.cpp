@@ -19,9 +19,11 @@
 #include "render/DeviceScale.h"
 #include "render/SidePanelRenderer.h"
 #include "settings/GameSettings.h"
+#include "settings/ScoreStore.h"
 #include "shell/GameOverDialog.h"
 #include "shell/MakerPage.h"
 #include "shell/MeasureHooks.h"
+#include "shell/ScoresDialog.h"
 #include "shell/StoredBindings.h"
 #include "shell/ViewAccessibility.h"
 
@@ -326,16 +328,41 @@ BestScore GameView::storeBestScore(int score)
 
 void GameView::writeSetting(std::string_view key, std::string_view text) { settings_.writeSetting(key, text); }
 
-void GameView::showGameOver(int score, BestScore best)
+bool GameView::recordGame(const control::GameResult& game)
+{
+    const ScoreRow row{game.score, game.rows, game.level, game.playSeconds, endedNow()};
+    switch (recordScore(row, settings_)) {
+    case WriteOutcome::Written:
+    case WriteOutcome::Queued: recorded_ = row; return true;
+    case WriteOutcome::Declined:
+    case WriteOutcome::Failed: break;
+    }
+    recorded_.reset();
+    return false;
+}
+
+void GameView::showGameOver(int score, BestScore best, bool showsScores)
 {
     if (gameOver_ == nullptr) {
         gameOver_ = new GameOverDialog(score, best, window());
     } else {
         gameOver_->setResult(score, best);
     }
+    // The table is part of the hand-over: the activation rule hears of its close only, as of the box's.
     emit gameOverBoxOpening();
     gameOver_->exec();
+    if (showsScores) {
+        ScoresDialog scores(settings_, settings_, recorded_, window());
+        scores.setFollowsGameOver(true);
+        scores.exec();
+    }
     emit gameOverBoxClosed();
+}
+
+void GameView::showScores()
+{
+    ScoresDialog scores(settings_, settings_, std::nullopt, window());
+    scores.exec();
 }
 
 void GameView::openMakerPage()

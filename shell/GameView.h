@@ -9,12 +9,14 @@
 #include <QRegion>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "control/GameFlow.h"
 #include "control/GamePlatform.h"
 #include "game/GameState.h"
 #include "render/ArtCatalogue.h"
 #include "render/OffscreenBuffer.h"
+#include "settings/ScoreTable.h"
 #include "settings/SettingsStore.h"
 #include "shell/DirectPresent.h"
 #include "shell/KeyBindings.h"
@@ -52,6 +54,8 @@ public:
     qreal drawingRatio() const { return devicePixelRatioF() * scale_; }
     // The widget rectangle that shows a logical rectangle of the game.
     QRect widgetRect(const QRect& logical) const;
+    // File > Scores...: the table of the best ten, modally, nothing highlighted.
+    void showScores();
 
 signals:
     // Around the game-over box, so the frame can tell the box's activation changes from the player's.
@@ -91,7 +95,8 @@ private:
     void playSoundEffect(std::string_view name) override;
     control::BestScore storeBestScore(int score) override;
     void writeSetting(std::string_view key, std::string_view text) override;
-    void showGameOver(int score, control::BestScore best) override;
+    bool recordGame(const control::GameResult& game) override;
+    void showGameOver(int score, control::BestScore best, bool showsScores) override;
     void openMakerPage() override;
 
     // Shows a rectangle of the window image that the program has just drawn.
@@ -129,6 +134,8 @@ private:
     // When the maker's page was last handed to the browser.
     QElapsedTimer makerPageOpened_;
     std::uint32_t shownBest_ = 0;
+    // The last game entered in the table, highlighted in the table that follows its game-over box.
+    std::optional<settings::ScoreRow> recorded_;
 };
 
 }  // namespace klotzfall::shell

@@ -16,11 +16,24 @@
 #include "shell/GameOverDialog.h"
 #include "shell/GameView.h"
 #include "shell/HelpWindow.h"
+#include "shell/ScoresDialog.h"
 #include "shell/SdlGamePad.h"
 
 namespace klotzfall::shell {
 
 using namespace control;
+
+namespace {
+
+// The game-over box, or the table of the best ten that follows it: one hand-over for the rule.
+bool isGameOverBox(const QWidget* window)
+{
+    if (qobject_cast<const GameOverDialog*>(window) != nullptr) return true;
+    const auto* scores = qobject_cast<const ScoresDialog*>(window);
+    return scores != nullptr && scores->followsGameOver();
+}
+
+}  // namespace
 
 MainWindow::MainWindow()
     : view_(new GameView(this)),
@@ -138,6 +151,7 @@ void MainWindow::onCommand(int commandId)
     case kFullScreenCommand: setFullScreen(!fullScreen_); break;
     // Not stored: the game falls back to it on such a screen by itself.
     case kFittedZoomCommand: view_->setZoom(fittedZoom(viewRoom())); break;
+    case kScoresCommand: view_->showScores(); break;
     case kAboutCommand:
     case kExitCommand: emit applicationCommand(commandId); break;
     default: view_->flow().onOptionCommand(commandId); break;
@@ -304,8 +318,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         // The game-over box giving the activation up as it hides is part of its closing, which
         // onGameOverBoxClosed reports.
         const auto* window = static_cast<QWidget*>(watched);
-        if (!(qobject_cast<const GameOverDialog*>(window) != nullptr && window->isHidden()))
-            activation_.onActiveWindowChanged(activeWindowNow());
+        if (!(isGameOverBox(window) && window->isHidden())) activation_.onActiveWindowChanged(activeWindowNow());
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -316,7 +329,7 @@ ActiveWindow MainWindow::activeWindowNow() const
     const QWidget* active = QApplication::activeWindow();
     if (active == nullptr) return ActiveWindow::NotOurs;
     if (active == this) return ActiveWindow::MainWindow;
-    if (qobject_cast<const GameOverDialog*>(active) != nullptr) return ActiveWindow::GameOverBox;
+    if (isGameOverBox(active)) return ActiveWindow::GameOverBox;
     return ActiveWindow::OtherOfOurs;
 }
 

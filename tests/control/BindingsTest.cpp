@@ -179,7 +179,7 @@ TEST(BindingsTest, TheDocumentCheckNamesMissingExtraAndRegroupedKeys)
     const std::string readme =
         "## Controls\n\n| key or button | action |\n|---|---|\n| Left, Right | sideways |\n| Up | turn |\n"
         "| Down (held) | faster |\n| Space | drop |\n| N, the NEW button | new game |\n| P, Pause, Q | pause |\n"
-        "| F1 | help |\n\n## Settings\n| Ctrl+N | not in the section |\n";
+        "| F1 | help |\n| Ctrl+H | scores |\n\n## Settings\n| Ctrl+N | not in the section |\n";
     EXPECT_EQ(
         differences("README", readmeGroups(readme)),
         (std::vector<std::string>{
@@ -189,7 +189,7 @@ TEST(BindingsTest, TheDocumentCheckNamesMissingExtraAndRegroupedKeys)
 
     const std::string manPage =
         ".SH KEYS\n.TP\n.BR Left \", \" Right\n.TP\n.B Up\n.TP\n.B Down\n.TP\n.B Space\n"
-        ".TP\n.BR N \", \" Ctrl+N \", \" P \", \" Pause\n.TP\n.B F1\n.SH SCORING\n.TP\n.B Q\n";
+        ".TP\n.BR N \", \" Ctrl+N \", \" P \", \" Pause\n.TP\n.B F1\n.TP\n.B Ctrl+H\n.SH SCORING\n.TP\n.B Q\n";
     EXPECT_EQ(differences("man", manPageGroups(manPage)),
               (std::vector<std::string>{"man does not list the key F11 of FullScreen",
                                         "man lists {Ctrl+N, N, P, Pause} on one line, which is no action's keys"}));

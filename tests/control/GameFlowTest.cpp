@@ -217,7 +217,7 @@ TEST_F(GameFlowTest, GameOverInsideATickDrawsTheNewGamesPreviewThenBoard)
     placeSquareAboutToLand();
     flow.tick();
     EXPECT_THAT(platform.log, ElementsAreArray(concat({"Sound DOWN", "Number 40 312 115", "StopTimer", "StoreBest 40",
-                                                       "Sound BEST", "GameOverBox 40 best"},
+                                                       "Sound BEST", "Record 40 0 1 0", "GameOverBox 40 best"},
                                                       concat(kNewGameRequests, {"Preview 305 225", "drawBoard"}))));
     EXPECT_EQ(state.score, 0);
     EXPECT_EQ(state.board[playfieldIndex(4, 1)], -1) << "the new game's playfield";
@@ -230,9 +230,9 @@ TEST_F(GameFlowTest, GameOverInsideADropDrawsOnlyThePreview)
     blockTheSpawn();
     placePiece(1, 200, 300);
     flow.onKeyDown(GameKey::Space);
-    EXPECT_THAT(platform.log, ElementsAreArray(concat(
-                                  {"Sound DOWN", "Number 0 312 115", "StopTimer", "StoreBest 0", "GameOverBox 0 plain"},
-                                  concat(kNewGameRequests, {"Preview 305 225"}))));
+    EXPECT_THAT(platform.log, ElementsAreArray(concat({"Sound DOWN", "Number 0 312 115", "StopTimer", "StoreBest 0",
+                                                       "Record 0 0 1 0", "GameOverBox 0 plain"},
+                                                      concat(kNewGameRequests, {"Preview 305 225"}))));
 }
 
 // The box is told what became of the score, and the fanfare plays only for a best already on disk,
@@ -244,10 +244,10 @@ TEST_F(GameFlowTest, GameOverTellsTheBoxWhatBecameOfTheBestAndPlaysBestOnlyWhenS
         std::vector<std::string> requests;
     };
     const Case cases[] = {
-        {BestScore::NotBest, {"StoreBest 40", "GameOverBox 40 plain"}},
-        {BestScore::Stored, {"StoreBest 40", "Sound BEST", "GameOverBox 40 best"}},
-        {BestScore::Pending, {"StoreBest 40", "GameOverBox 40 pending"}},
-        {BestScore::NotSaved, {"StoreBest 40", "GameOverBox 40 unsaved"}},
+        {BestScore::NotBest, {"StoreBest 40", "Record 40 0 1 0", "GameOverBox 40 plain"}},
+        {BestScore::Stored, {"StoreBest 40", "Sound BEST", "Record 40 0 1 0", "GameOverBox 40 best"}},
+        {BestScore::Pending, {"StoreBest 40", "Record 40 0 1 0", "GameOverBox 40 pending"}},
+        {BestScore::NotSaved, {"StoreBest 40", "Record 40 0 1 0", "GameOverBox 40 unsaved"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.requests.back());
@@ -257,6 +257,40 @@ TEST_F(GameFlowTest, GameOverTellsTheBoxWhatBecameOfTheBestAndPlaysBestOnlyWhenS
         platform.log.clear();
         flow.gameOver();
         EXPECT_THAT(platform.log, ElementsAreArray(concat(concat({"StopTimer"}, c.requests), kNewGameRequests)));
+    }
+}
+
+// The ended game goes to the table with its rows, level and running time; the table follows the
+// box only for a game that entered it, and the next game counts its time afresh.
+TEST_F(GameFlowTest, GameOverRecordsTheGameAndShowsTheTableAfterTheBoxWhenItEntered)
+{
+    struct Case {
+        int lines;
+        int ticks;        // ticks run
+        int playedTicks;  // or the ticks a long game ran, set
+        bool entered;
+        std::vector<std::string> requests;
+    };
+    const Case cases[] = {
+        {0, 0, 0, false, {"Record 40 0 1 0", "GameOverBox 40 plain"}},
+        // 19 ticks are 950 ms: no whole second yet.
+        {99, 19, 0, true, {"Record 40 99 1 0", "GameOverBox 40 plain then scores"}},
+        {100, 21, 0, true, {"Record 40 100 2 1", "GameOverBox 40 plain then scores"}},
+        {250, 0, 1201, true, {"Record 40 250 3 60", "GameOverBox 40 plain then scores"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.requests.front());
+        startRunningGame();
+        for (int i = 0; i < c.ticks; ++i) flow.tick();
+        if (c.playedTicks > 0) state.playTicks = c.playedTicks;
+        state.lines = c.lines;
+        state.score = 40;
+        platform.recordAnswer = c.entered;
+        platform.log.clear();
+        flow.gameOver();
+        EXPECT_THAT(platform.log,
+                    ElementsAreArray(concat(concat({"StopTimer", "StoreBest 40"}, c.requests), kNewGameRequests)));
+        EXPECT_EQ(state.playTicks, 0);
     }
 }
 

@@ -18,6 +18,7 @@ public:
     std::uint32_t tick = 0;
     std::uint32_t tickStep = 1;                  // how far the clock moves per read
     BestScore storeAnswer = BestScore::NotBest;  // what storeBestScore answers
+    bool recordAnswer = false;                   // what recordGame answers
     std::function<void()> onShowGameOver;        // runs "while the box is open"
 
     void startTickTimer() override
@@ -64,10 +65,17 @@ public:
     {
         log.push_back("Write " + std::string(key) + " " + std::string(text));
     }
-    void showGameOver(int score, BestScore best) override
+    bool recordGame(const GameResult& game) override
+    {
+        log.push_back("Record " + std::to_string(game.score) + " " + std::to_string(game.rows) + " " +
+                      std::to_string(game.level) + " " + std::to_string(game.playSeconds));
+        return recordAnswer;
+    }
+    void showGameOver(int score, BestScore best, bool showsScores) override
     {
         constexpr const char* kKinds[] = {"plain", "best", "pending", "unsaved"};
-        log.push_back("GameOverBox " + std::to_string(score) + " " + kKinds[static_cast<int>(best)]);
+        log.push_back("GameOverBox " + std::to_string(score) + " " + kKinds[static_cast<int>(best)] +
+                      (showsScores ? " then scores" : ""));
         if (onShowGameOver) onShowGameOver();
     }
     void openMakerPage() override { log.push_back("OpenPage"); }

@@ -12,7 +12,8 @@ play_to_game_over
 give_keys_to_box
 press Return
 wait_until 5000 eval '! box_open' || fail "Return did not close the game-over box"
-trace "box closed"
+close_following_scores
+trace "box and table closed"
 # Keys sent before the game has the focus back would reach no window.
 wait_until 3000 eval '[ "$(xdotool getwindowfocus 2>/dev/null)" = "$GAME_WINDOW" ]' ||
   fail "the game did not get the keys back from the game-over box"

@@ -7,6 +7,7 @@ start_game
 board_moves || fail "no piece falls"
 press alt+f
 game_windows_shown 2 || fail "the File menu did not open"
-press Down Return
+# Exit is the last item: Up from the first wraps to it.
+press Up Return
 wait_for_exit
 [ -z "$(xdotool search --onlyvisible --name . 2>/dev/null)" ] || fail "a window is still open after Exit"

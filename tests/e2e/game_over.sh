@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Drops at the spawn column fill the well: the game-over box names 0 points; closing it in the way
-# given hands over to a new game that runs on an empty well, unpaused, and stays so.
+# given, and the table of the best ten after it, hands over to a new game that runs on an empty
+# well, unpaused, and stays so.
 #   game_over.sh return | space | escape | click | close_box
 source "$(dirname "$0")/lib.sh"
 
@@ -31,6 +32,8 @@ case "$how" in
   *) fail "unknown way of closing: $how" ;;
 esac
 wait_until 5000 eval '! box_open' || fail "$how did not close the game-over box"
+# The first game of a fresh settings file enters the table of the best ten, which follows the box.
+close_following_scores
 closed_at=$(now_ms)
 wait_until 5000 eval 'shoot && [ "$(region_signature 20 380 260 100)" = "$empty_bottom" ]' ||
   fail "the new game did not start on an empty well"

@@ -231,7 +231,15 @@ box_open() { [ -n "$(box_window)" ]; }
 # the game once the box is up presses the box's OK. So each drop waits until the one before has
 # been taken and the game goes on (a new piece appears at the top of the well and falls there), or
 # the box is there.
-box_or_falling() { box_open || board_moves 1000 "$TOP_OF_WELL"; }
+box_or_falling() { box_open || stray_space_table || board_moves 1000 "$TOP_OF_WELL"; }
+# A Space of the drops that closed the box at once leaves the table of the best ten after it open:
+# closed, and the drops go on in the next game.
+stray_space_table() {
+  [ -n "$(scores_window)" ] || return 1
+  note "a Space of the drops closed the game-over box; closing the table after it"
+  close_following_scores
+  return 1
+}
 fill_the_well() {
   local before
   for _ in $(seq 60); do
@@ -270,6 +278,21 @@ play_to_game_over() {
     (( attempt < 3 )) || fail "a Space of the drops closed the game-over box three times"
     note "a Space of the drops reached the game-over box and closed it; playing to the next game over"
   done
+}
+# The table of the best ten, which follows the game-over box of a game that entered it.
+scores_window() { xdotool search --onlyvisible --name '^Scores$' 2>/dev/null | head -n1; }
+# close_following_scores: waits for the table after the box, gives it the keys and closes it with
+# Return, as a player who only reads it would; SCORES_SHOT is then a screenshot with it open.
+SCORES_SHOT=""
+close_following_scores() {
+  local scores
+  wait_until 5000 eval '[ -n "$(scores_window)" ]' || fail "no table of the best ten followed the game-over box"
+  scores=$(scores_window)
+  wait_until 3000 eval '[ "$(xdotool getwindowfocus 2>/dev/null)" = "$scores" ]' || focus_window "$scores"
+  SCORES_SHOT="$WORK/scores-$(now_ms).png"
+  import -window root "$SCORES_SHOT"
+  press Return
+  wait_until 5000 eval '[ -z "$(scores_window)" ]' || fail "Return did not close the table of the best ten"
 }
 # give_keys_to_box: the box has the keys, given by the desktop or, if not, handed to it.
 give_keys_to_box() {

@@ -16,7 +16,8 @@ play_to_game_over
 wait_until 5000 window_focused "Game Over." || fail "the game-over box did not take the keys"
 press -k Return
 wait_until 5000 window_gone "Game Over." || fail "Return did not close the game-over box"
-trace "box closed"
+close_following_scores
+trace "box and table closed"
 # Keys sent before the game has the focus back would reach no window.
 wait_until 3000 window_focused Klotzfall || fail "the game did not get the keys back from the game-over box"
 

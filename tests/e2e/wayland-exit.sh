@@ -12,7 +12,8 @@ case "$how" in
   menu)
     press -M alt -k f -m alt
     wait_until 5000 file_menu_open || fail "the File menu did not open"
-    press -k Down -k Return
+    # Exit is the last item: Up from the first wraps to it.
+    press -k Up -k Return
     ;;
   compositor_close) sway_do '[title="^Klotzfall$"]' kill ;;
   *) fail "unknown way of ending: $how" ;;

@@ -30,6 +30,8 @@ case "$how" in
   *) fail "unknown way of closing: $how" ;;
 esac
 wait_until 5000 window_gone "Game Over." || fail "$how did not close the game-over box"
+# The first game of a fresh settings file enters the table of the best ten, which follows the box.
+close_following_scores
 closed_at=$(now_ms)
 paused_shown && { cp "$SHOT" "$RUNTIME/after-close.png"; fail "the new game is paused after $how closed the box"; }
 wait_until 5000 eval 'shoot && [ "$(region_signature 20 380 260 100)" = "$empty_bottom" ]' ||

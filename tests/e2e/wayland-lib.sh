@@ -113,6 +113,13 @@ def walk(n):
 walk(json.load(sys.stdin))' "$1" | head -n1
 }
 window_shown() { [ -n "$(window_info "$1")" ]; }
+# close_following_scores: the table of the best ten, which follows the game-over box of a game that
+# entered it, takes the keys and closes with Return.
+close_following_scores() {
+  wait_until 5000 window_focused Scores || fail "no table of the best ten took the keys after the game-over box"
+  press -k Return
+  wait_until 5000 window_gone Scores || fail "Return did not close the table of the best ten"
+}
 window_gone() { [ -z "$(window_info "$1")" ]; }
 window_focused() { local info; info=$(window_info "$1"); [ -n "$info" ] && [ "$(cut -d' ' -f6 <<<"$info")" = 1 ]; }
 # sway_do CRITERIA COMMAND...: a sway command on the windows that match, e.g. '[title="X"]' kill.
@@ -151,9 +158,9 @@ region_is_picture() {
   [ "$(compare -metric AE "$WORK/region.png" "$3" null: 2>&1 || true)" = 0 ]
 }
 board_is_drawn() { shoot && [ "$(region_colours 0 0 300 500)" -gt 20 ]; }
-# The File menu's popup is open: its second row, right of the "Exit" text, is one plain white; the
+# The File menu's popup is open: its third row, right of the "Exit" text, is one plain white; the
 # board there always shows grid lines.
-file_menu_open() { shoot && [ "$(region 70 25 60 10 -format '%k %[pixel:p{0,0}]' info:)" = "1 srgb(255,255,255)" ]; }
+file_menu_open() { shoot && [ "$(region 70 48 60 10 -format '%k %[pixel:p{0,0}]' info:)" = "1 srgb(255,255,255)" ]; }
 # The Help menu's popup is open: its second row, between "Help" and "F1", is one plain white.
 help_menu_open() { shoot && [ "$(region 165 25 60 10 -format '%k %[pixel:p{0,0}]' info:)" = "1 srgb(255,255,255)" ]; }
 paused_shown() { shoot && region_is_picture 0 100 "$BITMAPS/161.png"; }
@@ -182,7 +189,15 @@ wait_for_exit() {
 # Space on the box's OK would close it, so the next drop waits until this one has settled: a new
 # piece appears at the top of the well and falls there (the game goes on), or the box is there. A
 # game that is over stands still; the box, over the middle of the board, is not in the top rows.
-box_or_falling() { window_shown "Game Over." || board_moves 1000 "$TOP_OF_WELL"; }
+box_or_falling() { window_shown "Game Over." || stray_space_table || board_moves 1000 "$TOP_OF_WELL"; }
+# A Space of the drops that closed the box at once leaves the table of the best ten after it open:
+# closed, and the drops go on in the next game.
+stray_space_table() {
+  window_shown Scores || return 1
+  note "a Space of the drops closed the game-over box; closing the table after it"
+  close_following_scores
+  return 1
+}
 fill_the_well() {
   local before
   for _ in $(seq 60); do

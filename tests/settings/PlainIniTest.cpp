@@ -319,4 +319,46 @@ INSTANTIATE_TEST_SUITE_P(
              "[General]\nBest=\"1\\nTileset=2\\n\"\nTileset=3\n"}),
     [](const testing::TestParamInfo<Edit>& info) { return std::string(info.param.name); });
 
+// A whole group replaced: its lines that go are taken out with their comments and breaks, the rest
+// set in place, and nothing outside the group touched.
+TEST(WithGroupTest, HoldsExactlyTheGivenKeysAndKeepsEveryOtherByte)
+{
+    struct Case {
+        const char* name;
+        QByteArray before;
+        QList<std::pair<QString, QString>> keys;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"AddsTheGroupInOrder",
+         "[General]\nBest=9\n",
+         {{"1", "a"}, {"2", "b"}, {"10", "c"}},
+         "[General]\nBest=9\n\n[Scores]\n1=a\n2=b\n10=c\n"},
+        {"EmptiesIt",
+         "[General]\r\nBest=9\r\n\r\n[Scores]\r\n1=a ; first\r\n2=b\r\n[x]\r\ny=1\r\n",
+         {},
+         "[General]\r\nBest=9\r\n\r\n[Scores]\r\n[x]\r\ny=1\r\n"},
+        {"TakesOutEveryLineOfAKeyAndItsRepeatedSection",
+         "[Scores]\n1=a\n11=z\n[General]\nBest=9\n[Scores]\n11=y\n",
+         {{"1", "b"}},
+         "[Scores]\n1=b\n[General]\nBest=9\n[Scores]\n"},
+        {"LeavesSubgroupsAndOtherGroups",
+         "[Scores]\n1=a\nold\\1=q\n[Controls]\n1=z\n",
+         {{"1", "b"}},
+         "[Scores]\n1=b\nold\\1=q\n[Controls]\n1=z\n"},
+        {"TheLastLineWithoutABreak", "[Scores]\n1=a\n2=b", {{"1", "a"}}, "[Scores]\n1=a\n"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray after = withGroup(c.before, QStringLiteral("Scores"), c.keys);
+        EXPECT_EQ(after, c.after) << c.name;
+        QSettings::SettingsMap expected = parsePlainIni(c.before);
+        for (auto it = expected.begin(); it != expected.end();)
+            it = it.key().startsWith(QStringLiteral("Scores/")) && !it.key().sliced(7).contains(u'/')
+                     ? expected.erase(it)
+                     : std::next(it);
+        for (const auto& [key, value] : c.keys) expected.insert(QStringLiteral("Scores/") + key, value);
+        EXPECT_EQ(parsePlainIni(after), expected) << c.name;
+    }
+}
+
 }  // namespace

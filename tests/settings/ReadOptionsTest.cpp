@@ -129,6 +129,7 @@ public:
         if (it == values_.end()) return std::nullopt;
         return it->second;
     }
+    GroupEntries readGroup(std::string_view) override { return {}; }
     std::vector<std::string> asked;
 
 private:

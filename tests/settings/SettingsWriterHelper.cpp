@@ -21,6 +21,11 @@
 //       stored as the best, and an option is chosen; then prints "told <highest best the player was
 //       told of> pending <n> stored <n> lies <stored answers the file did not hold right after>
 //       p95 <us> slowest <us>", the calls' times, and exits, leaving what is queued to the store's exit
+//   klotzfall_settings_writer <config home | -> games <count> <copy>   after a line on stdin, ends
+//       count games with rising scores as the game does: each stored as the best, then entered in the table, as
+//       row "<score> <game number> <copy> ..."; reads the table back after each and counts the rows
+//       that left it without ten above them; prints "lost <n>", then the scores on one line, and
+//       exits, leaving what is queued to the store's exit
 // "-" keeps the environment's XDG_CONFIG_HOME.
 #include <algorithm>
 #include <atomic>
@@ -45,6 +50,7 @@
 
 #include "settings/FileSystem.h"
 #include "settings/GameSettings.h"
+#include "settings/ScoreStore.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 #include "tests/settings/StoreTestSupport.h"
@@ -61,7 +67,8 @@ constexpr int kReadyWaitMs = 20000;
 int usage()
 {
     std::cerr << "usage: klotzfall_settings_writer <config home|-> pad <bytes> | store <score> | write <key> <text> | "
-                 "race <count> | faults <fsize|full|none>... | hold [<hold ms> <free ms>] | play <games> <seed>\n";
+                 "race <count> | faults <fsize|full|none>... | hold [<hold ms> <free ms>] | play <games> <seed> | "
+                 "games <count> <copy>\n";
     return 2;
 }
 
@@ -223,6 +230,34 @@ int main(int argc, char** argv)
                 store.writeSetting("Best", best);
             }
         }
+        return 0;
+    }
+    if (command == "games" && argc == 5) {
+        const int count = std::atoi(argv[3]);
+        const int copy = std::atoi(argv[4]);
+        std::string go;
+        std::getline(std::cin, go);
+        std::mt19937 random(static_cast<unsigned>(QCoreApplication::applicationPid()));
+        std::uniform_int_distribution<int> noise(0, 29);
+        ScoreTable seen;
+        int lost = 0;
+        std::string scores;
+        // Rising, so that nearly every game enters the table and pushes an older one out, now the
+        // other copy's, now this one's. The last digit names the copy: no two copies' scores are equal.
+        for (int game = 1; game <= count; ++game) {
+            const int score = 100 * game + 10 * noise(random) + copy;
+            storeBestScore(score, store);
+            recordScore({score, game, copy, game % 3600, endedNow()}, store);
+            scores += std::to_string(score) + (game < count ? " " : "");
+            // A row may leave only when ten rows above it push it out.
+            const ScoreTable now = readScoreTable(store);
+            for (const ScoreRow& row : seen)
+                if (std::find(now.begin(), now.end(), row) == now.end() &&
+                    (now.size() < kScoreTableRows || now.back().score < row.score))
+                    ++lost;
+            seen = now;
+        }
+        std::cout << "lost " << lost << '\n' << scores << std::endl;
         return 0;
     }
     if (command == "play" && argc == 5)

@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include "settings/GameSettings.h"
+#include "settings/ScoreStore.h"
 #include "settings/SettingsStore.h"
 #include "tests/settings/SettingsFolder.h"
 #include "tests/settings/StoreTestSupport.h"
@@ -109,6 +110,55 @@ TEST(TwoCopiesTest, AHigherBestScoreIsNeverReplacedByALowerOne)
     const int best = folder.valueOnDisk(QStringLiteral("Best")).toInt();
     EXPECT_GE(best, 10 * kStoresEach);
     EXPECT_LT(best, 10 * kStoresEach + 30);
+}
+
+// Both copies end hundreds of games at the same moment, each stored as the best and entered in the
+// table. Neither may erase the other's: no row ever leaves the table but below ten higher ones, as
+// each copy sees after each game, and at the end it holds the true best ten of all, and Best the highest.
+TEST(TwoCopiesTest, TheTableHoldsTheBestTenGamesOfBothCopies)
+{
+    constexpr int kGamesEach = 400;
+    SettingsFolder folder;
+    folder.writeConf("[General]\nTileset=2\n");
+    QProcess copies[2];
+    for (int copy = 0; copy < 2; ++copy) {
+        copies[copy].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        copies[copy].start(
+            QStringLiteral(KLOTZFALL_SETTINGS_WRITER),
+            {folder.root(), QStringLiteral("games"), QString::number(kGamesEach), QString::number(copy + 1)});
+        ASSERT_TRUE(copies[copy].waitForStarted(kProcessTimeoutMs));
+    }
+    // Sent before either is waited for: QProcess writes only from its waits.
+    for (QProcess& copy : copies) copy.write("go\n");
+    for (QProcess& copy : copies) ASSERT_TRUE(copy.waitForBytesWritten(kProcessTimeoutMs));
+
+    ScoreTable expected;
+    for (int copy = 0; copy < 2; ++copy) {
+        ASSERT_TRUE(copies[copy].waitForFinished(kProcessTimeoutMs));
+        const QList<QByteArray> lines = copies[copy].readAllStandardOutput().trimmed().split('\n');
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines[0].toStdString(), "lost 0")
+            << "rows of the table that another write erased, as copy " << copy + 1 << " saw";
+        const QList<QByteArray> scores = lines[1].split(' ');
+        ASSERT_EQ(scores.size(), kGamesEach);
+        for (int game = 1; game <= kGamesEach; ++game)
+            expected.push_back({scores[game - 1].toInt(), game, copy + 1, game % 3600, {}});
+    }
+    // Equal scores come from one copy only, and stay in the order its games ended.
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const ScoreRow& a, const ScoreRow& b) { return a.score > b.score; });
+    const std::int32_t highest = expected.front().score;
+    expected.resize(kScoreTableRows);
+
+    SettingsStore store;
+    EXPECT_EQ(readBestScore(store), highest);
+    ScoreTable table = readScoreTable(store);
+    for (ScoreRow& row : table) {
+        EXPECT_TRUE(parseEndedAt(row.endedAt)) << row.endedAt;
+        row.endedAt.clear();
+    }
+    EXPECT_EQ(table, expected);
+    EXPECT_EQ(store.readSetting("Tileset"), 2);
 }
 
 // XDG: a relative XDG_CONFIG_HOME is ignored, so the working folder never decides where the best

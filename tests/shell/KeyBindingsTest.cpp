@@ -65,7 +65,8 @@ TEST(KeyBindingsTest, MenuItemsShowTodaysTextsAndTakeTheirKeysAndRepeat)
     };
     const Case cases[] = {
         {kFileItems[0], "&New\tCtrl+N", {"N", "Ctrl+N"}, false},
-        {kFileItems[1], "E&xit", {}, true},
+        {kFileItems[1], "&Scores...\tCtrl+H", {"Ctrl+H"}, false},
+        {kFileItems[2], "E&xit", {}, true},
         {kPauseItem, "Pause\tP", {"P", "Pause"}, false},
         {kHelpItems[0], "&About Klotzfall...", {}, true},
         {kHelpItems[1], "Help\tF1", {"F1"}, true},
@@ -150,6 +151,7 @@ TEST(KeyBindingsTest, TheHelpPageListsTodaysKeysInItsOwnWords)
         "<tr><td>P or Pause, or the Pause button</td><td>Pause the game, or carry on</td></tr>\n"
         "<tr><td>F1</td><td>Show this help</td></tr>\n"
         "<tr><td>F11</td><td>Full screen, or back to the window</td></tr>\n"
+        "<tr><td>Ctrl+H</td><td>Show the best ten games</td></tr>\n"
         "</table>");
     EXPECT_TRUE(page.contains(rows)) << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("Press P or Pause to carry on.")));

@@ -40,7 +40,8 @@ TEST_F(MenuTest, EveryMenuHasItsItemsTextsAndCommandsInOrder)
         std::vector<MenuItem> items;
     };
     std::vector<Case> cases = {
-        {{"&File"}, {{"&New\tCtrl+N", kNewGameCommand}, {"E&xit", kExitCommand}}},
+        {{"&File"},
+         {{"&New\tCtrl+N", kNewGameCommand}, {"&Scores...\tCtrl+H", kScoresCommand}, {"E&xit", kExitCommand}}},
         {{"Options"},
          {{"Select Tiles", 0},
           {"BackGround", 0},

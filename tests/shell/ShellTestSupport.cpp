@@ -5,11 +5,14 @@
 #include <QDeadlineTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
 
 #include "shell/Application.h"
+#include "shell/ScoresDialog.h"
 
 using namespace klotzfall::game;
 using namespace klotzfall::shell;
@@ -66,17 +69,35 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs)
     return true;
 }
 
+int& followingTables()
+{
+    static int closed = 0;
+    return closed;
+}
+
 bool withModalBox(const std::function<void()>& open, const std::function<void(QWidget*)>& inspect,
                   const std::function<void(QWidget*)>& close)
 {
     bool seen = false;
+    QPointer<QWidget> handled;
     QTimer watcher;
     watcher.setInterval(0);
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         QWidget* box = QApplication::activeModalWidget();
-        if (box == nullptr || !box->isVisible()) return;
-        watcher.stop();
+        if (box == nullptr || !box->isVisible() || box == handled) return;
+        if (seen) {
+            // The table of the best ten that follows a game-over box, closed as a player would, once
+            // it has the activation.
+            if (auto* scores = qobject_cast<ScoresDialog*>(box)) {
+                handled = box;
+                ++followingTables();
+                waitFor([scores] { return QApplication::activeWindow() == scores; }, 5000);
+                scores->closeButton()->click();
+            }
+            return;
+        }
         seen = true;
+        handled = box;
         inspect(box);
         close(box);
     });

@@ -44,9 +44,13 @@ protected:
 };
 
 // Runs open (which opens a modal box) while a timer waits for the box, hands it to inspect and then
-// closes it with close; answers whether a box came up.
+// closes it with close; answers whether a box came up. A table of the best ten that follows the
+// box, as one follows a game that entered it, is closed with its Close button and counted in
+// followingTables().
 bool withModalBox(const std::function<void()>& open, const std::function<void(QWidget*)>& inspect,
                   const std::function<void(QWidget*)>& close);
+
+int& followingTables();
 
 // Pumps events until done answers true or timeoutMs passes; answers done's last answer.
 bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000);

@@ -1,0 +1,243 @@
+// The best ten games: a row's text both ways, the checks that drop a damaged one, the ranking, and
+// the table in a real settings file beside the best score.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <QDateTime>
+
+#include "settings/GameSettings.h"
+#include "settings/ScoreStore.h"
+#include "settings/ScoreTable.h"
+#include "settings/SettingsStore.h"
+#include "tests/settings/CapturedWarnings.h"
+#include "tests/settings/LockHolder.h"
+#include "tests/settings/SettingsFolder.h"
+
+using namespace klotzfall::settings;
+
+namespace {
+
+// 2026-12-18T23:10:05Z
+constexpr std::int64_t kNow = 1797635405;
+
+ScoreRow row(std::int32_t score, std::string endedAt = "2026-12-18T23:10:05+00:00")
+{
+    return ScoreRow{score, score / 10, 1, 205, std::move(endedAt)};
+}
+
+TEST(ScoreTableTest, EndedAtReadsBackTheMomentItWasWrittenFor)
+{
+    struct Case {
+        std::int64_t utc;
+        int offset;
+        const char* text;
+    };
+    const Case cases[] = {
+        {kNow, 0, "2026-12-18T23:10:05+00:00"},
+        {kNow, 3600, "2026-12-19T00:10:05+01:00"},
+        {kNow, -(9 * 3600 + 30 * 60), "2026-12-18T13:40:05-09:30"},
+        {0, 0, "1970-01-01T00:00:00+00:00"},
+        // A leap day, and the day before the epoch.
+        {951782400, 0, "2000-02-29T00:00:00+00:00"},
+        {-1, 0, "1969-12-31T23:59:59+00:00"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(formatEndedAt(c.utc, c.offset), c.text);
+        EXPECT_EQ(parseEndedAt(c.text), c.utc) << c.text;
+    }
+    EXPECT_EQ(parseEndedAt("2026-12-18T23:10:05Z"), kNow);
+}
+
+TEST(ScoreTableTest, EndedAtRefusesWhatNamesNoMoment)
+{
+    for (const char* text :
+         {"", "2026-12-18", "2026-12-18 23:10:05+00:00", "2026-13-01T00:00:00+00:00", "2026-02-29T00:00:00+00:00",
+          "2026-12-32T00:00:00+00:00", "2026-12-18T24:00:00+00:00", "2026-12-18T23:60:00+00:00",
+          "2026-12-18T23:10:60+00:00", "2026-12-18T23:10:05+15:00", "2026-12-18T23:10:05+0000",
+          "2026-12-18T23:10:05+00:00x", "+026-12-18T23:10:05+00:00", "2026-12-18T23:10:05*00:00"})
+        EXPECT_EQ(parseEndedAt(text), std::nullopt) << text;
+}
+
+TEST(ScoreTableTest, ARowReadsBackAsWritten)
+{
+    const ScoreRow game{120, 12, 1, 205, "2026-12-18T23:10:05+00:00"};
+    EXPECT_EQ(formatScoreRow(game), "120 12 1 03:25 2026-12-18T23:10:05+00:00");
+    std::string why;
+    EXPECT_EQ(parseScoreRow(formatScoreRow(game), kNow, why), game);
+    const ScoreRow long_{2147483647, 100000, 1001, 125 * 60 + 7, "2026-12-18T23:10:05+00:00"};
+    EXPECT_EQ(formatPlayTime(long_.playSeconds), "125:07");
+    EXPECT_EQ(parseScoreRow(formatScoreRow(long_), kNow, why), long_);
+}
+
+TEST(ScoreTableTest, ADamagedRowIsRefusedAndSaysWhy)
+{
+    struct Case {
+        const char* text;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"", "not five fields"},
+        {"120 12 1 03:25", "not five fields"},
+        {"120 12 1 03:25 2026-12-18T23:10:05+00:00 x", "not five fields"},
+        {"120  12 1 03:25 2026-12-18T23:10:05+00:00", "not five fields"},
+        {"-120 12 1 03:25 2026-12-18T23:10:05+00:00", "a negative number"},
+        {"120 -1 1 03:25 2026-12-18T23:10:05+00:00", "a negative number"},
+        {"120 12 1 -03:25 2026-12-18T23:10:05+00:00", "a negative number"},
+        {"12x 12 1 03:25 2026-12-18T23:10:05+00:00", "not a score, rows, level, m:ss and a date"},
+        {"+120 12 1 03:25 2026-12-18T23:10:05+00:00", "not a score, rows, level, m:ss and a date"},
+        {"2147483648 12 1 03:25 2026-12-18T23:10:05+00:00", "not a score, rows, level, m:ss and a date"},
+        {"120 12 0 03:25 2026-12-18T23:10:05+00:00", "not a score, rows, level, m:ss and a date"},
+        {"120 12 1 03:60 2026-12-18T23:10:05+00:00", "not a score, rows, level, m:ss and a date"},
+        {"120 12 1 03:5 2026-12-18T23:10:05+00:00", "not a score, rows, level, m:ss and a date"},
+        {"120 12 1 0325 2026-12-18T23:10:05+00:00", "not a score, rows, level, m:ss and a date"},
+        {"120 12 1 99999999:00 2026-12-18T23:10:05+00:00", "not a score, rows, level, m:ss and a date"},
+        {"120 12 1 03:25 yesterday", "not a score, rows, level, m:ss and a date"},
+        // A day ahead is another clock's skew; more is not a game that ended.
+        {"120 12 1 03:25 2026-12-20T23:10:06+00:00", "ended more than a day from now"},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_EQ(parseScoreRow(c.text, kNow, why), std::nullopt) << c.text;
+        EXPECT_EQ(why, c.why) << c.text;
+    }
+    std::string why;
+    EXPECT_TRUE(parseScoreRow("120 12 1 03:25 2026-12-19T23:10:05+00:00", kNow, why)) << why;
+    const std::string padded = "120 12 1 03:25 2026-12-18T23:10:05+00:00" + std::string(kMaxScoreRowBytes, ' ');
+    EXPECT_EQ(parseScoreRow(padded, kNow, why), std::nullopt);
+    EXPECT_EQ(why, "longer than 80 characters");
+}
+
+TEST(ScoreTableTest, TheTableKeepsGoodRowsRankedAndTellsOfEachOneLeftOut)
+{
+    const GroupEntries entries = {
+        {"1", "500 50 1 03:25 2026-12-18T23:10:05+00:00"},    {"10", "900 90 1 03:25 2026-12-18T23:10:05+00:00"},
+        {"11", "800 80 1 03:25 2026-12-18T23:10:05+00:00"},   {"2", "garbage"},
+        {"3", "700 70 1 03:25 2026-12-18T23:10:05+00:00"},    {"4", "500 51 1 03:25 2026-12-18T23:10:05+00:00"},
+        {"5", "9500 950 10 03:25 2026-12-18T23:10:05+00:00"}, {"05", "600 60 1 03:25 2026-12-18T23:10:05+00:00"},
+        {"0", "600 60 1 03:25 2026-12-18T23:10:05+00:00"},
+    };
+    std::vector<std::string> problems;
+    const ScoreTable table = scoreTableFrom(entries, kNow, 9000, problems);
+    ASSERT_EQ(table.size(), 4u);
+    EXPECT_EQ(table[0].score, 900);
+    EXPECT_EQ(table[1].score, 700);
+    // Equal scores in the order of their keys' numbers.
+    EXPECT_EQ(table[2].rows, 50);
+    EXPECT_EQ(table[3].rows, 51);
+    EXPECT_EQ(problems, (std::vector<std::string>{"key 11 is not a row of the best ten", "row 2: not five fields",
+                                                  "row 5: above the best score", "key 05 is not a row of the best ten",
+                                                  "key 0 is not a row of the best ten"}));
+}
+
+TEST(ScoreTableTest, AGameEntersAfterEveryRowOfAtLeastItsScoreAndTheTenthFallsOut)
+{
+    ScoreTable table;
+    EXPECT_EQ(insertScore(table, row(50)), 0u);
+    EXPECT_EQ(insertScore(table, row(70)), 0u);
+    EXPECT_EQ(insertScore(table, row(50, "2026-12-18T23:11:05+00:00")), 2u);
+    EXPECT_EQ(table[1].endedAt, "2026-12-18T23:10:05+00:00");
+    for (int score = 100; score < 107; ++score) insertScore(table, row(score));
+    ASSERT_EQ(table.size(), 10u);
+    // Below the tenth, and equal to it: it does not enter.
+    EXPECT_EQ(insertScore(table, row(40)), std::nullopt);
+    EXPECT_EQ(insertScore(table, row(50)), std::nullopt);
+    EXPECT_EQ(table.size(), 10u);
+    // Of the two 50s, the later game falls out.
+    EXPECT_EQ(insertScore(table, row(60)), 8u);
+    EXPECT_EQ(table.size(), 10u);
+    EXPECT_EQ(table[8].score, 60);
+    EXPECT_EQ(table.back().score, 50);
+    EXPECT_EQ(table.back().endedAt, "2026-12-18T23:10:05+00:00");
+    EXPECT_EQ(table.front().score, 106);
+
+    const GroupEntries entries = groupEntriesOf(table);
+    ASSERT_EQ(entries.size(), 10u);
+    EXPECT_EQ(entries.front().first, "1");
+    EXPECT_EQ(entries.back().first, "10");
+    std::vector<std::string> problems;
+    EXPECT_EQ(scoreTableFrom(entries, kNow, 1000, problems), table);
+    EXPECT_TRUE(problems.empty());
+}
+
+TEST(ScoreStoreTest, AFileFromBeforeTheTableKeepsItsBestAndShowsNoRows)
+{
+    SettingsFolder folder;
+    folder.writeConf("[General]\nBest=9000\nTileset=2\n");
+    SettingsStore store;
+    EXPECT_EQ(readBestScore(store), 9000);
+    EXPECT_TRUE(readScoreTable(store).empty());
+}
+
+TEST(ScoreStoreTest, GamesEnterTheFileAsRowsBesideTheOtherGroups)
+{
+    SettingsFolder folder;
+    folder.writeConf("[General]\nBest=9000 ; mine\n\n[Controls]\nPause=Q\n");
+    SettingsStore store;
+    const ScoreRow first{120, 12, 1, 205, endedNow()};
+    const ScoreRow second{340, 30, 1, 61, endedNow()};
+    EXPECT_EQ(recordScore(first, store), WriteOutcome::Written);
+    EXPECT_EQ(recordScore(second, store), WriteOutcome::Written);
+    EXPECT_EQ(readScoreTable(store), (ScoreTable{second, first}));
+    EXPECT_EQ(folder.confLines(), (QByteArrayList{"[General]", "Best=9000 ; mine", "[Controls]", "Pause=Q", "[Scores]",
+                                                  QByteArray::fromStdString("1=" + formatScoreRow(second)),
+                                                  QByteArray::fromStdString("2=" + formatScoreRow(first))}));
+    // The file's own reader sees each row as one text.
+    EXPECT_EQ(folder.valueOnDisk(QStringLiteral("Scores/1")), QVariant(QString::fromStdString(formatScoreRow(second))));
+
+    EXPECT_EQ(clearScores(store), WriteOutcome::Written);
+    EXPECT_TRUE(readScoreTable(store).empty());
+    EXPECT_EQ(folder.confLines(),
+              (QByteArrayList{"[General]", "Best=9000 ; mine", "[Controls]", "Pause=Q", "[Scores]"}));
+    EXPECT_EQ(readBestScore(store), 9000);
+    EXPECT_EQ(clearScores(store), WriteOutcome::Declined);
+}
+
+TEST(ScoreStoreTest, DamagedRowsAreLeftOutWithAWarningAndTheRestSurvives)
+{
+    SettingsFolder folder;
+    const ScoreRow good{300, 30, 1, 61, "2026-12-18T23:10:05+00:00"};
+    folder.writeConf(
+        "[General]\nBest=1000\nSoundOn=1\n\n[Scores]\n1=" + QByteArray::fromStdString(formatScoreRow(good)) +
+        "\n2=1, 2, 3\n3=99 9 1 00:10 2999-01-01T00:00:00+00:00\n4=@Variant(\\0\\0\\0\\x7f\\0\\0\\0)\n"
+        "5=-5 0 1 00:10 2026-12-18T23:10:05+00:00\n6=5000 1 1 00:10 2026-12-18T23:10:05+00:00\n"
+        "12=50 5 1 00:10 2026-12-18T23:10:05+00:00\n");
+    SettingsStore store;
+    {
+        CapturedWarnings warnings;
+        EXPECT_EQ(readScoreTable(store), ScoreTable{good});
+        EXPECT_EQ(warnings.messages().size(), 5) << warnings.text();
+        EXPECT_TRUE(warnings.messages().join(u'\n').contains(QStringLiteral("ended more than a day from now")))
+            << warnings.text();
+    }
+    // The next game writes the table back without them, and every other key stays.
+    const ScoreRow next{200, 20, 1, 30, endedNow()};
+    EXPECT_EQ(recordScore(next, store), WriteOutcome::Written);
+    EXPECT_EQ(readScoreTable(store), (ScoreTable{good, next}));
+    EXPECT_EQ(readBestScore(store), 1000);
+    EXPECT_EQ(store.readSetting("SoundOn"), 1);
+}
+
+TEST(ScoreStoreTest, GamesThatEndWhileTheFileIsBusyAreAllEnteredWhenItIsFree)
+{
+    SettingsFolder folder;
+    folder.writeConf("[General]\nBest=1000\n");
+    SettingsStore store;
+    LockHolder other(folder.root());
+    ASSERT_TRUE(other.isHolding());
+    const ScoreRow first{100, 10, 1, 20, endedNow()};
+    const ScoreRow second{300, 30, 1, 40, endedNow()};
+    const ScoreRow third{200, 20, 1, 30, endedNow()};
+    for (const ScoreRow& game : {first, second, third}) EXPECT_EQ(recordScore(game, store), WriteOutcome::Queued);
+    // Read as if written, while nothing is on disk yet.
+    EXPECT_EQ(readScoreTable(store), (ScoreTable{second, third, first}));
+    EXPECT_FALSE(folder.confBytes().contains("[Scores]"));
+
+    ASSERT_TRUE(other.release());
+    ASSERT_TRUE(store.writeQueued(5000));
+    SettingsStore fresh;
+    EXPECT_EQ(readScoreTable(fresh), (ScoreTable{second, third, first}));
+}
+
+}  // namespace

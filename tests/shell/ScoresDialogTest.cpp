@@ -1,0 +1,163 @@
+// The table of the best ten games in the real window: after the game-over box of a game that
+// entered it, with that game highlighted; from File > Scores... and Ctrl+H; and its Clear.
+#include <QApplication>
+#include <QDate>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "ShellTestSupport.h"
+#include "control/MenuCommands.h"
+#include "settings/GameSettings.h"
+#include "settings/ScoreStore.h"
+#include "settings/SettingsStore.h"
+#include "shell/GameOverDialog.h"
+#include "shell/ScoresDialog.h"
+
+using namespace klotzfall::control;
+using namespace klotzfall::settings;
+using namespace klotzfall::shell;
+
+namespace {
+
+QStringList rowTexts(const QTableWidget* table, int row)
+{
+    QStringList texts;
+    for (int c = 0; c < table->columnCount(); ++c) texts << table->item(row, c)->text();
+    return texts;
+}
+
+// Each modal box as it comes up, in turn, handed to the next step; answers how many steps ran.
+int handBoxes(const std::function<void()>& open, std::vector<std::function<void(QWidget*)>> steps)
+{
+    std::size_t next = 0;
+    QWidget* last = nullptr;
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box == nullptr || !box->isVisible() || box == last || next == steps.size()) return;
+        last = box;
+        steps[next++](box);
+    });
+    watcher.start();
+    open();
+    watcher.stop();
+    return static_cast<int>(next);
+}
+
+using ScoresFlowTest = ShellTest;
+
+TEST_F(ScoresFlowTest, TheTableFollowsTheBoxOfAGameThatEnteredItWithThatGameHighlighted)
+{
+    {
+        SettingsStore store;
+        store.writeSetting("Best", "500");
+        for (const int score : {500, 300, 100})
+            ASSERT_EQ(recordScore({score, score / 10, 1, 90, endedNow()}, store), WriteOutcome::Written);
+    }
+    QString boxText;
+    int highlighted = -1;
+    int rows = 0;
+    QStringList newRow, topRow;
+    bool tableActive = false;
+    const int boxes = handBoxes(
+        [&] {
+            for (int drop = 0; drop < 40 && boxText.isEmpty(); ++drop) QTest::keyClick(&view(), Qt::Key_Space);
+        },
+        {[&](QWidget* box) {
+             ASSERT_NE(qobject_cast<GameOverDialog*>(box), nullptr);
+             boxText = qobject_cast<GameOverDialog*>(box)->resultText()->text();
+             QTest::keyClick(box, Qt::Key_Return);
+         },
+         [&](QWidget* box) {
+             auto* scores = qobject_cast<ScoresDialog*>(box);
+             ASSERT_NE(scores, nullptr);
+             tableActive = waitFor([scores] { return QApplication::activeWindow() == scores; });
+             rows = scores->table()->rowCount();
+             highlighted = scores->highlightedRow();
+             if (rows == 4) {
+                 newRow = rowTexts(scores->table(), 3);
+                 topRow = rowTexts(scores->table(), 0);
+             }
+             // Return closes it as it closes the box.
+             QTest::keyClick(scores, Qt::Key_Return);
+         }});
+    ASSERT_EQ(boxes, 2);
+    EXPECT_EQ(boxText, QStringLiteral("You have 0 points."));
+    EXPECT_TRUE(tableActive);
+    ASSERT_EQ(rows, 4);
+    EXPECT_EQ(highlighted, 3);
+    ASSERT_EQ(newRow.size(), 5);
+    EXPECT_EQ(newRow.mid(0, 3), (QStringList{"0", "0", "1"}));
+    EXPECT_TRUE(newRow[3].startsWith(QStringLiteral("00:"))) << newRow[3].toStdString();
+    EXPECT_TRUE(newRow[4].startsWith(QDate::currentDate().toString(Qt::ISODate))) << newRow[4].toStdString();
+    EXPECT_EQ(topRow.mid(0, 4), (QStringList{"500", "50", "1", "01:30"}));
+    // The hand-over ends with the main window active and the new game running.
+    ASSERT_TRUE(waitFor([this] { return QApplication::activeWindow() == &mainWindow(); }));
+    EXPECT_EQ(state().paused, 0);
+    const int y = state().pieceY;
+    EXPECT_TRUE(waitFor([&] { return state().pieceY > y; }));
+}
+
+TEST_F(ScoresFlowTest, TheMenuAndCtrlHShowTheTableWithNothingHighlighted)
+{
+    {
+        SettingsStore store;
+        store.writeSetting("Best", "9000");
+        ASSERT_EQ(recordScore({120, 12, 1, 205, endedNow()}, store), WriteOutcome::Written);
+    }
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Ctrl+H" : "File > Scores...");
+        // Shortcuts act in the active window; offscreen, nothing hands it back after a box.
+        mainWindow().activateWindow();
+        ASSERT_TRUE(waitFor([this] { return QApplication::activeWindow() == &mainWindow(); }));
+        int rows = -1;
+        int highlighted = 0;
+        const bool opened = withModalBox(
+            [&] {
+                if (byKey)
+                    QTest::keyClick(&view(), Qt::Key_H, Qt::ControlModifier);
+                else
+                    action(kScoresCommand)->trigger();
+            },
+            [&](QWidget* box) {
+                auto* scores = qobject_cast<ScoresDialog*>(box);
+                ASSERT_NE(scores, nullptr);
+                rows = scores->table()->rowCount();
+                highlighted = scores->highlightedRow();
+            },
+            [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(rows, 1);
+        EXPECT_EQ(highlighted, -1);
+    }
+}
+
+TEST_F(ScoresFlowTest, ClearEmptiesTheTableOnlyWhenConfirmedAndLeavesTheBest)
+{
+    SettingsStore store;
+    store.writeSetting("Best", "9000");
+    ASSERT_EQ(recordScore({120, 12, 1, 205, endedNow()}, store), WriteOutcome::Written);
+    ScoresDialog scores(store, store, std::nullopt, &mainWindow());
+    scores.show();
+    ASSERT_EQ(scores.table()->rowCount(), 1);
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        QString question;
+        const bool asked =
+            withModalBox([&] { scores.clearButton()->click(); },
+                         [&](QWidget* box) { question = qobject_cast<QMessageBox*>(box)->text(); },
+                         [answer](QWidget* box) { qobject_cast<QMessageBox*>(box)->button(answer)->click(); });
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(question, ScoresDialog::kClearQuestion);
+        EXPECT_EQ(scores.table()->rowCount(), answer == QMessageBox::No ? 1 : 0);
+        EXPECT_EQ(readScoreTable(store).size(), answer == QMessageBox::No ? 1u : 0u);
+    }
+    EXPECT_FALSE(scores.clearButton()->isEnabled());
+    EXPECT_EQ(readBestScore(store), 9000);
+}
+
+}  // namespace
