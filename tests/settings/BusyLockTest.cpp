@@ -22,6 +22,7 @@
 
 #include "settings/GameSettings.h"
 #include "settings/SettingsStore.h"
+#include "tests/settings/CapturedWarnings.h"
 #include "tests/settings/LockHolder.h"
 #include "tests/settings/SettingsFolder.h"
 
@@ -59,35 +60,6 @@ public:
 
 private:
     std::vector<double> timesMs_;
-};
-
-// The klotzfall category's warnings while it lives.
-class CapturedWarnings {
-public:
-    CapturedWarnings()
-    {
-        QLoggingCategory::setFilterRules(QStringLiteral("klotzfall.warning=true"));
-        previous_ = qInstallMessageHandler(&CapturedWarnings::capture);
-    }
-    ~CapturedWarnings()
-    {
-        qInstallMessageHandler(previous_);
-        QLoggingCategory::setFilterRules(QString());
-        messages().clear();
-    }
-    static QStringList& messages()
-    {
-        static QStringList captured;
-        return captured;
-    }
-    static bool any(const QString& part)
-    {
-        return std::any_of(messages().begin(), messages().end(), [&](const QString& m) { return m.contains(part); });
-    }
-
-private:
-    static void capture(QtMsgType, const QMessageLogContext&, const QString& message) { messages().append(message); }
-    QtMessageHandler previous_ = nullptr;
 };
 
 // Runs the event loop, where the store's retries come from, until done or the time-out.

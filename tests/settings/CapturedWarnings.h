@@ -2,6 +2,7 @@
 // a quiet recovery tells.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include <QLoggingCategory>
@@ -28,6 +29,11 @@ public:
     {
         static QStringList captured;
         return captured;
+    }
+    // Whether any of them holds part.
+    static bool any(const QString& part)
+    {
+        return std::any_of(messages().begin(), messages().end(), [&](const QString& m) { return m.contains(part); });
     }
     // All of them, a line each, for a failed check's message.
     static std::string text() { return messages().join(u'\n').toStdString(); }
