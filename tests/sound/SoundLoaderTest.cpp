@@ -28,8 +28,8 @@ TEST(SoundLoader, TheBuiltModuleReadsInTheThreeEffects)
 TEST(SoundLoader, FirstPathThatLoadsIsTaken)
 {
     const CapturedWarnings warnings;
-    const auto backend =
-        loadEffectBackend({QStringLiteral("/nonexistent/libklotzfall-sound.so"), QStringLiteral(KLOTZFALL_SOUND_MODULE)});
+    const auto backend = loadEffectBackend(
+        {QStringLiteral("/nonexistent/libklotzfall-sound.so"), QStringLiteral(KLOTZFALL_SOUND_MODULE)});
     EXPECT_NE(backend, nullptr);
     EXPECT_TRUE(CapturedWarnings::messages().isEmpty()) << CapturedWarnings::text();
 }
