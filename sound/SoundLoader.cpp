@@ -44,7 +44,8 @@ std::unique_ptr<EffectBackend> loadEffectBackend(const QStringList& paths)
         leftBehind = reinterpret_cast<LeftBehind>(module.resolve("klotzfallSoundThreadLeftBehind"));
         return std::unique_ptr<EffectBackend>(make());
     }
-    qCWarning(logging::lcKlotzfall) << "sound: no sound module, the game is silent -" << errors.join(QStringLiteral("; "));
+    qCWarning(logging::lcKlotzfall) << "sound: no sound module, the game is silent -"
+                                    << errors.join(QStringLiteral("; "));
     return nullptr;
 }
 
