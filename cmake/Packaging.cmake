@@ -76,6 +76,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${klotzfall_homepage}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The game loads SDL when the pad starts, so the program's links do not name it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[falling-blocks puzzle game
 Klotzfall is a single-player puzzle game. Pieces of four blocks, and now
 and then a cross of five, fall into a well. Move and turn them so that they

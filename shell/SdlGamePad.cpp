@@ -44,7 +44,7 @@ void attachMeasuringPad(const SdlLibrary& sdl)
     desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
     desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
     desc.name = "Klotzfall measuring pad";
-    if (sdl.joystickAttachVirtualEx(&desc) < 0)
+    if (sdl.joystickAttachVirtualEx == nullptr || sdl.joystickAttachVirtualEx(&desc) < 0)
         qCWarning(lcKlotzfall) << "No virtual controller for measuring -" << sdl.getError();
 }
 #endif

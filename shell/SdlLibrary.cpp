@@ -38,7 +38,9 @@ const SdlLibrary* load()
     take(library, sdl.gameControllerClose, "SDL_GameControllerClose", missing);
     take(library, sdl.gameControllerGetJoystick, "SDL_GameControllerGetJoystick", missing);
     take(library, sdl.joystickInstanceId, "SDL_JoystickInstanceID", missing);
-    take(library, sdl.joystickAttachVirtualEx, "SDL_JoystickAttachVirtualEx", missing);
+    // Only the measuring build's virtual pad needs it, and SDL has it from 2.24 on.
+    sdl.joystickAttachVirtualEx =
+        reinterpret_cast<decltype(sdl.joystickAttachVirtualEx)>(library.resolve("SDL_JoystickAttachVirtualEx"));
     if (!missing.isEmpty()) {
         qCWarning(logging::lcKlotzfall) << "No game controllers: SDL at" << library.fileName() << "lacks"
                                         << missing.join(QStringLiteral(", "));

@@ -17,7 +17,7 @@ struct SdlLibrary {
     decltype(&::SDL_GameControllerClose) gameControllerClose = nullptr;
     decltype(&::SDL_GameControllerGetJoystick) gameControllerGetJoystick = nullptr;
     decltype(&::SDL_JoystickInstanceID) joystickInstanceId = nullptr;
-    decltype(&::SDL_JoystickAttachVirtualEx) joystickAttachVirtualEx = nullptr;
+    decltype(&::SDL_JoystickAttachVirtualEx) joystickAttachVirtualEx = nullptr;  // null in an SDL before 2.24
 };
 
 // The functions, loaded once and kept for the rest of the process; null, with a warning, when the
