@@ -246,7 +246,10 @@ fill_the_well() {
     box_open && return 0
     shoot; before=$(region_signature 0 0 300 "$TOP_OF_WELL")
     trace "drop"
-    xdotool key --window "$GAME_WINDOW" space
+    # Through XTEST, press and release alike: xdotool's --window picks XTEST or a sent event per
+    # event by the focus, so a box taking the focus between the two left the server's Space down,
+    # and its repeats then reached the box, where a button takes no repeated key.
+    press space
     wait_until 5000 eval 'box_open || board_differs_from "$before" "$TOP_OF_WELL"' || fail "Space did not drop the piece"
     wait_until 10000 box_or_falling || fail "the game stood still but no game-over box appeared"
   done
