@@ -11,8 +11,7 @@ QString chooseLanguage(const QStringList& preferred, const QStringList& translat
     for (const QString& wanted : preferred) {
         // "de-CH" and "de_CH.UTF-8" both ask for German.
         const QString language = wanted.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
-        if (language == QLatin1String("en") || translated.contains(language))
-            return language;
+        if (language == QLatin1String("en") || translated.contains(language)) return language;
     }
     return QStringLiteral("en");
 }
@@ -21,15 +20,11 @@ QStringList translatedLanguages()
 {
     QStringList languages;
     for (const char* code : kTranslatedLanguages) {
-        if (*code != '\0')
-            languages.append(QString::fromLatin1(code));
+        if (*code != '\0') languages.append(QString::fromLatin1(code));
     }
     return languages;
 }
 
-QString gameLanguage()
-{
-    return chooseLanguage(QLocale::system().uiLanguages(), translatedLanguages());
-}
+QString gameLanguage() { return chooseLanguage(QLocale::system().uiLanguages(), translatedLanguages()); }
 
 }  // namespace klotzfall::shell
