@@ -20,6 +20,7 @@
 #include "settings/SettingsStore.h"
 #include "shell/DirectPresent.h"
 #include "shell/KeyBindings.h"
+#include "shell/Language.h"
 #include "sound/SoundEffects.h"
 
 namespace klotzfall::shell {
@@ -109,7 +110,7 @@ private:
     game::GameState state_;
     std::unique_ptr<render::OffscreenBuffer> offscreen_;
     QImage window_;
-    render::ArtCache art_;
+    render::ArtCache art_{gameLanguage()};  // the pictures with words in the game's language
     settings::SettingsStore settings_;
     // Made after the first frame: the sound system may be slow to answer.
     std::unique_ptr<sound::SoundEffects> sound_;
