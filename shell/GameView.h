@@ -56,6 +56,8 @@ public:
     QRect widgetRect(const QRect& logical) const;
     // File > Scores...: the table of the best ten, modally, nothing highlighted.
     void showScores();
+    // At exit: with Keep Game on, the game in progress goes to the kept game's file.
+    void keepGameAtExit();
 
 signals:
     // Around the game-over box, so the frame can tell the box's activation changes from the player's.

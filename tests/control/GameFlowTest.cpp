@@ -577,7 +577,7 @@ TEST_F(GameFlowTest, CheckMarksFollowTheState)
         for (const auto& group : kChoiceGroups)
             for (const auto& item : choiceMenuFor(group).items)
                 if (flow.isOptionChecked(item.commandId)) ids.push_back(item.commandId);
-        for (int id : {kShowGridCommand, kShowNextCommand, kSoundCommand, kPauseCommand})
+        for (int id : {kShowGridCommand, kShowNextCommand, kSoundCommand, kKeepGameCommand, kPauseCommand})
             if (flow.isOptionChecked(id)) ids.push_back(id);
         return ids;
     };
@@ -592,9 +592,12 @@ TEST_F(GameFlowTest, CheckMarksFollowTheState)
     state.soundOff = 1;
     state.paused = true;
     state.zoom = 300;
-    EXPECT_THAT(checked(), ElementsAre(32790, 32791, 32783, kZoom300Command, 32781));
+    // Keep Game turns something on: it is checked while its field is set, any number but 0.
+    state.keepGame = -3;
+    EXPECT_THAT(checked(), ElementsAre(32790, 32791, 32783, kZoom300Command, kKeepGameCommand, 32781));
     // A fitted size is none of the table's: no item of the table is checked.
     state.zoom = 75;
+    state.keepGame = 0;
     EXPECT_THAT(checked(), ElementsAre(32790, 32791, 32783, 32781));
 
     EXPECT_FALSE(flow.isOptionChecked(57600)) << "items outside Options carry no mark";
