@@ -103,4 +103,16 @@ bool storeKeptGame(SettingsStore& store, const KeptGame& kept)
     return written;
 }
 
+void dropKeptGame(SettingsStore& store)
+{
+    const bool locked = store.withLock(SettingsStore::kExitWaitMs, [](const std::string& folder) {
+        const std::string name = keptGameIn(folder);
+        if (pathStatus(name).kind != PathStatus::Regular) return;
+        if (const FileResult removed = removeFile(name); !removed.done)
+            qCWarning(logging::lcKlotzfall)
+                << "kept game: cannot remove" << shown(name) << "-" << removed.error.c_str();
+    });
+    if (!locked) qCWarning(logging::lcKlotzfall) << "kept game: the settings file is busy - an earlier kept game stays";
+}
+
 }  // namespace klotzfall::settings

@@ -26,4 +26,8 @@ std::optional<KeptGame> takeKeptGame(SettingsStore& store);
 // exit does; answers whether the game is in place. A game that could not be played on is not kept.
 bool storeKeptGame(SettingsStore& store, const KeptGame& kept);
 
+// Removes whatever is kept, under the lock: at an exit with no game in progress (one that ended),
+// so that the next start begins a new game rather than one kept by an earlier run.
+void dropKeptGame(SettingsStore& store);
+
 }  // namespace klotzfall::settings

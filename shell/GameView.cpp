@@ -375,8 +375,11 @@ void GameView::showScores()
 
 void GameView::keepGameAtExit()
 {
-    if (state_.keepGame == 0 || !flow_.gameInProgress()) return;
-    storeKeptGame(settings_, keptGameOf(state_));
+    if (state_.keepGame == 0) return;
+    if (flow_.gameInProgress())
+        storeKeptGame(settings_, keptGameOf(state_));
+    else
+        dropKeptGame(settings_);
 }
 
 void GameView::openMakerPage()

@@ -56,7 +56,8 @@ public:
     QRect widgetRect(const QRect& logical) const;
     // File > Scores...: the table of the best ten, modally, nothing highlighted.
     void showScores();
-    // At exit: with Keep Game on, the game in progress goes to the kept game's file.
+    // At exit, with Keep Game on: the game in progress goes to the kept game's file; with none (a
+    // game that ended) an earlier run's kept game goes.
     void keepGameAtExit();
 
 signals:

@@ -78,6 +78,21 @@ TEST(KeptGameStoreTest, AStoreReplacesTheKeptGameAndLeavesTheSettingsAlone)
     EXPECT_EQ(takeKeptGame(store), std::optional<KeptGame>(second));
 }
 
+TEST(KeptGameStoreTest, ADropRemovesTheKeptGameAndLeavesWhatIsNoFile)
+{
+    SettingsFolder folder;
+    SettingsStore store;
+    ASSERT_TRUE(storeKeptGame(store, keptGameOf(seeded::gameUnderWay())));
+    CapturedWarnings warnings;
+    dropKeptGame(store);
+    EXPECT_FALSE(QFileInfo::exists(gamePath(folder)));
+    dropKeptGame(store);
+    EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.text();
+    ASSERT_TRUE(QDir().mkpath(gamePath(folder)));
+    dropKeptGame(store);
+    EXPECT_TRUE(QFileInfo(gamePath(folder)).isDir());
+}
+
 TEST(KeptGameStoreTest, AGameThatCannotBePlayedOnIsNotKept)
 {
     SettingsFolder folder;
