@@ -312,6 +312,19 @@ FileResult tryWriteBeside(const std::string& path, std::string_view bytes)
     return result;
 }
 
+FileResult removeFile(const std::string& path)
+{
+    FileResult result;
+    std::wstring wide;
+    if (!widePath(path, wide, result.error)) return result;
+    if (!DeleteFileW(wide.c_str())) {
+        const DWORD code = GetLastError();
+        if (code != ERROR_FILE_NOT_FOUND && code != ERROR_PATH_NOT_FOUND) return fail(result, "DeleteFileW", code);
+    }
+    result.done = true;
+    return result;
+}
+
 FileResult makeFolders(const std::string& path)
 {
     FileResult result;

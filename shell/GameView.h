@@ -57,6 +57,9 @@ public:
     QRect widgetRect(const QRect& logical) const;
     // File > Scores...: the table of the best ten, modally, nothing highlighted.
     void showScores();
+    // At exit, with Keep Game on: the game in progress goes to the kept game's file; with none (a
+    // game that ended) an earlier run's kept game goes.
+    void keepGameAtExit();
 
 signals:
     // Around the game-over box, so the frame can tell the box's activation changes from the player's.

@@ -363,8 +363,9 @@ void MainWindow::placeFrame()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // A game holds nothing to save, so there is nothing to ask: the window closes at once.
+    // Nothing to ask: the window closes at once, and with Keep Game on the game waits for the next start.
     if (help_) help_->close();
+    view_->keepGameAtExit();
     event->accept();
     emit closed();
 }
