@@ -58,7 +58,8 @@ QString helpKeyText(const QList<HelpKey>& keys)
 QString helpKeyCell(const HelpKeyRow& row)
 {
     QStringList groups;
-    for (const HelpKeyGroup& group : row.groups) groups << helpKeyText(group.keys) + (group.held ? heldText() : QString());
+    for (const HelpKeyGroup& group : row.groups)
+        groups << helpKeyText(group.keys) + (group.held ? heldText() : QString());
     QString cell = groups.join(groupSeparator());
     if (!row.button.isEmpty()) cell += buttonAlternative(row.button);
     return cell;

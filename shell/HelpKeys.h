@@ -35,9 +35,9 @@ QList<HelpKey> helpKeys(const KeyBindings& keys, const control::Binding& binding
 // The words the list puts between and after the keys, in the language of the translators installed.
 QString arrowKeyPattern();  // an arrow key's name in place of %1: "%1 arrow"
 QString arrowKeyText(const QString& name);
-QString keyAlternative();  // between the keys of one binding
-QString groupSeparator();  // between the bindings of one row
-QString heldText();        // after a binding that acts while held
+QString keyAlternative();                          // between the keys of one binding
+QString groupSeparator();                          // between the bindings of one row
+QString heldText();                                // after a binding that acts while held
 QString buttonAlternative(const QString& button);  // after the keys, when a button does the same
 
 // The keys as a player reads them ("P or Pause", "Left arrow"), plain text.

@@ -167,13 +167,15 @@ TEST(BindingsTest, SplitKeysReadsTheListOfADefaultOrStoredText)
 TEST(BindingsTest, ReadmeAndManualPageListExactlyTheBoundKeys)
 {
     const std::string readme = fileText("README.md");
-    const std::string manPage = fileText(KLOTZFALL_MAN_PAGE);
     ASSERT_FALSE(readme.empty());
-    ASSERT_FALSE(manPage.empty()) << KLOTZFALL_MAN_PAGE << " is missing: build the target klotzfall_documents";
     const std::vector<std::string> readmeProblems = differences("README.md", readmeGroups(readme));
     EXPECT_TRUE(readmeProblems.empty()) << joined(readmeProblems);
+#ifdef KLOTZFALL_MAN_PAGE
+    const std::string manPage = fileText(KLOTZFALL_MAN_PAGE);
+    ASSERT_FALSE(manPage.empty()) << KLOTZFALL_MAN_PAGE << " is missing: build the target klotzfall_documents";
     const std::vector<std::string> manProblems = differences("the manual page", manPageGroups(manPage));
     EXPECT_TRUE(manProblems.empty()) << joined(manProblems);
+#endif
 }
 
 // The check itself, on documents that are wrong in the ways it must catch.

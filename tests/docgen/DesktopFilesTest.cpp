@@ -11,10 +11,11 @@ namespace {
 const QHash<QString, QString> kEnglish = {{QStringLiteral("Comment"), QStringLiteral("Fill rows & win")},
                                           {QStringLiteral("Path"), QStringLiteral("a\\b")}};
 const QList<LanguageTexts> kLanguages = {
-    {QStringLiteral("de"), {{QStringLiteral("Comment"), QStringLiteral("Reihen <füllen>")},
-                            {QStringLiteral("Path"), QStringLiteral("c\\d")}}},
-    {QStringLiteral("fr"), {{QStringLiteral("Comment"), QStringLiteral("Remplir")},
-                            {QStringLiteral("Path"), QStringLiteral("e")}}},
+    {QStringLiteral("de"),
+     {{QStringLiteral("Comment"), QStringLiteral("Reihen <füllen>")},
+      {QStringLiteral("Path"), QStringLiteral("c\\d")}}},
+    {QStringLiteral("fr"),
+     {{QStringLiteral("Comment"), QStringLiteral("Remplir")}, {QStringLiteral("Path"), QStringLiteral("e")}}},
 };
 
 TEST(DesktopFilesTest, EachPlaceholderLineIsFollowedByOneLinePerLanguage)
@@ -47,10 +48,13 @@ TEST(DesktopFilesTest, ATemplateTheTextsDoNotFitIsRefused)
         const char* reason;
     };
     const Case cases[] = {
-        {QStringLiteral("A=1\nComment=@Nothing@"), TemplateKind::DesktopEntry, kLanguages, "line 2: no text has the id Nothing"},
+        {QStringLiteral("A=1\nComment=@Nothing@"), TemplateKind::DesktopEntry, kLanguages,
+         "line 2: no text has the id Nothing"},
         {QStringLiteral("@Comment@"), TemplateKind::DesktopEntry, kLanguages, "no key or element"},
         {QStringLiteral("just @Comment@"), TemplateKind::AppStream, kLanguages, "no key or element"},
-        {QStringLiteral("Comment=@Comment@"), TemplateKind::DesktopEntry, {{QStringLiteral("es"), {}}},
+        {QStringLiteral("Comment=@Comment@"),
+         TemplateKind::DesktopEntry,
+         {{QStringLiteral("es"), {}}},
          "es has no translation of Comment"},
     };
     for (const Case& c : cases) {

@@ -1,9 +1,9 @@
 // The help page of every translated language against the English one: the same sections in the
 // same order and the same placeholders, so that each manual page has every section and each help
 // window every key; and each makes a manual page.
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 
 #include "tools/docgen/ManPage.h"
 
@@ -13,8 +13,8 @@ namespace {
 
 QByteArray helpPageFile(const QString& language)
 {
-    const QString name = language == QLatin1String("en") ? QStringLiteral("help.html")
-                                                         : QStringLiteral("help_%1.html").arg(language);
+    const QString name =
+        language == QLatin1String("en") ? QStringLiteral("help.html") : QStringLiteral("help_%1.html").arg(language);
     QFile file(QStringLiteral(KLOTZFALL_SOURCE_DIR "/resources/help/") + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -26,7 +26,7 @@ QStringList skeleton(const QByteArray& page)
     QStringList found;
     for (const QRegularExpressionMatch& match : marks.globalMatch(QString::fromUtf8(page)))
         found << (match.hasCaptured(1) && !match.captured(1).isEmpty() ? QStringLiteral("h3:") + match.captured(1)
-                                                                        : match.captured(2));
+                                                                       : match.captured(2));
     return found;
 }
 

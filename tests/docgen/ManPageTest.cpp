@@ -19,7 +19,8 @@ ManPageWords words()
     for (const char* id : {"name", "synopsis", "description", "keys", "scoring", "files", "author"})
         words.headings.insert(QString::fromUtf8(id), QString::fromUtf8(id).toUpper() + QStringLiteral("!"));
     words.keyRows = {
-        {{{{{QStringLiteral("Left"), true}}, false}, {{{QStringLiteral("Right"), true}}, false}}, QString(),
+        {{{{{QStringLiteral("Left"), true}}, false}, {{{QStringLiteral("Right"), true}}, false}},
+         QString(),
          QStringLiteral("Sideways")},
         {{{{{QStringLiteral("Down"), true}}, true}}, QString(), QStringLiteral("Faster")},
         {{{{{QStringLiteral("P"), false}, {QStringLiteral("Pause"), false}}, false}},
@@ -59,8 +60,9 @@ TEST(ManPageTest, TheHelpPageBecomesSectionsParagraphsListsAndTables)
 <p><a href="x">link</a> text</p>)"),
                                 words(), &error);
     ASSERT_FALSE(man.isNull()) << error.toStdString();
-    EXPECT_TRUE(man.startsWith(QStringLiteral(".TH KLOTZFALL 6 \"2026-01-02\" \"Klotzfall 1.2\" \"Games\"\n"
-                                              ".SH NAME!\nklotzfall \\- a game\n.SH SYNOPSIS!\n.B klotzfall\n")))
+    EXPECT_TRUE(
+        man.startsWith(QStringLiteral(".TH KLOTZFALL 6 \"2026-01-02\" \"Klotzfall 1.2\" \"Games\"\n"
+                                      ".nh\n.SH NAME!\nklotzfall \\- a game\n.SH SYNOPSIS!\n.B klotzfall\n")))
         << man.toStdString();
     EXPECT_EQ(bodyOf(man).toStdString(),
               ".SH KEYS!\n"
@@ -98,9 +100,8 @@ TEST(ManPageTest, CharactersTroffWouldReadAreWrittenByTheirNames)
     const Case cases[] = {
         {QStringLiteral("plain - text"), QStringLiteral("plain - text")},
         {QStringLiteral("a\\b"), QStringLiteral("a\\eb")},
-        {QStringLiteral("Größe"), QStringLiteral("Gr\\[u00F6]\\[u00DF]e")},
+        {QStringLiteral("Größe l’écran"), QStringLiteral("Größe l’écran")},
         {QStringLiteral("score\u00a0: ok\u202f!"), QStringLiteral("score\\~: ok\\~!")},
-        {QStringLiteral("\u2019 \U0001F600"), QStringLiteral("\\[u2019] \\[u1F600]")},
     };
     for (const Case& c : cases) EXPECT_EQ(troffText(c.text), c.troff) << c.text.toStdString();
 }

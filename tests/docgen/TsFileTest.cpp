@@ -70,8 +70,8 @@ TEST(TsFileTest, OnlyFinishedTranslationsAnswerAndEachBelongsToItsContextAndNote
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.context) + "/" + c.source + "/" + c.comment);
-        const QString found = file->translation(QString::fromUtf8(c.context), QString::fromUtf8(c.source),
-                                                QString::fromUtf8(c.comment));
+        const QString found =
+            file->translation(QString::fromUtf8(c.context), QString::fromUtf8(c.source), QString::fromUtf8(c.comment));
         EXPECT_EQ(found.isNull(), c.expected.isNull());
         EXPECT_EQ(found, c.expected);
     }

@@ -15,7 +15,7 @@ namespace klotzfall::docgen {
 enum class TemplateKind { DesktopEntry, AppStream };
 
 struct LanguageTexts {
-    QString code;                  // "de", as the files name a language
+    QString code;                   // "de", as the files name a language
     QHash<QString, QString> texts;  // by placeholder id
 };
 

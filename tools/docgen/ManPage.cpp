@@ -70,15 +70,13 @@ QString keyTag(const HelpKeyRow& row)
 QString troffText(const QString& text)
 {
     QString out;
-    for (const char32_t code : text.toUcs4()) {
-        if (code == U'\\')
+    for (const QChar c : text) {
+        if (c == u'\\')
             out += QStringLiteral("\\e");
-        else if (code == 0xA0 || code == 0x202F)
+        else if (c == QChar(0xA0) || c == QChar(0x202F))
             out += QStringLiteral("\\~");
-        else if (code < 0x80)
-            out += QChar(char16_t(code));
         else
-            out += QStringLiteral("\\[u%1]").arg(QString::number(uint(code), 16).toUpper().rightJustified(4, u'0'));
+            out += c;
     }
     return out;
 }
@@ -90,6 +88,8 @@ QString manPage(const QByteArray& helpPage, const ManPageWords& words, QString* 
     out << QStringLiteral(".TH KLOTZFALL 6 %1 %2 %3")
                .arg(macroArgument(words.date), macroArgument(QStringLiteral("Klotzfall ") + words.version),
                     macroArgument(words.manual));
+    // troff's hyphenation is English; it would break the other languages' words and the file's name.
+    out << QStringLiteral(".nh");
     out << QStringLiteral(".SH ") + heading(QStringLiteral("name"))
         << QStringLiteral("klotzfall \\- ") + troffText(words.summary);
     out << QStringLiteral(".SH ") + heading(QStringLiteral("synopsis")) << QStringLiteral(".B klotzfall");
@@ -200,8 +200,7 @@ QString manPage(const QByteArray& helpPage, const ManPageWords& words, QString* 
             }
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
     if (reader.hasError()) return fail(reader.errorString());

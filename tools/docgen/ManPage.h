@@ -28,8 +28,8 @@ struct ManPageWords {
 inline const QStringList kManSections = {QStringLiteral("description"), QStringLiteral("keys"),
                                          QStringLiteral("scoring"), QStringLiteral("files")};
 
-// Text as troff reads it on a line of its own: backslashes escaped, every character beyond ASCII
-// by its code, a no-break space as troff's own.
+// Text as troff reads it: backslashes escaped, a no-break space (the French one before a colon too)
+// as troff's own. Everything else stays UTF-8, which man reads through preconv, and whatis as it is.
 QString troffText(const QString& text);
 
 // The manual page, or a null string with the reason in error: the help page is no well-formed

@@ -92,7 +92,8 @@ std::optional<QHash<QString, QString>> finishedTexts(const LanguageFile& languag
     QStringList missing;
     QHash<QString, QString> found = translationsOf(language.file, texts, &missing);
     if (!missing.isEmpty()) {
-        *error = QStringLiteral("%1 has no finished translation of %2").arg(language.code, missing.join(QStringLiteral(", ")));
+        *error = QStringLiteral("%1 has no finished translation of %2")
+                     .arg(language.code, missing.join(QStringLiteral(", ")));
         return std::nullopt;
     }
     return found;
@@ -140,7 +141,8 @@ int writeManPage(const QStringList& arguments)
         translator = new TsTranslator(language->file);
         QCoreApplication::installTranslator(translator);
         auto* qtNames = new QTranslator(qApp);
-        if (qtNames->load(QStringLiteral("qtbase_") + language->code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        if (qtNames->load(QStringLiteral("qtbase_") + language->code,
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(qtNames);
     }
     const std::optional<QByteArray> page = fileBytes(arguments[0], &error);
