@@ -129,7 +129,7 @@ int writeManPage(const QStringList& arguments)
     const QList<SourceText> texts = sourceTexts(manpage::kManTexts, "Man page");
     QHash<QString, QString> words = englishOf(texts);
     QString error;
-    TsTranslator* translator = nullptr;
+    std::optional<TsTranslator> translator;
     if (arguments.size() == 5) {
         const std::optional<LanguageFile> language = languageFile(arguments[4], &error);
         if (!language) return failure(error);
@@ -138,8 +138,8 @@ int writeManPage(const QStringList& arguments)
         words = *found;
         // The help page's words for the keys are the program's own translations, in other
         // contexts of the same file; Qt's own names the keys themselves ("Space").
-        translator = new TsTranslator(language->file);
-        QCoreApplication::installTranslator(translator);
+        translator.emplace(language->file);
+        QCoreApplication::installTranslator(&*translator);
         auto* qtNames = new QTranslator(qApp);
         if (qtNames->load(QStringLiteral("qtbase_") + language->code,
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -160,7 +160,6 @@ int writeManPage(const QStringList& arguments)
         manWords.namedKeys.insert(QString::fromUtf8(binding.storeKey.data(), qsizetype(binding.storeKey.size())),
                                   shell::helpKeys(keys, binding));
     const QString text = manPage(*page, manWords, &error);
-    delete translator;
     if (text.isNull()) return failure(arguments[0] + QStringLiteral(": ") + error);
     return writeFile(arguments[1], text, &error) ? 0 : failure(error);
 }
