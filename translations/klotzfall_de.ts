@@ -42,4 +42,94 @@ Spiele!</translation>
         <translation>PAUSE</translation>
     </message>
 </context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <location filename="../resources/desktop/DesktopTexts.h" line="19"/>
+        <source>Falling Blocks Game</source>
+        <comment>the kind of program, in a menu</comment>
+        <translation>Puzzlespiel mit fallenden Blöcken</translation>
+    </message>
+    <message>
+        <location filename="../resources/desktop/DesktopTexts.h" line="20"/>
+        <source>Steer falling pieces and fill rows to clear them</source>
+        <comment>one line under the name, in a menu and a software centre</comment>
+        <translation>Fallende Steine lenken und Reihen füllen, bis sie verschwinden</translation>
+    </message>
+    <message>
+        <location filename="../resources/desktop/DesktopTexts.h" line="22"/>
+        <source>puzzle;blocks;falling;</source>
+        <comment>search words for the menu, each followed by a semicolon</comment>
+        <translation>Puzzle;Denkspiel;Blöcke;Steine;fallen;</translation>
+    </message>
+    <message>
+        <location filename="../resources/desktop/DesktopTexts.h" line="24"/>
+        <source>Klotzfall is a single-player puzzle game. Pieces of four blocks, and now and then a cross of five, fall into a well. Move and turn them so that they fill whole rows: a full row is removed, and the pieces fall faster with every hundred rows.</source>
+        <comment>the software centre&apos;s description, first paragraph</comment>
+        <translation>Klotzfall ist ein Puzzlespiel für eine Person. Steine aus vier Blöcken, ab und zu auch ein Kreuz aus fünf, fallen in einen Schacht. Verschieben und drehen Sie sie so, dass sie ganze Reihen füllen: Eine volle Reihe verschwindet, und mit jeweils hundert Reihen fallen die Steine schneller.</translation>
+    </message>
+    <message>
+        <location filename="../resources/desktop/DesktopTexts.h" line="30"/>
+        <source>Choose among nine tile sets, four backgrounds and three colour themes; the best score is kept between games.</source>
+        <comment>the software centre&apos;s description, second paragraph</comment>
+        <translation>Wählen Sie unter neun Steinsätzen, vier Hintergründen und drei Farbschemata; die beste Punktzahl bleibt von Spiel zu Spiel erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>Man page</name>
+    <message>
+        <location filename="../resources/help/ManPageTexts.h" line="19"/>
+        <source>falling-blocks puzzle game</source>
+        <comment>after the name, in lower case</comment>
+        <translation>Puzzlespiel mit fallenden Blöcken</translation>
+    </message>
+    <message>
+        <location filename="../resources/help/ManPageTexts.h" line="20"/>
+        <source>Games</source>
+        <comment>the title of the manual&apos;s section 6</comment>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <location filename="../resources/help/ManPageTexts.h" line="21"/>
+        <source>NAME</source>
+        <comment>section heading, in capitals as manual pages have it</comment>
+        <translation>BEZEICHNUNG</translation>
+    </message>
+    <message>
+        <location filename="../resources/help/ManPageTexts.h" line="22"/>
+        <source>SYNOPSIS</source>
+        <comment>section heading</comment>
+        <translation>ÜBERSICHT</translation>
+    </message>
+    <message>
+        <location filename="../resources/help/ManPageTexts.h" line="23"/>
+        <source>DESCRIPTION</source>
+        <comment>section heading</comment>
+        <translation>BESCHREIBUNG</translation>
+    </message>
+    <message>
+        <location filename="../resources/help/ManPageTexts.h" line="24"/>
+        <source>KEYS</source>
+        <comment>section heading</comment>
+        <translation>TASTEN</translation>
+    </message>
+    <message>
+        <location filename="../resources/help/ManPageTexts.h" line="25"/>
+        <source>SCORING</source>
+        <comment>section heading</comment>
+        <translation>PUNKTE</translation>
+    </message>
+    <message>
+        <location filename="../resources/help/ManPageTexts.h" line="26"/>
+        <source>FILES</source>
+        <comment>section heading</comment>
+        <translation>DATEIEN</translation>
+    </message>
+    <message>
+        <location filename="../resources/help/ManPageTexts.h" line="27"/>
+        <source>AUTHOR</source>
+        <comment>section heading</comment>
+        <translation>AUTOR</translation>
+    </message>
+</context>
 </TS>

@@ -42,4 +42,94 @@ juegos!</translation>
         <translation>PAUSA</translation>
     </message>
 </context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <location filename="../resources/desktop/DesktopTexts.h" line="19"/>
+        <source>Falling Blocks Game</source>
+        <comment>the kind of program, in a menu</comment>
+        <translation>Juego de bloques que caen</translation>
+    </message>
+    <message>
+        <location filename="../resources/desktop/DesktopTexts.h" line="20"/>
+        <source>Steer falling pieces and fill rows to clear them</source>
+        <comment>one line under the name, in a menu and a software centre</comment>
+        <translation>Guía las piezas que caen y llena filas para eliminarlas</translation>
+    </message>
+    <message>
+        <location filename="../resources/desktop/DesktopTexts.h" line="22"/>
+        <source>puzzle;blocks;falling;</source>
+        <comment>search words for the menu, each followed by a semicolon</comment>
+        <translation>puzle;rompecabezas;bloques;piezas;caída;</translation>
+    </message>
+    <message>
+        <location filename="../resources/desktop/DesktopTexts.h" line="24"/>
+        <source>Klotzfall is a single-player puzzle game. Pieces of four blocks, and now and then a cross of five, fall into a well. Move and turn them so that they fill whole rows: a full row is removed, and the pieces fall faster with every hundred rows.</source>
+        <comment>the software centre&apos;s description, first paragraph</comment>
+        <translation>Klotzfall es un juego de puzle para un jugador. Piezas de cuatro bloques, y de vez en cuando una cruz de cinco, caen en un pozo. Muévelas y gíralas para llenar filas enteras: una fila completa desaparece, y cada cien filas las piezas caen más rápido.</translation>
+    </message>
+    <message>
+        <location filename="../resources/desktop/DesktopTexts.h" line="30"/>
+        <source>Choose among nine tile sets, four backgrounds and three colour themes; the best score is kept between games.</source>
+        <comment>the software centre&apos;s description, second paragraph</comment>
+        <translation>Elige entre nueve juegos de fichas, cuatro fondos y tres temas de color; la mejor puntuación se conserva de una partida a otra.</translation>
+    </message>
+</context>
+<context>
+    <name>Man page</name>
+    <message>
+        <location filename="../resources/help/ManPageTexts.h" line="19"/>
+        <source>falling-blocks puzzle game</source>
+        <comment>after the name, in lower case</comment>
+        <translation>juego de puzle con bloques que caen</translation>
+    </message>
+    <message>
+        <location filename="../resources/help/ManPageTexts.h" line="20"/>
+        <source>Games</source>
+        <comment>the title of the manual&apos;s section 6</comment>
+        <translation>Juegos</translation>
+    </message>
+    <message>
+        <location filename="../resources/help/ManPageTexts.h" line="21"/>
+        <source>NAME</source>
+        <comment>section heading, in capitals as manual pages have it</comment>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <location filename="../resources/help/ManPageTexts.h" line="22"/>
+        <source>SYNOPSIS</source>
+        <comment>section heading</comment>
+        <translation>SINOPSIS</translation>
+    </message>
+    <message>
+        <location filename="../resources/help/ManPageTexts.h" line="23"/>
+        <source>DESCRIPTION</source>
+        <comment>section heading</comment>
+        <translation>DESCRIPCIÓN</translation>
+    </message>
+    <message>
+        <location filename="../resources/help/ManPageTexts.h" line="24"/>
+        <source>KEYS</source>
+        <comment>section heading</comment>
+        <translation>TECLAS</translation>
+    </message>
+    <message>
+        <location filename="../resources/help/ManPageTexts.h" line="25"/>
+        <source>SCORING</source>
+        <comment>section heading</comment>
+        <translation>PUNTUACIÓN</translation>
+    </message>
+    <message>
+        <location filename="../resources/help/ManPageTexts.h" line="26"/>
+        <source>FILES</source>
+        <comment>section heading</comment>
+        <translation>ARCHIVOS</translation>
+    </message>
+    <message>
+        <location filename="../resources/help/ManPageTexts.h" line="27"/>
+        <source>AUTHOR</source>
+        <comment>section heading</comment>
+        <translation>AUTOR</translation>
+    </message>
+</context>
 </TS>

@@ -42,4 +42,94 @@ jeux&#xa0;!</translation>
         <translation>PAUSE</translation>
     </message>
 </context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <location filename="../resources/desktop/DesktopTexts.h" line="19"/>
+        <source>Falling Blocks Game</source>
+        <comment>the kind of program, in a menu</comment>
+        <translation>Jeu de blocs qui tombent</translation>
+    </message>
+    <message>
+        <location filename="../resources/desktop/DesktopTexts.h" line="20"/>
+        <source>Steer falling pieces and fill rows to clear them</source>
+        <comment>one line under the name, in a menu and a software centre</comment>
+        <translation>Guidez les pièces qui tombent et remplissez des lignes pour les effacer</translation>
+    </message>
+    <message>
+        <location filename="../resources/desktop/DesktopTexts.h" line="22"/>
+        <source>puzzle;blocks;falling;</source>
+        <comment>search words for the menu, each followed by a semicolon</comment>
+        <translation>puzzle;réflexion;blocs;pièces;chute;</translation>
+    </message>
+    <message>
+        <location filename="../resources/desktop/DesktopTexts.h" line="24"/>
+        <source>Klotzfall is a single-player puzzle game. Pieces of four blocks, and now and then a cross of five, fall into a well. Move and turn them so that they fill whole rows: a full row is removed, and the pieces fall faster with every hundred rows.</source>
+        <comment>the software centre&apos;s description, first paragraph</comment>
+        <translation>Klotzfall est un jeu de réflexion pour un joueur. Des pièces de quatre blocs, et de temps en temps une croix de cinq, tombent dans un puits. Déplacez-les et faites-les pivoter pour remplir des lignes entières&#xa0;: une ligne pleine disparaît, et les pièces tombent plus vite toutes les cent lignes.</translation>
+    </message>
+    <message>
+        <location filename="../resources/desktop/DesktopTexts.h" line="30"/>
+        <source>Choose among nine tile sets, four backgrounds and three colour themes; the best score is kept between games.</source>
+        <comment>the software centre&apos;s description, second paragraph</comment>
+        <translation>Choisissez parmi neuf jeux de tuiles, quatre arrière-plans et trois thèmes de couleurs&#xa0;; le meilleur score est conservé d’une partie à l’autre.</translation>
+    </message>
+</context>
+<context>
+    <name>Man page</name>
+    <message>
+        <location filename="../resources/help/ManPageTexts.h" line="19"/>
+        <source>falling-blocks puzzle game</source>
+        <comment>after the name, in lower case</comment>
+        <translation>jeu de réflexion avec des blocs qui tombent</translation>
+    </message>
+    <message>
+        <location filename="../resources/help/ManPageTexts.h" line="20"/>
+        <source>Games</source>
+        <comment>the title of the manual&apos;s section 6</comment>
+        <translation>Jeux</translation>
+    </message>
+    <message>
+        <location filename="../resources/help/ManPageTexts.h" line="21"/>
+        <source>NAME</source>
+        <comment>section heading, in capitals as manual pages have it</comment>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <location filename="../resources/help/ManPageTexts.h" line="22"/>
+        <source>SYNOPSIS</source>
+        <comment>section heading</comment>
+        <translation>SYNOPSIS</translation>
+    </message>
+    <message>
+        <location filename="../resources/help/ManPageTexts.h" line="23"/>
+        <source>DESCRIPTION</source>
+        <comment>section heading</comment>
+        <translation>DESCRIPTION</translation>
+    </message>
+    <message>
+        <location filename="../resources/help/ManPageTexts.h" line="24"/>
+        <source>KEYS</source>
+        <comment>section heading</comment>
+        <translation>TOUCHES</translation>
+    </message>
+    <message>
+        <location filename="../resources/help/ManPageTexts.h" line="25"/>
+        <source>SCORING</source>
+        <comment>section heading</comment>
+        <translation>POINTS</translation>
+    </message>
+    <message>
+        <location filename="../resources/help/ManPageTexts.h" line="26"/>
+        <source>FILES</source>
+        <comment>section heading</comment>
+        <translation>FICHIERS</translation>
+    </message>
+    <message>
+        <location filename="../resources/help/ManPageTexts.h" line="27"/>
+        <source>AUTHOR</source>
+        <comment>section heading</comment>
+        <translation>AUTEUR</translation>
+    </message>
+</context>
 </TS>
