@@ -37,6 +37,15 @@ bool repeatsWhileHeld(const Binding& binding)
 void attachMeasuringPad()
 {
     if (!qEnvironmentVariableIsSet("KLOTZFALL_VIRTUAL_PAD")) return;
+    if (attachVirtualPad("Klotzfall measuring pad") < 0)
+        qCWarning(lcKlotzfall) << "No virtual controller for measuring -" << SDL_GetError();
+}
+#endif
+
+}  // namespace
+
+int attachVirtualPad(const char* name)
+{
     SDL_VirtualJoystickDesc desc{};
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
     desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
@@ -44,13 +53,9 @@ void attachMeasuringPad()
     desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
     desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
     desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
-    desc.name = "Klotzfall measuring pad";
-    if (SDL_JoystickAttachVirtualEx(&desc) < 0)
-        qCWarning(lcKlotzfall) << "No virtual controller for measuring -" << SDL_GetError();
+    desc.name = name;
+    return SDL_JoystickAttachVirtualEx(&desc);
 }
-#endif
-
-}  // namespace
 
 SdlGamePad::SdlGamePad(ButtonLookup lookup, QObject* parent) : QObject(parent), lookup_(std::move(lookup))
 {

@@ -90,4 +90,9 @@ private:
     QFileSystemWatcher devices_;
 };
 
+// Attaches a virtual controller with every button and axis of SDL's layout, in SDL's order, which
+// SDL then reports as plugged in like any other: its device index, or below 0 if SDL refused
+// (SDL_GetError says why). For the measuring build and the tests; the game itself attaches none.
+int attachVirtualPad(const char* name);
+
 }  // namespace klotzfall::shell

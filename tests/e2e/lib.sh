@@ -227,34 +227,12 @@ game_has_exited() { ! kill -0 "$GAME_PID" 2>/dev/null || [ "$(ps -o stat= -p "$G
 # The game-over box, once the game has ended.
 box_window() { xdotool search --onlyvisible --name '^Game Over\.$' 2>/dev/null | head -n1; }
 box_open() { [ -n "$(box_window)" ]; }
-# Qt hands a key to the window that has its focus, whichever window X names: a Space that reaches
-# the game once the box is up presses the box's OK. So each drop waits until the one before has
-# been taken and the game goes on (a new piece appears at the top of the well and falls there), or
-# the box is there.
-box_or_falling() { box_open || stray_space_table || board_moves 1000 "$TOP_OF_WELL"; }
-# A Space of the drops that closed the box at once leaves the table of the best ten after it open:
-# closed, and the drops go on in the next game.
-stray_space_table() {
-  [ -n "$(scores_window)" ] || return 1
-  note "a Space of the drops closed the game-over box; closing the table after it"
-  close_following_scores
-  return 1
-}
-fill_the_well() {
-  local before
-  for _ in $(seq 60); do
-    box_open && return 0
-    shoot; before=$(region_signature 0 0 300 "$TOP_OF_WELL")
-    trace "drop"
-    # Through XTEST, press and release alike: xdotool's --window picks XTEST or a sent event per
-    # event by the focus, so a box taking the focus between the two left the server's Space down,
-    # and its repeats then reached the box, where a button takes no repeated key.
-    press space
-    wait_until 5000 eval 'box_open || board_differs_from "$before" "$TOP_OF_WELL"' || fail "Space did not drop the piece"
-    wait_until 10000 box_or_falling || fail "the game stood still but no game-over box appeared"
-  done
-  wait_until 5000 box_open
-}
+# A drop of the loop that fills the well (fill_the_well in common.sh): Space through XTEST, press
+# and release alike. xdotool's --window picks XTEST or a sent event per event by the focus, so a
+# box taking the focus between the two left the server's Space down, and its repeats then reached
+# the box, where a button takes no repeated key.
+drop_piece() { press space; }
+scores_open() { [ -n "$(scores_window)" ]; }
 # play_to_game_over: drops at the spawn column until the game-over box is open and the game has
 # stopped behind it; BOX is then the box's window and BOX_TITLE its title bar's height.
 #
