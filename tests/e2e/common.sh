@@ -75,8 +75,11 @@ board_frozen() {
 # whichever window the desktop names: so each drop waits until the one before has been taken and
 # the game goes on (a new piece appears at the top of the well and falls there), or the box is
 # there. A game that is over stands still; the box, over the middle of the board, is not in the top
-# rows.
-box_or_falling() { box_open || stray_space_table || board_moves 1000 "$TOP_OF_WELL"; }
+# rows. Two changes are asked for, the new piece's arrival and its fall: the landing of the last piece
+# can reach the screen late, under load, and pass for the one change while the box is on its way.
+box_or_falling() {
+  box_open || stray_space_table || { board_moves 1000 "$TOP_OF_WELL" && ! box_open && board_moves 1500 "$TOP_OF_WELL"; }
+}
 # A Space of the drops that closed the box at once leaves the table of the best ten after it open:
 # closed (by the library's close_following_scores), and the drops go on in the next game.
 stray_space_table() {
