@@ -1,5 +1,6 @@
 #include "shell/HelpWindow.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <QTextBrowser>
@@ -8,6 +9,7 @@
 #include <utility>
 
 #include "logging/Logging.h"
+#include "shell/TableText.h"
 
 namespace klotzfall::shell {
 
@@ -29,14 +31,14 @@ QString keyName(const QKeySequence& sequence)
     const Qt::Key key = sequence[0].key();
     const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
     const QString name = sequence.toString(QKeySequence::NativeText);
-    return arrow ? name + QStringLiteral(" arrow") : name;
+    return arrow ? QCoreApplication::translate("HelpWindow", "%1 arrow").arg(name) : name;
 }
 
 QString keyNames(const KeyBindings& keys, const Binding& binding)
 {
     QStringList names;
     for (const QKeySequence& sequence : keys.keys(binding)) names << keyName(sequence);
-    return names.join(QStringLiteral(" or "));
+    return names.join(QCoreApplication::translate("HelpWindow", " or "));
 }
 
 QString keyRows(const KeyBindings& keys)
@@ -46,11 +48,14 @@ QString keyRows(const KeyBindings& keys)
         QStringList names;
         auto row = first;
         for (; row != kBindings.end() && row->helpText == first->helpText; ++row)
-            names << keyNames(keys, *row) + (row->actsWhileHeld ? QStringLiteral(" (hold)") : QString());
+            names << (row->actsWhileHeld
+                          ? QCoreApplication::translate("HelpWindow", "%1 (hold)").arg(keyNames(keys, *row))
+                          : keyNames(keys, *row));
         QString cell = names.join(QStringLiteral(", "));
-        if (!first->helpButton.empty()) cell += QStringLiteral(", or ") + fromView(first->helpButton);
+        if (!first->helpButton.empty())
+            cell = QCoreApplication::translate("HelpWindow", "%1, or %2").arg(cell, bindingText(first->helpButton));
         rows << QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
-                    .arg(cell.toHtmlEscaped(), fromView(first->helpText).toHtmlEscaped());
+                    .arg(cell.toHtmlEscaped(), bindingText(first->helpText).toHtmlEscaped());
         first = row;
     }
     return rows.join(QLatin1Char('\n'));
@@ -96,7 +101,7 @@ QString helpPage(const KeyBindings& keys)
 
 HelpWindow::HelpWindow(const KeyBindings& keys, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Klotzfall Help"));
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "Klotzfall Help"));
     browser_ = new HelpBrowser(helpPage(keys), this);
     // Links lead out of the program, to the desktop's browser.
     browser_->setOpenExternalLinks(true);
