@@ -12,7 +12,6 @@
 #include "shell/AboutDialog.h"
 #include "shell/BuildSettings.h"
 #include "shell/GameView.h"
-#include "shell/Language.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgramIcon.h"
 
@@ -58,9 +57,6 @@ bool Application::initInstance()
     setApplicationVersion(QString::fromLatin1(kVersionText));
     setDesktopFileName(QStringLiteral("com.orvane.Klotzfall"));
     setWindowIcon(programIcon());
-
-    // Before the first window, so that every text it makes is in the game's language.
-    installTranslations(gameLanguage());
 
     closing_ = false;
     mainWindow_ = std::make_unique<MainWindow>();
