@@ -52,9 +52,8 @@ public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char*, int) const override
     {
-        static const std::set<QByteArray> kOurs = {"Menu",           "Bindings",     "AboutDialog",
-                                                   "ControlsDialog", "GameOverDialog", "HelpWindow",
-                                                   "ScoresDialog",   "ViewAccessibility"};
+        static const std::set<QByteArray> kOurs = {"Menu",           "Bindings",   "AboutDialog",  "ControlsDialog",
+                                                   "GameOverDialog", "HelpWindow", "ScoresDialog", "ViewAccessibility"};
         if (kOurs.count(QByteArray(context)) == 0) return QString();
         return QStringLiteral("[[") + QString::fromUtf8(source) + QStringLiteral("]]");
     }
@@ -237,7 +236,8 @@ TEST_P(GermanTest, MenuTitlesAndTheGameOverBoxAreGerman)
     for (const QAction* action : mainWindow().menuBar()->actions()) titles << action->text();
     EXPECT_EQ(titles, (QStringList{QStringLiteral("&Datei"), QStringLiteral("Optionen"), QStringLiteral("&Hilfe")}));
     QStringList file;
-    for (const QAction* action : topMenu(QStringLiteral("&Datei"))->actions()) file << action->text().section(u'\t', 0, 0);
+    for (const QAction* action : topMenu(QStringLiteral("&Datei"))->actions())
+        file << action->text().section(u'\t', 0, 0);
     EXPECT_EQ(file, (QStringList{QStringLiteral("&Neu"), QStringLiteral("&Rangliste..."), QStringLiteral("&Beenden")}));
 
     GameOverDialog box(120, BestScore::Stored, nullptr);
