@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>%1 cannot be used: %2</source>
-        <translation>%1 geht nicht: %2</translation>
+        <translation>%1 kann nicht verwendet werden: %2</translation>
     </message>
     <message>
         <source>%1 is the key of %2 already.</source>

@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>%1 cannot be used: %2</source>
-        <translation>%1 ne peut pas servir&#xa0;: %2</translation>
+        <translation>%1 n’est pas utilisable&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is the key of %2 already.</source>
