@@ -13,9 +13,12 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTranslator>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "ShellTestSupport.h"
 #include "control/Bindings.h"
@@ -59,7 +62,11 @@ public:
     }
 };
 
-bool marked(const QString& text) { return text.contains(QStringLiteral("[[")); }
+// The whole text is one translation, whatever was put into it.
+bool marked(const QString& text)
+{
+    return text.startsWith(QStringLiteral("[[")) && text.endsWith(QStringLiteral("]]"));
+}
 
 // The texts a player reads in a box: its title, its labels and its buttons, empty ones left out.
 QStringList shownTexts(const QWidget& box)
@@ -71,11 +78,12 @@ QStringList shownTexts(const QWidget& box)
     return texts;
 }
 
-QStringList unmarked(const QStringList& texts)
+// As plain strings, so that a failure names them readably.
+std::vector<std::string> unmarked(const QStringList& texts)
 {
-    QStringList found;
+    std::vector<std::string> found;
     for (const QString& text : texts)
-        if (!marked(text)) found << text;
+        if (!marked(text)) found.push_back(text.toStdString());
     return found;
 }
 
@@ -111,20 +119,20 @@ TEST_F(MarkedTextsTest, EveryMenuTextGoesThroughTheTranslator)
     QStringList texts;
     collectMenuTexts(mainWindow().menuBar()->actions(), texts);
     EXPECT_GT(texts.size(), qsizetype(kTilesetItems.size() + kFileItems.size()));
-    EXPECT_EQ(unmarked(texts), QStringList());
+    EXPECT_EQ(unmarked(texts), std::vector<std::string>());
 }
 
 TEST_F(MarkedTextsTest, EveryTextOfTheBoxesGoesThroughTheTranslator)
 {
     for (const BestScore best : {BestScore::NotBest, BestScore::Stored, BestScore::Pending, BestScore::NotSaved}) {
         GameOverDialog box(120, best, nullptr);
-        EXPECT_EQ(unmarked(shownTexts(box)), QStringList()) << int(best);
+        EXPECT_EQ(unmarked(shownTexts(box)), std::vector<std::string>()) << int(best);
         EXPECT_TRUE(marked(box.accessibleDescription())) << int(best);
     }
     {
         AboutDialog box(nullptr);
         // The address is the maker's, in no language.
-        EXPECT_EQ(unmarked(shownTexts(box)), QStringList{makerPageShownAddress()});
+        EXPECT_EQ(unmarked(shownTexts(box)), std::vector<std::string>{makerPageShownAddress().toStdString()});
     }
     {
         SettingsStore store;
@@ -138,7 +146,7 @@ TEST_F(MarkedTextsTest, EveryTextOfTheBoxesGoesThroughTheTranslator)
         for (QAbstractButton* button : buttons->buttons())
             if (buttons->buttonRole(button) == QDialogButtonBox::ResetRole) texts << button->text();
         EXPECT_EQ(texts.size(), 4 + table->columnCount());
-        EXPECT_EQ(unmarked(texts), QStringList());
+        EXPECT_EQ(unmarked(texts), std::vector<std::string>());
     }
     {
         ControlsDialog box(KeyBindings(), nullptr);
@@ -149,7 +157,15 @@ TEST_F(MarkedTextsTest, EveryTextOfTheBoxesGoesThroughTheTranslator)
             texts << qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget())->text();
         for (int column = 1; column < grid->columnCount(); ++column)
             texts << qobject_cast<QLabel*>(grid->itemAtPosition(0, column)->widget())->text();
-        EXPECT_EQ(unmarked(texts), QStringList());
+        // A field waiting for a key, and both ways a key is refused: a key with Alt, and another's key.
+        KeyField* field = box.keyField(kBindings.front());
+        QTest::mouseClick(field, Qt::LeftButton);
+        texts << field->text();
+        QTest::keyClick(field, Qt::Key_A, Qt::AltModifier);
+        texts << box.refusal();
+        QTest::keyClick(field, Qt::Key_Space);
+        texts << box.refusal();
+        EXPECT_EQ(unmarked(texts), std::vector<std::string>());
     }
     {
         const KeyBindings keys;
