@@ -70,6 +70,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${klotzfall_homepage}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own texts (its buttons, key names) in the player's language; the game's are compiled in.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[falling-blocks puzzle game
 Klotzfall is a single-player puzzle game. Pieces of four blocks, and now
 and then a cross of five, fall into a well. Move and turn them so that they

@@ -11,6 +11,7 @@
 
 #include "game/GameState.h"
 #include "game/Looks.h"
+#include "game/Translatable.h"
 
 namespace klotzfall::game {
 
@@ -85,14 +86,16 @@ inline constexpr ChoiceGroup kZoomGroup{"Zoom", &GameState::zoom, kDefaultZoom, 
 // In the order readOptions reads them.
 inline constexpr std::array<ChoiceGroup, 4> kChoiceGroups = {kTilesetGroup, kThemeGroup, kBackgroundGroup, kZoomGroup};
 
-inline constexpr SwitchSetting kGridSwitch{"isPaintResh", &GameState::gridHidden, 0, "Show Grid", 32776,
-                                           false,         SwitchShows::Board};
-inline constexpr SwitchSetting kNextSwitch{"isShowNext", &GameState::nextHidden,  0, "Show Next", 32777,
-                                           false,        SwitchShows::NextPreview};
-inline constexpr SwitchSetting kSoundSwitch{"SoundOn", &GameState::soundOff, 0, "Sound", 32779,
-                                            true,      SwitchShows::Nothing};
-inline constexpr SwitchSetting kKeepGameSwitch{"KeepGame", &GameState::keepGame, 0,   "Keep Game", 32801,
-                                               true,       SwitchShows::Nothing, true};
+inline constexpr SwitchSetting kGridSwitch{
+    "isPaintResh", &GameState::gridHidden, 0, QT_TRANSLATE_NOOP("Menu", "Show Grid"), 32776, false, SwitchShows::Board};
+inline constexpr SwitchSetting kNextSwitch{
+    "isShowNext", &GameState::nextHidden,  0, QT_TRANSLATE_NOOP("Menu", "Show Next"), 32777,
+    false,        SwitchShows::NextPreview};
+inline constexpr SwitchSetting kSoundSwitch{
+    "SoundOn", &GameState::soundOff, 0, QT_TRANSLATE_NOOP("Menu", "Sound"), 32779, true, SwitchShows::Nothing};
+inline constexpr SwitchSetting kKeepGameSwitch{
+    "KeepGame", &GameState::keepGame, 0,   QT_TRANSLATE_NOOP("Menu", "Keep Game"), 32801,
+    true,       SwitchShows::Nothing, true};
 
 // In the order readOptions reads them, after the choice groups, and of their Options items, after
 // the submenus.

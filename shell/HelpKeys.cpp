@@ -2,24 +2,21 @@
 
 #include <QCoreApplication>
 
+#include "shell/TableText.h"
+
 namespace klotzfall::shell {
 
 using namespace control;
 
-namespace {
-
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-QString translated(const char* text) { return QCoreApplication::translate("HelpWindow", text); }
-
-}  // namespace
-
-QString arrowKeyPattern() { return translated("%1 arrow"); }
+QString arrowKeyPattern() { return QCoreApplication::translate("HelpWindow", "%1 arrow"); }
 QString arrowKeyText(const QString& name) { return arrowKeyPattern().arg(name); }
-QString keyAlternative() { return translated(" or "); }
-QString groupSeparator() { return translated(", "); }
-QString heldText() { return translated(" (hold)"); }
-QString buttonAlternative(const QString& button) { return translated(", or %1").arg(button); }
+QString keyAlternative() { return QCoreApplication::translate("HelpWindow", " or "); }
+QString groupSeparator() { return QCoreApplication::translate("HelpWindow", ", "); }
+QString heldText() { return QCoreApplication::translate("HelpWindow", " (hold)"); }
+QString buttonAlternative(const QString& button)
+{
+    return QCoreApplication::translate("HelpWindow", ", or %1").arg(button);
+}
 
 QList<HelpKey> helpKeys(const KeyBindings& keys, const Binding& binding)
 {
@@ -40,8 +37,8 @@ QList<HelpKeyRow> helpKeyRows(const KeyBindings& keys)
         auto binding = first;
         for (; binding != kBindings.end() && binding->helpText == first->helpText; ++binding)
             row.groups.append({helpKeys(keys, *binding), binding->actsWhileHeld});
-        if (!first->helpButton.empty()) row.button = translated(fromView(first->helpButton).toUtf8().constData());
-        row.text = translated(fromView(first->helpText).toUtf8().constData());
+        if (!first->helpButton.empty()) row.button = bindingText(first->helpButton);
+        row.text = bindingText(first->helpText);
         rows.append(row);
         first = binding;
     }

@@ -1,5 +1,6 @@
 #include "shell/HelpWindow.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <QTextBrowser>
@@ -85,7 +86,7 @@ QString helpPage(const KeyBindings& keys, const QString& language)
 
 HelpWindow::HelpWindow(const KeyBindings& keys, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Klotzfall Help"));
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "Klotzfall Help"));
     browser_ = new HelpBrowser(helpPage(keys, gameLanguage()), this);
     // Links lead out of the program, to the desktop's browser.
     browser_->setOpenExternalLinks(true);

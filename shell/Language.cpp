@@ -1,7 +1,11 @@
 #include "shell/Language.h"
 
+#include <QCoreApplication>
 #include <QLocale>
+#include <QTranslator>
+#include <memory>
 
+#include "logging/Logging.h"
 #include "shell/BuildSettings.h"
 
 namespace klotzfall::shell {
@@ -26,5 +30,29 @@ QStringList translatedLanguages()
 }
 
 QString gameLanguage() { return chooseLanguage(QLocale::system().uiLanguages(), translatedLanguages()); }
+
+bool installTranslations(const QString& language, const QString& gameFolder, const QString& qtFolder)
+{
+    if (language == QLatin1String("en")) return false;
+    QCoreApplication* app = QCoreApplication::instance();
+    const QString gameFile = QStringLiteral("klotzfall_%1.qm").arg(language);
+    auto game = std::make_unique<QTranslator>(app);
+    // load() also refuses a file that is no translation, or a damaged one.
+    if (!game->load(gameFile, gameFolder)) {
+        qCWarning(logging::lcKlotzfall) << "The translation" << gameFile << "in" << gameFolder
+                                        << "cannot be read; the game stays in English";
+        return false;
+    }
+    QCoreApplication::installTranslator(game.release());
+    const QString qtFile = QStringLiteral("qtbase_%1.qm").arg(language);
+    auto qt = std::make_unique<QTranslator>(app);
+    if (qt->load(qtFile, qtFolder)) {
+        QCoreApplication::installTranslator(qt.release());
+    } else {
+        qCWarning(logging::lcKlotzfall) << "Qt's own translation" << qtFile << "in" << qtFolder
+                                        << "cannot be read; Qt's buttons and key names stay in English";
+    }
+    return true;
+}
 
 }  // namespace klotzfall::shell

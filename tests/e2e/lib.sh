@@ -27,6 +27,11 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 SETTINGS_FILE="$XDG_CONFIG_HOME/Orvane/Klotzfall.conf"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+# The game speaks English whatever the desktop running the tests speaks; a test of another
+# language starts the game with its own LANGUAGE and sets the boxes' titles below to match.
+export LANGUAGE=en
+GAME_OVER_TITLE="Game Over."
+SCORES_TITLE="Scores"
 
 # A test of a scaled game sets these before start_xvfb and start_game: a screen big enough for
 # it, and the view's side in device pixels (500 times the scale factor).
@@ -225,7 +230,9 @@ wait_for_exit() {
 game_has_exited() { ! kill -0 "$GAME_PID" 2>/dev/null || [ "$(ps -o stat= -p "$GAME_PID" | cut -c1)" = Z ]; }
 
 # The game-over box, once the game has ended.
-box_window() { xdotool search --onlyvisible --name '^Game Over\.$' 2>/dev/null | head -n1; }
+box_window() { xdotool search --onlyvisible --name "^$(as_pattern "$GAME_OVER_TITLE")\$" 2>/dev/null | head -n1; }
+# A title as xdotool's pattern for exactly it.
+as_pattern() { sed 's/[].[*^$()+?{}|\\]/\\&/g' <<<"$1"; }
 box_open() { [ -n "$(box_window)" ]; }
 # A drop of the loop that fills the well (fill_the_well in common.sh): Space through XTEST, press
 # and release alike. xdotool's --window picks XTEST or a sent event per event by the focus, so a
@@ -261,7 +268,7 @@ play_to_game_over() {
   done
 }
 # The table of the best ten, which follows the game-over box of a game that entered it.
-scores_window() { xdotool search --onlyvisible --name '^Scores$' 2>/dev/null | head -n1; }
+scores_window() { xdotool search --onlyvisible --name "^$(as_pattern "$SCORES_TITLE")\$" 2>/dev/null | head -n1; }
 # close_following_scores: waits for the table after the box, gives it the keys and closes it with
 # Return, as a player who only reads it would; SCORES_SHOT is then a screenshot with it open.
 SCORES_SHOT=""

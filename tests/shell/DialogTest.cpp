@@ -322,8 +322,9 @@ TEST_F(HelpTest, F1AndTheMenuItemOpenTheHelpPageAndPauseTheGame)
 // language with LANGUAGE set to it, and KLOTZFALL_TEST_LANGUAGE naming the language the run is for.
 TEST_F(HelpTest, TheHelpWindowShowsThePageOfTheGamesLanguage)
 {
-    if (const QByteArray wanted = qgetenv("KLOTZFALL_TEST_LANGUAGE"); !wanted.isEmpty())
+    if (const QByteArray wanted = qgetenv("KLOTZFALL_TEST_LANGUAGE"); !wanted.isEmpty()) {
         ASSERT_EQ(gameLanguage(), QString::fromLatin1(wanted)) << "LANGUAGE does not choose the language";
+    }
     const struct {
         const char* language;
         const char* heading;
