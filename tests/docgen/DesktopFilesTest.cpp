@@ -68,9 +68,10 @@ TEST(DesktopFilesTest, TextsWithoutAFinishedTranslationAreNamed)
 {
     TsFile file;
     file.messages = {
-        {QStringLiteral("Desktop"), QStringLiteral("Game"), QString(), QStringLiteral("Spiel"), true},
-        {QStringLiteral("Desktop"), QStringLiteral("Rows"), QString(), QStringLiteral("Reihen"), false},
-        {QStringLiteral("Other"), QStringLiteral("Blocks"), QString(), QStringLiteral("Blöcke"), true},
+        {QStringLiteral("Desktop"), QStringLiteral("Game"), QString(), QStringLiteral("Spiel"), QString(), true},
+        {QStringLiteral("Desktop"), QStringLiteral("Rows"), QString(), QStringLiteral("Reihen"),
+         QStringLiteral("unfinished"), false},
+        {QStringLiteral("Other"), QStringLiteral("Blocks"), QString(), QStringLiteral("Blöcke"), QString(), true},
     };
     const QList<SourceText> texts = {
         {QStringLiteral("GenericName"), QStringLiteral("Desktop"), QStringLiteral("Game"), QString()},

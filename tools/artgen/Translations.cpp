@@ -1,72 +1,25 @@
 #include "tools/artgen/Translations.h"
 
-#include <QFile>
-#include <QXmlStreamReader>
-
-#include <utility>
+#include <optional>
 
 #include "tools/artgen/PictureWords.h"
+#include "tools/docgen/TsFile.h"
 
 namespace klotzfall::artgen {
 
-namespace {
-
-struct Message {
-    QString source;
-    QString translation;
-    QString type;  // the translation's type attribute: empty when finished
-};
-
-// Reads one <context>; the messages of the Picture context go into found.
-QString readContext(QXmlStreamReader& xml, std::map<QString, Message>& found)
-{
-    QString name;
-    while (xml.readNextStartElement()) {
-        if (xml.name() == QLatin1String("name")) {
-            name = xml.readElementText();
-        } else if (xml.name() == QLatin1String("message") && name == QLatin1String(kPictureContext)) {
-            Message m;
-            while (xml.readNextStartElement()) {
-                if (xml.name() == QLatin1String("source")) {
-                    m.source = xml.readElementText();
-                } else if (xml.name() == QLatin1String("translation")) {
-                    m.type = xml.attributes().value(QLatin1String("type")).toString();
-                    m.translation = xml.readElementText();
-                } else {
-                    xml.skipCurrentElement();
-                }
-            }
-            if (m.type == QLatin1String("vanished") || m.type == QLatin1String("obsolete")) continue;
-            if (found.contains(m.source)) return QStringLiteral("\"%1\" is translated twice").arg(m.source);
-            found.emplace(m.source, std::move(m));
-        } else {
-            xml.skipCurrentElement();
-        }
-    }
-    return {};
-}
-
-}  // namespace
-
 LanguageWords readPictureWords(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {.words = {}, .error = QStringLiteral("cannot read %1").arg(path)};
-    QXmlStreamReader xml(&file);
-    std::map<QString, Message> found;
-    QString problem;
-    if (xml.readNextStartElement() && xml.name() == QLatin1String("TS")) {
-        while (problem.isEmpty() && xml.readNextStartElement()) {
-            if (xml.name() == QLatin1String("context"))
-                problem = readContext(xml, found);
-            else
-                xml.skipCurrentElement();
-        }
-    } else if (!xml.hasError()) {
-        problem = QStringLiteral("it is not a Qt Linguist file (no <TS> element)");
+    QString error;
+    const std::optional<docgen::TsFile> file = docgen::readTsFile(path, &error);
+    if (!file) return {.words = {}, .error = error};
+
+    std::map<QString, const docgen::TsMessage*> found;
+    for (const docgen::TsMessage& message : file->messages) {
+        if (message.context != QLatin1String(kPictureContext)) continue;
+        if (message.type == QLatin1String("vanished") || message.type == QLatin1String("obsolete")) continue;
+        if (!found.emplace(message.source, &message).second)
+            return {.words = {}, .error = QStringLiteral("%1: \"%2\" is translated twice").arg(path, message.source)};
     }
-    if (xml.hasError()) problem = QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
-    if (!problem.isEmpty()) return {.words = {}, .error = QStringLiteral("%1: %2").arg(path, problem)};
 
     LanguageWords result;
     for (const PictureWord& word : kPictureWords) {
@@ -75,9 +28,9 @@ LanguageWords readPictureWords(const QString& path)
         QString why;
         if (it == found.end())
             why = QStringLiteral("has no translation");
-        else if (!it->second.type.isEmpty())
-            why = QStringLiteral("has a translation marked %1").arg(it->second.type);
-        else if (it->second.translation.trimmed().isEmpty())
+        else if (!it->second->type.isEmpty())
+            why = QStringLiteral("has a translation marked %1").arg(it->second->type);
+        else if (it->second->translation.trimmed().isEmpty())
             why = QStringLiteral("has an empty translation");
         if (!why.isEmpty()) {
             result.words.clear();
@@ -85,7 +38,7 @@ LanguageWords readPictureWords(const QString& path)
                                .arg(path, QLatin1String(kPictureContext), QString(source).replace('\n', "\\n"), why);
             return result;
         }
-        result.words.emplace(word.picture, it->second.translation);
+        result.words.emplace(word.picture, it->second->translation);
     }
     return result;
 }

@@ -16,8 +16,8 @@ struct LanguageWords {
     QString error;                          // what is wrong with the file, for the run's message
 };
 
-// Reads path and gives the translation of each of kPictureWords. Messages marked vanished or
-// obsolete count as absent; other contexts are not read.
+// Reads path (through the reader of tools/docgen/TsFile.h) and gives the translation of each of
+// kPictureWords. Messages marked vanished or obsolete count as absent; other contexts are not read.
 LanguageWords readPictureWords(const QString& path);
 
 }  // namespace klotzfall::artgen

@@ -39,7 +39,7 @@ std::optional<TsFile> parseTs(const QByteArray& xml, QString* error)
                     message.comment = reader.readElementText();
                 } else if (part == QLatin1String("translation")) {
                     // unfinished, vanished and obsolete all mean: not to be shown.
-                    const bool typeless = reader.attributes().value(QLatin1String("type")).isEmpty();
+                    message.type = reader.attributes().value(QLatin1String("type")).toString();
                     if (plural) {
                         // The first form stands for the whole: the documents have no counts.
                         while (reader.readNextStartElement()) {
@@ -49,7 +49,7 @@ std::optional<TsFile> parseTs(const QByteArray& xml, QString* error)
                     } else {
                         message.translation = reader.readElementText();
                     }
-                    message.finished = typeless && !message.translation.isEmpty();
+                    message.finished = message.type.isEmpty() && !message.translation.isEmpty();
                 } else {
                     reader.skipCurrentElement();
                 }
@@ -72,7 +72,7 @@ std::optional<TsFile> readTsFile(const QString& path, QString* error)
 {
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly)) {
-        *error = path + QStringLiteral(": ") + in.errorString();
+        *error = QStringLiteral("%1: cannot read it (%2)").arg(path, in.errorString());
         return std::nullopt;
     }
     std::optional<TsFile> file = parseTs(in.readAll(), error);

@@ -1,5 +1,5 @@
-// A translation file of Qt Linguist (.ts) read straight from its XML, so that the documents can
-// be made from the translations without compiling them first.
+// A translation file of Qt Linguist (.ts) read straight from its XML, so that the documents and the
+// pictures with words can be made from the translations without compiling them first.
 #pragma once
 
 #include <QList>
@@ -14,6 +14,7 @@ struct TsMessage {
     QString source;
     QString comment;  // the disambiguation
     QString translation;
+    QString type;           // the translation's type: empty, "unfinished", "vanished" or "obsolete"
     bool finished = false;  // translated, and neither unfinished nor left over from an old source
 };
 
