@@ -1,4 +1,4 @@
-# The manual page, and the Debian package that CPack builds from the install rules:
+# The Debian package that CPack builds from the install rules:
 #   cmake --build BUILD && cpack -G DEB --config BUILD/CPackConfig.cmake   (or scripts/package)
 
 include(GNUInstallDirs)
@@ -16,22 +16,16 @@ if(NOT changelog_head MATCHES "^klotzfall \\(${klotzfall_debian_version}\\) ")
                       "klotzfall ${klotzfall_debian_version}: add one at its top")
 endif()
 
-# Debian wants both compressed to the maximum and without a time stamp or file name (gzip -9n),
-# so that the same sources give the same package.
+# Debian wants the changelog compressed to the maximum and without a time stamp or file name
+# (gzip -9n), so that the same sources give the same package. The manual pages are docs/'s.
 find_program(GZIP_PROGRAM gzip REQUIRED)
-set(man_page ${CMAKE_BINARY_DIR}/packaging/klotzfall.6.gz)
 set(changelog_gz ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz)
-add_custom_command(OUTPUT ${man_page}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
-  COMMAND ${GZIP_PROGRAM} -9n -c ${CMAKE_SOURCE_DIR}/docs/klotzfall.6 > ${man_page}
-  DEPENDS ${CMAKE_SOURCE_DIR}/docs/klotzfall.6 VERBATIM)
 add_custom_command(OUTPUT ${changelog_gz}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
   COMMAND ${GZIP_PROGRAM} -9n -c ${packaging_dir}/changelog > ${changelog_gz}
   DEPENDS ${packaging_dir}/changelog VERBATIM)
-add_custom_target(klotzfall_packaging_files ALL DEPENDS ${man_page} ${changelog_gz})
+add_custom_target(klotzfall_packaging_files ALL DEPENDS ${changelog_gz})
 
-install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # The copyright and changelog are the Debian package's own; a plain `cmake --install` leaves them out.
 install(FILES ${packaging_dir}/copyright ${changelog_gz}
         DESTINATION ${klotzfall_doc_dir} COMPONENT debian EXCLUDE_FROM_ALL)
@@ -78,6 +72,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${klotzfall_homepage}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The game loads SDL when the pad starts, so the program's links do not name it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0")
+# Qt's own texts (its buttons, key names) in the player's language; the game's are compiled in.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[falling-blocks puzzle game
 Klotzfall is a single-player puzzle game. Pieces of four blocks, and now
 and then a cross of five, fall into a well. Move and turn them so that they

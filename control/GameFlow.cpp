@@ -93,15 +93,40 @@ void GameFlow::gameOver()
     // another copy's higher one.
     if (best == BestScore::Stored) platform_.playSoundEffect("BEST");
     const bool entered = platform_.recordGame(gameResult(state_));
+    gameOverShowing_ = true;
     platform_.showGameOver(state_.score, best, entered);
+    gameOverShowing_ = false;
     newGame();
 }
 
 void GameFlow::onDraw()
 {
-    if (!platform_.hasOffscreen()) newGame();
+    if (!platform_.hasOffscreen()) {
+        if (resumePending_)
+            startFirstGame();
+        else
+            newGame();
+    }
     drawBoard();
     drawSidePanel();
+}
+
+bool GameFlow::gameInProgress() const
+{
+    return (platform_.hasOffscreen() || resumePending_) && !gameOverShowing_ && state_.currentKind != kNoPiece;
+}
+
+void GameFlow::startFirstGame()
+{
+    if (!resumePending_) {
+        startGame();
+        return;
+    }
+    // The kept game goes on where it stopped, paused, its timer stopped until the player resumes.
+    resumePending_ = false;
+    platform_.setTitle(kWindowTitle);
+    platform_.createOffscreen();
+    state_.paused = true;
 }
 
 void GameFlow::hardDrop()
@@ -184,19 +209,19 @@ bool GameFlow::isOptionChecked(int commandId) const
             if (menu.items[i].commandId == commandId) return state_.*menu.group->field == menu.group->choices[i].value;
     // Deliberate: see docs/architecture.md, "Quirks".
     for (const SwitchSetting& setting : kSwitches)
-        if (setting.commandId == commandId) return state_.*setting.field == 0;
+        if (setting.commandId == commandId) return switchChecked(setting, state_.*setting.field);
     return commandId == kPauseCommand && state_.paused;
 }
 
 void GameFlow::drawBoard()
 {
-    if (!platform_.hasOffscreen()) startGame();
+    if (!platform_.hasOffscreen()) startFirstGame();
     platform_.drawBoard();
 }
 
 void GameFlow::drawSidePanel()
 {
-    if (!platform_.hasOffscreen()) startGame();
+    if (!platform_.hasOffscreen()) startFirstGame();
     platform_.drawSidePanel();
 }
 

@@ -35,6 +35,10 @@ public:
     void gameOver() override;
     // A paint request from the system: starts the first game, then draws board and panel.
     void onDraw();
+    // The state holds a kept game: the first draw shows it paused instead of starting a new one.
+    void resumeAtFirstDraw() { resumePending_ = true; }
+    // A game is on the board and not over (nor its game-over box open): one Keep Game keeps at exit.
+    bool gameInProgress() const;
     void hardDrop();
 
     // Each call is one key-down or key-up message; repeats act once per message.
@@ -60,6 +64,11 @@ private:
     std::uint32_t tickCount() override;
 
     void moveSideways(int dx);
+    // The first game: the kept one when there is one, else a new one's start.
+    void startFirstGame();
+
+    bool resumePending_ = false;
+    bool gameOverShowing_ = false;
 
     game::GameState& state_;
     GamePlatform& platform_;

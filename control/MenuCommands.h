@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "game/Choices.h"
+#include "game/Translatable.h"
 
 namespace klotzfall::control {
 
@@ -27,6 +28,7 @@ struct ChoiceMenu {
 constexpr int kShowGridCommand = game::kGridSwitch.commandId;
 constexpr int kShowNextCommand = game::kNextSwitch.commandId;
 constexpr int kSoundCommand = game::kSoundSwitch.commandId;
+constexpr int kKeepGameCommand = game::kKeepGameSwitch.commandId;
 constexpr int kPauseCommand = 32781;
 constexpr int kControlsCommand = 32800;
 constexpr int kNewGameCommand = 57600;
@@ -42,7 +44,7 @@ constexpr int kZoom300Command = 33003;
 constexpr int kFittedZoomCommand = 33004;
 constexpr int kFullScreenCommand = 33005;
 
-inline constexpr std::string_view kOptionsMenuTitle = "Options";
+inline constexpr std::string_view kOptionsMenuTitle = QT_TRANSLATE_NOOP("Menu", "Options");
 
 // The items of a look table's submenu, in row order.
 template <class Row, std::size_t N>
@@ -66,10 +68,10 @@ inline constexpr std::array<MenuItem, 4> kZoomItems = {{
 
 // In the order of the Options menu.
 inline constexpr std::array<ChoiceMenu, 4> kChoiceMenus = {{
-    {"Select Tiles", &game::kTilesetGroup, kTilesetItems},
-    {"BackGround", &game::kBackgroundGroup, kBackgroundItems},
-    {"Front Color", &game::kThemeGroup, kThemeItems},
-    {"Size", &game::kZoomGroup, kZoomItems},
+    {QT_TRANSLATE_NOOP("Menu", "Select Tiles"), &game::kTilesetGroup, kTilesetItems},
+    {QT_TRANSLATE_NOOP("Menu", "BackGround"), &game::kBackgroundGroup, kBackgroundItems},
+    {QT_TRANSLATE_NOOP("Menu", "Front Color"), &game::kThemeGroup, kThemeItems},
+    {QT_TRANSLATE_NOOP("Menu", "Size"), &game::kZoomGroup, kZoomItems},
 }};
 
 // The submenu of a choice group; every group has one.
@@ -114,23 +116,23 @@ inline constexpr auto kSwitchItems = [] {
     return items;
 }();
 // After the switches, before Pause: the dialog that changes the keys.
-inline constexpr MenuItem kControlsItem{"Controls...", kControlsCommand};
+inline constexpr MenuItem kControlsItem{QT_TRANSLATE_NOOP("Menu", "Controls..."), kControlsCommand};
 // The text before the tab: a bound command's keys follow it, from control/Bindings.h.
-inline constexpr MenuItem kPauseItem{"Pause", kPauseCommand};
+inline constexpr MenuItem kPauseItem{QT_TRANSLATE_NOOP("Menu", "Pause"), kPauseCommand};
 // After the Size submenu; the main window handles it, and it is never stored.
-inline constexpr MenuItem kFullScreenItem{"Full Screen", kFullScreenCommand};
+inline constexpr MenuItem kFullScreenItem{QT_TRANSLATE_NOOP("Menu", "Full Screen"), kFullScreenCommand};
 
-inline constexpr std::string_view kFileMenuTitle = "&File";
+inline constexpr std::string_view kFileMenuTitle = QT_TRANSLATE_NOOP("Menu", "&File");
 inline constexpr std::array<MenuItem, 3> kFileItems = {{
-    {"&New", kNewGameCommand},
-    {"&Scores...", kScoresCommand},
-    {"E&xit", kExitCommand},
+    {QT_TRANSLATE_NOOP("Menu", "&New"), kNewGameCommand},
+    {QT_TRANSLATE_NOOP("Menu", "&Scores..."), kScoresCommand},
+    {QT_TRANSLATE_NOOP("Menu", "E&xit"), kExitCommand},
 }};
 
-inline constexpr std::string_view kHelpMenuTitle = "&Help";
+inline constexpr std::string_view kHelpMenuTitle = QT_TRANSLATE_NOOP("Menu", "&Help");
 inline constexpr std::array<MenuItem, 2> kHelpItems = {{
-    {"&About Klotzfall...", kAboutCommand},
-    {"Help", kHelpCommand},
+    {QT_TRANSLATE_NOOP("Menu", "&About Klotzfall..."), kAboutCommand},
+    {QT_TRANSLATE_NOOP("Menu", "Help"), kHelpCommand},
 }};
 
 }  // namespace klotzfall::control

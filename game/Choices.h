@@ -11,6 +11,7 @@
 
 #include "game/GameState.h"
 #include "game/Looks.h"
+#include "game/Translatable.h"
 
 namespace klotzfall::game {
 
@@ -32,7 +33,8 @@ struct ChoiceGroup {
 enum class SwitchShows { Board, NextPreview, Nothing };
 
 // An on/off setting: its field takes a stored number unchanged, and its Options item flips it
-// between 0 and 1 and is checked while it is 0.
+// between 0 and 1. The switches that hide or silence something are checked while their field is 0;
+// one that turns something on is checked while its field is not 0.
 struct SwitchSetting {
     std::string_view storeKey;  // read at start-up
     int GameState::*field;
@@ -41,7 +43,14 @@ struct SwitchSetting {
     int commandId;
     bool storedWhenFlipped;  // Deliberate: see docs/architecture.md, "Quirks"
     SwitchShows shows;
+    bool checkedWhileSet = false;
 };
+
+// Whether the switch's item shows a check mark for a field's value.
+constexpr bool switchChecked(const SwitchSetting& setting, int value)
+{
+    return setting.checkedWhileSet ? value != 0 : value == 0;
+}
 
 // The choices of a look table, in row order: the field takes the row's value, the store its digit.
 template <class Row, std::size_t N>
@@ -77,16 +86,20 @@ inline constexpr ChoiceGroup kZoomGroup{"Zoom", &GameState::zoom, kDefaultZoom, 
 // In the order readOptions reads them.
 inline constexpr std::array<ChoiceGroup, 4> kChoiceGroups = {kTilesetGroup, kThemeGroup, kBackgroundGroup, kZoomGroup};
 
-inline constexpr SwitchSetting kGridSwitch{"isPaintResh", &GameState::gridHidden, 0, "Show Grid", 32776,
-                                           false,         SwitchShows::Board};
-inline constexpr SwitchSetting kNextSwitch{"isShowNext", &GameState::nextHidden,  0, "Show Next", 32777,
-                                           false,        SwitchShows::NextPreview};
-inline constexpr SwitchSetting kSoundSwitch{"SoundOn", &GameState::soundOff, 0, "Sound", 32779,
-                                            true,      SwitchShows::Nothing};
+inline constexpr SwitchSetting kGridSwitch{
+    "isPaintResh", &GameState::gridHidden, 0, QT_TRANSLATE_NOOP("Menu", "Show Grid"), 32776, false, SwitchShows::Board};
+inline constexpr SwitchSetting kNextSwitch{
+    "isShowNext", &GameState::nextHidden,  0, QT_TRANSLATE_NOOP("Menu", "Show Next"), 32777,
+    false,        SwitchShows::NextPreview};
+inline constexpr SwitchSetting kSoundSwitch{
+    "SoundOn", &GameState::soundOff, 0, QT_TRANSLATE_NOOP("Menu", "Sound"), 32779, true, SwitchShows::Nothing};
+inline constexpr SwitchSetting kKeepGameSwitch{
+    "KeepGame", &GameState::keepGame, 0,   QT_TRANSLATE_NOOP("Menu", "Keep Game"), 32801,
+    true,       SwitchShows::Nothing, true};
 
 // In the order readOptions reads them, after the choice groups, and of their Options items, after
 // the submenus.
-inline constexpr std::array kSwitches = {kGridSwitch, kNextSwitch, kSoundSwitch};
+inline constexpr std::array kSwitches = {kGridSwitch, kNextSwitch, kSoundSwitch, kKeepGameSwitch};
 
 constexpr std::string_view kBestKey = "Best";
 

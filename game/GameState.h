@@ -32,6 +32,8 @@ struct GameState {
     int gridHidden = 0;
     int nextHidden = 0;
     int soundOff = 0;
+    // Non-zero: the game in progress is stored at exit and shown again, paused, at the next start.
+    int keepGame = 0;
     int backgroundId = kDefaultBackgroundId;
     int fontColor = kDefaultFontColor;
     // The size in force; the shell sets it to one that fits the screen.

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "game/Translatable.h"
+
 namespace klotzfall::game {
 
 // A colour in 0..255 a channel; the art generator turns it into its own colour type.
@@ -69,29 +71,35 @@ struct Theme {
 
 // In the order of their submenus.
 inline constexpr std::array kTileSets = {
-    TileSet{.menuText = "Classic", .commandId = 32772, .storeValue = 0, .bitmapId = 130},
-    TileSet{.menuText = "Primitival art", .commandId = 32773, .storeValue = 1, .bitmapId = 144},
-    TileSet{.menuText = "Child's pictures", .commandId = 32774, .storeValue = 2, .bitmapId = 145},
-    TileSet{.menuText = "Flowers", .commandId = 32775, .storeValue = 3, .bitmapId = 146},
-    TileSet{.menuText = "Snow", .commandId = 32778, .storeValue = 4, .bitmapId = 147},
-    TileSet{.menuText = "Grass", .commandId = 32780, .storeValue = 5, .bitmapId = 148},
-    TileSet{.menuText = "Fresh flowers", .commandId = 32782, .storeValue = 6, .bitmapId = 149},
-    TileSet{.menuText = "Grey", .commandId = 32789, .storeValue = 7, .bitmapId = 162},
-    TileSet{.menuText = "Colors", .commandId = 32790, .storeValue = 8, .bitmapId = 163},
-    TileSet{.menuText = "Symbols", .commandId = 32792, .storeValue = 9, .bitmapId = 173},
+    TileSet{.menuText = QT_TRANSLATE_NOOP("Menu", "Classic"), .commandId = 32772, .storeValue = 0, .bitmapId = 130},
+    TileSet{
+        .menuText = QT_TRANSLATE_NOOP("Menu", "Primitival art"), .commandId = 32773, .storeValue = 1, .bitmapId = 144},
+    TileSet{.menuText = QT_TRANSLATE_NOOP("Menu", "Child's pictures"),
+            .commandId = 32774,
+            .storeValue = 2,
+            .bitmapId = 145},
+    TileSet{.menuText = QT_TRANSLATE_NOOP("Menu", "Flowers"), .commandId = 32775, .storeValue = 3, .bitmapId = 146},
+    TileSet{.menuText = QT_TRANSLATE_NOOP("Menu", "Snow"), .commandId = 32778, .storeValue = 4, .bitmapId = 147},
+    TileSet{.menuText = QT_TRANSLATE_NOOP("Menu", "Grass"), .commandId = 32780, .storeValue = 5, .bitmapId = 148},
+    TileSet{
+        .menuText = QT_TRANSLATE_NOOP("Menu", "Fresh flowers"), .commandId = 32782, .storeValue = 6, .bitmapId = 149},
+    TileSet{.menuText = QT_TRANSLATE_NOOP("Menu", "Grey"), .commandId = 32789, .storeValue = 7, .bitmapId = 162},
+    TileSet{.menuText = QT_TRANSLATE_NOOP("Menu", "Colors"), .commandId = 32790, .storeValue = 8, .bitmapId = 163},
+    TileSet{.menuText = QT_TRANSLATE_NOOP("Menu", "Symbols"), .commandId = 32792, .storeValue = 9, .bitmapId = 173},
 };
 
 inline constexpr std::array kBackgrounds = {
-    Background{.menuText = "Klotzfall", .commandId = 32783, .storeValue = 0, .bitmapId = 131},
-    Background{.menuText = "Lizard", .commandId = 32784, .storeValue = 1, .bitmapId = 150},
-    Background{.menuText = "Flowers", .commandId = 32785, .storeValue = 2, .bitmapId = 151},
-    Background{.menuText = "Flower", .commandId = 32786, .storeValue = 3, .bitmapId = 152},
+    Background{
+        .menuText = QT_TRANSLATE_NOOP("Menu", "Klotzfall"), .commandId = 32783, .storeValue = 0, .bitmapId = 131},
+    Background{.menuText = QT_TRANSLATE_NOOP("Menu", "Lizard"), .commandId = 32784, .storeValue = 1, .bitmapId = 150},
+    Background{.menuText = QT_TRANSLATE_NOOP("Menu", "Flowers"), .commandId = 32785, .storeValue = 2, .bitmapId = 151},
+    Background{.menuText = QT_TRANSLATE_NOOP("Menu", "Flower"), .commandId = 32786, .storeValue = 3, .bitmapId = 152},
 };
 
 // Deliberate: see docs/architecture.md, "Quirks" (the store digits, and the blank after "Green").
 inline constexpr std::array kThemes = {
     Theme{
-        .menuText = "Orange",
+        .menuText = QT_TRANSLATE_NOOP("Menu", "Orange"),
         .commandId = 32787,
         .storeValue = 1,
         .bitmaps = {.panel = 132,
@@ -115,7 +123,7 @@ inline constexpr std::array kThemes = {
                     .digit = {255, 196, 84}},
     },
     Theme{
-        .menuText = "Blue",
+        .menuText = QT_TRANSLATE_NOOP("Menu", "Blue"),
         .commandId = 32788,
         .storeValue = 0,
         .bitmaps = {.panel = 153,
@@ -139,7 +147,7 @@ inline constexpr std::array kThemes = {
                     .digit = {170, 220, 255}},
     },
     Theme{
-        .menuText = "Green ",
+        .menuText = QT_TRANSLATE_NOOP("Menu", "Green "),
         .commandId = 32791,
         .storeValue = 2,
         .bitmaps = {.panel = 165,

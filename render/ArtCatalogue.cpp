@@ -1,9 +1,11 @@
 #include "render/ArtCatalogue.h"
 
+#include <QFile>
 #include <QString>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "game/BitmapIds.h"
 #include "game/Choices.h"
@@ -86,6 +88,24 @@ QSize artRoleSize(ArtRole role)
     return {};
 }
 
+bool artRoleHasWords(ArtRole role)
+{
+    switch (role) {
+    case ArtRole::NewGameButton:
+    case ArtRole::PauseButton:
+    case ArtRole::BestLabel:
+    case ArtRole::Banner:
+    case ArtRole::NextLabel:
+    case ArtRole::PauseOverlay: return true;
+    case ArtRole::TileStrip:
+    case ArtRole::BoardBackground:
+    case ArtRole::PanelBackground:
+    case ArtRole::DigitStrip:
+    case ArtRole::NextFrame: return false;
+    }
+    return false;
+}
+
 int themeArt(int fontColor, ArtRole role)
 {
     const ThemeBitmaps& theme = themeFor(fontColor);
@@ -103,12 +123,33 @@ std::vector<int> picturesInForce(int tilesetId, int backgroundId, int fontColor,
 
 std::span<const CatalogueEntry> artCatalogue() { return kCatalogue; }
 
+ArtCache::ArtCache(QString language) : language_(std::move(language)) {}
+
+QString ArtCache::folderOf(int bitmapId, bool* missing) const
+{
+    const QString english = QStringLiteral(":/bitmaps/");
+    if (missing != nullptr) *missing = false;
+    if (language_.isEmpty() || language_ == QLatin1String("en")) return english;
+    const auto catalogue = artCatalogue();
+    const auto entry = std::ranges::lower_bound(catalogue, bitmapId, {}, &CatalogueEntry::bitmapId);
+    if (entry == catalogue.end() || entry->bitmapId != bitmapId || !artRoleHasWords(entry->role)) return english;
+    const QString own = QStringLiteral(":/bitmaps/%1/").arg(language_);
+    if (QFile::exists(QStringLiteral("%1%2.png").arg(own).arg(bitmapId))) return own;
+    if (missing != nullptr) *missing = true;
+    return english;
+}
+
 const QImage* ArtCache::picture(int bitmapId)
 {
     auto found = pictures_.find(bitmapId);
     if (found == pictures_.end()) {
         QImage loaded;
-        if (bitmapId != kNoBitmap && !loaded.load(QStringLiteral(":/bitmaps/%1.png").arg(bitmapId)))
+        bool missing = false;
+        const QString folder = folderOf(bitmapId, &missing);
+        if (missing)
+            qCWarning(logging::lcKlotzfall)
+                << "render: no picture" << bitmapId << "in language" << language_ << "- the English one is shown";
+        if (bitmapId != kNoBitmap && !loaded.load(QStringLiteral("%1%2.png").arg(folder).arg(bitmapId)))
             qCWarning(logging::lcKlotzfall) << "render: no picture" << bitmapId << "- it is left out of the drawing";
         found = pictures_.emplace(bitmapId, loaded.convertToFormat(QImage::Format_RGB32)).first;
     }
@@ -140,7 +181,7 @@ const QImage* ArtCache::twice(int bitmapId)
         const QImage* base = picture(bitmapId);
         QImage loaded;
         if (base != nullptr) {
-            loaded.load(QStringLiteral(":/bitmaps/%1@2x.png").arg(bitmapId));
+            loaded.load(QStringLiteral("%1%2@2x.png").arg(folderOf(bitmapId)).arg(bitmapId));
             // A 2x picture that does not fit its 1x picture would put the art out of place.
             if (loaded.size() != base->size() * 2) loaded = doubled(*base);
         }

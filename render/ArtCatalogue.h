@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <array>
 #include <map>
@@ -40,6 +41,9 @@ constexpr int kDigitSize = 25;
 // Width and height every picture of the role has.
 QSize artRoleSize(ArtRole role);
 
+// Whether the pictures of the role carry words, and so are drawn again for each language.
+bool artRoleHasWords(ArtRole role);
+
 // The picture of one of the nine theme roles for the theme fontColor; any fontColor that names no
 // theme gets the Blue pictures. kNoBitmap for TileStrip and BoardBackground.
 int themeArt(int fontColor, ArtRole role);
@@ -64,8 +68,12 @@ constexpr QRect digitRect(int d) { return QRect(d * kDigitSize, 0, kDigitSize, k
 // Decoded pictures in the format of the drawing surfaces, so every copy is a plain blit. Each id is
 // loaded from ":/bitmaps/<id>.png" on first use; a failed load is remembered and not retried. For
 // screens of higher density the same picture at twice its size comes from ":/bitmaps/<id>@2x.png".
+// A picture with words comes from ":/bitmaps/<language>/" when the language is not English, and
+// from the English one, with a warning, when that language has no copy of it.
 class ArtCache {
 public:
+    explicit ArtCache(QString language = QStringLiteral("en"));
+
     // nullptr when the picture is missing or unreadable.
     const QImage* picture(int bitmapId);
 
@@ -86,7 +94,11 @@ public:
 private:
     // The 2x picture of bitmapId; the 1x picture doubled when no fitting 2x picture ships.
     const QImage* twice(int bitmapId);
+    // ":/bitmaps/" or the language's folder, wherever the picture of bitmapId is read from;
+    // missing tells that the language should have its own copy and has none.
+    QString folderOf(int bitmapId, bool* missing = nullptr) const;
 
+    QString language_;
     std::unordered_map<int, QImage> pictures_;
     std::unordered_map<int, QImage> twice_;
     // Keyed by id, the source rectangle and the device size.

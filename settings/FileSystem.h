@@ -70,6 +70,9 @@ FileResult writeReplacing(const std::string& target, std::string_view bytes);
 // there fail now, for a caller whose own write failed without saying why (Qt's lock file).
 FileResult tryWriteBeside(const std::string& path, std::string_view bytes);
 
+// Removes the entry path names (a link itself, never what it leads to); done when nothing was there.
+FileResult removeFile(const std::string& path);
+
 // Makes the folder path and each missing folder on the way to it; done when it is there already.
 FileResult makeFolders(const std::string& path);
 

@@ -286,6 +286,17 @@ FileResult tryWriteBeside(const std::string& path, std::string_view bytes)
     return result;
 }
 
+FileResult removeFile(const std::string& path)
+{
+    FileResult result;
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        fail(result, "unlink", errno);
+        return result;
+    }
+    result.done = true;
+    return result;
+}
+
 FileResult makeFolders(const std::string& path)
 {
     FileResult result;

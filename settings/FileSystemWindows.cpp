@@ -126,6 +126,13 @@ bool finalPath(HANDLE file, std::string& path, std::string& error)
     return true;
 }
 
+// An existing file, or with FILE_FLAG_BACKUP_SEMANTICS a folder, opened for access and shared with
+// every other opener; INVALID_HANDLE_VALUE, with GetLastError's code, when it cannot be.
+HANDLE openExisting(const std::wstring& wide, DWORD access, DWORD flags)
+{
+    return CreateFileW(wide.c_str(), access, kShareAll, nullptr, OPEN_EXISTING, flags, nullptr);
+}
+
 std::int64_t nanoseconds(const FILETIME& time)
 {
     const std::int64_t steps = (std::int64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime;
@@ -179,8 +186,8 @@ PathStatus pathStatus(const std::string& path)
     }
     // FILE_FLAG_OPEN_REPARSE_POINT opens a link itself; FILE_FLAG_BACKUP_SEMANTICS lets a folder be
     // opened at all, so that it is reported as what it is.
-    const Handle self(CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
-                                  FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const Handle self(
+        openExisting(wide, FILE_READ_ATTRIBUTES, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS));
     if (!self.isOpen()) {
         const DWORD code = GetLastError();
         if (code != ERROR_FILE_NOT_FOUND && code != ERROR_PATH_NOT_FOUND) {
@@ -203,8 +210,7 @@ PathStatus pathStatus(const std::string& path)
     status.isLink = (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
     Handle followed;
     if (status.isLink) {
-        followed.reset(CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
-                                   FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+        followed.reset(openExisting(wide, FILE_READ_ATTRIBUTES, FILE_FLAG_BACKUP_SEMANTICS));
         if (!followed.isOpen() || !GetFileInformationByHandle(followed.get(), &info)) {
             status.kind = PathStatus::Other;
             status.error = failed(followed.isOpen() ? "GetFileInformationByHandle" : "CreateFileW", GetLastError());
@@ -233,8 +239,7 @@ FileRead readAtMost(const std::string& path, std::size_t maxBytes)
     FileRead read;
     std::wstring wide;
     if (!widePath(path, wide, read.error)) return read;
-    const Handle file(
-        CreateFileW(wide.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const Handle file(openExisting(wide, GENERIC_READ, FILE_ATTRIBUTE_NORMAL));
     if (!file.isOpen()) {
         read.error = failed("CreateFileW", GetLastError());
         return read;
@@ -312,6 +317,19 @@ FileResult tryWriteBeside(const std::string& path, std::string_view bytes)
     return result;
 }
 
+FileResult removeFile(const std::string& path)
+{
+    FileResult result;
+    std::wstring wide;
+    if (!widePath(path, wide, result.error)) return result;
+    if (!DeleteFileW(wide.c_str())) {
+        const DWORD code = GetLastError();
+        if (code != ERROR_FILE_NOT_FOUND && code != ERROR_PATH_NOT_FOUND) return fail(result, "DeleteFileW", code);
+    }
+    result.done = true;
+    return result;
+}
+
 FileResult makeFolders(const std::string& path)
 {
     FileResult result;
@@ -333,8 +351,7 @@ FileResult setModifiedTime(const std::string& path, std::int64_t modifiedNs)
     FileResult result;
     std::wstring wide;
     if (!widePath(path, wide, result.error)) return result;
-    const Handle file(CreateFileW(wide.c_str(), FILE_WRITE_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
-                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const Handle file(openExisting(wide, FILE_WRITE_ATTRIBUTES, FILE_FLAG_BACKUP_SEMANTICS));
     if (!file.isOpen()) {
         return fail(result, "CreateFileW", GetLastError());
     }

@@ -10,8 +10,8 @@
 
 namespace klotzfall::settings {
 
-// Reads every option (Tileset, FontColor, MAINFON, isPaintResh, isShowNext, SoundOn, in that
-// order) into state. A choice field only ever lands on a value of its menu group; an absent key
+// Reads every option (Tileset, FontColor, MAINFON, Zoom, isPaintResh, isShowNext, SoundOn, KeepGame,
+// in that order) into state. A choice field only ever lands on a value of its menu group; an absent key
 // leaves its field as it is.
 void readOptions(game::GameState& state, SettingsReader& store);
 

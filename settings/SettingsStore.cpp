@@ -303,6 +303,27 @@ bool SettingsStore::writeQueued(int waitMs)
     return true;
 }
 
+bool SettingsStore::withLock(int waitMs, const std::function<void(const std::string& folder)>& work)
+{
+    if (fileName_.empty()) return false;
+    const std::string folder = fileName_.substr(0, fileName_.rfind('/'));
+    if (const FileResult made = makeFolders(folder); !made.done) {
+        warnOnce(made.reason, QStringLiteral("settings: cannot make the folder %1 - %2")
+                                  .arg(fromFileSystemName(folder), QString::fromStdString(made.error)));
+        return false;
+    }
+    const Utf8Name lockName(fileName_ + ".lock");
+    QLockFile lock(QString::fromStdString(lockName.name()));
+    lock.setStaleLockTime(kStaleLockMs);
+    if (takeLock(lock, waitMs) != LockTry::Taken) {
+        qCWarning(logging::lcKlotzfall) << "settings: no lock on" << path_ << "within" << waitMs << "ms";
+        return false;
+    }
+    writeQueuedLocked();
+    work(folder);
+    return true;
+}
+
 void SettingsStore::writeQueuedLocked()
 {
     for (const QueuedWrite& write : queue_.takeAll()) {

@@ -52,6 +52,11 @@ public:
     bool writeQueued(int waitMs);
     bool hasQueued() const { return !queue_.isEmpty(); }
 
+    // Runs work while this holds the settings file's lock, the one every write takes, waiting up to
+    // waitMs for it and making the folder first; answers whether work ran. What is queued is
+    // written first. Work gets the folder the file lies in, as the system spells it.
+    bool withLock(int waitMs, const std::function<void(const std::string& folder)>& work);
+
     static constexpr int kExitWaitMs = 2000;
 
 private:

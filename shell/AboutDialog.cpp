@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -31,7 +32,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     // Caption and close box only: a window manager otherwise offers minimize and maximize too.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("About Klotzfall ..."));
+    setWindowTitle(QCoreApplication::translate("AboutDialog", "About Klotzfall ..."));
     const DialogUnits du(font());
     setFixedSize(du.size(217, 108));
 
@@ -43,15 +44,16 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     icon->setObjectName(QStringLiteral("programIcon"));
     icon_ = icon;
 
-    centredLine(QStringLiteral("Klotzfall Version %1").arg(QLatin1String(kVersionText)), du.rect(50, 15, 151, 8), this);
-    centredLine(QStringLiteral("Made by Orvane Games"), du.rect(50, 30, 151, 8), this);
+    centredLine(QCoreApplication::translate("AboutDialog", "Klotzfall Version %1").arg(QLatin1String(kVersionText)),
+                du.rect(50, 15, 151, 8), this);
+    centredLine(QCoreApplication::translate("AboutDialog", "Made by Orvane Games"), du.rect(50, 30, 151, 8), this);
 
-    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_ = new QPushButton(QCoreApplication::translate("AboutDialog", "OK"), this);
     okButton_->setGeometry(du.rect(7, 78, 64, 23));
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
-    moreGamesButton_ = new QPushButton(QStringLiteral("Get More Games"), this);
+    moreGamesButton_ = new QPushButton(QCoreApplication::translate("AboutDialog", "Get More Games"), this);
     moreGamesButton_->setGeometry(du.rect(129, 78, 81, 23));
     connect(moreGamesButton_, &QPushButton::clicked, this, &AboutDialog::onGetMoreGames);
 

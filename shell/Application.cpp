@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "control/MenuCommands.h"
+#include "settings/KeptGameStore.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 #include "settings/StaleTemporaries.h"
@@ -64,7 +65,12 @@ bool Application::initInstance()
     connect(mainWindow_.get(), &MainWindow::closed, this, &Application::onMainFrameClosed);
     mainWindow_->show();
     // Well after the first frame: a look into one folder, but nothing the first paint should wait for.
-    QTimer::singleShot(kStaleCleanupDelayMs, this, [] { removeStaleTemporaries(settingsFilePath()); });
+    QTimer::singleShot(kStaleCleanupDelayMs, this, [] {
+        removeStaleTemporaries(settingsFilePath());
+        // The kept game is written the same way, beside it.
+        if (const std::string kept = keptGameFileName(); !kept.empty())
+            removeStaleTemporaries(fromFileSystemName(kept));
+    });
     return true;
 }
 

@@ -1,11 +1,14 @@
 #include "shell/ControlsDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QStringList>
 #include <QVBoxLayout>
+
+#include "shell/TableText.h"
 
 namespace klotzfall::shell {
 
@@ -14,6 +17,8 @@ using namespace control;
 namespace {
 
 QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+QString pressAKey() { return QCoreApplication::translate("ControlsDialog", "Press a key..."); }
 
 std::size_t rowOf(const Binding& binding) { return static_cast<std::size_t>(&binding - kBindings.data()); }
 
@@ -49,7 +54,8 @@ void KeyField::showKeys(const QList<QKeySequence>& sequences)
 {
     QStringList names;
     for (const QKeySequence& sequence : sequences) names << sequence.toString(QKeySequence::NativeText);
-    shown_ = names.isEmpty() ? QStringLiteral("(none)") : names.join(QStringLiteral(", "));
+    shown_ =
+        names.isEmpty() ? QCoreApplication::translate("ControlsDialog", "(none)") : names.join(QStringLiteral(", "));
     // A lone ampersand of a key's name is shown, not made a mnemonic.
     if (!taking_) setText(QString(shown_).replace(u'&', QStringLiteral("&&")));
 }
@@ -57,7 +63,7 @@ void KeyField::showKeys(const QList<QKeySequence>& sequences)
 void KeyField::startTaking()
 {
     taking_ = true;
-    setText(QStringLiteral("Press a key..."));
+    setText(pressAKey());
 }
 
 void KeyField::stopTaking()
@@ -106,27 +112,30 @@ ControlsDialog::ControlsDialog(const KeyBindings& bindings, QWidget* parent) : Q
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Controls"));
+    setWindowTitle(QCoreApplication::translate("ControlsDialog", "Controls"));
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
-    const auto header = [this](const char* text) {
-        auto* label = new QLabel(QString::fromUtf8(text), this);
+    const auto header = [this](const QString& text) {
+        auto* label = new QLabel(text, this);
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
         return label;
     };
-    grid->addWidget(header("Action"), 0, 0);
-    grid->addWidget(header("Keys"), 0, 1);
-    grid->addWidget(header("Controller"), 0, 2);
+    grid->addWidget(header(QCoreApplication::translate("ControlsDialog", "Action")), 0, 0);
+    grid->addWidget(header(QCoreApplication::translate("ControlsDialog", "Keys")), 0, 1);
+    grid->addWidget(header(QCoreApplication::translate("ControlsDialog", "Controller")), 0, 2);
     for (const Binding& binding : kBindings) {
         const int line = int(rowOf(binding)) + 1;
-        const QString name = fromView(binding.name) + (binding.actsWhileHeld ? QStringLiteral(" (held)") : QString());
+        const QString name =
+            binding.actsWhileHeld
+                ? QCoreApplication::translate("ControlsDialog", "%1 (held)").arg(bindingText(binding.name))
+                : bindingText(binding.name);
         grid->addWidget(new QLabel(name, this), line, 0);
         auto* field = new KeyField(this);
         field->setObjectName(QStringLiteral("keys-") + fromView(binding.storeKey));
-        field->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Press a key...")) * 3 / 2);
+        field->setMinimumWidth(fontMetrics().horizontalAdvance(pressAKey()) * 3 / 2);
         connect(field, &KeyField::keyPressed, this,
                 [this, &binding](const QKeySequence& sequence) { onKeyPressed(binding, sequence); });
         grid->addWidget(field, line, 1);
@@ -173,11 +182,12 @@ void ControlsDialog::onKeyPressed(const Binding& binding, const QKeySequence& se
 {
     const QString name = sequence.toString(QKeySequence::NativeText);
     if (const QString why = keyRefusal(sequence); !why.isEmpty()) {
-        refusal_->setText(QStringLiteral("%1 cannot be used: %2").arg(name, why));
+        refusal_->setText(QCoreApplication::translate("ControlsDialog", "%1 cannot be used: %2").arg(name, why));
         return;
     }
     if (const Binding* holder = bindings_.bindingOfKey(sequence); holder != nullptr && holder != &binding) {
-        refusal_->setText(QStringLiteral("%1 is the key of %2 already.").arg(name, fromView(holder->name)));
+        refusal_->setText(QCoreApplication::translate("ControlsDialog", "%1 is the key of %2 already.")
+                              .arg(name, bindingText(holder->name)));
         return;
     }
     refusal_->clear();
@@ -195,32 +205,36 @@ void ControlsDialog::showBindings()
         for (const QString& button : bindings_.padButtons(binding)) buttons << padButtonLabel(button);
         // The left stick moves as the d-pad does, whatever buttons the row has.
         if (binding.gameKey == GameKey::Left || binding.gameKey == GameKey::Right)
-            buttons << QStringLiteral("left stick");
+            buttons << QCoreApplication::translate("ControlsDialog", "left stick");
         padLabels_[rowOf(binding)]->setText(buttons.join(QStringLiteral(", ")));
     }
 }
 
 QString padButtonLabel(const QString& sdlName)
 {
-    static const QList<std::pair<QString, QString>> kLabels = {
-        {QStringLiteral("a"), QStringLiteral("A")},
-        {QStringLiteral("b"), QStringLiteral("B")},
-        {QStringLiteral("x"), QStringLiteral("X")},
-        {QStringLiteral("y"), QStringLiteral("Y")},
-        {QStringLiteral("back"), QStringLiteral("Back")},
-        {QStringLiteral("guide"), QStringLiteral("Guide")},
-        {QStringLiteral("start"), QStringLiteral("Start")},
-        {QStringLiteral("leftstick"), QStringLiteral("left stick press")},
-        {QStringLiteral("rightstick"), QStringLiteral("right stick press")},
-        {QStringLiteral("leftshoulder"), QStringLiteral("left shoulder")},
-        {QStringLiteral("rightshoulder"), QStringLiteral("right shoulder")},
-        {QStringLiteral("dpup"), QStringLiteral("D-pad up")},
-        {QStringLiteral("dpdown"), QStringLiteral("D-pad down")},
-        {QStringLiteral("dpleft"), QStringLiteral("D-pad left")},
-        {QStringLiteral("dpright"), QStringLiteral("D-pad right")},
+    static const struct {
+        const char* sdlName;
+        const char* label;
+    } kLabels[] = {
+        {"a", "A"},
+        {"b", "B"},
+        {"x", "X"},
+        {"y", "Y"},
+        {"back", QT_TRANSLATE_NOOP("ControlsDialog", "Back")},
+        {"guide", QT_TRANSLATE_NOOP("ControlsDialog", "Guide")},
+        {"start", QT_TRANSLATE_NOOP("ControlsDialog", "Start")},
+        {"leftstick", QT_TRANSLATE_NOOP("ControlsDialog", "left stick press")},
+        {"rightstick", QT_TRANSLATE_NOOP("ControlsDialog", "right stick press")},
+        {"leftshoulder", QT_TRANSLATE_NOOP("ControlsDialog", "left shoulder")},
+        {"rightshoulder", QT_TRANSLATE_NOOP("ControlsDialog", "right shoulder")},
+        {"dpup", QT_TRANSLATE_NOOP("ControlsDialog", "D-pad up")},
+        {"dpdown", QT_TRANSLATE_NOOP("ControlsDialog", "D-pad down")},
+        {"dpleft", QT_TRANSLATE_NOOP("ControlsDialog", "D-pad left")},
+        {"dpright", QT_TRANSLATE_NOOP("ControlsDialog", "D-pad right")},
     };
+    // The face buttons are named by the letters printed on them, in every language.
     for (const auto& [name, label] : kLabels)
-        if (name == sdlName) return label;
+        if (sdlName == QLatin1String(name)) return QCoreApplication::translate("ControlsDialog", label);
     return sdlName;
 }
 

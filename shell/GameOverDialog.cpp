@@ -1,5 +1,6 @@
 #include "shell/GameOverDialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -17,12 +18,12 @@ GameOverDialog::GameOverDialog(int finalScore, BestScore best, QWidget* parent)
     // Caption and close box only: a window manager otherwise offers minimize and maximize too.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Game Over."));
+    setWindowTitle(QCoreApplication::translate("GameOverDialog", "Game Over."));
     const DialogUnits du(font());
     setFixedSize(du.size(186, 95));
 
     // Created in tab order: the OK button first, so it takes the focus when the box opens.
-    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_ = new QPushButton(QCoreApplication::translate("GameOverDialog", "OK"), this);
     okButton_->setGeometry(du.rect(44, 60, 96, 28));
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
@@ -58,15 +59,18 @@ void GameOverDialog::setResult(int finalScore, BestScore best)
 QString GameOverDialog::resultTextFor(int score, BestScore best)
 {
     // Only a best that is on disk is announced as one: a waiting one may still lose to another copy's.
-    return best == BestScore::Stored ? QStringLiteral("New best result is %1 points.").arg(score)
-                                     : QStringLiteral("You have %1 points.").arg(score);
+    return best == BestScore::Stored
+               ? QCoreApplication::translate("GameOverDialog", "New best result is %1 points.").arg(score)
+               : QCoreApplication::translate("GameOverDialog", "You have %1 points.").arg(score);
 }
 
 QString GameOverDialog::noteTextFor(BestScore best)
 {
     switch (best) {
-    case BestScore::Pending: return QStringLiteral("Your new best will be saved when the settings file is free.");
-    case BestScore::NotSaved: return QStringLiteral("Your new best could not be saved.");
+    case BestScore::Pending:
+        return QCoreApplication::translate("GameOverDialog",
+                                           "Your new best will be saved when the settings file is free.");
+    case BestScore::NotSaved: return QCoreApplication::translate("GameOverDialog", "Your new best could not be saved.");
     case BestScore::NotBest:
     case BestScore::Stored: break;
     }

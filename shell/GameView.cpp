@@ -20,6 +20,7 @@
 #include "render/DeviceScale.h"
 #include "render/SidePanelRenderer.h"
 #include "settings/GameSettings.h"
+#include "settings/KeptGameStore.h"
 #include "settings/ScoreStore.h"
 #include "shell/GameOverDialog.h"
 #include "shell/MakerPage.h"
@@ -59,6 +60,13 @@ GameView::GameView(QWidget* parent) : QWidget(parent), flow_(state_, *this)
     setAttribute(Qt::WA_OpaquePaintEvent);
     window_ = makeWindowImage(palette().color(QPalette::Window), devicePixelRatioF());
     readOptions(state_, settings_);
+    // With Keep Game off the kept file is left alone: the game starts as it always has.
+    if (state_.keepGame != 0) {
+        if (const std::optional<KeptGame> kept = takeKeptGame(settings_)) {
+            restoreKeptGame(state_, *kept);
+            flow_.resumeAtFirstDraw();
+        }
+    }
     if (const auto stored = settings_.readSetting(kZoomGroup.storeKey); stored && *stored != state_.zoom)
         qCWarning(lcKlotzfall) << "stored Zoom" << *stored << "is no size; the game takes" << state_.zoom;
     setZoom(state_.zoom);
@@ -374,6 +382,15 @@ void GameView::showScores()
 {
     ScoresDialog scores(settings_, settings_, std::nullopt, window());
     scores.exec();
+}
+
+void GameView::keepGameAtExit()
+{
+    if (state_.keepGame == 0) return;
+    if (flow_.gameInProgress())
+        storeKeptGame(settings_, keptGameOf(state_));
+    else
+        dropKeptGame(settings_);
 }
 
 void GameView::openMakerPage()

@@ -20,6 +20,7 @@
 #include "settings/SettingsStore.h"
 #include "shell/DirectPresent.h"
 #include "shell/KeyBindings.h"
+#include "shell/Language.h"
 #include "sound/SoundEffects.h"
 
 namespace klotzfall::shell {
@@ -56,6 +57,9 @@ public:
     QRect widgetRect(const QRect& logical) const;
     // File > Scores...: the table of the best ten, modally, nothing highlighted.
     void showScores();
+    // At exit, with Keep Game on: the game in progress goes to the kept game's file; with none (a
+    // game that ended) an earlier run's kept game goes.
+    void keepGameAtExit();
 
 signals:
     // Around the game-over box, so the frame can tell the box's activation changes from the player's.
@@ -109,7 +113,7 @@ private:
     game::GameState state_;
     std::unique_ptr<render::OffscreenBuffer> offscreen_;
     QImage window_;
-    render::ArtCache art_;
+    render::ArtCache art_{gameLanguage()};  // the pictures with words in the game's language
     settings::SettingsStore settings_;
     // Made after the first frame: the sound system may be slow to answer.
     std::unique_ptr<sound::SoundEffects> sound_;

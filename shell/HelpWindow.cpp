@@ -1,5 +1,6 @@
 #include "shell/HelpWindow.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <QTextBrowser>
@@ -8,6 +9,8 @@
 #include <utility>
 
 #include "logging/Logging.h"
+#include "shell/HelpKeys.h"
+#include "shell/Language.h"
 
 namespace klotzfall::shell {
 
@@ -23,37 +26,24 @@ const QString kHelpFile = QStringLiteral(":/help/help.html");
 
 QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-// A key as a player reads it: the arrows are named as such.
-QString keyName(const QKeySequence& sequence)
-{
-    const Qt::Key key = sequence[0].key();
-    const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
-    const QString name = sequence.toString(QKeySequence::NativeText);
-    return arrow ? name + QStringLiteral(" arrow") : name;
-}
-
-QString keyNames(const KeyBindings& keys, const Binding& binding)
-{
-    QStringList names;
-    for (const QKeySequence& sequence : keys.keys(binding)) names << keyName(sequence);
-    return names.join(QStringLiteral(" or "));
-}
-
 QString keyRows(const KeyBindings& keys)
 {
     QStringList rows;
-    for (auto first = kBindings.begin(); first != kBindings.end();) {
-        QStringList names;
-        auto row = first;
-        for (; row != kBindings.end() && row->helpText == first->helpText; ++row)
-            names << keyNames(keys, *row) + (row->actsWhileHeld ? QStringLiteral(" (hold)") : QString());
-        QString cell = names.join(QStringLiteral(", "));
-        if (!first->helpButton.empty()) cell += QStringLiteral(", or ") + fromView(first->helpButton);
+    for (const HelpKeyRow& row : helpKeyRows(keys))
         rows << QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
-                    .arg(cell.toHtmlEscaped(), fromView(first->helpText).toHtmlEscaped());
-        first = row;
-    }
+                    .arg(helpKeyCell(row).toHtmlEscaped(), row.text.toHtmlEscaped());
     return rows.join(QLatin1Char('\n'));
+}
+
+// The page of a language, or the English one when the build has none for it.
+QString helpFile(const QString& language)
+{
+    if (language == QLatin1String("en")) return kHelpFile;
+    const QString file = QStringLiteral(":/help/help_%1.html").arg(language);
+    if (QFile::exists(file)) return file;
+    qCWarning(lcKlotzfall) << "There is no help page" << file << "for the language" << language
+                           << "; the English one is shown";
+    return kHelpFile;
 }
 
 // Shows the page with its keys filled in, under its own address, so that it reads as the file would.
@@ -79,25 +69,25 @@ private:
 
 }  // namespace
 
-QString helpPage(const KeyBindings& keys)
+QString helpPage(const KeyBindings& keys, const QString& language)
 {
-    QFile file(kHelpFile);
+    QFile file(helpFile(language));
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcKlotzfall) << "The help page" << kHelpFile << "cannot be read:" << file.errorString();
+        qCWarning(lcKlotzfall) << "The help page" << file.fileName() << "cannot be read:" << file.errorString();
         return QString();
     }
     QString page = QString::fromUtf8(file.readAll());
     page.replace(QStringLiteral("<!--keys-->"), keyRows(keys));
     for (const Binding& binding : kBindings)
         page.replace(QStringLiteral("<!--key:%1-->").arg(fromView(binding.storeKey)),
-                     keyNames(keys, binding).toHtmlEscaped());
+                     helpKeyText(helpKeys(keys, binding)).toHtmlEscaped());
     return page;
 }
 
 HelpWindow::HelpWindow(const KeyBindings& keys, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Klotzfall Help"));
-    browser_ = new HelpBrowser(helpPage(keys), this);
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "Klotzfall Help"));
+    browser_ = new HelpBrowser(helpPage(keys, gameLanguage()), this);
     // Links lead out of the program, to the desktop's browser.
     browser_->setOpenExternalLinks(true);
     browser_->setSource(QUrl(kHelpSource));
@@ -107,6 +97,9 @@ HelpWindow::HelpWindow(const KeyBindings& keys, QWidget* parent) : QDialog(paren
     resize(kHelpWidth, kHelpHeight);
 }
 
-void HelpWindow::showKeys(const KeyBindings& keys) { static_cast<HelpBrowser*>(browser_)->setPage(helpPage(keys)); }
+void HelpWindow::showKeys(const KeyBindings& keys)
+{
+    static_cast<HelpBrowser*>(browser_)->setPage(helpPage(keys, gameLanguage()));
+}
 
 }  // namespace klotzfall::shell

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "logging/Logging.h"
+#include "shell/TableText.h"
 
 namespace klotzfall::shell {
 
@@ -128,7 +129,7 @@ bool KeyBindings::repeats(GameKey key) const
 
 QString KeyBindings::menuText(const MenuItem& item) const
 {
-    const QString text = fromView(item.menuText);
+    const QString text = shell::menuText(item.menuText);
     const Binding* binding = bindingForCommand(item.commandId);
     if (binding == nullptr || keys(*binding).isEmpty()) return text;
     // A menu names the key with a modifier where there is one: Ctrl+N is the desktop's own key for
@@ -158,10 +159,11 @@ QString keysText(const QList<QKeySequence>& sequences)
 
 QString keyRefusal(const QKeySequence& sequence)
 {
-    if (sequence.isEmpty()) return QStringLiteral("No key was pressed.");
+    if (sequence.isEmpty()) return QCoreApplication::translate("ControlsDialog", "No key was pressed.");
     if (sequence[0].keyboardModifiers().testFlag(Qt::AltModifier))
-        return QStringLiteral("Keys with Alt belong to the menus.");
-    if (sequence[0].key() == Qt::Key_Escape) return QStringLiteral("Escape leaves a key as it was.");
+        return QCoreApplication::translate("ControlsDialog", "Keys with Alt belong to the menus.");
+    if (sequence[0].key() == Qt::Key_Escape)
+        return QCoreApplication::translate("ControlsDialog", "Escape leaves a key as it was.");
     return QString();
 }
 

@@ -2,6 +2,7 @@
 // the menus and dialogs, the help page and the pictures with words.
 #pragma once
 
+#include <QLibraryInfo>
 #include <QString>
 #include <QStringList>
 
@@ -16,5 +17,17 @@ QStringList translatedLanguages();
 
 // chooseLanguage for the system's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, in that order).
 QString gameLanguage();
+
+// Where the game's translations are compiled in, and where Qt keeps its own.
+inline const QString kGameTranslationsFolder = QStringLiteral(":/i18n");
+inline QString qtTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
+
+// Installs the game's translation into language (klotzfall_<language>.qm from gameFolder) and Qt's
+// own (qtbase_<language>.qm from qtFolder) into the application, before any window is made.
+// English loads nothing. Without a readable game translation the game stays English, Qt's own
+// texts too; without Qt's only the game's is installed. Each fault leaves a warning. Returns
+// whether the game's translation is in force.
+bool installTranslations(const QString& language, const QString& gameFolder = kGameTranslationsFolder,
+                         const QString& qtFolder = qtTranslationsFolder());
 
 }  // namespace klotzfall::shell

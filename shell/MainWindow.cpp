@@ -18,6 +18,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/ScoresDialog.h"
 #include "shell/SdlGamePad.h"
+#include "shell/TableText.h"
 
 namespace klotzfall::shell {
 
@@ -98,12 +99,12 @@ void MainWindow::createMenus()
         boundActions_.emplace_back(action, item);
         return action;
     };
-    QMenu* file = menuBar()->addMenu(QString::fromUtf8(kFileMenuTitle));
+    QMenu* file = menuBar()->addMenu(menuText(kFileMenuTitle));
     for (const MenuItem& item : kFileItems) addBoundCommand(file, item);
 
-    QMenu* options = menuBar()->addMenu(QString::fromUtf8(kOptionsMenuTitle));
+    QMenu* options = menuBar()->addMenu(menuText(kOptionsMenuTitle));
     for (const ChoiceMenu& menu : kChoiceMenus) {
-        QMenu* sub = addChoiceMenu(options, QString::fromUtf8(menu.title), menu.items);
+        QMenu* sub = addChoiceMenu(options, menuText(menu.title), menu.items);
         if (menu.group->storeKey != game::kZoomGroup.storeKey) continue;
         zoomActions_.assign(optionActions_.end() - qsizetype(menu.items.size()), optionActions_.end());
         // Shown only where it is offered: on a screen too small for 100 %, or while in force.
@@ -115,11 +116,11 @@ void MainWindow::createMenus()
     }
     fullScreenItem_ = addBoundCommand(options, kFullScreenItem);
     for (const MenuItem& item : kSwitchItems)
-        optionActions_.push_back(addCommand(options, QString::fromUtf8(item.menuText), item.commandId));
-    addCommand(options, QString::fromUtf8(kControlsItem.menuText), kControlsItem.commandId);
+        optionActions_.push_back(addCommand(options, menuText(item.menuText), item.commandId));
+    addCommand(options, menuText(kControlsItem.menuText), kControlsItem.commandId);
     optionActions_.push_back(addBoundCommand(options, kPauseItem));
 
-    QMenu* help = menuBar()->addMenu(QString::fromUtf8(kHelpMenuTitle));
+    QMenu* help = menuBar()->addMenu(menuText(kHelpMenuTitle));
     for (const MenuItem& item : kHelpItems) addBoundCommand(help, item);
 
     for (QMenu* menu : findChildren<QMenu*>()) connect(menu, &QMenu::aboutToShow, this, &MainWindow::refreshChecks);
@@ -137,7 +138,7 @@ QMenu* MainWindow::addChoiceMenu(QMenu* options, const QString& title, std::span
 {
     QMenu* menu = options->addMenu(title);
     for (const MenuItem& item : items)
-        optionActions_.push_back(addCommand(menu, QString::fromUtf8(item.menuText), item.commandId));
+        optionActions_.push_back(addCommand(menu, menuText(item.menuText), item.commandId));
     return menu;
 }
 
@@ -368,8 +369,9 @@ void MainWindow::placeFrame()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // A game holds nothing to save, so there is nothing to ask: the window closes at once.
+    // Nothing to ask: the window closes at once, and with Keep Game on the game waits for the next start.
     if (help_) help_->close();
+    view_->keepGameAtExit();
     event->accept();
     emit closed();
 }

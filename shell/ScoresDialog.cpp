@@ -1,5 +1,6 @@
 #include "shell/ScoresDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -42,22 +43,25 @@ ScoresDialog::ScoresDialog(SettingsReader& reader, SettingsWriter& writer, std::
     // Caption and close box only: a window manager otherwise offers minimize and maximize too.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Scores"));
+    setWindowTitle(QCoreApplication::translate("ScoresDialog", "Scores"));
 
     table_ = new QTableWidget(0, 5, this);
-    table_->setHorizontalHeaderLabels({QStringLiteral("Score"), QStringLiteral("Rows"), QStringLiteral("Level"),
-                                       QStringLiteral("Time"), QStringLiteral("Ended")});
+    table_->setHorizontalHeaderLabels(
+        {QCoreApplication::translate("ScoresDialog", "Score"), QCoreApplication::translate("ScoresDialog", "Rows"),
+         QCoreApplication::translate("ScoresDialog", "Level"), QCoreApplication::translate("ScoresDialog", "Time"),
+         QCoreApplication::translate("ScoresDialog", "Ended")});
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setFocusPolicy(Qt::NoFocus);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_->setAccessibleName(QStringLiteral("Best ten games"));
+    table_->setAccessibleName(QCoreApplication::translate("ScoresDialog", "Best ten games"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     closeButton_ = buttons->button(QDialogButtonBox::Close);
-    clearButton_ = buttons->addButton(QStringLiteral("C&lear"), QDialogButtonBox::ResetRole);
+    clearButton_ =
+        buttons->addButton(QCoreApplication::translate("ScoresDialog", "C&lear"), QDialogButtonBox::ResetRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(clearButton_, &QPushButton::clicked, this, &ScoresDialog::onClear);
 
@@ -104,10 +108,15 @@ void ScoresDialog::showTable()
     clearButton_->setEnabled(!rows.empty());
 }
 
+QString ScoresDialog::clearQuestion()
+{
+    return QCoreApplication::translate("ScoresDialog", "Clear the table of the best ten games?");
+}
+
 void ScoresDialog::onClear()
 {
-    const auto answer =
-        QMessageBox::question(this, windowTitle(), kClearQuestion, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer = QMessageBox::question(this, windowTitle(), clearQuestion(), QMessageBox::Yes | QMessageBox::No,
+                                              QMessageBox::No);
     if (answer != QMessageBox::Yes) return;
     clearScores(writer_);
     highlight_.reset();

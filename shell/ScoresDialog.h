@@ -29,7 +29,7 @@ public:
     bool followsGameOver() const { return followsGameOver_; }
     void setFollowsGameOver(bool follows) { followsGameOver_ = follows; }
 
-    static inline const QString kClearQuestion = QStringLiteral("Clear the table of the best ten games?");
+    static QString clearQuestion();
 
 private:
     void showTable();

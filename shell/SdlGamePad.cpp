@@ -36,6 +36,17 @@ bool repeatsWhileHeld(const Binding& binding)
 void attachMeasuringPad(const SdlLibrary& sdl)
 {
     if (!qEnvironmentVariableIsSet("KLOTZFALL_VIRTUAL_PAD")) return;
+    if (attachVirtualPad("Klotzfall measuring pad") < 0)
+        qCWarning(lcKlotzfall) << "No virtual controller for measuring -" << sdl.getError();
+}
+#endif
+
+}  // namespace
+
+int attachVirtualPad(const char* name)
+{
+    const SdlLibrary* sdl = sdlLibrary();
+    if (sdl == nullptr || sdl->joystickAttachVirtualEx == nullptr) return -1;
     SDL_VirtualJoystickDesc desc{};
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
     desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
@@ -43,13 +54,9 @@ void attachMeasuringPad(const SdlLibrary& sdl)
     desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
     desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
     desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
-    desc.name = "Klotzfall measuring pad";
-    if (sdl.joystickAttachVirtualEx == nullptr || sdl.joystickAttachVirtualEx(&desc) < 0)
-        qCWarning(lcKlotzfall) << "No virtual controller for measuring -" << sdl.getError();
+    desc.name = name;
+    return sdl->joystickAttachVirtualEx(&desc);
 }
-#endif
-
-}  // namespace
 
 SdlGamePad::SdlGamePad(ButtonLookup lookup, QObject* parent)
     : QObject(parent),

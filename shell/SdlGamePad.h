@@ -93,4 +93,10 @@ private:
     QFileSystemWatcher devices_;
 };
 
+// Attaches a virtual controller with every button and axis of SDL's layout, in SDL's order, which
+// SDL then reports as plugged in like any other: its device index, or below 0 if SDL refused
+// (SDL_GetError says why; also below 0 when SDL is missing or too old to have virtual controllers).
+// For the measuring build and the tests; the game itself attaches none.
+int attachVirtualPad(const char* name);
+
 }  // namespace klotzfall::shell

@@ -7,6 +7,7 @@
 #include "logging/Logging.h"
 #include "shell/Application.h"
 #include "shell/DisplayCheck.h"
+#include "shell/Language.h"
 #include "shell/QuitOnSignal.h"
 #include "sound/SoundLoader.h"
 
@@ -25,6 +26,8 @@ int main(int argc, char** argv)
     beginDisplayCheck();
     Application app(argc, argv);
     endDisplayCheck();
+    // Before the first window, so that every text it makes is in the game's language.
+    installTranslations(gameLanguage());
     if (!app.initInstance()) return 0;
     watchQuitSignals(&app, [&app] { app.onExit(); });
     const int status = app.exec();

@@ -1,6 +1,7 @@
-// The bindings table, and the two documents that list its keys by hand: README's Controls table
-// and the manual page's KEYS section must name exactly the table's keys, grouped as the table
-// groups them (neighbouring rows with the same help words share one line).
+// The bindings table, and the two documents that list its keys: README's Controls table (by hand)
+// and the KEYS section of the English manual page (made by tools/docgen from the help page) must
+// name exactly the table's keys, grouped as the table groups them (neighbouring rows with the same
+// help words share one line).
 #include <algorithm>
 #include <fstream>
 #include <iomanip>
@@ -82,7 +83,8 @@ std::vector<KeyGroup> readmeGroups(const std::string& text)
     return groups;
 }
 
-// The manual page's KEYS section: each .TP entry's tag line is .B <key> or .BR <key> ", " <key>...
+// The manual page's KEYS section: each .TP entry's tag line is .B <key> or .BR <key> ", " <key>...,
+// the keys in bold and the words between them in roman ("" when a tag starts with words).
 std::vector<KeyGroup> manPageGroups(const std::string& text)
 {
     std::vector<KeyGroup> groups;
@@ -93,8 +95,9 @@ std::vector<KeyGroup> manPageGroups(const std::string& text)
         if (tagNext && (line.starts_with(".B ") || line.starts_with(".BR "))) {
             KeyGroup group;
             std::istringstream words(line.substr(line.find(' ') + 1));
-            for (std::string word; words >> std::quoted(word);)
-                if (const std::string key = trimmed(word); !key.empty() && key != ",") group.insert(key);
+            bool bold = true;
+            for (std::string word; words >> std::quoted(word); bold = !bold)
+                if (const std::string key = trimmed(word); bold && !key.empty()) group.insert(key);
             groups.push_back(group);
         }
         tagNext = line == ".TP";
@@ -131,7 +134,7 @@ std::vector<std::string> differences(const std::string& document, const std::vec
 
 std::string fileText(const std::string& path)
 {
-    std::ifstream in(std::string(KLOTZFALL_SOURCE_DIR) + "/" + path);
+    std::ifstream in(path.starts_with('/') ? path : std::string(KLOTZFALL_SOURCE_DIR) + "/" + path);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -164,13 +167,15 @@ TEST(BindingsTest, SplitKeysReadsTheListOfADefaultOrStoredText)
 TEST(BindingsTest, ReadmeAndManualPageListExactlyTheBoundKeys)
 {
     const std::string readme = fileText("README.md");
-    const std::string manPage = fileText("docs/klotzfall.6");
     ASSERT_FALSE(readme.empty());
-    ASSERT_FALSE(manPage.empty());
     const std::vector<std::string> readmeProblems = differences("README.md", readmeGroups(readme));
     EXPECT_TRUE(readmeProblems.empty()) << joined(readmeProblems);
-    const std::vector<std::string> manProblems = differences("docs/klotzfall.6", manPageGroups(manPage));
+#ifdef KLOTZFALL_MAN_PAGE
+    const std::string manPage = fileText(KLOTZFALL_MAN_PAGE);
+    ASSERT_FALSE(manPage.empty()) << KLOTZFALL_MAN_PAGE << " is missing: build the target klotzfall_documents";
+    const std::vector<std::string> manProblems = differences("the manual page", manPageGroups(manPage));
     EXPECT_TRUE(manProblems.empty()) << joined(manProblems);
+#endif
 }
 
 // The check itself, on documents that are wrong in the ways it must catch.
@@ -187,9 +192,11 @@ TEST(BindingsTest, TheDocumentCheckNamesMissingExtraAndRegroupedKeys)
             "README lists the key Q, which no binding has", "README lists {N} on one line, which is no action's keys",
             "README lists {P, Pause, Q} on one line, which is no action's keys"}));
 
+    // The words between the keys are roman and no keys, even where they name one ("or Pause").
     const std::string manPage =
-        ".SH KEYS\n.TP\n.BR Left \", \" Right\n.TP\n.B Up\n.TP\n.B Down\n.TP\n.B Space\n"
-        ".TP\n.BR N \", \" Ctrl+N \", \" P \", \" Pause\n.TP\n.B F1\n.TP\n.B Ctrl+H\n.SH SCORING\n.TP\n.B Q\n";
+        ".SH KEYS\n.TP\n.BR \"Left\" \", \" \"Right\"\n.TP\n.B Up\n.TP\n.BR Down \" (hold)\"\n.TP\n.B Space\n"
+        ".TP\n.BR N \" or \" Ctrl+N \", \" P \" or \" Pause\n.TP\n.B F1\n.TP\n.BR Ctrl+H \", or F11\"\n"
+        ".SH SCORING\n.TP\n.B Q\n";
     EXPECT_EQ(differences("man", manPageGroups(manPage)),
               (std::vector<std::string>{"man does not list the key F11 of FullScreen",
                                         "man lists {Ctrl+N, N, P, Pause} on one line, which is no action's keys"}));

@@ -577,7 +577,7 @@ TEST_F(GameFlowTest, CheckMarksFollowTheState)
         for (const auto& group : kChoiceGroups)
             for (const auto& item : choiceMenuFor(group).items)
                 if (flow.isOptionChecked(item.commandId)) ids.push_back(item.commandId);
-        for (int id : {kShowGridCommand, kShowNextCommand, kSoundCommand, kPauseCommand})
+        for (int id : {kShowGridCommand, kShowNextCommand, kSoundCommand, kKeepGameCommand, kPauseCommand})
             if (flow.isOptionChecked(id)) ids.push_back(id);
         return ids;
     };
@@ -592,9 +592,12 @@ TEST_F(GameFlowTest, CheckMarksFollowTheState)
     state.soundOff = 1;
     state.paused = true;
     state.zoom = 300;
-    EXPECT_THAT(checked(), ElementsAre(32790, 32791, 32783, kZoom300Command, 32781));
+    // Keep Game turns something on: it is checked while its field is set, any number but 0.
+    state.keepGame = -3;
+    EXPECT_THAT(checked(), ElementsAre(32790, 32791, 32783, kZoom300Command, kKeepGameCommand, 32781));
     // A fitted size is none of the table's: no item of the table is checked.
     state.zoom = 75;
+    state.keepGame = 0;
     EXPECT_THAT(checked(), ElementsAre(32790, 32791, 32783, 32781));
 
     EXPECT_FALSE(flow.isOptionChecked(57600)) << "items outside Options carry no mark";
@@ -617,6 +620,97 @@ TEST_F(GameFlowTest, AWholeGameCanBePlayedWithoutRealTime)
     EXPECT_EQ(gameOvers, 1);
     EXPECT_GT(pieces, 5);
     EXPECT_EQ(state.score, 0) << "the new game starts from nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// A kept game in the state: blocks settled, the piece part-way down, a score, rows, time played.
+void putKeptGame(GameState& state)
+{
+    resetPlayfield(state);
+    state.board[playfieldIndex(3, 23)] = 4;
+    clearCurrentPiece(state);
+    writeOrientation(state.current, kSpawnOrientations[6], 6);
+    state.currentKind = 6;
+    writeOrientation(state.next, kSpawnOrientations[2], 2);
+    state.nextKind = 2;
+    state.pieceX = 140;
+    state.pieceY = 213;
+    state.lines = 3;
+    state.score = 30;
+    state.playTicks = 4000;
+    state.paused = true;
+}
+
+TEST_F(GameFlowTest, AKeptGameShowsPausedAtTheFirstPaintWithoutANewPiece)
+{
+    putKeptGame(state);
+    const GameState kept = state;
+    flow.resumeAtFirstDraw();
+    EXPECT_TRUE(flow.gameInProgress()) << "a kept game not yet shown goes back at an exit";
+    flow.onDraw();
+    EXPECT_THAT(platform.log, ElementsAre("Title Klotzfall", "CreateOffscreen", "drawBoard", "drawSidePanel"));
+    EXPECT_FALSE(platform.timerRunning);
+    EXPECT_TRUE(state.paused);
+    EXPECT_TRUE(flow.isOptionChecked(kPauseCommand));
+    EXPECT_EQ(state.board, kept.board);
+    EXPECT_EQ(state.current, kept.current);
+    EXPECT_EQ(state.next, kept.next);
+    EXPECT_EQ(state.pieceY, kept.pieceY);
+    EXPECT_EQ(state.score, 30);
+
+    // Keys do nothing until the player resumes; then the piece falls on from where it was.
+    flow.onKeyDown(GameKey::Space);
+    EXPECT_EQ(state.pieceY, kept.pieceY);
+    platform.log.clear();
+    flow.onOptionCommand(kPauseCommand);
+    EXPECT_THAT(platform.log, ElementsAre("StartTimer", "drawBoard"));
+    flow.tick();
+    EXPECT_EQ(state.pieceY, kept.pieceY + kNormalFallStep);
+    EXPECT_EQ(state.playTicks, 4001);
+    EXPECT_EQ(state.lines, 3);
+    EXPECT_EQ(state.score, 30);
+}
+
+TEST_F(GameFlowTest, AKeptGameIsShownByWhicheverDrawComesFirst)
+{
+    // An Options command before the first paint draws the board: the kept game, not a new one.
+    putKeptGame(state);
+    const GameState kept = state;
+    flow.resumeAtFirstDraw();
+    flow.onOptionCommand(kShowGridCommand);
+    EXPECT_THAT(platform.log, ElementsAre("Title Klotzfall", "CreateOffscreen", "drawBoard"));
+    EXPECT_EQ(state.current, kept.current);
+    EXPECT_TRUE(state.paused);
+    platform.log.clear();
+    flow.onDraw();
+    EXPECT_THAT(platform.log, ElementsAre("drawBoard", "drawSidePanel"));
+    // The next new game is a new one.
+    platform.log.clear();
+    flow.newGame();
+    EXPECT_THAT(platform.log, ElementsAreArray(kNewGameRequests));
+    EXPECT_EQ(state.score, 0);
+}
+
+TEST_F(GameFlowTest, OnlyAGameUnderWayIsInProgress)
+{
+    EXPECT_FALSE(flow.gameInProgress()) << "before the first game";
+    startRunningGame();
+    EXPECT_TRUE(flow.gameInProgress());
+    flow.togglePause();
+    EXPECT_TRUE(flow.gameInProgress()) << "a paused game is one under way";
+    flow.togglePause();
+
+    bool inProgressWhileBoxOpen = true;
+    platform.onShowGameOver = [&] { inProgressWhileBoxOpen = flow.gameInProgress(); };
+    blockTheSpawn();
+    placeSquareAboutToLand();
+    flow.tick();
+    ASSERT_THAT(platform.log, ::testing::Contains(::testing::StartsWith("GameOverBox")));
+    EXPECT_FALSE(inProgressWhileBoxOpen) << "a game that ended is not kept";
+    EXPECT_TRUE(flow.gameInProgress()) << "the new game after the box";
 }
 
 }  // namespace

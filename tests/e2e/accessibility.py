@@ -2,6 +2,7 @@
 
     accessibility.py press ROLE NAME      finds the part and runs its press action
     accessibility.py describe ROLE NAME   prints the part's description
+    accessibility.py children ROLE NAME   prints the part's children, a line each: ROLE: NAME
     accessibility.py hear ROLE NAME WATCHED
         presses the part until a description change of the part named WATCHED is announced, and
         prints the number of presses made and the description announced
@@ -116,9 +117,9 @@ def hear(part, watched):
 
 
 def main():
-    commands = {"press": 4, "describe": 4, "hear": 5}
+    commands = {"press": 4, "describe": 4, "children": 4, "hear": 5}
     if len(sys.argv) < 2 or commands.get(sys.argv[1]) != len(sys.argv):
-        fail("usage: accessibility.py press|describe ROLE NAME, or hear ROLE NAME WATCHED")
+        fail("usage: accessibility.py press|describe|children ROLE NAME, or hear ROLE NAME WATCHED")
     Atspi.set_timeout(CALL_MILLISECONDS, CALL_MILLISECONDS)
     command, role, name = sys.argv[1:4]
     part = wait_for_part(role, name)
@@ -126,6 +127,10 @@ def main():
         press(part)
     elif command == "describe":
         print(part.description)
+    elif command == "children":
+        for child in part:
+            if child is not None:
+                print(f"{child.getRoleName()}: {child.name}")
     else:
         hear(part, sys.argv[4])
 

@@ -3,34 +3,9 @@
 # of the test's own. The New Game and Pause buttons are found by role and name in the game's tree
 # and pressed through AT-SPI; the screen shows a new game, then the pause, and the well's new
 # description is announced to a listener.
-HERE=$(dirname "$0")
-PYTHON=/usr/bin/python3
-if [ -z "${KLOTZFALL_A11Y_SESSION:-}" ]; then
-  for tool in dbus-run-session dbus-send timeout; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
-  done
-  [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "SKIP: at-spi2-core is not installed" >&2; exit 77; }
-  "$PYTHON" -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed" >&2; exit 77; }
-  # The session bus lives as long as the test; the bound ends a session that never comes up.
-  KLOTZFALL_A11Y_SESSION=1 exec timeout -k 5 85 dbus-run-session -- bash "$0" "$@"
-fi
-source "$HERE/lib.sh"
+source "$(dirname "$0")/atspi.sh" 85 "$@"
+source "$(dirname "$0")/lib.sh"
 
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "dbus-run-session gave no session bus"
-
-# The launcher owns org.a11y.Bus on the session bus and starts the accessibility bus behind it.
-bus_address() {
-  dbus-send --session --print-reply=literal --reply-timeout=1000 --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress 2>/dev/null | grep -q .
-}
-start_accessibility_bus() {
-  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/at-spi.log" 2>&1 &
-  HELPER_PIDS+=($!)
-  wait_until 10000 bus_address || fail "the accessibility bus did not answer: $(cat "$WORK/at-spi.log")"
-}
-
-# at_spi COMMAND ROLE NAME...: accessibility.py on the game's tree; its complaints go to a log of their own.
-at_spi() { timeout -k 2 40 "$PYTHON" "$HERE/accessibility.py" "$@" 2>>"$WORK/at-spi-client.log"; }
 well_says() { [ "$(at_spi describe canvas Well)" = "$1" ]; }
 paused_picture_shown() { shoot && region_is_picture 0 100 "$BITMAPS/161.png"; }
 well_bottom_is() { shoot && [ "$(region_signature 20 380 260 100)" = "$1" ]; }

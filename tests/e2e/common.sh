@@ -1,5 +1,5 @@
-# The few helpers every end-to-end library shares: messages, polling and the board's motion. Sourced by lib.sh (X) and
-# wayland-lib.sh (sway).
+# The few helpers every end-to-end library shares: messages, polling, the board's motion and the
+# drops that fill the well. Sourced by lib.sh (X) and wayland-lib.sh (sway).
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 note() { echo "e2e: $*" >&2; }
@@ -65,4 +65,39 @@ board_frozen() {
   shoot
   cp "$SHOT" "${SHOT%.png}-frozen-after.png"
   [ "$(region_signature 0 0 300 "${1:-500}")" = "$before" ]
+}
+
+# fill_the_well: drops pieces at the spawn column until the game-over box is open. Each library
+# gives it box_open and scores_open (whether that window is shown) and drop_piece (Space to the
+# game).
+#
+# Space on the box's OK would close it, and Qt hands a key to the window that has its focus,
+# whichever window the desktop names: so each drop waits until the one before has been taken and
+# the game goes on (a new piece appears at the top of the well and falls there), or the box is
+# there. A game that is over stands still; the box, over the middle of the board, is not in the top
+# rows. Two changes are asked for, the new piece's arrival and its fall: the landing of the last piece
+# can reach the screen late, under load, and pass for the one change while the box is on its way.
+box_or_falling() {
+  box_open || stray_space_table || { board_moves 1000 "$TOP_OF_WELL" && ! box_open && board_moves 1500 "$TOP_OF_WELL"; }
+}
+# A Space of the drops that closed the box at once leaves the table of the best ten after it open:
+# closed (by the library's close_following_scores), and the drops go on in the next game.
+stray_space_table() {
+  scores_open || return 1
+  note "a Space of the drops closed the game-over box; closing the table after it"
+  close_following_scores
+  return 1
+}
+fill_the_well() {
+  local before
+  for _ in $(seq 60); do
+    box_open && return 0
+    shoot
+    before=$(region_signature 0 0 300 "$TOP_OF_WELL")
+    trace "drop"
+    drop_piece
+    wait_until 5000 eval 'box_open || board_differs_from "$before" "$TOP_OF_WELL"' || fail "Space did not drop the piece"
+    wait_until 10000 box_or_falling || fail "the game stood still but no game-over box appeared"
+  done
+  wait_until 5000 box_open
 }

@@ -27,6 +27,11 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 SETTINGS_FILE="$XDG_CONFIG_HOME/Orvane/Klotzfall.conf"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+# The game speaks English whatever the desktop running the tests speaks; a test of another
+# language starts the game with its own LANGUAGE and sets the boxes' titles below to match.
+export LANGUAGE=en
+GAME_OVER_TITLE="Game Over."
+SCORES_TITLE="Scores"
 
 # A test of a scaled game sets these before start_xvfb and start_game: a screen big enough for
 # it, and the view's side in device pixels (500 times the scale factor).
@@ -225,33 +230,16 @@ wait_for_exit() {
 game_has_exited() { ! kill -0 "$GAME_PID" 2>/dev/null || [ "$(ps -o stat= -p "$GAME_PID" | cut -c1)" = Z ]; }
 
 # The game-over box, once the game has ended.
-box_window() { xdotool search --onlyvisible --name '^Game Over\.$' 2>/dev/null | head -n1; }
+box_window() { xdotool search --onlyvisible --name "^$(as_pattern "$GAME_OVER_TITLE")\$" 2>/dev/null | head -n1; }
+# A title as xdotool's pattern for exactly it.
+as_pattern() { sed 's/[].[*^$()+?{}|\\]/\\&/g' <<<"$1"; }
 box_open() { [ -n "$(box_window)" ]; }
-# Qt hands a key to the window that has its focus, whichever window X names: a Space that reaches
-# the game once the box is up presses the box's OK. So each drop waits until the one before has
-# been taken and the game goes on (a new piece appears at the top of the well and falls there), or
-# the box is there.
-box_or_falling() { box_open || stray_space_table || board_moves 1000 "$TOP_OF_WELL"; }
-# A Space of the drops that closed the box at once leaves the table of the best ten after it open:
-# closed, and the drops go on in the next game.
-stray_space_table() {
-  [ -n "$(scores_window)" ] || return 1
-  note "a Space of the drops closed the game-over box; closing the table after it"
-  close_following_scores
-  return 1
-}
-fill_the_well() {
-  local before
-  for _ in $(seq 60); do
-    box_open && return 0
-    shoot; before=$(region_signature 0 0 300 "$TOP_OF_WELL")
-    trace "drop"
-    xdotool key --window "$GAME_WINDOW" space
-    wait_until 5000 eval 'box_open || board_differs_from "$before" "$TOP_OF_WELL"' || fail "Space did not drop the piece"
-    wait_until 10000 box_or_falling || fail "the game stood still but no game-over box appeared"
-  done
-  wait_until 5000 box_open
-}
+# A drop of the loop that fills the well (fill_the_well in common.sh): Space through XTEST, press
+# and release alike. xdotool's --window picks XTEST or a sent event per event by the focus, so a
+# box taking the focus between the two left the server's Space down, and its repeats then reached
+# the box, where a button takes no repeated key.
+drop_piece() { press space; }
+scores_open() { [ -n "$(scores_window)" ]; }
 # play_to_game_over: drops at the spawn column until the game-over box is open and the game has
 # stopped behind it; BOX is then the box's window and BOX_TITLE its title bar's height.
 #
@@ -280,7 +268,7 @@ play_to_game_over() {
   done
 }
 # The table of the best ten, which follows the game-over box of a game that entered it.
-scores_window() { xdotool search --onlyvisible --name '^Scores$' 2>/dev/null | head -n1; }
+scores_window() { xdotool search --onlyvisible --name "^$(as_pattern "$SCORES_TITLE")\$" 2>/dev/null | head -n1; }
 # close_following_scores: waits for the table after the box, gives it the keys and closes it with
 # Return, as a player who only reads it would; SCORES_SHOT is then a screenshot with it open.
 SCORES_SHOT=""

@@ -186,31 +186,10 @@ wait_for_exit() {
   [ "$status" -eq 0 ] || fail "the game exited with status $status"
 }
 
-# Space on the box's OK would close it, so the next drop waits until this one has settled: a new
-# piece appears at the top of the well and falls there (the game goes on), or the box is there. A
-# game that is over stands still; the box, over the middle of the board, is not in the top rows.
-box_or_falling() { window_shown "Game Over." || stray_space_table || board_moves 1000 "$TOP_OF_WELL"; }
-# A Space of the drops that closed the box at once leaves the table of the best ten after it open:
-# closed, and the drops go on in the next game.
-stray_space_table() {
-  window_shown Scores || return 1
-  note "a Space of the drops closed the game-over box; closing the table after it"
-  close_following_scores
-  return 1
-}
-fill_the_well() {
-  local before
-  for _ in $(seq 60); do
-    shoot
-    before=$(region_signature 0 0 300 "$TOP_OF_WELL")
-    trace "drop"
-    press -k space
-    wait_until 5000 eval 'window_shown "Game Over." || board_differs_from "$before" "$TOP_OF_WELL"' || fail "Space did not drop the piece"
-    wait_until 10000 box_or_falling || fail "the game stood still but no game-over box appeared"
-    window_shown "Game Over." && return 0
-  done
-  return 1
-}
+# The primitives of the loop that fills the well (fill_the_well in common.sh).
+box_open() { window_shown "Game Over."; }
+scores_open() { window_shown Scores; }
+drop_piece() { press -k space; }
 # play_to_game_over: drops at the spawn column until the game-over box is open, with a title bar,
 # and the game has stopped behind it.
 #

@@ -524,6 +524,38 @@ TEST(MakeFoldersTest, MakesEachMissingFolderAndRefusesAFileInTheWay)
     EXPECT_EQ(folder.names(), (std::set<std::string>{"a", "file"}));
 }
 
+TEST(RemoveFileTest, RemovesAFileIsDoneWhenNothingIsThereAndLeavesAFolder)
+{
+    TemporaryFolder folder;
+    const std::string file = regularFile(folder);
+    const FileResult removed = removeFile(file);
+    ASSERT_TRUE(removed.done) << removed.error;
+    EXPECT_FALSE(fs::exists(fromUtf8(file)));
+    const FileResult again = removeFile(file);
+    EXPECT_TRUE(again.done) << again.error;
+    const FileResult nowhere = removeFile(folder.at("no/such/file"));
+    EXPECT_TRUE(nowhere.done) << nowhere.error;
+
+    fs::create_directory(fromUtf8(folder.at("folder")));
+    const FileResult refused = removeFile(folder.at("folder"));
+    EXPECT_FALSE(refused.done);
+    EXPECT_FALSE(refused.reason.empty()) << refused.error;
+    EXPECT_TRUE(fs::is_directory(fromUtf8(folder.at("folder"))));
+}
+
+TEST(RemoveFileTest, RemovesALinkAndNotWhatItLeadsTo)
+{
+    TemporaryFolder folder;
+    const std::string file = regularFile(folder);
+    const std::string link = linkTo(folder, file, false);
+    if (link.empty())
+        GTEST_SKIP() << "no symbolic link can be made here: Windows needs a privilege, and wine makes none";
+    const FileResult removed = removeFile(link);
+    ASSERT_TRUE(removed.done) << removed.error;
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"file"}));
+    EXPECT_EQ(fileBytes(file), "12345");
+}
+
 #ifndef _WIN32
 // HOME while it names something; without it (unset or empty) the password database's entry, never
 // "/" as Qt's QDir::homePath answers then.

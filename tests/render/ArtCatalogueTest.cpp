@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -12,6 +13,7 @@
 #include "render/ArtCatalogue.h"
 #include "render/ImageCopy.h"
 #include "tests/render/SyntheticArt.h"
+#include "tests/settings/CapturedWarnings.h"
 
 using namespace klotzfall::game;
 using namespace klotzfall::render;
@@ -205,6 +207,75 @@ TEST(PicturesInForce, AreTheChoicesPicturesAndThePauseOnlyWhilePaused)
     for (const ArtRole role : {ArtRole::PanelBackground, ArtRole::DigitStrip, ArtRole::Banner, ArtRole::NextFrame})
         EXPECT_EQ(std::ranges::count(playing, themeArt(blue.commandId, role)), 1);
     EXPECT_EQ(paused.size(), playing.size() + 1);
+}
+
+QImage decoded(const QString& path) { return QImage(path).convertToFormat(QImage::Format_RGB32); }
+
+QStringList languages() { return QString::fromLatin1(KLOTZFALL_LANGUAGES_TEXT).split(u',', Qt::SkipEmptyParts); }
+
+// Each translated language ships its own copy of exactly the pictures with words, at both sizes.
+// (tests/tools checks that the copies show the words of the language's translations.)
+TEST(ArtCatalogue, EachLanguageHasItsOwnCopyOfEveryPictureWithWordsAndOfNoOther)
+{
+    ASSERT_FALSE(languages().isEmpty());
+    for (const QString& language : languages()) {
+        SCOPED_TRACE(language.toStdString());
+        const QDir folder(QStringLiteral(":/bitmaps/") + language);
+        int expectedFiles = 0;
+        for (const CatalogueEntry& e : artCatalogue()) {
+            const QString own = folder.filePath(QString::number(e.bitmapId));
+            EXPECT_EQ(QFile::exists(own + ".png"), artRoleHasWords(e.role)) << e.bitmapId;
+            EXPECT_EQ(QFile::exists(own + "@2x.png"), artRoleHasWords(e.role)) << e.bitmapId;
+            if (!artRoleHasWords(e.role)) continue;
+            expectedFiles += 2;
+            EXPECT_EQ(decoded(own + ".png").size(), artRoleSize(e.role)) << e.bitmapId;
+            EXPECT_EQ(decoded(own + "@2x.png").size(), artRoleSize(e.role) * 2) << e.bitmapId;
+        }
+        EXPECT_EQ(folder.entryList(QDir::Files).size(), expectedFiles)
+            << folder.entryList(QDir::Files).join(' ').toStdString();
+    }
+}
+
+TEST(ArtCache, ReadsEachPictureWithWordsInItsLanguageAndEveryOtherInEnglish)
+{
+    const QStringList all = QStringList{QStringLiteral("en")} + languages();
+    for (const QString& language : all) {
+        SCOPED_TRACE(language.toStdString());
+        ArtCache art(language);
+        CapturedWarnings warnings;
+        for (const CatalogueEntry& e : artCatalogue()) {
+            const bool own = language != QLatin1String("en") && artRoleHasWords(e.role);
+            const QString folder = own ? QStringLiteral(":/bitmaps/%1/").arg(language) : QStringLiteral(":/bitmaps/");
+            const QImage* picture = art.picture(e.bitmapId);
+            ASSERT_NE(picture, nullptr) << e.bitmapId;
+            EXPECT_EQ(*picture, decoded(QStringLiteral("%1%2.png").arg(folder).arg(e.bitmapId))) << e.bitmapId;
+            // At twice the size it is the language's own 2x picture, not the 1x one doubled.
+            const QSize size = artRoleSize(e.role);
+            const QImage* big = art.piece(e.bitmapId, QRect(QPoint(0, 0), size), size * 2);
+            ASSERT_NE(big, nullptr) << e.bitmapId;
+            EXPECT_EQ(*big, decoded(QStringLiteral("%1%2@2x.png").arg(folder).arg(e.bitmapId))) << e.bitmapId;
+        }
+        EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.text();
+    }
+}
+
+TEST(ArtCache, ALanguageWithoutItsPicturesShowsTheEnglishOnesWithAWarning)
+{
+    const int newGame = themeNamed("Blue").bitmaps.newGame;
+    const int panel = themeNamed("Blue").bitmaps.panel;
+    ArtCache art(QStringLiteral("xx"));
+    CapturedWarnings warnings;
+    const QImage* picture = art.picture(newGame);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(*picture, decoded(resourcePath(newGame)));
+    const QImage* big = art.piece(newGame, QRect(0, 0, 150, 50), QSize(300, 100));
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(*big, decoded(QStringLiteral(":/bitmaps/%1@2x.png").arg(newGame)));
+    ASSERT_EQ(warnings.messages().size(), 1) << warnings.text();
+    EXPECT_TRUE(warnings.any(QString::number(newGame)) && warnings.any(QStringLiteral("xx"))) << warnings.text();
+
+    ASSERT_NE(art.picture(panel), nullptr);
+    EXPECT_EQ(warnings.messages().size(), 1) << "a picture without words has no copy to miss: " << warnings.text();
 }
 
 TEST(PlacePictureTopLeft, CopiesOnlyTheRectangleFromTheTopLeftAndOnlyWhatThePictureHas)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/Choices.h"
@@ -243,6 +244,45 @@ TEST(DrawNumber, HonoursThePaintersTransformAndClip)
     EXPECT_EQ(dest.pixel(35, 44), digitColor(themeNamed("Blue").bitmaps.digits, 6));
     EXPECT_EQ(dest.pixel(9, 20), kUntouched);
     EXPECT_EQ(dest.pixel(110, 20), kUntouched) << "outside the clip";
+}
+
+}  // namespace
+
+namespace {
+
+// The real pictures, not the synthetic ones: the panel in a language shows that language's words.
+TEST(SidePanelInALanguage, ShowsTheLanguagesPicturesWithWordsPixelForPixel)
+{
+    struct Case {
+        const char* language;
+        const char* folder;  // where its pictures with words are
+    };
+    const Case cases[] = {
+        {"de", ":/bitmaps/de/"}, {"fr", ":/bitmaps/fr/"}, {"es", ":/bitmaps/es/"}, {"en", ":/bitmaps/"}};
+    const auto picture = [](const QString& folder, int id) {
+        return QImage(QStringLiteral("%1%2.png").arg(folder).arg(id)).convertToFormat(QImage::Format_RGB32);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        ArtCache art{QString::fromLatin1(c.language)};
+        const GameState state;
+        OffscreenBuffer offscreen;
+        QImage window = makeWindowImage(QColor(kUntouched));
+        drawSidePanel(state, 0, offscreen, window, art);
+        const QPoint panel(kPanelX, 0);
+        for (const auto& [role, at] :
+             {std::pair{ArtRole::NewGameButton, kNewGameButtonAt}, std::pair{ArtRole::PauseButton, kPauseButtonAt},
+              std::pair{ArtRole::BestLabel, kBestLabelAt}}) {
+            const int id = themeArt(state.fontColor, role);
+            const QImage expected = picture(QString::fromLatin1(c.folder), id);
+            ASSERT_FALSE(expected.isNull()) << c.folder << id;
+            EXPECT_EQ(window.copy(QRect(panel + at, expected.size())), expected) << "picture " << id;
+        }
+        // The panel's background carries no words: the English picture in every language.
+        const QImage background =
+            picture(QStringLiteral(":/bitmaps/"), themeArt(state.fontColor, ArtRole::PanelBackground));
+        EXPECT_EQ(window.copy(QRect(panel, QSize(25, 5))), background.copy(0, 0, 25, 5));
+    }
 }
 
 }  // namespace

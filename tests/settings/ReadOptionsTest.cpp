@@ -136,17 +136,18 @@ private:
     std::map<std::string, std::int32_t> values_;
 };
 
-TEST(ReadOptionsTest, ReadsTheSevenKeysInOrderAndAnAbsentKeyLeavesItsField)
+TEST(ReadOptionsTest, ReadsTheEightKeysInOrderAndAnAbsentKeyLeavesItsField)
 {
     GameState state;
     state.tilesetId = 146;
     state.backgroundId = 131;
     state.soundOff = 5;
-    MapReader store({{"Tileset", 10}, {"FontColor", 1}});
+    MapReader store({{"Tileset", 10}, {"FontColor", 1}, {"KeepGame", 3}});
     readOptions(state, store);
 
     EXPECT_EQ(store.asked, (std::vector<std::string>{"Tileset", "FontColor", "MAINFON", "Zoom", "isPaintResh",
-                                                     "isShowNext", "SoundOn"}));
+                                                     "isShowNext", "SoundOn", "KeepGame"}));
+    EXPECT_EQ(state.keepGame, 3) << "a switch takes the stored number as it stands";
     EXPECT_EQ(state.tilesetId, 146) << "an unknown tile-set number leaves the field";
     EXPECT_EQ(state.fontColor, kOrange);
     EXPECT_EQ(state.backgroundId, 131);

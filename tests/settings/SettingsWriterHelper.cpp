@@ -26,6 +26,8 @@
 //       row "<score> <game number> <copy> ..."; reads the table back after each and counts the rows
 //       that left it without ten above them; prints "lost <n>", then the scores on one line, and
 //       exits, leaving what is queued to the store's exit
+//   klotzfall_settings_writer <config home | -> take go   after a line on stdin, takes the kept game
+//       as a start of the game does: "resumed <score>" or "new"
 // "-" keeps the environment's XDG_CONFIG_HOME.
 #include <algorithm>
 #include <atomic>
@@ -50,6 +52,7 @@
 
 #include "settings/FileSystem.h"
 #include "settings/GameSettings.h"
+#include "settings/KeptGameStore.h"
 #include "settings/ScoreStore.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
@@ -68,7 +71,7 @@ int usage()
 {
     std::cerr << "usage: klotzfall_settings_writer <config home|-> pad <bytes> | store <score> | write <key> <text> | "
                  "race <count> | faults <fsize|full|none>... | hold [<hold ms> <free ms>] | play <games> <seed> | "
-                 "games <count> <copy>\n";
+                 "games <count> <copy> | take go\n";
     return 2;
 }
 
@@ -258,6 +261,13 @@ int main(int argc, char** argv)
             seen = now;
         }
         std::cout << "lost " << lost << '\n' << scores << std::endl;
+        return 0;
+    }
+    if (command == "take") {
+        std::string go;
+        std::getline(std::cin, go);
+        const std::optional<KeptGame> kept = takeKeptGame(store);
+        std::cout << (kept ? "resumed " + std::to_string(kept->score) : std::string("new")) << std::endl;
         return 0;
     }
     if (command == "play" && argc == 5)

@@ -15,6 +15,7 @@
 #include "shell/BuildSettings.h"
 #include "shell/GameOverDialog.h"
 #include "shell/HelpWindow.h"
+#include "shell/Language.h"
 
 using namespace klotzfall::control;
 using namespace klotzfall::shell;
@@ -315,6 +316,30 @@ TEST_F(HelpTest, F1AndTheMenuItemOpenTheHelpPageAndPauseTheGame)
     mainWindow().help()->close();
     action(kHelpCommand)->trigger();
     EXPECT_TRUE(mainWindow().help()->isVisible());
+}
+
+// The window shows the page of the game's language. CTest runs this once more per translated
+// language with LANGUAGE set to it, and KLOTZFALL_TEST_LANGUAGE naming the language the run is for.
+TEST_F(HelpTest, TheHelpWindowShowsThePageOfTheGamesLanguage)
+{
+    if (const QByteArray wanted = qgetenv("KLOTZFALL_TEST_LANGUAGE"); !wanted.isEmpty()) {
+        ASSERT_EQ(gameLanguage(), QString::fromLatin1(wanted)) << "LANGUAGE does not choose the language";
+    }
+    const struct {
+        const char* language;
+        const char* heading;
+    } pages[] = {{"en", "Controls"}, {"de", "Steuerung"}, {"fr", "Commandes"}, {"es", "Controles"}};
+    action(kHelpCommand)->trigger();
+    ASSERT_NE(mainWindow().help(), nullptr);
+    const QString page = mainWindow().help()->browser()->toPlainText();
+    bool known = false;
+    for (const auto& shown : pages) {
+        const bool own = gameLanguage() == QLatin1String(shown.language);
+        known = known || own;
+        EXPECT_EQ(page.contains(QStringLiteral("\n%1\n").arg(QString::fromUtf8(shown.heading))), own) << shown.language;
+    }
+    EXPECT_TRUE(known) << gameLanguage().toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("<!--")));
 }
 
 }  // namespace

@@ -20,15 +20,7 @@ class VirtualPad {
 public:
     VirtualPad()
     {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
-        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
-        desc.name = "Klotzfall test pad";
-        const int index = SDL_JoystickAttachVirtualEx(&desc);
+        const int index = klotzfall::shell::attachVirtualPad("Klotzfall test pad");
         if (index >= 0) joystick_ = SDL_JoystickOpen(index);
     }
     ~VirtualPad() { detach(); }

@@ -159,4 +159,33 @@ TEST(KeyBindingsTest, TheHelpPageListsTodaysKeysInItsOwnWords)
     EXPECT_FALSE(page.contains(QStringLiteral("<!--"))) << "a placeholder is left";
 }
 
+// Each language shows its own page with the keys filled in; a language the build has no page for
+// gets the English one, with a warning.
+TEST(KeyBindingsTest, TheHelpPageIsTheLanguagesOwnOrElseTheEnglishOne)
+{
+    const KeyBindings keys;
+    const QString english = helpPage(keys, QStringLiteral("en"));
+    ASSERT_TRUE(english.contains(QStringLiteral("<html lang=\"en\">")));
+    struct Case {
+        const char* language;
+        const char* heading;
+    };
+    const Case cases[] = {{"de", "Steuerung"}, {"fr", "Commandes"}, {"es", "Controles"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const WarningCapture warnings;
+        const QString page = helpPage(keys, QString::fromUtf8(c.language));
+        EXPECT_TRUE(page.contains(QStringLiteral("<html lang=\"%1\">").arg(QString::fromUtf8(c.language))));
+        EXPECT_TRUE(page.contains(QStringLiteral("<h3 id=\"keys\">%1</h3>").arg(QString::fromUtf8(c.heading))));
+        EXPECT_TRUE(page.contains(QStringLiteral("<tr><td>Ctrl+H</td>"))) << "the keys are not filled in";
+        EXPECT_FALSE(page.contains(QStringLiteral("<!--"))) << "a placeholder is left";
+        EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.messages().join(u'\n').toStdString();
+    }
+    const WarningCapture warnings;
+    EXPECT_EQ(helpPage(keys, QStringLiteral("xx")), english);
+    ASSERT_EQ(warnings.messages().size(), 1);
+    EXPECT_TRUE(warnings.messages().first().contains(QStringLiteral(":/help/help_xx.html")))
+        << warnings.messages().first().toStdString();
+}
+
 }  // namespace

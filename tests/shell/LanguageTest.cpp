@@ -23,7 +23,8 @@ TEST(LanguageTest, FirstWantedLanguageThatShipsWins)
         {{QStringLiteral("deu")}, "en"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(chooseLanguage(c.preferred, translated), QLatin1String(c.chosen)) << c.preferred.join(',').toStdString();
+        EXPECT_EQ(chooseLanguage(c.preferred, translated), QLatin1String(c.chosen))
+            << c.preferred.join(',').toStdString();
 }
 
 TEST(LanguageTest, BuildCarriesGermanFrenchAndSpanish)

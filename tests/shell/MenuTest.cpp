@@ -51,6 +51,7 @@ TEST_F(MenuTest, EveryMenuHasItsItemsTextsAndCommandsInOrder)
           {"Show Grid", kShowGridCommand},
           {"Show Next", kShowNextCommand},
           {"Sound", kSoundCommand},
+          {"Keep Game", kKeepGameCommand},
           {"Controls...", kControlsCommand},
           {"Pause\tP", kPauseCommand}}},
         {{"&Help"}, {{"&About Klotzfall...", kAboutCommand}, {"Help\tF1", kHelpCommand}}},
@@ -137,6 +138,8 @@ TEST_F(MenuTest, CheckMarksFollowTheStateAfterEachCommand)
         {kShowGridCommand, {grey, lizard, green, size, kShowGridCommand, kPauseCommand}},
         {kPauseCommand, {grey, lizard, green, size, kShowGridCommand}},
         {classic, {classic, lizard, green, size, kShowGridCommand}},
+        {kKeepGameCommand, {classic, lizard, green, size, kShowGridCommand, kKeepGameCommand}},
+        {kKeepGameCommand, {classic, lizard, green, size, kShowGridCommand}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.command);
@@ -153,10 +156,19 @@ TEST_F(MenuTest, ChoicesAndTheSoundSwitchAreStoredTheDisplaySwitchesAreNot)
         const char* stored;
     };
     const Case cases[] = {
-        {32790, "Tileset", "8"},          {32772, "Tileset", "0"},          {32784, "MAINFON", "1"},
-        {32783, "MAINFON", "0"},          {32787, "FontColor", "1"},        {32791, "FontColor", "2"},
-        {32788, "FontColor", "0"},        {kSoundCommand, "SoundOn", "1"},  {kSoundCommand, "SoundOn", "0"},
-        {kZoom150Command, "Zoom", "150"}, {kZoom100Command, "Zoom", "100"},
+        {32790, "Tileset", "8"},
+        {32772, "Tileset", "0"},
+        {32784, "MAINFON", "1"},
+        {32783, "MAINFON", "0"},
+        {32787, "FontColor", "1"},
+        {32791, "FontColor", "2"},
+        {32788, "FontColor", "0"},
+        {kSoundCommand, "SoundOn", "1"},
+        {kSoundCommand, "SoundOn", "0"},
+        {kZoom150Command, "Zoom", "150"},
+        {kZoom100Command, "Zoom", "100"},
+        {kKeepGameCommand, "KeepGame", "1"},
+        {kKeepGameCommand, "KeepGame", "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);

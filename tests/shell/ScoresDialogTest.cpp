@@ -152,7 +152,7 @@ TEST_F(ScoresFlowTest, ClearEmptiesTheTableOnlyWhenConfirmedAndLeavesTheBest)
                          [&](QWidget* box) { question = qobject_cast<QMessageBox*>(box)->text(); },
                          [answer](QWidget* box) { qobject_cast<QMessageBox*>(box)->button(answer)->click(); });
         ASSERT_TRUE(asked);
-        EXPECT_EQ(question, ScoresDialog::kClearQuestion);
+        EXPECT_EQ(question, ScoresDialog::clearQuestion());
         EXPECT_EQ(scores.table()->rowCount(), answer == QMessageBox::No ? 1 : 0);
         EXPECT_EQ(readScoreTable(store).size(), answer == QMessageBox::No ? 1u : 0u);
     }

@@ -24,6 +24,7 @@
 #include "render/SidePanelRenderer.h"
 #include "settings/GameSettings.h"
 #include "settings/SettingsStore.h"
+#include "shell/Language.h"
 
 using namespace klotzfall::game;
 using namespace klotzfall::control;
@@ -110,7 +111,7 @@ TEST_F(ScreenMatchesComposeTest, EveryStepOfASeededGameShowsAWholeCompose)
         ASSERT_NEAR(view().devicePixelRatioF(), scale.toDouble(), 1e-3);
     }
     useTestZoom(view());
-    ArtCache art;
+    ArtCache art(klotzfall::shell::gameLanguage());  // the pictures the view shows, in its language
     SettingsStore store;
     std::mt19937 rng(13);
     const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
@@ -172,7 +173,7 @@ TEST_F(ScreenMatchesComposeTest, EveryStepOfASeededGameShowsAWholeCompose)
 TEST_F(ScreenMatchesComposeTest, AnExposeAfterFallingStepsShowsAWholeCompose)
 {
     useTestZoom(view());
-    ArtCache art;
+    ArtCache art(klotzfall::shell::gameLanguage());  // the pictures the view shows, in its language
     SettingsStore store;
     for (int step = 0; step < 40; ++step) {
         view().flow().tick();

@@ -2,9 +2,11 @@
 # Installs the build into a temporary root and checks that the program, its desktop entry, its
 # AppStream metainfo, its icons and its manual page sit in their standard places and agree with
 # each other.
-#   check-installed-tree.sh BUILD-DIR
+#   check-installed-tree.sh BUILD-DIR LANGUAGES   (the translated languages, separated by ;)
 set -euo pipefail
 build=${1:?build folder}
+languages=${2:?translated languages}
+languages=${languages//;/ }
 root=$(mktemp -d "${TMPDIR:-/tmp}/klotzfall-install.XXXXXX")
 trap 'rm -rf "$root"' EXIT
 
@@ -23,7 +25,11 @@ for size in 16 32 48 64 128 256; do
   [ -f "$icon" ] || { echo "missing: the ${size} px icon" >&2; exit 1; }
   [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || { echo "the ${size} px icon has another size" >&2; exit 1; }
 done
-gzip -t "$usr/share/man/man6/klotzfall.6.gz" || { echo "missing or damaged: the manual page" >&2; exit 1; }
+# The English manual page and one per translated language, as the build lists them.
+for folder in man6 $(for language in $languages; do echo "$language/man6"; done); do
+  gzip -t "$usr/share/man/$folder/klotzfall.6.gz" || { echo "missing or damaged: the manual page in $folder" >&2; exit 1; }
+done
+grep -q '^Comment\[de\]=' "$usr/share/applications/com.orvane.Klotzfall.desktop" || { echo "the desktop entry is not translated" >&2; exit 1; }
 grep -qx 'Icon=klotzfall' "$usr/share/applications/com.orvane.Klotzfall.desktop"
 grep -qx 'Exec=klotzfall' "$usr/share/applications/com.orvane.Klotzfall.desktop"
 desktop-file-validate "$usr/share/applications/com.orvane.Klotzfall.desktop"

@@ -149,17 +149,19 @@ QFont boldFont(int pixelSize)
     return font;
 }
 
-void drawCaption(QPainter& painter, const QRect& box, const QString& text, const QFont& font, QColor ink, QColor shadow,
-                 int shadowOffset)
+CaptionPlace placeCaption(const QRect& box, const QString& text, const QFont& font, int scale,
+                          const QString& baselineOf)
 {
-    painter.save();
-    // Work in the device's own pixels so the glyphs are hinted and placed for them.
-    const int s = painter.device() ? std::max(1, int(std::lround(painter.device()->devicePixelRatioF()))) : 1;
-    QFont face = font;
-    if (s > 1) {
-        painter.scale(1.0 / s, 1.0 / s);
-        face.setPixelSize(font.pixelSize() * s);
+    if (!baselineOf.isEmpty() && baselineOf != text) {
+        CaptionPlace own = placeCaption(box, text, font, scale);
+        const int y = placeCaption(box, baselineOf, font, scale).origin.y();
+        own.ink.translate(0, y - own.origin.y());
+        own.origin.setY(y);
+        return own;
     }
+    const int s = std::max(1, scale);
+    QFont face = font;
+    if (s > 1) face.setPixelSize(font.pixelSize() * s);
     // Centre the visible ink, not the line box, so capitals sit in the optical middle. The
     // designed size settles on whole pixels; a finer copy puts its ink where that one's is.
     const QRect ink_box = QFontMetrics(font).tightBoundingRect(text);
@@ -170,7 +172,29 @@ void drawCaption(QPainter& painter, const QRect& box, const QString& text, const
         QPointF(x1 + ink_box.left(), y1 + ink_box.top()) + QPointF(ink_box.width(), ink_box.height()) / 2.0;
     const int x = int(std::lround(ink_centre.x() * s - fine_box.left() - fine_box.width() / 2.0));
     const int y = int(std::lround(ink_centre.y() * s - fine_box.top() - fine_box.height() / 2.0));
-    painter.setFont(face);
+    return {.face = face, .origin = QPoint(x, y), .ink = fine_box.translated(x, y)};
+}
+
+bool captionFits(const QRect& room, const QRect& box, const QString& text, const QFont& font, int shadowOffset,
+                 int scale, const QString& baselineOf)
+{
+    const int s = std::max(1, scale);
+    const CaptionPlace place = placeCaption(box, text, font, s, baselineOf);
+    const QRect inked = place.ink.united(place.ink.translated(shadowOffset * s, shadowOffset * s));
+    return QRect(room.topLeft() * s, room.size() * s).contains(inked);
+}
+
+void drawCaption(QPainter& painter, const QRect& box, const QString& text, const QFont& font, QColor ink, QColor shadow,
+                 int shadowOffset, const QString& baselineOf)
+{
+    painter.save();
+    // Work in the device's own pixels so the glyphs are hinted and placed for them.
+    const int s = painter.device() ? std::max(1, int(std::lround(painter.device()->devicePixelRatioF()))) : 1;
+    if (s > 1) painter.scale(1.0 / s, 1.0 / s);
+    const CaptionPlace place = placeCaption(box, text, font, s, baselineOf);
+    const int x = place.origin.x();
+    const int y = place.origin.y();
+    painter.setFont(place.face);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setPen(shadow);
     painter.drawText(QPoint(x + shadowOffset * s, y + shadowOffset * s), text);

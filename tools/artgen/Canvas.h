@@ -43,10 +43,27 @@ void addGrain(QImage& image, const QRect& area, int strength, int seed);
 // DejaVu Sans Bold at an exact pixel size, loaded from its file so no font configuration matters.
 QFont boldFont(int pixelSize);
 
+// Where drawCaption sets text in box at a canvas scale: the face it uses, its pen position and
+// its visible ink (without the shadow), both in the canvas's own pixels. The ink is centred in
+// box; with baselineOf, only across, and the text sits on the baseline baselineOf would have, so
+// a translation keeps the line of the English words while a descender or an accent goes past it.
+struct CaptionPlace {
+    QFont face;
+    QPoint origin;
+    QRect ink;
+};
+CaptionPlace placeCaption(const QRect& box, const QString& text, const QFont& font, int scale = 1,
+                          const QString& baselineOf = {});
+
+// Whether the words drawCaption sets in box, their shadow included, stay inside room (designed
+// pixels) at that scale: the check that a translation fits its picture without being squeezed.
+bool captionFits(const QRect& room, const QRect& box, const QString& text, const QFont& font, int shadowOffset = 1,
+                 int scale = 1, const QString& baselineOf = {});
+
 // Draws words centred on their visible ink, with a one-pixel shadow toward the bottom right. On a
 // canvas at scale 2 the words are set in a face of twice the size, hinted for the real pixels.
 void drawCaption(QPainter& painter, const QRect& box, const QString& text, const QFont& font, QColor ink, QColor shadow,
-                 int shadowOffset = 1);
+                 int shadowOffset = 1, const QString& baselineOf = {});
 
 // Whole-pixel bevel: light top and left edges, dark bottom and right, a darker outline.
 void drawBevel(QPainter& painter, const QRect& cell, QColor face, int bevelWidth, bool outline = true);

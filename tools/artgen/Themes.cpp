@@ -1,12 +1,15 @@
 #include "tools/artgen/Themes.h"
 
 #include "tools/artgen/Canvas.h"
+#include "tools/artgen/PictureWords.h"
 #include "tools/artgen/PieceColours.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace klotzfall::artgen {
@@ -58,6 +61,60 @@ const std::array<Placement, 7> kPanelPlacements = {{
     {ThemePicture::Banner, QRect(0, 300, 200, 200)},
     {ThemePicture::PanelBackground, QRect(0, 0, 200, 500)},
 }};
+
+// Where a picture's words go: the area they are centred in (split into equal rows for a caption of
+// several lines) and the room their ink and shadow must stay in. A plate's room leaves out its
+// rounded corners at the sides, so every language keeps the margins the English words have.
+struct WordLayout {
+    ThemePicture picture;
+    QRect area;
+    QRect room;
+    int pixelSize;
+    int maxLines;
+    int shadowOffset;
+};
+
+const std::array<WordLayout, 6> kWordLayouts = {{
+    {ThemePicture::NewButton, QRect(2, 2, 145, 45), QRect(12, 5, 125, 39), 26, 1, 1},
+    {ThemePicture::PauseButton, QRect(2, 2, 145, 45), QRect(12, 5, 125, 39), 26, 1, 1},
+    {ThemePicture::BestLabel, QRect(0, 0, 150, 40), QRect(4, 4, 142, 32), 20, 1, 1},
+    {ThemePicture::NextLabel, QRect(0, 0, 100, 60), QRect(4, 4, 92, 52), 26, 1, 1},
+    // Below the blocks, inside the plate.
+    {ThemePicture::Banner, QRect(12, 118, 175, 60), QRect(25, 116, 149, 68), 25, 2, 1},
+    // Below the pause bars, inside the plate.
+    {ThemePicture::PauseOverlay, QRect(42, 138, 216, 56), QRect(55, 137, 190, 68), 40, 1, 2},
+}};
+
+const WordLayout& layoutOf(ThemePicture picture)
+{
+    return *std::ranges::find(kWordLayouts, picture, &WordLayout::picture);
+}
+
+// The area of line `line` of `lines`.
+QRect lineArea(const WordLayout& layout, int line, int lines)
+{
+    const int h = layout.area.height() / lines;
+    return QRect(layout.area.left(), layout.area.top() + line * h, layout.area.width(), h);
+}
+
+// A translated line sits on the baseline of the English line it stands for, so a J or an accent
+// does not lift or drop a word against its neighbours; a caption of another number of lines is
+// centred on its own ink.
+QString baselineFor(ThemePicture picture, int line, int lines)
+{
+    const QStringList english = englishWords(picture).split(QLatin1Char('\n'));
+    return english.size() == lines ? english[line] : QString();
+}
+
+void drawWords(QPainter& p, ThemePicture picture, const QString& words, const Palette& c)
+{
+    const WordLayout& layout = layoutOf(picture);
+    const QStringList lines = words.split(QLatin1Char('\n'));
+    const int n = int(lines.size());
+    for (int i = 0; i < n; ++i)
+        drawCaption(p, lineArea(layout, i, n), lines[i], boldFont(layout.pixelSize), c.ink, c.inkShadow,
+                    layout.shadowOffset, baselineFor(picture, i, n));
+}
 
 constexpr QRect kScoreRow(12, 115, 175, 25);
 constexpr QRect kBestRow(12, 190, 175, 25);
@@ -141,15 +198,15 @@ QImage button(const Palette& c, ThemePicture which, const QString& word, int sca
     QImage image = cutFromPanel(c, which, scale);
     QPainter p(&image);
     raisedPlate(p, QRectF(1.5, 1.5, 145, 45), c, 10);
-    drawCaption(p, QRect(2, 2, 145, 45), word, boldFont(26), c.ink, c.inkShadow);
+    drawWords(p, which, word, c);
     return image;
 }
 
-QImage caption(const Palette& c, ThemePicture which, const QString& words, int pixelSize, int scale)
+QImage caption(const Palette& c, ThemePicture which, const QString& words, int scale)
 {
     QImage image = cutFromPanel(c, which, scale);
     QPainter p(&image);
-    drawCaption(p, logicalRect(image), words, boldFont(pixelSize), c.ink, c.inkShadow);
+    drawWords(p, which, words, c);
     return image;
 }
 
@@ -185,7 +242,7 @@ QImage nextFrame(const Palette& c, int scale)
     return image;
 }
 
-QImage banner(const Palette& c, int scale)
+QImage banner(const Palette& c, const QString& words, int scale)
 {
     QImage image = cutFromPanel(c, ThemePicture::Banner, scale);
     QPainter p(&image);
@@ -216,13 +273,11 @@ QImage banner(const Palette& c, int scale)
         p.fillRect(QRect(x - 1, fall - 22, 2, 7), streak);
         p.fillRect(QRect(x - 1, fall - 12, 2, 8), streak);
     }
-    const QFont font = boldFont(25);
-    drawCaption(p, QRect(12, 118, 175, 30), "Get more", font, c.ink, c.inkShadow);
-    drawCaption(p, QRect(12, 148, 175, 30), "games!", font, c.ink, c.inkShadow);
+    drawWords(p, ThemePicture::Banner, words, c);
     return image;
 }
 
-QImage pauseOverlay(const Palette& c, int scale)
+QImage pauseOverlay(const Palette& c, const QString& words, int scale)
 {
     QImage image = makeCanvas(300, 300, Qt::black, scale);
     QPainter p(&image);
@@ -270,27 +325,57 @@ QImage pauseOverlay(const Palette& c, int scale)
         p.fillRect(r.translated(1, 1), c.inkShadow);
         p.fillRect(r, c.ink);
     }
-    drawCaption(p, QRect(42, 138, 216, 56), "PAUSED", boldFont(40), c.ink, c.inkShadow, 2);
+    drawWords(p, ThemePicture::PauseOverlay, words, c);
     return image;
 }
 
 }  // namespace
 
-QImage makeThemePicture(const game::ThemePalette& palette, ThemePicture picture, int scale)
+QImage makeThemePicture(const game::ThemePalette& palette, ThemePicture picture, int scale, const QString& words)
 {
     const Palette c = paletteOf(palette);
     switch (picture) {
     case ThemePicture::PanelBackground: return panelBackground(c, scale);
-    case ThemePicture::NewButton: return button(c, picture, "NEW", scale);
-    case ThemePicture::PauseButton: return button(c, picture, "PAUSE", scale);
-    case ThemePicture::BestLabel: return caption(c, picture, "Best result:", 20, scale);
-    case ThemePicture::Banner: return banner(c, scale);
+    case ThemePicture::NewButton: return button(c, picture, words, scale);
+    case ThemePicture::PauseButton: return button(c, picture, words, scale);
+    case ThemePicture::BestLabel: return caption(c, picture, words, scale);
+    case ThemePicture::Banner: return banner(c, words, scale);
     case ThemePicture::DigitStrip: return digitStrip(c, scale);
-    case ThemePicture::NextLabel: return caption(c, picture, "NEXT", 26, scale);
+    case ThemePicture::NextLabel: return caption(c, picture, words, scale);
     case ThemePicture::NextFrame: return nextFrame(c, scale);
-    case ThemePicture::PauseOverlay: return pauseOverlay(c, scale);
+    case ThemePicture::PauseOverlay: return pauseOverlay(c, words, scale);
     }
     return panelBackground(c, scale);
+}
+
+QString wordFitProblem(ThemePicture picture, const QString& words)
+{
+    const auto found = std::ranges::find(kWordLayouts, picture, &WordLayout::picture);
+    if (found == kWordLayouts.end()) return QStringLiteral("the picture carries no words");
+    const QStringList lines = words.split(QLatin1Char('\n'));
+    if (lines.size() > found->maxLines)
+        return QStringLiteral("%1 lines where the picture has room for %2").arg(lines.size()).arg(found->maxLines);
+    const QFont font = boldFont(found->pixelSize);
+    const int n = int(lines.size());
+    for (int i = 0; i < n; ++i) {
+        const QRect area = lineArea(*found, i, n);
+        const QString baseline = baselineFor(picture, i, n);
+        for (const int scale : {1, 2}) {
+            if (captionFits(found->room, area, lines[i], font, found->shadowOffset, scale, baseline)) continue;
+            const QRect ink = placeCaption(area, lines[i], font).ink;
+            return QStringLiteral(
+                       "\"%1\" is %2 x %3 pixels at %4 px (at %5x), more than the %6 x %7 it has "
+                       "room for; choose a shorter word, the size stays")
+                .arg(lines[i])
+                .arg(ink.width())
+                .arg(ink.height())
+                .arg(found->pixelSize)
+                .arg(scale)
+                .arg(found->room.width())
+                .arg(found->room.height());
+        }
+    }
+    return {};
 }
 
 }  // namespace klotzfall::artgen

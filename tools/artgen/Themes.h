@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 
 #include "game/Looks.h"
 
@@ -21,7 +22,12 @@ enum class ThemePicture {
     PauseOverlay,     // 300 x 300
 };
 
-// Scale 2 draws the same picture at twice the size with twice the detail.
-QImage makeThemePicture(const game::ThemePalette& palette, ThemePicture picture, int scale = 1);
+// Scale 2 draws the same picture at twice the size with twice the detail. words are what a picture
+// with words says (see PictureWords.h); the others do not read them.
+QImage makeThemePicture(const game::ThemePalette& palette, ThemePicture picture, int scale, const QString& words);
+
+// Why words do not fit the picture at its own size (too many lines, or a line whose ink leaves the
+// room the English words keep, at 1x or 2x); empty when they fit.
+QString wordFitProblem(ThemePicture picture, const QString& words);
 
 }  // namespace klotzfall::artgen

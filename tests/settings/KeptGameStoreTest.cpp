@@ -1,0 +1,196 @@
+// The kept game's file beside the settings, on real files: stored by copy and rename, taken (read
+// and removed) in one step under the settings file's lock, by one of two copies started at once.
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "settings/KeptGameStore.h"
+#include "settings/SettingsStore.h"
+#include "tests/settings/CapturedWarnings.h"
+#include "tests/settings/LockHolder.h"
+#include "tests/settings/SeededGame.h"
+#include "tests/settings/SettingsFolder.h"
+
+using namespace klotzfall::settings;
+
+namespace {
+
+constexpr int kProcessTimeoutMs = 60000;
+
+QString gamePath(const SettingsFolder& folder) { return folder.folderPath() + QStringLiteral("/Klotzfall.game"); }
+
+void writeGameFile(const SettingsFolder& folder, const QByteArray& bytes)
+{
+    QDir().mkpath(folder.folderPath());
+    QFile file(gamePath(folder));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// Files beside the kept one that a write left behind: none may stay.
+QStringList leftBeside(const SettingsFolder& folder)
+{
+    QStringList names = QDir(folder.folderPath()).entryList(QDir::Files | QDir::Hidden);
+    names.removeAll(QStringLiteral("Klotzfall.game"));
+    names.removeAll(QStringLiteral("Klotzfall.conf"));
+    return names;
+}
+
+TEST(KeptGameStoreTest, AStoredGameIsTakenOnceAndThenGone)
+{
+    SettingsFolder folder;
+    SettingsStore store;
+    const KeptGame kept = keptGameOf(seeded::gameUnderWay());
+    EXPECT_EQ(QString::fromStdString(keptGameFileName()), gamePath(folder));
+    ASSERT_TRUE(storeKeptGame(store, kept));
+    ASSERT_TRUE(QFileInfo::exists(gamePath(folder)));
+    EXPECT_EQ(leftBeside(folder), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(folder.confPath())) << "the settings file is no part of it";
+
+    CapturedWarnings warnings;
+    const std::optional<KeptGame> taken = takeKeptGame(store);
+    ASSERT_TRUE(taken.has_value()) << warnings.text();
+    EXPECT_EQ(*taken, kept);
+    EXPECT_FALSE(QFileInfo::exists(gamePath(folder)));
+    EXPECT_FALSE(takeKeptGame(store).has_value());
+    EXPECT_TRUE(warnings.messages().isEmpty()) << "no kept game is no fault: " << warnings.text();
+}
+
+TEST(KeptGameStoreTest, AStoreReplacesTheKeptGameAndLeavesTheSettingsAlone)
+{
+    SettingsFolder folder;
+    folder.writeConf("[General]\nKeepGame=1\nBest=70\n");
+    SettingsStore store;
+    KeptGame first = keptGameOf(seeded::gameUnderWay());
+    ASSERT_TRUE(storeKeptGame(store, first));
+    KeptGame second = first;
+    second.playTicks += 100;
+    ASSERT_TRUE(storeKeptGame(store, second));
+    EXPECT_EQ(folder.confBytes(), QByteArray("[General]\nKeepGame=1\nBest=70\n"));
+    EXPECT_EQ(leftBeside(folder), QStringList());
+    EXPECT_EQ(takeKeptGame(store), std::optional<KeptGame>(second));
+}
+
+TEST(KeptGameStoreTest, ADropRemovesTheKeptGameAndLeavesWhatIsNoFile)
+{
+    SettingsFolder folder;
+    SettingsStore store;
+    ASSERT_TRUE(storeKeptGame(store, keptGameOf(seeded::gameUnderWay())));
+    CapturedWarnings warnings;
+    dropKeptGame(store);
+    EXPECT_FALSE(QFileInfo::exists(gamePath(folder)));
+    dropKeptGame(store);
+    EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.text();
+    ASSERT_TRUE(QDir().mkpath(gamePath(folder)));
+    dropKeptGame(store);
+    EXPECT_TRUE(QFileInfo(gamePath(folder)).isDir());
+}
+
+TEST(KeptGameStoreTest, AGameThatCannotBePlayedOnIsNotKept)
+{
+    SettingsFolder folder;
+    SettingsStore store;
+    CapturedWarnings warnings;
+    EXPECT_FALSE(storeKeptGame(store, keptGameOf(klotzfall::game::GameState())));
+    EXPECT_FALSE(QFileInfo::exists(gamePath(folder)));
+    EXPECT_TRUE(warnings.any(QStringLiteral("not kept"))) << warnings.text();
+}
+
+TEST(KeptGameStoreTest, AFileThatHoldsNoGameIsRemovedWithAWarning)
+{
+    const std::string good = formatKeptGame(keptGameOf(seeded::gameUnderWay()));
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"damaged", QByteArray::fromStdString(good).replace("score=", "score=-"), "negative"},
+        {"newer format", QByteArray::fromStdString(good).replace("game 1", "game 7"), "newer version"},
+        {"not ours", QByteArray("\x89PNG\r\n\x1a\n", 8), "not a kept game"},
+        {"oversized", QByteArray::fromStdString(good) + QByteArray(1 << 20, 'x'), "larger than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsFolder folder;
+        writeGameFile(folder, c.bytes);
+        SettingsStore store;
+        CapturedWarnings warnings;
+        EXPECT_FALSE(takeKeptGame(store).has_value());
+        EXPECT_TRUE(warnings.any(QString::fromLatin1(c.warning))) << warnings.text();
+        EXPECT_TRUE(warnings.any(QStringLiteral("a new game starts"))) << warnings.text();
+        EXPECT_FALSE(QFileInfo::exists(gamePath(folder)));
+    }
+}
+
+TEST(KeptGameStoreTest, WhatIsNoRegularFileIsLeftWhereItIs)
+{
+    SettingsFolder folder;
+    ASSERT_TRUE(QDir().mkpath(gamePath(folder)));
+    SettingsStore store;
+    CapturedWarnings warnings;
+    EXPECT_FALSE(takeKeptGame(store).has_value());
+    EXPECT_TRUE(warnings.any(QStringLiteral("no regular file"))) << warnings.text();
+    EXPECT_FALSE(storeKeptGame(store, keptGameOf(seeded::gameUnderWay())));
+    EXPECT_TRUE(QFileInfo(gamePath(folder)).isDir());
+}
+
+TEST(KeptGameStoreTest, WhileAnotherCopyHoldsTheLockTheGameStaysForALaterStart)
+{
+    SettingsFolder folder;
+    SettingsStore store;
+    const KeptGame kept = keptGameOf(seeded::gameUnderWay());
+    ASSERT_TRUE(storeKeptGame(store, kept));
+    {
+        LockHolder holder(folder.root());
+        ASSERT_TRUE(holder.isHolding());
+        CapturedWarnings warnings;
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(takeKeptGame(store).has_value());
+        EXPECT_LT(clock.elapsed(), kTakeKeptGameWaitMs + 2000) << "the start waits a bounded time";
+        EXPECT_TRUE(warnings.any(QStringLiteral("busy"))) << warnings.text();
+        EXPECT_TRUE(QFileInfo::exists(gamePath(folder)));
+    }
+    EXPECT_EQ(takeKeptGame(store), std::optional<KeptGame>(kept));
+}
+
+// Two copies of the game start at the same moment on one kept game, each in a process of its own;
+// again and again, so that their takes meet.
+TEST(KeptGameStoreTest, OfTwoCopiesStartedAtOnceExactlyOneResumes)
+{
+    SettingsFolder folder;
+    SettingsStore store;
+    const KeptGame kept = keptGameOf(seeded::gameUnderWay());
+    const QByteArray resumed = "resumed " + QByteArray::number(kept.score);
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(storeKeptGame(store, kept));
+        std::vector<std::unique_ptr<QProcess>> copies;
+        for (int i = 0; i < 2; ++i) {
+            auto& copy = copies.emplace_back(std::make_unique<QProcess>());
+            copy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            copy->start(QStringLiteral(KLOTZFALL_SETTINGS_WRITER),
+                        {folder.root(), QStringLiteral("take"), QStringLiteral("go")});
+            ASSERT_TRUE(copy->waitForStarted(kProcessTimeoutMs));
+        }
+        for (auto& copy : copies) copy->write("go\n");
+        QByteArrayList answers;
+        for (auto& copy : copies) {
+            if (!copy->waitForFinished(kProcessTimeoutMs)) copy->kill();
+            answers.append(copy->readAllStandardOutput().trimmed());
+        }
+        std::sort(answers.begin(), answers.end());
+        EXPECT_EQ(answers, (QByteArrayList{"new", resumed}));
+        EXPECT_FALSE(QFileInfo::exists(gamePath(folder)));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,315 @@
+// The game in another language: every text the windows show goes through the translator, the
+// compiled-in translations are found and keep each menu's mnemonics apart, and a missing or
+// damaged translation leaves the game in English with a warning.
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ShellTestSupport.h"
+#include "control/Bindings.h"
+#include "control/MenuCommands.h"
+#include "settings/SettingsStore.h"
+#include "shell/AboutDialog.h"
+#include "shell/ControlsDialog.h"
+#include "shell/GameOverDialog.h"
+#include "shell/HelpWindow.h"
+#include "shell/KeyBindings.h"
+#include "shell/Language.h"
+#include "shell/MakerPage.h"
+#include "shell/ScoresDialog.h"
+
+using namespace klotzfall::control;
+using klotzfall::settings::SettingsStore;
+
+namespace {
+
+// Takes every translator out of the application again, whoever installed it.
+void removeTranslators()
+{
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+// Wraps every text of the game's own contexts in marks, so that a text shown without them has
+// not been through the translator.
+class MarkingTranslator final : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        static const std::set<QByteArray> kOurs = {"Menu",           "Bindings",   "AboutDialog",  "ControlsDialog",
+                                                   "GameOverDialog", "HelpWindow", "ScoresDialog", "ViewAccessibility"};
+        if (kOurs.count(QByteArray(context)) == 0) return QString();
+        return QStringLiteral("[[") + QString::fromUtf8(source) + QStringLiteral("]]");
+    }
+};
+
+// The whole text is one translation, whatever was put into it.
+bool marked(const QString& text)
+{
+    return text.startsWith(QStringLiteral("[[")) && text.endsWith(QStringLiteral("]]"));
+}
+
+// The texts a player reads in a box: its title, its labels and its buttons, empty ones left out.
+QStringList shownTexts(const QWidget& box)
+{
+    QStringList texts{box.windowTitle()};
+    for (const QLabel* label : box.findChildren<QLabel*>())
+        if (!label->text().isEmpty()) texts << label->text();
+    for (const QPushButton* button : box.findChildren<QPushButton*>()) texts << button->text();
+    return texts;
+}
+
+// As plain strings, so that a failure names them readably.
+std::vector<std::string> unmarked(const QStringList& texts)
+{
+    std::vector<std::string> found;
+    for (const QString& text : texts)
+        if (!marked(text)) found.push_back(text.toStdString());
+    return found;
+}
+
+// The menu bar's titles and every item of every menu and submenu, the key after a tab left off.
+void collectMenuTexts(const QList<QAction*>& actions, QStringList& texts)
+{
+    for (const QAction* action : actions) {
+        // The fitted size is named only once it is offered.
+        if (action->isSeparator() || !action->isVisible()) continue;
+        texts << action->text().section(u'\t', 0, 0);
+        if (action->menu() != nullptr) collectMenuTexts(action->menu()->actions(), texts);
+    }
+}
+
+class MarkedTextsTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        marking_ = new MarkingTranslator(qApp);
+        QCoreApplication::installTranslator(marking_);
+        ShellTest::SetUp();
+    }
+    void TearDown() override
+    {
+        ShellTest::TearDown();
+        removeTranslators();
+    }
+    MarkingTranslator* marking_ = nullptr;
+};
+
+TEST_F(MarkedTextsTest, EveryMenuTextGoesThroughTheTranslator)
+{
+    QStringList texts;
+    collectMenuTexts(mainWindow().menuBar()->actions(), texts);
+    EXPECT_GT(texts.size(), qsizetype(kTilesetItems.size() + kFileItems.size()));
+    EXPECT_EQ(unmarked(texts), std::vector<std::string>());
+}
+
+TEST_F(MarkedTextsTest, EveryTextOfTheBoxesGoesThroughTheTranslator)
+{
+    for (const BestScore best : {BestScore::NotBest, BestScore::Stored, BestScore::Pending, BestScore::NotSaved}) {
+        GameOverDialog box(120, best, nullptr);
+        EXPECT_EQ(unmarked(shownTexts(box)), std::vector<std::string>()) << int(best);
+        EXPECT_TRUE(marked(box.accessibleDescription())) << int(best);
+    }
+    {
+        AboutDialog box(nullptr);
+        // The address is the maker's, in no language.
+        EXPECT_EQ(unmarked(shownTexts(box)), std::vector<std::string>{makerPageShownAddress().toStdString()});
+    }
+    {
+        SettingsStore store;
+        ScoresDialog box(store, store, std::nullopt, nullptr);
+        QStringList texts{box.windowTitle(), box.findChild<QTableWidget*>()->accessibleName(),
+                          ScoresDialog::clearQuestion()};
+        const QTableWidget* table = box.findChild<QTableWidget*>();
+        for (int c = 0; c < table->columnCount(); ++c) texts << table->horizontalHeaderItem(c)->text();
+        // Close is Qt's own button; Clear is the game's.
+        const auto* buttons = box.findChild<QDialogButtonBox*>();
+        for (QAbstractButton* button : buttons->buttons())
+            if (buttons->buttonRole(button) == QDialogButtonBox::ResetRole) texts << button->text();
+        EXPECT_EQ(texts.size(), 4 + table->columnCount());
+        EXPECT_EQ(unmarked(texts), std::vector<std::string>());
+    }
+    {
+        ControlsDialog box(KeyBindings(), nullptr);
+        // The headers and the actions' names; the keys and buttons are named by Qt and the pad.
+        const auto* grid = box.findChild<QGridLayout*>();
+        QStringList texts{box.windowTitle()};
+        for (int row = 0; row < grid->rowCount(); ++row)
+            texts << qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget())->text();
+        for (int column = 1; column < grid->columnCount(); ++column)
+            texts << qobject_cast<QLabel*>(grid->itemAtPosition(0, column)->widget())->text();
+        // A field waiting for a key, and both ways a key is refused: a key with Alt, and another's key.
+        KeyField* field = box.keyField(kBindings.front());
+        QTest::mouseClick(field, Qt::LeftButton);
+        texts << field->text();
+        QTest::keyClick(field, Qt::Key_A, Qt::AltModifier);
+        texts << box.refusal();
+        QTest::keyClick(field, Qt::Key_Space);
+        texts << box.refusal();
+        EXPECT_EQ(unmarked(texts), std::vector<std::string>());
+    }
+    {
+        const KeyBindings keys;
+        HelpWindow help(keys, nullptr);
+        EXPECT_TRUE(marked(help.windowTitle()));
+        // The rows of the page's list of keys, which end in an action's words: those, and the words
+        // between its keys, are the translator's; the keys are named by Qt.
+        const QRegularExpression row(QStringLiteral("<tr><td>(.*)</td><td>(\\[\\[.*)</td></tr>"));
+        const QRegularExpression innermostMark(QStringLiteral("\\[\\[[^\\[\\]]*\\]\\]"));
+        const QString page = helpPage(keys);
+        int rows = 0;
+        for (auto match = row.globalMatch(page); match.hasNext(); ++rows) {
+            const QRegularExpressionMatch m = match.next();
+            QString rest = m.captured(1);
+            while (rest.contains(innermostMark)) rest.replace(innermostMark, QStringLiteral("#"));
+            for (const char* word : {" arrow", " or ", "(hold)", ", or"})
+                EXPECT_FALSE(rest.contains(QLatin1String(word))) << m.captured(0).toStdString();
+        }
+        std::set<std::string_view> actions;
+        for (const Binding& binding : kBindings) actions.insert(binding.helpText);
+        EXPECT_EQ(rows, int(actions.size())) << page.toStdString();
+    }
+}
+
+TEST(KeyRefusalTest, RefusalsGoThroughTheTranslator)
+{
+    auto* marking = new MarkingTranslator(qApp);
+    QCoreApplication::installTranslator(marking);
+    for (const QKeySequence& key : {QKeySequence(), QKeySequence(Qt::ALT | Qt::Key_A), QKeySequence(Qt::Key_Escape)})
+        EXPECT_TRUE(marked(keyRefusal(key))) << key.toString().toStdString();
+    removeTranslators();
+}
+
+// Each language's main window, made after its translation was installed.
+class LanguageWindowTest : public ShellTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        const QString language = QString::fromLatin1(GetParam());
+        ASSERT_EQ(installTranslations(language), language != QLatin1String("en"));
+        ShellTest::SetUp();
+    }
+    void TearDown() override
+    {
+        ShellTest::TearDown();
+        removeTranslators();
+    }
+};
+
+// The letter after a lone ampersand, in lower case; none for a text without one.
+QChar mnemonicOf(const QString& text)
+{
+    const QString plain = QString(text).replace(QStringLiteral("&&"), QString());
+    const qsizetype at = plain.indexOf(u'&');
+    return at >= 0 && at + 1 < plain.size() ? plain.at(at + 1).toLower() : QChar();
+}
+
+void expectMnemonicsApart(const QList<QAction*>& actions, const QString& where)
+{
+    std::map<QChar, QString> taken;
+    for (const QAction* action : actions) {
+        const QString text = action->text().section(u'\t', 0, 0);
+        if (const QChar letter = mnemonicOf(text); !letter.isNull()) {
+            const auto [held, fresh] = taken.emplace(letter, text);
+            EXPECT_TRUE(fresh) << where.toStdString() << ": " << text.toStdString() << " and "
+                               << held->second.toStdString() << " share Alt+" << QString(letter).toStdString();
+        }
+        if (action->menu() != nullptr) expectMnemonicsApart(action->menu()->actions(), text);
+    }
+}
+
+TEST_P(LanguageWindowTest, NoTwoItemsOfAMenuShareAMnemonic)
+{
+    expectMnemonicsApart(mainWindow().menuBar()->actions(), QStringLiteral("the menu bar"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, LanguageWindowTest, ::testing::Values("en", "de", "fr", "es"));
+
+class GermanTest : public LanguageWindowTest {};
+
+TEST_P(GermanTest, MenuTitlesAndTheGameOverBoxAreGerman)
+{
+    QStringList titles;
+    for (const QAction* action : mainWindow().menuBar()->actions()) titles << action->text();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("&Datei"), QStringLiteral("Optionen"), QStringLiteral("&Hilfe")}));
+    QStringList file;
+    for (const QAction* action : topMenu(QStringLiteral("&Datei"))->actions())
+        file << action->text().section(u'\t', 0, 0);
+    EXPECT_EQ(file, (QStringList{QStringLiteral("&Neu"), QStringLiteral("&Rangliste..."), QStringLiteral("&Beenden")}));
+
+    GameOverDialog box(120, BestScore::Stored, nullptr);
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("Spiel vorbei."));
+    EXPECT_EQ(GameOverDialog::resultTextFor(120, BestScore::Stored), QStringLiteral("Neuer Rekord: 120 Punkte."));
+    EXPECT_EQ(GameOverDialog::resultTextFor(35, BestScore::NotBest), QStringLiteral("Sie haben 35 Punkte."));
+}
+
+INSTANTIATE_TEST_SUITE_P(InGerman, GermanTest, ::testing::Values("de"));
+
+TEST(InstallTranslationsTest, WithoutAReadableTranslationTheGameStaysEnglishAndSaysWhy)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile damaged(folder.filePath(QStringLiteral("klotzfall_fr.qm")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not a translation at all, just some bytes");
+    damaged.close();
+    // Qt's own translation cut short: its first bytes, no more.
+    QFile qtFile(qtTranslationsFolder() + QStringLiteral("/qtbase_de.qm"));
+    QFile cut(folder.filePath(QStringLiteral("qtbase_de.qm")));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    if (qtFile.open(QIODevice::ReadOnly)) cut.write(qtFile.read(40));
+    cut.close();
+
+    const struct {
+        const char* language;
+        QString gameFolder;
+        QString qtFolder;
+        bool installed;
+        const char* warning;  // a part of the warning, or null for none
+        const char* file;     // &File as the menu shows it then
+    } cases[] = {
+        {"en", kGameTranslationsFolder, qtTranslationsFolder(), false, nullptr, "&File"},
+        {"de", folder.path(), qtTranslationsFolder(), false, "klotzfall_de.qm", "&File"},
+        {"fr", folder.path(), qtTranslationsFolder(), false, "klotzfall_fr.qm", "&File"},
+        {"de", kGameTranslationsFolder, folder.filePath(QStringLiteral("none")), true, "qtbase_de.qm", "&Datei"},
+        {"de", kGameTranslationsFolder, folder.path(), true, "qtbase_de.qm", "&Datei"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " from " + c.gameFolder.toStdString() + ", Qt's from " +
+                     c.qtFolder.toStdString());
+        WarningCapture warnings;
+        EXPECT_EQ(installTranslations(QString::fromLatin1(c.language), c.gameFolder, c.qtFolder), c.installed);
+        EXPECT_EQ(QCoreApplication::translate("Menu", "&File"), QString::fromUtf8(c.file));
+        if (c.warning == nullptr) {
+            EXPECT_EQ(warnings.messages(), QStringList());
+        } else {
+            EXPECT_EQ(warnings.messages().size(), 1) << warnings.messages().join(u'\n').toStdString();
+            EXPECT_TRUE(warnings.messages().join(u'\n').contains(QLatin1String(c.warning)))
+                << warnings.messages().join(u'\n').toStdString();
+        }
+        // Only the game's own translation when Qt's cannot be read.
+        EXPECT_EQ(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly).size(), c.installed ? 1 : 0);
+        removeTranslators();
+    }
+}
+
+}  // namespace

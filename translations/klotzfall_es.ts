@@ -1,0 +1,591 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Klotzfall ...</source>
+        <translation>Acerca de Klotzfall ...</translation>
+    </message>
+    <message>
+        <source>Klotzfall Version %1</source>
+        <translation>Klotzfall versión %1</translation>
+    </message>
+    <message>
+        <source>Made by Orvane Games</source>
+        <translation>Un juego de Orvane Games</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Get More Games</source>
+        <translation>Más juegos</translation>
+    </message>
+</context>
+<context>
+    <name>Bindings</name>
+    <message>
+        <source>Move left</source>
+        <translation>Mover a la izquierda</translation>
+    </message>
+    <message>
+        <source>Move the piece one column sideways</source>
+        <translation>Mover la pieza una columna hacia el lado</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Mover a la derecha</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Turn the piece</source>
+        <translation>Girar la pieza</translation>
+    </message>
+    <message>
+        <source>Fall faster</source>
+        <translation>Caer más rápido</translation>
+    </message>
+    <message>
+        <source>Let the piece fall fast while the key is held</source>
+        <translation>Hacer caer la pieza deprisa mientras se mantiene la tecla</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Soltar</translation>
+    </message>
+    <message>
+        <source>Drop the piece straight down</source>
+        <translation>Dejar caer la pieza directamente hasta abajo</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Empezar una nueva partida</translation>
+    </message>
+    <message>
+        <source>the New Game button</source>
+        <translation>el botón «Nueva partida»</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Pause the game, or carry on</source>
+        <translation>Pausar la partida o continuarla</translation>
+    </message>
+    <message>
+        <source>the Pause button</source>
+        <translation>el botón «Pausa»</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Show this help</source>
+        <translation>Mostrar esta ayuda</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Full screen, or back to the window</source>
+        <translation>Pantalla completa, o volver a la ventana</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Puntuaciones</translation>
+    </message>
+    <message>
+        <source>Show the best ten games</source>
+        <translation>Mostrar las diez mejores partidas</translation>
+    </message>
+</context>
+<context>
+    <name>ControlsDialog</name>
+    <message>
+        <source>Press a key...</source>
+        <translation>Pulse una tecla...</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Mando</translation>
+    </message>
+    <message>
+        <source>%1 (held)</source>
+        <translation>%1 (mantenida)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2</source>
+        <translation>%1 no se puede usar: %2</translation>
+    </message>
+    <message>
+        <source>%1 is the key of %2 already.</source>
+        <translation>%1 ya es la tecla de «%2».</translation>
+    </message>
+    <message>
+        <source>left stick</source>
+        <translation>stick izquierdo</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guía</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>left stick press</source>
+        <translation>pulsar el stick izquierdo</translation>
+    </message>
+    <message>
+        <source>right stick press</source>
+        <translation>pulsar el stick derecho</translation>
+    </message>
+    <message>
+        <source>left shoulder</source>
+        <translation>botón superior izquierdo</translation>
+    </message>
+    <message>
+        <source>right shoulder</source>
+        <translation>botón superior derecho</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>cruceta arriba</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>cruceta abajo</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>cruceta izquierda</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>cruceta derecha</translation>
+    </message>
+    <message>
+        <source>No key was pressed.</source>
+        <translation>No se ha pulsado ninguna tecla.</translation>
+    </message>
+    <message>
+        <source>Keys with Alt belong to the menus.</source>
+        <translation>Las teclas con Alt son de los menús.</translation>
+    </message>
+    <message>
+        <source>Escape leaves a key as it was.</source>
+        <translation>Esc deja la tecla como estaba.</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>Falling Blocks Game</source>
+        <comment>the kind of program, in a menu</comment>
+        <translation>Juego de bloques que caen</translation>
+    </message>
+    <message>
+        <source>Steer falling pieces and fill rows to clear them</source>
+        <comment>one line under the name, in a menu and a software centre</comment>
+        <translation>Guía las piezas que caen y llena filas para eliminarlas</translation>
+    </message>
+    <message>
+        <source>puzzle;blocks;falling;</source>
+        <comment>search words for the menu, each followed by a semicolon</comment>
+        <translation>puzle;rompecabezas;bloques;piezas;caída;</translation>
+    </message>
+    <message>
+        <source>Klotzfall is a single-player puzzle game. Pieces of four blocks, and now and then a cross of five, fall into a well. Move and turn them so that they fill whole rows: a full row is removed, and the pieces fall faster with every hundred rows.</source>
+        <comment>the software centre&apos;s description, first paragraph</comment>
+        <translation>Klotzfall es un juego de puzle para un jugador. Piezas de cuatro bloques, y de vez en cuando una cruz de cinco, caen en un pozo. Muévelas y gíralas para llenar filas enteras: una fila completa desaparece, y cada cien filas las piezas caen más rápido.</translation>
+    </message>
+    <message>
+        <source>Choose among nine tile sets, four backgrounds and three colour themes; the best score is kept between games.</source>
+        <comment>the software centre&apos;s description, second paragraph</comment>
+        <translation>Elige entre nueve juegos de fichas, cuatro fondos y tres temas de color; la mejor puntuación se conserva de una partida a otra.</translation>
+    </message>
+</context>
+<context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over.</source>
+        <translation>Fin de la partida.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>New best result is %1 points.</source>
+        <translation>Nuevo récord: %1 puntos.</translation>
+    </message>
+    <message>
+        <source>You have %1 points.</source>
+        <translation>Ha conseguido %1 puntos.</translation>
+    </message>
+    <message>
+        <source>Your new best will be saved when the settings file is free.</source>
+        <translation>Su nuevo récord se guardará cuando el archivo de configuración quede libre.</translation>
+    </message>
+    <message>
+        <source>Your new best could not be saved.</source>
+        <translation>No se ha podido guardar su nuevo récord.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>%1 arrow</source>
+        <translation>flecha %1</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>Klotzfall Help</source>
+        <translation>Ayuda de Klotzfall</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> (hold)</source>
+        <translation> (mantener)</translation>
+    </message>
+    <message>
+        <source>, or %1</source>
+        <translation>, o %1</translation>
+    </message>
+</context>
+<context>
+    <name>Man page</name>
+    <message>
+        <source>falling-blocks puzzle game</source>
+        <comment>after the name, in lower case</comment>
+        <translation>juego de puzle con bloques que caen</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <comment>the title of the manual&apos;s section 6</comment>
+        <translation>Juegos</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <comment>section heading, in capitals as manual pages have it</comment>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>SYNOPSIS</source>
+        <comment>section heading</comment>
+        <translation>SINOPSIS</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <comment>section heading</comment>
+        <translation>DESCRIPCIÓN</translation>
+    </message>
+    <message>
+        <source>KEYS</source>
+        <comment>section heading</comment>
+        <translation>TECLAS</translation>
+    </message>
+    <message>
+        <source>SCORING</source>
+        <comment>section heading</comment>
+        <translation>PUNTUACIÓN</translation>
+    </message>
+    <message>
+        <source>FILES</source>
+        <comment>section heading</comment>
+        <translation>ARCHIVOS</translation>
+    </message>
+    <message>
+        <source>AUTHOR</source>
+        <comment>section heading</comment>
+        <translation>AUTOR</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Select Tiles</source>
+        <translation>Elegir fichas</translation>
+    </message>
+    <message>
+        <source>BackGround</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Front Color</source>
+        <translation>Esquema de colores</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Controls...</source>
+        <translation>Controles...</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>&amp;Scores...</source>
+        <translation>&amp;Puntuaciones...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;About Klotzfall...</source>
+        <translation>&amp;Acerca de Klotzfall...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Mostrar cuadrícula</translation>
+    </message>
+    <message>
+        <source>Show Next</source>
+        <translation>Mostrar siguiente</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>Primitival art</source>
+        <translation>Arte primitivo</translation>
+    </message>
+    <message>
+        <source>Child&apos;s pictures</source>
+        <translation>Dibujos infantiles</translation>
+    </message>
+    <message>
+        <source>Flowers</source>
+        <translation>Flores</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Nieve</translation>
+    </message>
+    <message>
+        <source>Grass</source>
+        <translation>Hierba</translation>
+    </message>
+    <message>
+        <source>Fresh flowers</source>
+        <translation>Flores frescas</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Símbolos</translation>
+    </message>
+    <message>
+        <source>Klotzfall</source>
+        <translation>Klotzfall</translation>
+    </message>
+    <message>
+        <source>Lizard</source>
+        <translation>Lagarto</translation>
+    </message>
+    <message>
+        <source>Flower</source>
+        <translation>Flor</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Green </source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Keep Game</source>
+        <translation>Guardar la partida</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>NEW</source>
+        <extracomment>The new-game button, in capitals. Bold 26 px on a 145 x 45 plate: about 125 pixels of room.</extracomment>
+        <translation>NUEVO</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <extracomment>The pause button, in capitals. Bold 26 px on a 145 x 45 plate: about 125 pixels of room.</extracomment>
+        <translation>PAUSA</translation>
+    </message>
+    <message>
+        <source>Best result:</source>
+        <extracomment>The caption above the best score. Bold 20 px in 150 x 40: about 142 pixels of room.</extracomment>
+        <translation>Récord:</translation>
+    </message>
+    <message>
+        <source>Get more
+games!</source>
+        <extracomment>The banner that opens the maker&apos;s page: two lines (break them with a new line), bold 25 px, about 149 pixels each.</extracomment>
+        <translation>¡Más
+juegos!</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <extracomment>The caption beside the next piece, in capitals. Bold 26 px in 100 x 60: about 92 pixels of room.</extracomment>
+        <translation>SIGUE</translation>
+    </message>
+    <message>
+        <source>PAUSED</source>
+        <extracomment>The word on the pause picture, in capitals. Bold 40 px: about 190 pixels of room.</extracomment>
+        <translation>PAUSA</translation>
+    </message>
+</context>
+<context>
+    <name>ScoresDialog</name>
+    <message>
+        <source>Scores</source>
+        <translation>Puntuaciones</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Terminada</translation>
+    </message>
+    <message>
+        <source>Best ten games</source>
+        <translation>Las diez mejores partidas</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Clear the table of the best ten games?</source>
+        <translation>¿Borrar la tabla de las diez mejores partidas?</translation>
+    </message>
+</context>
+<context>
+    <name>ViewAccessibility</name>
+    <message>
+        <source>Well</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Get more games!</source>
+        <translation>¡Más juegos!</translation>
+    </message>
+    <message>
+        <source>Score %1, best %2, paused</source>
+        <translation>Puntos %1, récord %2, en pausa</translation>
+    </message>
+    <message>
+        <source>Score %1, best %2, running</source>
+        <translation>Puntos %1, récord %2, en juego</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Juego</translation>
+    </message>
+</context>
+</TS>

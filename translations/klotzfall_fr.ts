@@ -1,0 +1,591 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Klotzfall ...</source>
+        <translation>À propos de Klotzfall ...</translation>
+    </message>
+    <message>
+        <source>Klotzfall Version %1</source>
+        <translation>Klotzfall version %1</translation>
+    </message>
+    <message>
+        <source>Made by Orvane Games</source>
+        <translation>Un jeu d’Orvane Games</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Get More Games</source>
+        <translation>Plus de jeux</translation>
+    </message>
+</context>
+<context>
+    <name>Bindings</name>
+    <message>
+        <source>Move left</source>
+        <translation>Vers la gauche</translation>
+    </message>
+    <message>
+        <source>Move the piece one column sideways</source>
+        <translation>Décaler la pièce d’une colonne</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Vers la droite</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Tourner</translation>
+    </message>
+    <message>
+        <source>Turn the piece</source>
+        <translation>Faire tourner la pièce</translation>
+    </message>
+    <message>
+        <source>Fall faster</source>
+        <translation>Descendre plus vite</translation>
+    </message>
+    <message>
+        <source>Let the piece fall fast while the key is held</source>
+        <translation>Faire descendre la pièce vite tant que la touche est enfoncée</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Lâcher</translation>
+    </message>
+    <message>
+        <source>Drop the piece straight down</source>
+        <translation>Faire tomber la pièce tout droit</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <translation>Commencer une nouvelle partie</translation>
+    </message>
+    <message>
+        <source>the New Game button</source>
+        <translation>le bouton «&#xa0;Nouvelle partie&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Pause the game, or carry on</source>
+        <translation>Mettre la partie en pause, ou la reprendre</translation>
+    </message>
+    <message>
+        <source>the Pause button</source>
+        <translation>le bouton «&#xa0;Pause&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Show this help</source>
+        <translation>Afficher cette aide</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Full screen, or back to the window</source>
+        <translation>Plein écran, ou retour à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Show the best ten games</source>
+        <translation>Afficher les dix meilleures parties</translation>
+    </message>
+</context>
+<context>
+    <name>ControlsDialog</name>
+    <message>
+        <source>Press a key...</source>
+        <translation>Appuyez sur une touche...</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucune)</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Manette</translation>
+    </message>
+    <message>
+        <source>%1 (held)</source>
+        <translation>%1 (maintenu)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2</source>
+        <translation>%1 n’est pas utilisable&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is the key of %2 already.</source>
+        <translation>%1 est déjà la touche de «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>left stick</source>
+        <translation>stick gauche</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>left stick press</source>
+        <translation>clic du stick gauche</translation>
+    </message>
+    <message>
+        <source>right stick press</source>
+        <translation>clic du stick droit</translation>
+    </message>
+    <message>
+        <source>left shoulder</source>
+        <translation>bouton d’épaule gauche</translation>
+    </message>
+    <message>
+        <source>right shoulder</source>
+        <translation>bouton d’épaule droit</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>croix directionnelle haut</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>croix directionnelle bas</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>croix directionnelle gauche</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>croix directionnelle droite</translation>
+    </message>
+    <message>
+        <source>No key was pressed.</source>
+        <translation>Aucune touche n’a été pressée.</translation>
+    </message>
+    <message>
+        <source>Keys with Alt belong to the menus.</source>
+        <translation>Les touches avec Alt sont réservées aux menus.</translation>
+    </message>
+    <message>
+        <source>Escape leaves a key as it was.</source>
+        <translation>Échap laisse la touche telle qu’elle était.</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>Falling Blocks Game</source>
+        <comment>the kind of program, in a menu</comment>
+        <translation>Jeu de blocs qui tombent</translation>
+    </message>
+    <message>
+        <source>Steer falling pieces and fill rows to clear them</source>
+        <comment>one line under the name, in a menu and a software centre</comment>
+        <translation>Guidez les pièces qui tombent et remplissez des lignes pour les effacer</translation>
+    </message>
+    <message>
+        <source>puzzle;blocks;falling;</source>
+        <comment>search words for the menu, each followed by a semicolon</comment>
+        <translation>puzzle;réflexion;blocs;pièces;chute;</translation>
+    </message>
+    <message>
+        <source>Klotzfall is a single-player puzzle game. Pieces of four blocks, and now and then a cross of five, fall into a well. Move and turn them so that they fill whole rows: a full row is removed, and the pieces fall faster with every hundred rows.</source>
+        <comment>the software centre&apos;s description, first paragraph</comment>
+        <translation>Klotzfall est un jeu de réflexion pour un joueur. Des pièces de quatre blocs, et de temps en temps une croix de cinq, tombent dans un puits. Déplacez-les et faites-les pivoter pour remplir des lignes entières&#xa0;: une ligne pleine disparaît, et les pièces tombent plus vite toutes les cent lignes.</translation>
+    </message>
+    <message>
+        <source>Choose among nine tile sets, four backgrounds and three colour themes; the best score is kept between games.</source>
+        <comment>the software centre&apos;s description, second paragraph</comment>
+        <translation>Choisissez parmi neuf jeux de tuiles, quatre arrière-plans et trois thèmes de couleurs&#xa0;; le meilleur score est conservé d’une partie à l’autre.</translation>
+    </message>
+</context>
+<context>
+    <name>GameOverDialog</name>
+    <message>
+        <source>Game Over.</source>
+        <translation>Partie terminée.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>New best result is %1 points.</source>
+        <translation>Nouveau record&#xa0;: %1 points.</translation>
+    </message>
+    <message>
+        <source>You have %1 points.</source>
+        <translation>Vous avez %1 points.</translation>
+    </message>
+    <message>
+        <source>Your new best will be saved when the settings file is free.</source>
+        <translation>Votre nouveau record sera enregistré dès que le fichier des réglages sera libre.</translation>
+    </message>
+    <message>
+        <source>Your new best could not be saved.</source>
+        <translation>Votre nouveau record n’a pas pu être enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>%1 arrow</source>
+        <translation>flèche %1</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>Klotzfall Help</source>
+        <translation>Aide de Klotzfall</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> (hold)</source>
+        <translation> (maintenir)</translation>
+    </message>
+    <message>
+        <source>, or %1</source>
+        <translation>, ou %1</translation>
+    </message>
+</context>
+<context>
+    <name>Man page</name>
+    <message>
+        <source>falling-blocks puzzle game</source>
+        <comment>after the name, in lower case</comment>
+        <translation>jeu de réflexion avec des blocs qui tombent</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <comment>the title of the manual&apos;s section 6</comment>
+        <translation>Jeux</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <comment>section heading, in capitals as manual pages have it</comment>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>SYNOPSIS</source>
+        <comment>section heading</comment>
+        <translation>SYNOPSIS</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <comment>section heading</comment>
+        <translation>DESCRIPTION</translation>
+    </message>
+    <message>
+        <source>KEYS</source>
+        <comment>section heading</comment>
+        <translation>TOUCHES</translation>
+    </message>
+    <message>
+        <source>SCORING</source>
+        <comment>section heading</comment>
+        <translation>POINTS</translation>
+    </message>
+    <message>
+        <source>FILES</source>
+        <comment>section heading</comment>
+        <translation>FICHIERS</translation>
+    </message>
+    <message>
+        <source>AUTHOR</source>
+        <comment>section heading</comment>
+        <translation>AUTEUR</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Select Tiles</source>
+        <translation>Choisir les blocs</translation>
+    </message>
+    <message>
+        <source>BackGround</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Front Color</source>
+        <translation>Thème de couleurs</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Controls...</source>
+        <translation>Commandes...</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Scores...</source>
+        <translation>&amp;Meilleurs scores...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About Klotzfall...</source>
+        <translation>À &amp;propos de Klotzfall...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Afficher la grille</translation>
+    </message>
+    <message>
+        <source>Show Next</source>
+        <translation>Afficher la pièce suivante</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Primitival art</source>
+        <translation>Art primitif</translation>
+    </message>
+    <message>
+        <source>Child&apos;s pictures</source>
+        <translation>Dessins d’enfant</translation>
+    </message>
+    <message>
+        <source>Flowers</source>
+        <translation>Fleurs</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Neige</translation>
+    </message>
+    <message>
+        <source>Grass</source>
+        <translation>Herbe</translation>
+    </message>
+    <message>
+        <source>Fresh flowers</source>
+        <translation>Fleurs fraîches</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Symboles</translation>
+    </message>
+    <message>
+        <source>Klotzfall</source>
+        <translation>Klotzfall</translation>
+    </message>
+    <message>
+        <source>Lizard</source>
+        <translation>Lézard</translation>
+    </message>
+    <message>
+        <source>Flower</source>
+        <translation>Fleur</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Green </source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Keep Game</source>
+        <translation>Garder la partie</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>NEW</source>
+        <extracomment>The new-game button, in capitals. Bold 26 px on a 145 x 45 plate: about 125 pixels of room.</extracomment>
+        <translation>JOUER</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <extracomment>The pause button, in capitals. Bold 26 px on a 145 x 45 plate: about 125 pixels of room.</extracomment>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>Best result:</source>
+        <extracomment>The caption above the best score. Bold 20 px in 150 x 40: about 142 pixels of room.</extracomment>
+        <translation>Record&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Get more
+games!</source>
+        <extracomment>The banner that opens the maker&apos;s page: two lines (break them with a new line), bold 25 px, about 149 pixels each.</extracomment>
+        <translation>Plus de
+jeux&#xa0;!</translation>
+    </message>
+    <message>
+        <source>NEXT</source>
+        <extracomment>The caption beside the next piece, in capitals. Bold 26 px in 100 x 60: about 92 pixels of room.</extracomment>
+        <translation>PUIS</translation>
+    </message>
+    <message>
+        <source>PAUSED</source>
+        <extracomment>The word on the pause picture, in capitals. Bold 40 px: about 190 pixels of room.</extracomment>
+        <translation>PAUSE</translation>
+    </message>
+</context>
+<context>
+    <name>ScoresDialog</name>
+    <message>
+        <source>Scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Terminée le</translation>
+    </message>
+    <message>
+        <source>Best ten games</source>
+        <translation>Les dix meilleures parties</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>Clear the table of the best ten games?</source>
+        <translation>Effacer le tableau des dix meilleures parties&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>ViewAccessibility</name>
+    <message>
+        <source>Well</source>
+        <translation>Zone de jeu</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Get more games!</source>
+        <translation>Plus de jeux&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Score %1, best %2, paused</source>
+        <translation>Score %1, record %2, en pause</translation>
+    </message>
+    <message>
+        <source>Score %1, best %2, running</source>
+        <translation>Score %1, record %2, en cours</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Jeu</translation>
+    </message>
+</context>
+</TS>
