@@ -113,6 +113,14 @@ int themeArt(int fontColor, ArtRole role)
     return found == kThemeRoles.end() ? kNoBitmap : theme.*found->picture;
 }
 
+std::vector<int> picturesInForce(int tilesetId, int backgroundId, int fontColor, bool paused)
+{
+    std::vector<int> ids{tilesetId, backgroundId};
+    for (const ThemeRole& r : kThemeRoles)
+        if (paused || r.role != ArtRole::PauseOverlay) ids.push_back(themeArt(fontColor, r.role));
+    return ids;
+}
+
 std::span<const CatalogueEntry> artCatalogue() { return kCatalogue; }
 
 ArtCache::ArtCache(QString language) : language_(std::move(language)) {}
@@ -150,6 +158,15 @@ const QImage* ArtCache::picture(int bitmapId)
 
 namespace {
 
+// A piece that is a rectangle of a kept picture at its own size reads that picture's pixels in
+// place: a copy would keep the pixels twice (a whole background at 2x is 2.4 MB). Read-only, and
+// dropped before the picture is (see insert).
+QImage viewOf(const QImage& picture, const QRect& rect)
+{
+    const uchar* first = picture.constScanLine(rect.y()) + rect.x() * (picture.depth() / 8);
+    return QImage(first, rect.width(), rect.height(), picture.bytesPerLine(), picture.format());
+}
+
 QImage doubled(const QImage& picture)
 {
     return picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -184,21 +201,33 @@ const QImage* ArtCache::piece(int bitmapId, const QRect& source, QSize deviceSiz
     if (base == nullptr || big == nullptr || !base->rect().contains(source) || deviceSize.isEmpty()) return nullptr;
     QImage made;
     if (deviceSize == source.size()) {
-        made = base->copy(source);
+        made = viewOf(*base, source);
+    } else if (deviceSize == source.size() * 2) {
+        made = viewOf(*big, QRect(source.topLeft() * 2, deviceSize));
     } else {
-        made = big->copy(QRect(source.topLeft() * 2, source.size() * 2));
-        if (made.size() != deviceSize)
-            made = made.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                       .convertToFormat(QImage::Format_RGB32);
+        made = big->copy(QRect(source.topLeft() * 2, source.size() * 2))
+                   .scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                   .convertToFormat(QImage::Format_RGB32);
     }
     return &pieces_.emplace(key, std::move(made)).first->second;
+}
+
+void ArtCache::decode(std::span<const int> bitmapIds, qreal ratio)
+{
+    for (const int id : bitmapIds) {
+        if (ratio > 1.0)
+            twice(id);
+        else
+            picture(id);
+    }
 }
 
 void ArtCache::insert(int bitmapId, QImage image)
 {
     QImage converted = image.convertToFormat(QImage::Format_RGB32);
-    twice_.insert_or_assign(bitmapId, converted.isNull() ? QImage() : doubled(converted));
+    // The pieces may read the pictures' pixels in place, so they go first.
     std::erase_if(pieces_, [bitmapId](const auto& entry) { return entry.first[0] == bitmapId; });
+    twice_.insert_or_assign(bitmapId, converted.isNull() ? QImage() : doubled(converted));
     pictures_.insert_or_assign(bitmapId, std::move(converted));
 }
 

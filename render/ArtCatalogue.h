@@ -13,6 +13,7 @@
 #include <map>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "game/Types.h"
 
@@ -47,6 +48,10 @@ bool artRoleHasWords(ArtRole role);
 // theme gets the Blue pictures. kNoBitmap for TileStrip and BoardBackground.
 int themeArt(int fontColor, ArtRole role);
 
+// The pictures a whole draw of the board and the panel shows for these choices: the tile set, the
+// background and the theme's pictures, the pause picture among them only while paused.
+std::vector<int> picturesInForce(int tilesetId, int backgroundId, int fontColor, bool paused);
+
 struct CatalogueEntry {
     int bitmapId;
     ArtRole role;
@@ -77,6 +82,10 @@ public:
     // it. Each is made once, so a tick at any ratio costs plain copies. nullptr when the picture is
     // missing.
     const QImage* piece(int bitmapId, const QRect& source, QSize deviceSize);
+
+    // Decodes each picture now, and its 2x picture too where ratio is above 1, so that the draw
+    // after finds them ready.
+    void decode(std::span<const int> bitmapIds, qreal ratio);
 
     // Puts image in place of whatever the id held; a null image makes the id a missing picture.
     // Its 2x picture is then the image doubled, so drawings at every ratio show the same picture.

@@ -1,5 +1,6 @@
 #include "shell/GameView.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -256,7 +257,17 @@ void GameView::stopTickTimer()
     emit tickTimerChanged(false);
 }
 
-void GameView::sleep(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+void GameView::sleep(int ms)
+{
+    // The window takes no events in the designed pause before a game's first piece falls, so the
+    // pictures of the draw that follows are decoded in it, and only what is left of it is slept.
+    QElapsedTimer spent;
+    spent.start();
+    art_.decode(render::picturesInForce(state_.tilesetId, state_.backgroundId, state_.fontColor, state_.paused),
+                drawingRatio());
+    const qint64 left = ms - spent.elapsed();
+    if (left > 0) QThread::msleep(static_cast<unsigned long>(left));
+}
 
 std::uint32_t GameView::tickCount()
 {

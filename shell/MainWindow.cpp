@@ -306,8 +306,10 @@ bool MainWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::Show && !placed_ && !placeTimer_.isActive()) {
         placeStartedMs_ = nowMs();
-        placeTimer_.start();
+        placeTimer_.start(kPlaceIntervalMs);
     }
+    // Framing moves the client area; the frame's size may be known by then.
+    if (event->type() == QEvent::Move && placeTimer_.isActive()) placeFrame();
     return QMainWindow::event(event);
 }
 
@@ -346,12 +348,15 @@ void MainWindow::placeFrame()
 {
     // The frame, caption included, goes to the top-left corner. Its size is known only once a
     // window manager has framed the window, which no event of ours tells reliably, so this looks
-    // every 50 ms for a while after the first show and is done once: after that the player may move the
+    // for a while after the first show, ever less often, and is done once: after that the player may move the
     // window. Without a window manager the client area is already there; Wayland compositors
     // place windows themselves.
     const QMargins margins = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     if (margins.isNull()) {
-        if (nowMs() - placeStartedMs_ >= kPlaceWithinMs) placeTimer_.stop();
+        if (nowMs() - placeStartedMs_ >= kPlaceWithinMs)
+            placeTimer_.stop();
+        else if (placeTimer_.interval() < kPlaceLongestIntervalMs)
+            placeTimer_.setInterval(std::min(placeTimer_.interval() * 2, kPlaceLongestIntervalMs));
         return;
     }
     placeTimer_.stop();

@@ -87,8 +87,11 @@ private:
     QTimer* handBackTimer_;
     // The monotonic clock that times the frame placement.
     QElapsedTimer clock_;
-    // Looks for the window manager's frame after the first show: every 50 ms for up to ten seconds.
+    // Looks for the window manager's frame after the first show and at each move of the window, for
+    // up to ten seconds: first after 50 ms, then twice as long after each look, at most a second
+    // apart, so that a desktop without a window manager is not woken 20 times a second meanwhile.
     static constexpr int kPlaceIntervalMs = 50;
+    static constexpr int kPlaceLongestIntervalMs = 1000;
     // A window manager slowed by a busy machine has been seen to frame the window after 2 s.
     static constexpr std::uint32_t kPlaceWithinMs = 10000;
     QTimer placeTimer_;

@@ -1,11 +1,10 @@
 #include "shell/SdlGamePad.h"
 
-#include <SDL.h>
-
 #include <QFileInfo>
 #include <chrono>
 
 #include "logging/Logging.h"
+#include "shell/SdlLibrary.h"
 
 namespace klotzfall::shell {
 
@@ -34,11 +33,11 @@ bool repeatsWhileHeld(const Binding& binding)
 #ifdef KLOTZFALL_MEASURE
 // scripts/perf measures the game with a controller attached: a virtual one, which SDL reports as
 // plugged in like any other.
-void attachMeasuringPad()
+void attachMeasuringPad(const SdlLibrary& sdl)
 {
     if (!qEnvironmentVariableIsSet("KLOTZFALL_VIRTUAL_PAD")) return;
     if (attachVirtualPad("Klotzfall measuring pad") < 0)
-        qCWarning(lcKlotzfall) << "No virtual controller for measuring -" << SDL_GetError();
+        qCWarning(lcKlotzfall) << "No virtual controller for measuring -" << sdl.getError();
 }
 #endif
 
@@ -46,6 +45,8 @@ void attachMeasuringPad()
 
 int attachVirtualPad(const char* name)
 {
+    const SdlLibrary* sdl = sdlLibrary();
+    if (sdl == nullptr || sdl->joystickAttachVirtualEx == nullptr) return -1;
     SDL_VirtualJoystickDesc desc{};
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
     desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
@@ -54,22 +55,26 @@ int attachVirtualPad(const char* name)
     desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
     desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
     desc.name = name;
-    return SDL_JoystickAttachVirtualEx(&desc);
+    return sdl->joystickAttachVirtualEx(&desc);
 }
 
-SdlGamePad::SdlGamePad(ButtonLookup lookup, QObject* parent) : QObject(parent), lookup_(std::move(lookup))
+SdlGamePad::SdlGamePad(ButtonLookup lookup, QObject* parent)
+    : QObject(parent),
+      lookup_(std::move(lookup)),
+      sdl_(sdlLibrary())
 {
+    if (sdl_ == nullptr) return;
     // SDL would otherwise take SIGINT and SIGTERM from the game's own handlers.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl_->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // There is no SDL window to have the focus; the game's own window decides what acts.
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        qCWarning(lcKlotzfall) << "No game controllers: SDL cannot start them -" << SDL_GetError();
+    sdl_->setHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (sdl_->initSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        qCWarning(lcKlotzfall) << "No game controllers: SDL cannot start them -" << sdl_->getError();
         return;
     }
     ready_ = true;
 #ifdef KLOTZFALL_MEASURE
-    attachMeasuringPad();
+    attachMeasuringPad(*sdl_);
 #endif
     ownPoll_.setInterval(kPollMs);
     connect(&ownPoll_, &QTimer::timeout, this, &SdlGamePad::poll);
@@ -91,21 +96,21 @@ SdlGamePad::~SdlGamePad()
 {
     if (!ready_) return;
     for (const auto& [id, controller] : controllers_)
-        SDL_GameControllerClose(static_cast<SDL_GameController*>(controller));
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        sdl_->gameControllerClose(static_cast<SDL_GameController*>(controller));
+    sdl_->quitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void SdlGamePad::poll()
 {
     if (!ready_) return;
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
+    while (sdl_->pollEvent(&event) != 0) {
         switch (event.type) {
         case SDL_CONTROLLERDEVICEADDED: openController(event.cdevice.which); break;
         case SDL_CONTROLLERDEVICEREMOVED: closeController(event.cdevice.which); break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
-            const char* name = SDL_GameControllerGetStringForButton(SDL_GameControllerButton(event.cbutton.button));
+            const char* name = sdl_->gameControllerGetStringForButton(SDL_GameControllerButton(event.cbutton.button));
             if (name == nullptr) break;
             const QString button = QString::fromLatin1(name);
             if (event.type == SDL_CONTROLLERBUTTONDOWN)
@@ -187,14 +192,14 @@ void SdlGamePad::updateOwnPoll()
 
 void SdlGamePad::openController(int deviceIndex)
 {
-    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    SDL_GameController* controller = sdl_->gameControllerOpen(deviceIndex);
     if (controller == nullptr) {
-        qCWarning(lcKlotzfall) << "A game controller cannot be opened -" << SDL_GetError();
+        qCWarning(lcKlotzfall) << "A game controller cannot be opened -" << sdl_->getError();
         return;
     }
-    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    const SDL_JoystickID id = sdl_->joystickInstanceId(sdl_->gameControllerGetJoystick(controller));
     if (controllers_.contains(id)) {
-        SDL_GameControllerClose(controller);
+        sdl_->gameControllerClose(controller);
         return;
     }
     controllers_[id] = controller;
@@ -205,7 +210,7 @@ void SdlGamePad::closeController(std::int32_t instanceId)
 {
     const auto found = controllers_.find(instanceId);
     if (found == controllers_.end()) return;
-    SDL_GameControllerClose(static_cast<SDL_GameController*>(found->second));
+    sdl_->gameControllerClose(static_cast<SDL_GameController*>(found->second));
     controllers_.erase(found);
     // What the pulled controller held is let go, so a fast fall does not go on without it.
     releaseAll();

@@ -18,6 +18,8 @@
 
 namespace klotzfall::shell {
 
+struct SdlLibrary;
+
 class SdlGamePad final : public QObject {
     Q_OBJECT
 public:
@@ -35,7 +37,7 @@ public:
     static constexpr int kLookForMs = 3000;
     static constexpr int kLookIntervalMs = 100;
 
-    // Starts SDL's game-controller part; if that fails the pad stays silent, with a warning.
+    // Loads SDL and starts its game-controller part; if either fails the pad stays silent, with a warning.
     explicit SdlGamePad(ButtonLookup lookup, QObject* parent = nullptr);
     ~SdlGamePad() override;
 
@@ -77,6 +79,7 @@ private:
     std::int64_t nowMs() const;
 
     ButtonLookup lookup_;
+    const SdlLibrary* sdl_;  // null when SDL is missing
     bool ready_ = false;
     bool tickPolls_ = false;
     // Open controllers by SDL's instance id, as SDL_GameController*.
@@ -92,7 +95,8 @@ private:
 
 // Attaches a virtual controller with every button and axis of SDL's layout, in SDL's order, which
 // SDL then reports as plugged in like any other: its device index, or below 0 if SDL refused
-// (SDL_GetError says why). For the measuring build and the tests; the game itself attaches none.
+// (SDL_GetError says why; also below 0 when SDL is missing or too old to have virtual controllers).
+// For the measuring build and the tests; the game itself attaches none.
 int attachVirtualPad(const char* name);
 
 }  // namespace klotzfall::shell

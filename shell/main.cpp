@@ -9,10 +9,10 @@
 #include "shell/DisplayCheck.h"
 #include "shell/Language.h"
 #include "shell/QuitOnSignal.h"
-#include "sound/QtEffectBackend.h"
+#include "sound/SoundLoader.h"
 
 using namespace klotzfall::shell;
-using klotzfall::sound::soundThreadLeftBehind;
+using klotzfall::sound::loadedSoundThreadLeftBehind;
 
 int main(int argc, char** argv)
 {
@@ -36,7 +36,7 @@ int main(int argc, char** argv)
     // written by now, so the process then ends here: the sound library's clean-up would run under
     // the feet of its stuck thread, and Qt 6.4's Wayland display destructor waits for its event
     // thread, which waits in wl_display_read_events for a reader that is gone.
-    if (soundThreadLeftBehind() || QGuiApplication::platformName() == QLatin1String("wayland")) {
+    if (loadedSoundThreadLeftBehind() || QGuiApplication::platformName() == QLatin1String("wayland")) {
         std::fflush(nullptr);
         std::_Exit(status);
     }

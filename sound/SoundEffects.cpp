@@ -1,10 +1,10 @@
 #include "sound/SoundEffects.h"
 
-#include "sound/QtEffectBackend.h"
+#include "sound/SoundLoader.h"
 
 namespace klotzfall::sound {
 
-SoundEffects::SoundEffects() : SoundEffects(std::make_unique<QtEffectBackend>(kEffectNames)) {}
+SoundEffects::SoundEffects() : SoundEffects(loadEffectBackend()) {}
 
 SoundEffects::SoundEffects(std::unique_ptr<EffectBackend> backend) : backend_(std::move(backend)) {}
 
@@ -13,7 +13,7 @@ SoundEffects::~SoundEffects() = default;
 void SoundEffects::playSoundEffect(std::string_view name, int soundOff)
 {
     // Muting only keeps new effects from starting; one already playing runs on.
-    if (soundOff != 0 || !backend_->has(name)) return;
+    if (soundOff != 0 || backend_ == nullptr || !backend_->has(name)) return;
     if (!lastStarted_.empty()) backend_->stop(lastStarted_);
     backend_->play(name);
     lastStarted_ = name;

@@ -11,7 +11,10 @@ namespace klotzfall::sound {
 
 class SoundEffects {
 public:
-    SoundEffects();  // preloads "DOWN", "REMOVE", "BEST" once from qrc:/sounds/<NAME>.wav
+    // Loads the sound module and preloads "DOWN", "REMOVE", "BEST" once from qrc:/sounds/<NAME>.wav;
+    // silent without the module.
+    SoundEffects();
+    // A null backend is a silent game.
     explicit SoundEffects(std::unique_ptr<EffectBackend> backend);
     ~SoundEffects();
 
@@ -19,7 +22,7 @@ public:
     SoundEffects& operator=(const SoundEffects&) = delete;
 
     // Starts the named effect from its beginning in place of whatever effect is playing; returns at once.
-    // Does nothing while soundOff is not 0, for an unknown name, or when the resource or the device is missing.
+    // Does nothing while soundOff is not 0, for an unknown name, or when the module, the resource or the device is missing.
     void playSoundEffect(std::string_view name, int soundOff);
 
 private:

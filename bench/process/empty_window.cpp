@@ -4,6 +4,9 @@
 // Built with KLOTZFALL_REPAINT_FLOOR, each tick also shows its 300 x 500 board area again from an
 // image made once: what redrawing the whole board costs at the least.
 //
+// "--zoom=<percent>" makes the view and the board area that much larger, as the game's Zoom does,
+// for the figures of the game at that size.
+//
 // It honours the game's two measuring switches:
 //   KLOTZFALL_REPORT_FIRST_FRAME=1  prints the ms from the process's start to its first paint
 //   KLOTZFALL_TICK_LOG=<file>       appends the CLOCK_MONOTONIC time in microseconds at every tick
@@ -22,6 +25,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QShowEvent>
+#include <QString>
 #include <QTimerEvent>
 #include <QWidget>
 #include <functional>
@@ -41,6 +45,19 @@ constexpr int kViewSize = 500;
 constexpr int kTickMs = 50;
 constexpr QColor kFill(0, 0, 0);
 constexpr QRect kBoardArea(0, 0, 300, 500);
+
+// The zoom in percent from "--zoom=<percent>"; 100 without it or for anything else.
+int zoomFrom(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (!arg.startsWith(QStringLiteral("--zoom="))) continue;
+        bool ok = false;
+        const int zoom = arg.mid(7).toInt(&ok);
+        if (ok && zoom >= 100 && zoom <= 400) return zoom;
+    }
+    return 100;
+}
 #ifdef KLOTZFALL_REPAINT_FLOOR
 constexpr bool kRepaintBoard = true;
 #else
@@ -48,9 +65,9 @@ constexpr bool kRepaintBoard = false;
 #endif
 
 // A board-sized picture with detail in every row, so no part of the copy is trivially uniform.
-QImage makeBoardPicture()
+QImage makeBoardPicture(QSize size)
 {
-    QImage image(kBoardArea.size(), QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x % 256, y % 256, (x ^ y) % 256));
     return image;
@@ -58,9 +75,12 @@ QImage makeBoardPicture()
 
 class FloorView : public QWidget {
 public:
-    explicit FloorView(QWidget* parent) : QWidget(parent)
+    FloorView(int zoom, QWidget* parent)
+        : QWidget(parent),
+          boardArea_(0, 0, kBoardArea.width() * zoom / 100, kBoardArea.height() * zoom / 100),
+          board_(kRepaintBoard ? makeBoardPicture(boardArea_.size()) : QImage())
     {
-        setFixedSize(kViewSize, kViewSize);
+        setFixedSize(kViewSize * zoom / 100, kViewSize * zoom / 100);
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
@@ -78,7 +98,7 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(event->rect(), kFill);
-        if (kRepaintBoard) painter.drawImage(kBoardArea.topLeft(), board_);
+        if (kRepaintBoard) painter.drawImage(boardArea_.topLeft(), board_);
         painter.end();
         reportFirstFrame();
     }
@@ -98,14 +118,15 @@ protected:
     {
         if (event->timerId() == tickTimer_.timerId()) {
             logTick();
-            if (kRepaintBoard) update(kBoardArea);
+            if (kRepaintBoard) update(boardArea_);
         } else
             QWidget::timerEvent(event);
     }
 
 private:
     QBasicTimer tickTimer_;
-    QImage board_ = kRepaintBoard ? makeBoardPicture() : QImage();
+    QRect boardArea_;
+    QImage board_;
     bool started_ = false;
 };
 
@@ -137,7 +158,7 @@ int main(int argc, char** argv)
     QMainWindow window;
     window.setWindowTitle(kRepaintBoard ? QStringLiteral("Klotzfall repainting window")
                                         : QStringLiteral("Klotzfall empty window"));
-    auto* view = new FloorView(&window);
+    auto* view = new FloorView(zoomFrom(argc, argv), &window);
     window.setCentralWidget(view);
 
     const KeyBindings keys;

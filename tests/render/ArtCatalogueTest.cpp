@@ -133,6 +133,82 @@ TEST(ArtCache, MissingAndInsertedPictures)
     EXPECT_EQ(art.picture(tileSetNamed("Classic").bitmapId), nullptr);
 }
 
+// A picture whose every pixel tells where it is, so a piece from the wrong place shows.
+QImage numberedPicture(QSize size, int seed)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) picture.setPixel(x, y, qRgb(x, y, seed));
+    return picture;
+}
+
+// Pieces at the picture's own size and at twice it read the kept pictures; a piece at another size
+// is scaled. Each must show the asked rectangle, and a picture put in again must show in its pieces.
+TEST(ArtCache, PiecesShowTheAskedRectangleAtEverySizeAndFollowAReplacedPicture)
+{
+    struct Case {
+        const char* name;
+        QSize deviceSize;
+    };
+    const QRect source(3, 2, 5, 4);
+    for (const Case c : {Case{"own size", QSize(5, 4)}, Case{"twice", QSize(10, 8)}, Case{"other", QSize(7, 6)}}) {
+        ArtCache art;
+        for (const int seed : {10, 20}) {
+            art.insert(4711, numberedPicture(QSize(30, 10), seed));
+            const QImage* piece = art.piece(4711, source, c.deviceSize);
+            ASSERT_NE(piece, nullptr) << c.name;
+            ASSERT_EQ(piece->size(), c.deviceSize) << c.name;
+            ASSERT_EQ(piece->format(), QImage::Format_RGB32) << c.name;
+            if (c.deviceSize == source.size() * 2) {
+                // The doubled picture: each source pixel covers 2 x 2.
+                EXPECT_EQ(piece->pixel(0, 0), qRgb(3, 2, seed)) << c.name;
+                EXPECT_EQ(piece->pixel(9, 7), qRgb(7, 5, seed)) << c.name;
+                EXPECT_EQ(piece->pixel(2, 1), qRgb(4, 2, seed)) << c.name;
+            } else if (c.deviceSize == source.size()) {
+                EXPECT_EQ(piece->pixel(0, 0), qRgb(3, 2, seed)) << c.name;
+                EXPECT_EQ(piece->pixel(4, 3), qRgb(7, 5, seed)) << c.name;
+            } else {
+                EXPECT_EQ(qBlue(piece->pixel(3, 3)), seed) << c.name;
+            }
+            EXPECT_EQ(art.piece(4711, source, c.deviceSize), piece) << c.name << ": made once";
+        }
+    }
+}
+
+TEST(ArtCache, DecodeMakesThePicturesOfTheRatioAndMissingOnesStayMissing)
+{
+    const int tiles = tileSetNamed("Classic").bitmapId;
+    for (const qreal ratio : {1.0, 2.0}) {
+        ArtCache art;
+        const std::array<int, 2> ids{tiles, 4711};
+        art.decode(ids, ratio);
+        const QImage* picture = art.picture(tiles);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->size(), QSize(200, 20));
+        EXPECT_EQ(art.picture(4711), nullptr);
+        const QImage* piece = art.piece(tiles, tileRect(1), QSize(40, 40));
+        ASSERT_NE(piece, nullptr) << ratio;
+        EXPECT_EQ(piece->size(), QSize(40, 40));
+    }
+}
+
+TEST(PicturesInForce, AreTheChoicesPicturesAndThePauseOnlyWhilePaused)
+{
+    const Theme& blue = themeNamed("Blue");
+    const int tiles = tileSetNamed("Classic").bitmapId;
+    const int background = kBackgrounds.front().bitmapId;
+    const std::vector<int> playing = picturesInForce(tiles, background, blue.commandId, false);
+    const std::vector<int> paused = picturesInForce(tiles, background, blue.commandId, true);
+    const int overlay = themeArt(blue.commandId, ArtRole::PauseOverlay);
+    EXPECT_EQ(std::ranges::count(playing, tiles), 1);
+    EXPECT_EQ(std::ranges::count(playing, background), 1);
+    EXPECT_EQ(std::ranges::count(playing, overlay), 0);
+    EXPECT_EQ(std::ranges::count(paused, overlay), 1);
+    for (const ArtRole role : {ArtRole::PanelBackground, ArtRole::DigitStrip, ArtRole::Banner, ArtRole::NextFrame})
+        EXPECT_EQ(std::ranges::count(playing, themeArt(blue.commandId, role)), 1);
+    EXPECT_EQ(paused.size(), playing.size() + 1);
+}
+
 QImage decoded(const QString& path) { return QImage(path).convertToFormat(QImage::Format_RGB32); }
 
 QStringList languages() { return QString::fromLatin1(KLOTZFALL_LANGUAGES_TEXT).split(u',', Qt::SkipEmptyParts); }

@@ -17,6 +17,9 @@ for file in bin/klotzfall share/applications/com.orvane.Klotzfall.desktop \
   [ -f "$usr/$file" ] || { echo "missing: $file" >&2; exit 1; }
 done
 [ -x "$usr/bin/klotzfall" ] || { echo "bin/klotzfall is not executable" >&2; exit 1; }
+# The sound module, where the program looks for it from its own folder.
+modules=$(find "$usr/lib" -path '*/klotzfall/libklotzfall-sound.so')
+[ -n "$modules" ] || { echo "missing: the sound module lib/.../klotzfall/libklotzfall-sound.so" >&2; exit 1; }
 for size in 16 32 48 64 128 256; do
   icon="$usr/share/icons/hicolor/${size}x${size}/apps/klotzfall.png"
   [ -f "$icon" ] || { echo "missing: the ${size} px icon" >&2; exit 1; }

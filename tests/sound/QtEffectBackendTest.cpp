@@ -18,6 +18,7 @@
 
 #include "sound/QtEffectBackend.h"
 #include "sound/SoundEffects.h"
+#include "sound/SoundLoader.h"
 #include "tests/sound/ExitProbe.h"
 
 using namespace klotzfall::sound;
@@ -87,7 +88,7 @@ TEST(QtSoundEffects, NewEffectCutsOffThePlayingOne)
 
 TEST(QtSoundEffects, FiftyCallsEachReturnAtOnce)
 {
-    SoundEffects effects;
+    SoundEffects effects(loadEffectBackend({QStringLiteral(KLOTZFALL_SOUND_MODULE)}));
     constexpr std::array<std::string_view, 4> kCycle = {"DOWN", "REMOVE", "REMOVE", "BEST"};
     nanoseconds slowest{0};
     for (int i = 0; i < 50; ++i) {
@@ -103,7 +104,11 @@ TEST(QtSoundEffects, ConstructionAndDestructionAreQuickAndClean)
 {
     for (int round = 0; round < 5; ++round) {
         std::unique_ptr<SoundEffects> effects;
-        EXPECT_LT(timed([&] { effects = std::make_unique<SoundEffects>(); }), milliseconds{2000});
+        EXPECT_LT(timed([&] {
+                      effects =
+                          std::make_unique<SoundEffects>(loadEffectBackend({QStringLiteral(KLOTZFALL_SOUND_MODULE)}));
+                  }),
+                  milliseconds{2000});
         // Destroyed while playing, as when the window closes during an effect.
         effects->playSoundEffect("BEST", 0);
         if (round % 2 == 1) QCoreApplication::processEvents();
