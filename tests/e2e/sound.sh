@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The game's sounds reach a real sound server: a PulseAudio of the test's own with a null sink,
+# whose monitor is recorded. While pieces only fall nothing is played; a drop lands the piece and
+# its thud arrives at the monitor. With the sound switched off in the settings file, a drop stays
+# silent. The sound system loads after the first frame, so this is also the proof that it does.
+#   sound.sh on | off
+source "$(dirname "$0")/lib.sh"
+
+switch=${1:-on}
+for tool in pulseaudio parec pactl python3; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
+done
+
+PULSE_SOCKET="$WORK/pulse"
+RECORDING="$WORK/monitor.raw"
+RECORDER_PID=""
+
+# A server of its own, on its own socket, with nothing but a null sink: no device, no autospawn.
+start_sound_server() {
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --system=false -F /dev/null \
+    --load="module-null-sink sink_name=klotzfall_null" \
+    --load="module-native-protocol-unix socket=$PULSE_SOCKET auth-anonymous=1" >"$WORK/pulse.log" 2>&1 &
+  HELPER_PIDS+=($!)
+  wait_until 10000 eval 'PULSE_SERVER="unix:$PULSE_SOCKET" pactl info >/dev/null 2>&1' ||
+    fail "the sound server did not start: $(tail -n 3 "$WORK/pulse.log")"
+}
+
+# The loudest sample recorded so far (16-bit, both channels), 0 for silence.
+loudest() {
+  python3 - "$RECORDING" <<'EOF'
+import array, sys
+samples = array.array('h')
+with open(sys.argv[1], 'rb') as f:
+    data = f.read()
+samples.frombytes(data[:len(data) - len(data) % 2])
+print(max((abs(s) for s in samples), default=0))
+EOF
+}
+# The recording reaches the given length in bytes (it grows as the monitor is read).
+recorded_at_least() { [ "$(stat -c %s "$RECORDING" 2>/dev/null || echo 0)" -ge "$1" ]; }
+sound_heard() { [ "$(loudest)" -gt 300 ]; }
+
+start_xvfb
+start_sound_server
+if [ "$switch" = off ]; then
+  mkdir -p "$(dirname "$SETTINGS_FILE")"
+  # The stored number is the switch's field as it stands, so 1 is off (docs/architecture.md, "Quirks").
+  printf '[General]\nSoundOn=1\n' >"$SETTINGS_FILE"
+fi
+: >"$RECORDING"
+PULSE_SERVER="unix:$PULSE_SOCKET" parec --raw --format=s16le --channels=2 --rate=44100 \
+  -d klotzfall_null.monitor "$RECORDING" 2>>"$WORK/pulse.log" &
+RECORDER_PID=$!
+HELPER_PIDS+=($RECORDER_PID)
+wait_until 5000 recorded_at_least 44100 || fail "nothing is recorded from the null sink's monitor"
+
+start_game PULSE_SERVER="unix:$PULSE_SOCKET"
+board_moves || fail "no piece falls"
+# A second of falling, no landing yet: the monitor stays silent.
+size=$(stat -c %s "$RECORDING")
+wait_until 5000 recorded_at_least $(( size + 4 * 44100 )) || fail "the recording stopped"
+sound_heard && fail "the game made a sound before any piece landed (loudest $(loudest))"
+
+press space
+if [ "$switch" = on ]; then
+  wait_until 5000 sound_heard || fail "the landing's sound never reached the sound server (loudest $(loudest))"
+  note "the landing was heard at the monitor (loudest sample $(loudest))"
+else
+  size=$(stat -c %s "$RECORDING")
+  wait_until 5000 recorded_at_least $(( size + 8 * 44100 )) || fail "the recording stopped"
+  sound_heard && fail "with the sound off, the landing was heard (loudest $(loudest))"
+fi
+close_game
