@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>the New Game button</source>
-        <translation>le bouton «&#xa0;Nouvelle partie&#xa0;»</translation>
+        <translation>le bouton «&#xa0;JOUER&#xa0;» (nouvelle partie)</translation>
     </message>
     <message>
         <source>Pause</source>
