@@ -1,4 +1,5 @@
 #include <QGuiApplication>
+#include <QtGlobal>
 
 #include <csignal>
 #include <cstdio>
@@ -22,6 +23,11 @@ int main(int argc, char** argv)
     // settings store gives such a write up, and the sound library's shared-memory pool falls back
     // to private memory.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Without a session bus libdbus starts one of its own, by fork and exec of dbus-launch, when the
+    // controller library first asks for it: a bus no other program knows serves nothing of the game,
+    // and that forked child of a threaded program was seen to hang there, and the game with it. An
+    // address that names no bus makes the ask fail at once; a session's own address is left alone.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     klotzfall::logging::routeMultimediaMessages();
     beginDisplayCheck();
     Application app(argc, argv);
