@@ -245,7 +245,7 @@ void MainWindow::startGamePad()
     connect(pad_.get(), &SdlGamePad::removed, this, [this] {
         if (!view_->state().paused && view_->isTicking()) view_->flow().pauseForDeactivation();
     });
-    connect(view_, &GameView::ticked, pad_.get(), &SdlGamePad::poll);
+    connect(view_, &GameView::ticked, pad_.get(), &SdlGamePad::onTick);
     connect(view_, &GameView::tickTimerChanged, pad_.get(), &SdlGamePad::setTickPolls);
     pad_->setTickPolls(view_->isTicking());
 }

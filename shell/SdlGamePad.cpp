@@ -14,6 +14,7 @@ using logging::lcKlotzfall;
 namespace {
 
 const QString kDeviceFolder = QStringLiteral("/dev/input");
+const QString kDeviceParent = QStringLiteral("/dev");
 const QString kStickLeft = QStringLiteral("stick-left");
 const QString kStickRight = QStringLiteral("stick-right");
 
@@ -83,11 +84,13 @@ SdlGamePad::SdlGamePad(ButtonLookup lookup, QObject* parent)
         poll();
         if (nowMs() >= lookUntilMs_) lookFor_.stop();
     });
-    if (QFileInfo(kDeviceFolder).isDir() && devices_.addPath(kDeviceFolder)) {
-        connect(&devices_, &QFileSystemWatcher::directoryChanged, this, &SdlGamePad::lookForControllers);
-    } else {
-        qCWarning(lcKlotzfall) << "Cannot watch" << kDeviceFolder << "- a controller plugged in later is not seen";
-    }
+    connect(&devices_, &QFileSystemWatcher::directoryChanged, this, &SdlGamePad::onDevicesChanged);
+    // Without a device folder yet (a machine with no input device at all), its parent tells when
+    // the first one comes.
+    const QString watched = QFileInfo(kDeviceFolder).isDir() ? kDeviceFolder : kDeviceParent;
+    watchingDevices_ = devices_.addPath(watched);
+    if (!watchingDevices_)
+        qCWarning(lcKlotzfall) << "Cannot watch" << watched << "- the game's tick looks for controllers instead";
     // The controllers already plugged in are reported as added.
     poll();
 }
@@ -134,6 +137,25 @@ void SdlGamePad::poll()
         }
     }
     repeatDue();
+}
+
+void SdlGamePad::onDevicesChanged(const QString& folder)
+{
+    if (folder == kDeviceParent) {
+        if (!QFileInfo(kDeviceFolder).isDir()) return;
+        devices_.removePath(kDeviceParent);
+        if (!devices_.addPath(kDeviceFolder)) {
+            qCWarning(lcKlotzfall) << "Cannot watch" << kDeviceFolder
+                                   << "- the game's tick looks for controllers instead";
+            watchingDevices_ = false;
+        }
+    }
+    lookForControllers();
+}
+
+void SdlGamePad::onTick()
+{
+    if (!controllers_.empty() || !watchingDevices_) poll();
 }
 
 void SdlGamePad::setTickPolls(bool polls)

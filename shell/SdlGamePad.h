@@ -51,7 +51,10 @@ public:
     // Handles what SDL has seen since the last call: controllers plugged in and out, buttons and the
     // stick; repeats held moves that are due.
     void poll();
-    // Whether the game's tick calls poll: while it does, the pad's own timer stays stopped.
+    // The game's tick: polls while a controller is attached; without one, a change of /dev/input
+    // is what makes the pad look, so the tick leaves SDL alone.
+    void onTick();
+    // Whether the game's tick calls onTick: while it does, the pad's own timer stays stopped.
     void setTickPolls(bool polls);
     // Polls every kLookIntervalMs for kLookForMs: a device may have come or gone.
     void lookForControllers();
@@ -74,6 +77,7 @@ private:
     void releaseAll();
     void repeatDue();
     void updateOwnPoll();
+    void onDevicesChanged(const QString& folder);
     void openController(int deviceIndex);
     void closeController(std::int32_t instanceId);
     std::int64_t nowMs() const;
@@ -91,6 +95,9 @@ private:
     QTimer lookFor_;
     std::int64_t lookUntilMs_ = 0;
     QFileSystemWatcher devices_;
+    // False where neither /dev/input nor /dev can be watched: the tick then polls even with no
+    // controller, so that one plugged in later is still seen.
+    bool watchingDevices_ = false;
 };
 
 // Attaches a virtual controller with every button and axis of SDL's layout, in SDL's order, which

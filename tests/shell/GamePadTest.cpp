@@ -104,6 +104,23 @@ TEST_F(GamePadTest, NoControllerMeansNoTimerOfItsOwnAndAPausedGameWithoutOneNeit
     EXPECT_FALSE(pad().isLookingForControllers());
 }
 
+TEST_F(GamePadTest, TheTickLeavesSdlAloneUntilAControllerIsSeen)
+{
+    resume();
+    VirtualPad virtualPad;
+    ASSERT_TRUE(virtualPad.isAttached()) << SDL_GetError();
+    // Ticks pass, and none of them asks SDL what it has seen: the pad is still unknown.
+    const int startY = state().pieceY;
+    ASSERT_TRUE(waitFor([&] { return state().pieceY >= startY + 3 * kNormalFallStep; }, 5000));
+    EXPECT_EQ(pad().attachedCount(), 0);
+    // A change of the device folder makes it look, and from then on the tick polls it.
+    pad().lookForControllers();
+    ASSERT_TRUE(waitFor([this] { return pad().attachedCount() == 1; }, 5000));
+    virtualPad.set(SDL_CONTROLLER_BUTTON_START, true);
+    EXPECT_TRUE(waitFor([this] { return state().paused; }, 5000)) << "the tick did not poll the attached pad";
+    virtualPad.set(SDL_CONTROLLER_BUTTON_START, false);
+}
+
 TEST_F(GamePadTest, EachDefaultButtonDoesWhatItsKeyDoes)
 {
     VirtualPad virtualPad;
