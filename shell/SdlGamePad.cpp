@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "logging/Logging.h"
+#include "shell/InputDevices.h"
 #include "shell/SdlLibrary.h"
 
 namespace klotzfall::shell {
@@ -59,28 +60,13 @@ int attachVirtualPad(const char* name)
     return sdl->joystickAttachVirtualEx(&desc);
 }
 
-SdlGamePad::SdlGamePad(ButtonLookup lookup, QObject* parent)
-    : QObject(parent),
-      lookup_(std::move(lookup)),
-      sdl_(sdlLibrary())
+SdlGamePad::SdlGamePad(ButtonLookup lookup, QObject* parent) : QObject(parent), lookup_(std::move(lookup))
 {
-    if (sdl_ == nullptr) return;
-    // SDL would otherwise take SIGINT and SIGTERM from the game's own handlers.
-    sdl_->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // There is no SDL window to have the focus; the game's own window decides what acts.
-    sdl_->setHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    if (sdl_->initSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        qCWarning(lcKlotzfall) << "No game controllers: SDL cannot start them -" << sdl_->getError();
-        return;
-    }
-    ready_ = true;
-#ifdef KLOTZFALL_MEASURE
-    attachMeasuringPad(*sdl_);
-#endif
     ownPoll_.setInterval(kPollMs);
     connect(&ownPoll_, &QTimer::timeout, this, &SdlGamePad::poll);
     lookFor_.setInterval(kLookIntervalMs);
     connect(&lookFor_, &QTimer::timeout, this, [this] {
+        if (!ready_ && anyControllerDevice(kDeviceFolder)) startSdl();
         poll();
         if (nowMs() >= lookUntilMs_) lookFor_.stop();
     });
@@ -91,8 +77,35 @@ SdlGamePad::SdlGamePad(ButtonLookup lookup, QObject* parent)
     watchingDevices_ = devices_.addPath(watched);
     if (!watchingDevices_)
         qCWarning(lcKlotzfall) << "Cannot watch" << watched << "- the game's tick looks for controllers instead";
+    bool wanted = !watchingDevices_ || anyControllerDevice(kDeviceFolder);
+#ifdef KLOTZFALL_MEASURE
+    wanted = wanted || qEnvironmentVariableIsSet("KLOTZFALL_VIRTUAL_PAD");
+#endif
+    if (wanted) startSdl();
+}
+
+bool SdlGamePad::startSdl()
+{
+    if (ready_ || sdlFailed_) return ready_;
+    sdl_ = sdlLibrary();
+    sdlFailed_ = true;
+    if (sdl_ == nullptr) return false;
+    // SDL would otherwise take SIGINT and SIGTERM from the game's own handlers.
+    sdl_->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // There is no SDL window to have the focus; the game's own window decides what acts.
+    sdl_->setHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (sdl_->initSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        qCWarning(lcKlotzfall) << "No game controllers: SDL cannot start them -" << sdl_->getError();
+        return false;
+    }
+    sdlFailed_ = false;
+    ready_ = true;
+#ifdef KLOTZFALL_MEASURE
+    attachMeasuringPad(*sdl_);
+#endif
     // The controllers already plugged in are reported as added.
     poll();
+    return true;
 }
 
 SdlGamePad::~SdlGamePad()
@@ -148,6 +161,7 @@ void SdlGamePad::onDevicesChanged(const QString& folder)
             qCWarning(lcKlotzfall) << "Cannot watch" << kDeviceFolder
                                    << "- the game's tick looks for controllers instead";
             watchingDevices_ = false;
+            startSdl();
         }
     }
     lookForControllers();

@@ -1,7 +1,7 @@
 // Game controllers through SDL2's game-controller API alone (no SDL window, video or audio): plugged
 // in and out while the game runs, buttons and the left stick turned into the rows of the bindings.
-// With no controller attached nothing runs for it: a change of /dev/input makes it look for a
-// while. With one attached it is polled on the game's tick, or on a timer of its own while the tick
+// With no controller attached nothing runs for it, and SDL is not even loaded until a device that
+// may be one is there: a change of /dev/input makes it look for a while. With one attached it is polled on the game's tick, or on a timer of its own while the tick
 // is stopped (paused, or a box open), so that Start still resumes.
 #pragma once
 
@@ -37,11 +37,17 @@ public:
     static constexpr int kLookForMs = 3000;
     static constexpr int kLookIntervalMs = 100;
 
-    // Loads SDL and starts its game-controller part; if either fails the pad stays silent, with a warning.
+    // Watches the devices, and loads SDL and starts its game-controller part only if a device that
+    // may be a controller is there; otherwise SDL loads once one comes. If either fails the pad
+    // stays silent, with a warning.
     explicit SdlGamePad(ButtonLookup lookup, QObject* parent = nullptr);
     ~SdlGamePad() override;
 
+    // Whether SDL is loaded and its game-controller part runs.
     bool isReady() const { return ready_; }
+    // Loads and starts SDL now, whatever the devices are, for a controller SDL alone knows of (the
+    // virtual ones of the tests); whether it runs. SDL that failed once is not tried again.
+    bool startSdl();
     int attachedCount() const { return static_cast<int>(controllers_.size()); }
     // Whether the pad polls on a timer of its own: a controller is attached and the tick is stopped.
     bool isPollingItself() const { return ownPoll_.isActive(); }
@@ -83,8 +89,9 @@ private:
     std::int64_t nowMs() const;
 
     ButtonLookup lookup_;
-    const SdlLibrary* sdl_;  // null when SDL is missing
+    const SdlLibrary* sdl_ = nullptr;  // null until loaded, or when SDL is missing
     bool ready_ = false;
+    bool sdlFailed_ = false;
     bool tickPolls_ = false;
     // Open controllers by SDL's instance id, as SDL_GameController*.
     std::map<std::int32_t, void*> controllers_;

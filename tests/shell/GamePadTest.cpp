@@ -9,6 +9,7 @@
 #include "control/MenuCommands.h"
 #include "game/Playfield.h"
 #include "shell/GameOverDialog.h"
+#include "shell/InputDevices.h"
 #include "shell/SdlGamePad.h"
 
 using namespace klotzfall::control;
@@ -56,9 +57,13 @@ protected:
     {
         ShellTest::SetUp();
         ASSERT_TRUE(waitFor([this] { return mainWindow().gamePad() != nullptr; }));
-        ASSERT_TRUE(pad().isReady()) << SDL_GetError();
+        sdlBeforeStart_ = pad().isReady();
+        // The test's controllers are SDL's virtual ones, which no device folder shows.
+        ASSERT_TRUE(pad().startSdl()) << SDL_GetError();
     }
     SdlGamePad& pad() const { return *mainWindow().gamePad(); }
+
+    bool sdlBeforeStart_ = false;
 
     // Plugs the virtual pad in, as a change of /dev/input would make the pad look.
     void plugIn(VirtualPad& virtualPad)
@@ -95,6 +100,10 @@ TEST(PadButtonNamesTest, TheTableNamesEveryButtonOfSdlsLayoutAsSdlDoes)
 
 TEST_F(GamePadTest, NoControllerMeansNoTimerOfItsOwnAndAPausedGameWithoutOneNeitherPolls)
 {
+    if (klotzfall::shell::anyControllerDevice(QStringLiteral("/dev/input")))
+        GTEST_SKIP() << "this machine has a controller plugged in";
+    // Nothing that may be a controller is plugged in, so SDL was not even started.
+    EXPECT_FALSE(sdlBeforeStart_);
     EXPECT_EQ(pad().attachedCount(), 0);
     EXPECT_FALSE(pad().isPollingItself());
     EXPECT_FALSE(pad().isLookingForControllers());
