@@ -112,12 +112,14 @@ void GameView::paintEvent(QPaintEvent* event)
     }
     painted_ = true;
     reportFirstFrame();
-    if (!sound_)
+    if (!firstFrameHandled_) {
+        firstFrameHandled_ = true;
         QTimer::singleShot(0, this, [this] {
-            if (sound_) return;
-            sound_ = std::make_unique<sound::SoundEffects>();
+            // Muted, the sound system (4.6 MB of libraries) loads only once an effect is to be heard.
+            if (state_.soundOff == 0) sound_ = std::make_unique<sound::SoundEffects>();
             emit firstFrameShown();
         });
+    }
 }
 
 void GameView::showEvent(QShowEvent* event)
@@ -331,6 +333,7 @@ void GameView::repaintView()
 
 void GameView::playSoundEffect(std::string_view name)
 {
+    if (!sound_ && state_.soundOff == 0 && firstFrameHandled_) sound_ = std::make_unique<sound::SoundEffects>();
     if (sound_) sound_->playSoundEffect(name, state_.soundOff);
 }
 

@@ -116,7 +116,8 @@ private:
     render::ArtCache art_{gameLanguage()};  // the pictures with words in the game's language
     settings::SettingsStore settings_;
     // Made after the first frame: the sound system may be slow to answer.
-    std::unique_ptr<sound::SoundEffects> sound_;
+    std::unique_ptr<sound::SoundEffects> sound_;  // null until the first frame, and while muted until an effect is due
+    bool firstFrameHandled_ = false;
     control::GameFlow flow_;
     KeyBindings bindings_;
     QBasicTimer tickTimer_;

@@ -2,7 +2,8 @@
 # The game's sounds reach a real sound server: a PulseAudio of the test's own with a null sink,
 # whose monitor is recorded. While pieces only fall nothing is played; a drop lands the piece and
 # its thud arrives at the monitor. With the sound switched off in the settings file, a drop stays
-# silent. The sound system loads after the first frame, so this is also the proof that it does.
+# silent and the sound system is not loaded, until Options > Sound turns it on and the next landing is
+# heard. The sound system loads after the first frame, so this is also the proof that it does.
 #   sound.sh on | off
 source "$(dirname "$0")/lib.sh"
 
@@ -69,5 +70,19 @@ else
   size=$(stat -c %s "$RECORDING")
   wait_until 5000 recorded_at_least $(( size + 8 * 44100 )) || fail "the recording stopped"
   sound_heard && fail "with the sound off, the landing was heard (loudest $(loudest))"
+  # Muted, the sound system has not even been loaded.
+  grep -q libQt6Multimedia "/proc/$GAME_PID/maps" && fail "the sound system was loaded with the sound off"
+  # Options > Sound (File, across to Options, down past the four submenus and Full Screen, Grid
+  # and Next) turns it on; the next landing loads the sound system and is heard.
+  press alt+f
+  game_windows_shown 2 || fail "the File menu did not open"
+  press Right Down Down Down Down Down Down Down Return
+  game_windows_shown 1 || fail "the menus did not close"
+  wait_until 5000 grep -q '^SoundOn=0$' "$SETTINGS_FILE" || fail "Options > Sound did not turn the sound on: $(cat "$SETTINGS_FILE")"
+  board_moves || press p
+  board_moves || fail "the game does not run after the menu"
+  press space
+  wait_until 5000 sound_heard || fail "after the sound was turned on, the landing was not heard (loudest $(loudest))"
+  note "turned on from the menu, the landing was heard (loudest sample $(loudest))"
 fi
 close_game
