@@ -72,8 +72,8 @@ constexpr QRect digitRect(int d) { return QRect(d * kDigitSize, 0, kDigitSize, k
 // A picture with words comes from ":/bitmaps/<language>/" when the language is not English, and
 // from the English one, with a warning, when that language has no copy of it.
 //
-// Each picture is kept decoded only at the size the drawing uses: at ratio 1 the 1x picture, above
-// it the 2x one and the pieces cut from it. What a ratio change, a choice change or a made backdrop
+// Each picture is kept decoded only at the size the drawing uses: at ratio 1 the 1x picture, at any
+// other the 2x one and the pieces cut from it. What a ratio change, a choice change or a made backdrop
 // leaves unused is dropped and decoded again should it be asked for; each decode leaves a debug
 // line in the klotzfall category (QT_LOGGING_RULES="klotzfall.debug=true"). A pointer this cache gives
 // stays valid until the next useRatio, keepOnly, release or insert.
@@ -85,8 +85,8 @@ public:
     // or unreadable.
     const QImage* picture(int bitmapId);
 
-    // The picture's size in logical pixels, read from whichever of its sizes the ratio in use keeps;
-    // empty when the picture is missing or unreadable.
+    // The picture's size in logical pixels, from whichever of its sizes is kept, else decoded at
+    // the size the ratio in use draws from; empty when the picture is missing or unreadable.
     QSize pictureSize(int bitmapId);
 
     // Tells what the picture of bitmapId shows without decoding it: equal for every decode of the
@@ -100,8 +100,9 @@ public:
     // missing.
     const QImage* piece(int bitmapId, const QRect& source, QSize deviceSize);
 
-    // The device pixel ratio the drawing uses. On a change the size the old ratio kept (the 1x
-    // pictures when it goes above 1, the 2x ones when it comes back to 1) and every piece go.
+    // The device pixel ratio the drawing uses. On a change every piece goes, and so does the size
+    // the old ratio drew from when the new one draws from the other: the 1x pictures when it
+    // leaves 1, the 2x ones when it comes back to 1.
     void useRatio(qreal ratio);
 
     // Drops the decoded pictures and pieces of every id not listed (an old theme, background or
@@ -112,8 +113,8 @@ public:
     // use has been copied into something kept elsewhere.
     void release(int bitmapId);
 
-    // Uses ratio and decodes each picture now at the size it needs (the 2x one above ratio 1), so
-    // that the draw after finds them ready.
+    // Uses ratio and decodes each picture now at the size it draws from (the 2x one at any ratio
+    // but 1), so that the draw after finds them ready.
     void decode(std::span<const int> bitmapIds, qreal ratio);
 
     // Puts image in place of whatever the id held; a null image makes the id a missing picture.
@@ -140,7 +141,7 @@ private:
     std::unordered_map<int, QImage> twice_;
     // Keyed by id, the source rectangle and the device size.
     std::map<std::array<int, 7>, QImage> pieces_;
-    // Counts from the last insert, by id; a picture read from its file has none.
+    // The number the last insert of each id took; a picture read from its file has none.
     std::unordered_map<int, std::uint32_t> stamps_;
 };
 
