@@ -75,16 +75,17 @@ void drawGrid(const GameState& state, QPainter& painter)
 namespace {
 
 // Keeps the background with the grid over it as one picture at the buffer's ratio, made again only
-// when the picture or the grid switch changed. False when the background does not cover the board
-// (missing or short): the board is then composed over whatever the off-screen image held.
+// when the picture or the grid switch changed. The backdrop is all the board needs of the
+// background, so once it is made the decoded picture goes; the comparison reads no pixels, so a
+// tick decodes nothing. False when the background does not cover the board (missing or short):
+// the board is then composed over whatever the off-screen image held.
 bool keepBackdrop(const GameState& state, OffscreenBuffer& offscreen, ArtCache& art)
 {
-    const QImage* background = art.picture(state.backgroundId);
-    if (background == nullptr || !background->rect().contains(kBoardRect)) return false;
     const bool grid = gridShown(state);
-    if (!offscreen.backdrop.isNull() && offscreen.backdropSource == background->cacheKey() &&
-        offscreen.backdropGrid == grid)
+    const qint64 source = art.pictureKey(state.backgroundId);
+    if (!offscreen.backdrop.isNull() && offscreen.backdropSource == source && offscreen.backdropGrid == grid)
         return true;
+    if (!QRect(QPoint(0, 0), art.pictureSize(state.backgroundId)).contains(kBoardRect)) return false;
     const qreal ratio = offscreen.image.devicePixelRatio();
     QImage backdrop(toDevice(kBoardRect, ratio).size(), QImage::Format_RGB32);
     backdrop.setDevicePixelRatio(ratio);
@@ -93,8 +94,9 @@ bool keepBackdrop(const GameState& state, OffscreenBuffer& offscreen, ArtCache& 
     placePicture(backdrop, art, state.backgroundId, kBoardRect, QPoint(0, 0), kBoardRect);
     if (grid) fillGridLines(backdrop, kBoardRect);
     offscreen.backdrop = std::move(backdrop);
-    offscreen.backdropSource = background->cacheKey();
+    offscreen.backdropSource = source;
     offscreen.backdropGrid = grid;
+    art.release(state.backgroundId);
     return true;
 }
 
@@ -103,16 +105,19 @@ bool keepBackdrop(const GameState& state, OffscreenBuffer& offscreen, ArtCache& 
 // device size of its cell, looked up once per tile code and size.
 class CellPlacer {
 public:
-    CellPlacer(QImage& dest, const QImage& tiles, ArtCache& art, int tilesetId, const QRect& clip)
+    CellPlacer(QImage& dest, QSize tilesSize, ArtCache& art, int tilesetId, const QRect& clip)
         : dest_(dest),
           art_(art),
           tilesetId_(tilesetId),
           clip_(clip),
           ratio_(dest.devicePixelRatio()),
           deviceClip_(toDevice(clip, ratio_) & dest.rect()),
-          wholeTiles_(tiles.height() >= kCellSize ? tiles.width() / kCellSize : 0)
+          wholeTiles_(tilesSize.height() >= kCellSize ? tilesSize.width() / kCellSize : 0)
     {
-        if (ratio_ == 1.0) copier_.emplace(dest, tiles, clip);
+        // Only ratio 1 reads the 1x strip; the others keep only the 2x one.
+        if (ratio_ == 1.0) {
+            if (const QImage* tiles = art.picture(tilesetId)) copier_.emplace(dest, *tiles, clip);
+        }
     }
 
     void place(CellCode v, QPoint at)
@@ -155,8 +160,9 @@ private:
 
 // The designed order (background and grid, settled cells, the piece, the pause picture), composed
 // only inside the logical clip, at dest's ratio. Without a backdrop the background's part and the
-// grid go straight over what dest holds. tiles is the state's tile strip, nullptr when missing.
-void composeBoard(const GameState& state, const QImage* backdrop, const QImage* tiles, QImage& dest, ArtCache& art,
+// grid go straight over what dest holds. tilesSize is the logical size of the state's tile strip,
+// empty when it is missing.
+void composeBoard(const GameState& state, const QImage* backdrop, QSize tilesSize, QImage& dest, ArtCache& art,
                   const QRect& clip)
 {
     if (backdrop != nullptr) {
@@ -165,8 +171,8 @@ void composeBoard(const GameState& state, const QImage* backdrop, const QImage* 
         placePicture(dest, art, state.backgroundId, kBoardRect, QPoint(0, 0), clip);
         if (gridShown(state)) fillGridLines(dest, clip);
     }
-    if (tiles != nullptr) {
-        CellPlacer cells(dest, *tiles, art, state.tilesetId, clip);
+    if (!tilesSize.isEmpty()) {
+        CellPlacer cells(dest, tilesSize, art, state.tilesetId, clip);
         for (int c = clip.left() / kCellSize; c <= clip.right() / kCellSize && c < kColumns; ++c) {
             for (int r = clip.top() / kCellSize; r <= clip.bottom() / kCellSize && r < kRows; ++r) {
                 const CellCode v = state.board[playfieldIndex(c, r)];
@@ -193,11 +199,12 @@ QRect drawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& wind
     // buffer of its own ratio; the new one has shown nothing, so the whole board is composed.
     if (offscreen.image.devicePixelRatio() != window.devicePixelRatio())
         offscreen = OffscreenBuffer(window.devicePixelRatio());
+    art.useRatio(window.devicePixelRatio());
     QImage& a = offscreen.image;
     const bool grid = gridShown(state);
     const QImage* backdrop = keepBackdrop(state, offscreen, art) ? &offscreen.backdrop : nullptr;
-    const QImage* tiles = art.picture(state.tilesetId);
-    const qint64 tilesKey = tiles != nullptr ? tiles->cacheKey() : 0;
+    const QSize tiles = art.pictureSize(state.tilesetId);
+    const qint64 tilesKey = art.pictureKey(state.tilesetId);
     BoardShown& shown = offscreen.shown;
 
     // Only the falling piece moved: what changed on the board is where it was and where it is, and

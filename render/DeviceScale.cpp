@@ -47,20 +47,18 @@ QRect logicalRect(const QImage& dest)
 }
 
 // The part of source that lies inside the picture bitmapId, and the logical rectangle it covers
-// when source's top-left corner lands at target. No picture when nothing of it is drawn.
+// when source's top-left corner lands at target. Empty when nothing of it is drawn. Asks only the
+// picture's size, so at a ratio other than 1 the 1x picture is not decoded.
 struct VisiblePart {
-    const QImage* picture = nullptr;
     QRect from;
     QRect to;
 };
 
 VisiblePart visiblePart(ArtCache& art, int bitmapId, const QRect& source, QPoint target)
 {
-    const QImage* picture = art.picture(bitmapId);
-    if (picture == nullptr) return {};
-    const QRect from = source & picture->rect();
+    const QRect from = source & QRect(QPoint(0, 0), art.pictureSize(bitmapId));
     if (from.isEmpty()) return {};
-    return {picture, from, QRect(target + (from.topLeft() - source.topLeft()), from.size())};
+    return {from, QRect(target + (from.topLeft() - source.topLeft()), from.size())};
 }
 
 }  // namespace
@@ -68,15 +66,17 @@ VisiblePart visiblePart(ArtCache& art, int bitmapId, const QRect& source, QPoint
 void placePicture(QImage& dest, ArtCache& art, int bitmapId, const QRect& source, QPoint target, const QRect& clip)
 {
     const VisiblePart part = visiblePart(art, bitmapId, source, target);
-    if (part.picture == nullptr) return;
+    if (part.from.isEmpty()) return;
     const qreal ratio = dest.devicePixelRatio();
     const QRect device = toDevice(part.to, ratio);
     const QRect onDest = device & toDevice(clip, ratio) & dest.rect();
     if (onDest.isEmpty()) return;
     // At ratio 1 the picture itself has the device size: copied from as it is, no piece is made.
-    const QImage* piece = part.picture;
+    const QImage* piece = nullptr;
     QPoint pieceAt = device.topLeft() - part.from.topLeft();
-    if (ratio != 1.0) {
+    if (ratio == 1.0) {
+        piece = art.picture(bitmapId);
+    } else {
         piece = art.piece(bitmapId, part.from, device.size());
         pieceAt = device.topLeft();
     }
@@ -101,7 +101,7 @@ void placePicture(QPainter& dest, ArtCache& art, int bitmapId, const QRect& sour
         }
     }
     const VisiblePart part = visiblePart(art, bitmapId, source, target);
-    if (part.picture == nullptr) return;
+    if (part.from.isEmpty()) return;
     const QRect deviceRect = toDevice(part.to, ratio);
     const QImage* piece = art.piece(bitmapId, part.from, deviceRect.size());
     if (piece == nullptr) return;

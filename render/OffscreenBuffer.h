@@ -16,7 +16,7 @@ struct OffscreenBuffer {
     // The board's background with the grid over it, as last composed, and what it was made from:
     // both change only with an Options command, so a tick copies them in as one picture.
     QImage backdrop;
-    qint64 backdropSource = 0;  // cacheKey() of the background picture
+    qint64 backdropSource = 0;  // ArtCache::pictureKey of the background
     bool backdropGrid = false;
     // What the window image's board area shows, as last composed through this buffer; a new game's
     // buffer starts with nothing shown, so its first draw composes the whole board.

@@ -21,7 +21,8 @@ void placeThemeArt(QPainter& dest, const GameState& state, ArtCache& art, ArtRol
 void drawNumber(const GameState& state, QPainter& dest, std::uint32_t value, int x, int y, ArtCache& art)
 {
     const int digits = themeArt(state.fontColor, ArtRole::DigitStrip);
-    if (art.picture(digits) == nullptr) return;
+    art.useRatio(dest.device() != nullptr ? dest.device()->devicePixelRatio() : 1.0);
+    if (art.pictureSize(digits).isEmpty()) return;
     int p = x + (kNumberDigits - 1) * kDigitSize;
     for (int n = 0; n < kNumberDigits; ++n) {
         placePicture(dest, art, digits, digitRect(static_cast<int>(value % kNumberBase)), QPoint(p, y));
@@ -32,11 +33,12 @@ void drawNumber(const GameState& state, QPainter& dest, std::uint32_t value, int
 
 void drawNextPreview(const GameState& state, QPainter& dest, int x, int y, ArtCache& art)
 {
+    art.useRatio(dest.device() != nullptr ? dest.device()->devicePixelRatio() : 1.0);
     // Deliberate: see docs/architecture.md, "Quirks".
     placeThemeArt(dest, state, art, ArtRole::NextLabel, QPoint(x, y));
     placeThemeArt(dest, state, art, ArtRole::NextFrame, QPoint(x + kNextFrameDx, y + kNextFrameDy));
     if (state.nextHidden > 0) return;
-    if (art.picture(state.tilesetId) == nullptr) return;
+    if (art.pictureSize(state.tilesetId).isEmpty()) return;
     for (int i = 0; i < kMatrixSize; ++i) {
         for (int j = 0; j < kMatrixSize; ++j) {
             const CellCode v = state.next[matrixIndex(i, j)];
@@ -52,6 +54,7 @@ void drawSidePanel(const GameState& state, std::uint32_t bestScore, OffscreenBuf
 {
     if (offscreen.image.devicePixelRatio() != window.devicePixelRatio())
         offscreen = OffscreenBuffer(window.devicePixelRatio());
+    art.useRatio(window.devicePixelRatio());
     {
         QPainter p(&offscreen.image);
         p.setCompositionMode(QPainter::CompositionMode_Source);

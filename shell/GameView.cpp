@@ -284,9 +284,18 @@ void GameView::createOffscreen() { offscreen_ = std::make_unique<OffscreenBuffer
 
 bool GameView::hasOffscreen() const { return offscreen_ != nullptr; }
 
+void GameView::keepPicturesInForce()
+{
+    const std::array<int, 4> choices{state_.tilesetId, state_.backgroundId, state_.fontColor, state_.paused ? 1 : 0};
+    if (choices == keptChoices_) return;
+    keptChoices_ = choices;
+    art_.keepOnly(render::picturesInForce(state_.tilesetId, state_.backgroundId, state_.fontColor, state_.paused));
+}
+
 void GameView::drawBoard()
 {
     if (!offscreen_) return;
+    keepPicturesInForce();
     // A paint from the system composes the whole board, as a first paint or an expose needs.
     if (insidePaint_) offscreen_->shown.valid = false;
     const QRect changed = render::drawBoard(state_, *offscreen_, window_, art_);
@@ -296,6 +305,7 @@ void GameView::drawBoard()
 void GameView::drawSidePanel()
 {
     if (!offscreen_) return;
+    keepPicturesInForce();
     // Deliberate: see docs/architecture.md, "Quirks".
     shownBest_ = static_cast<std::uint32_t>(readBestScore(settings_));
     render::drawSidePanel(state_, shownBest_, *offscreen_, window_, art_);

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -109,11 +110,16 @@ private:
     void remakeImages();
     // The scale and the game's place for a filling view of the widget's size.
     void fitToWidget();
+    // After a choice of tile set, background or theme (or the pause) changed, the cache lets go of
+    // the pictures no longer in force.
+    void keepPicturesInForce();
 
     game::GameState state_;
     std::unique_ptr<render::OffscreenBuffer> offscreen_;
     QImage window_;
     render::ArtCache art_{gameLanguage()};  // the pictures with words in the game's language
+    // Tile set, background, theme and pause as the cache last kept their pictures.
+    std::array<int, 4> keptChoices_{};
     settings::SettingsStore settings_;
     // Made after the first frame: the sound system may be slow to answer.
     std::unique_ptr<sound::SoundEffects> sound_;  // null until the first frame, and while muted until an effect is due

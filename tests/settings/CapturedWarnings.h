@@ -1,5 +1,5 @@
 // The klotzfall category's warnings while an object of this lives, for the tests that check what
-// a quiet recovery tells.
+// a quiet recovery tells; with rules that turn them on, its debug lines too.
 #pragma once
 
 #include <algorithm>
@@ -11,9 +11,9 @@
 
 class CapturedWarnings {
 public:
-    CapturedWarnings()
+    explicit CapturedWarnings(const QString& rules = QStringLiteral("klotzfall.warning=true"))
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("klotzfall.warning=true"));
+        QLoggingCategory::setFilterRules(rules);
         previous_ = qInstallMessageHandler(&CapturedWarnings::capture);
     }
     ~CapturedWarnings()

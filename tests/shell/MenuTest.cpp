@@ -8,6 +8,8 @@
 
 #include "ShellTestSupport.h"
 #include "control/MenuCommands.h"
+#include "render/ArtCatalogue.h"
+#include "tests/settings/CapturedWarnings.h"
 
 using namespace klotzfall::control;
 
@@ -188,6 +190,34 @@ TEST_F(MenuTest, ThemeChoiceRepaintsThePanelAndKeepsTheGameRunning)
     EXPECT_TRUE(waitFor([&] { return view().windowImage().copy(300, 0, 200, 500) != blue; }));
     EXPECT_TRUE(waitFor([&] { return view().grab().toImage().copy(300, 0, 200, 500) != blue; }));
     EXPECT_FALSE(state().paused);
+}
+
+// The view's cache lets an old choice's pictures go: chosen again, they are decoded again.
+TEST_F(MenuTest, AChoiceLeftBehindHasItsPicturesDecodedAgainWhenChosenAgain)
+{
+    struct Case {
+        const char* what;
+        int other;
+        int first;
+        int (*shown)(const GameState&);  // a picture of the choice in force
+    };
+    for (const Case c : {Case{"tile set", 32789, 32772, [](const GameState& s) { return s.tilesetId; }},
+                         Case{"theme", 32791, 32788, [](const GameState& s) {
+                                  return klotzfall::render::themeArt(s.fontColor,
+                                                                     klotzfall::render::ArtRole::PanelBackground);
+                              }}}) {
+        SCOPED_TRACE(c.what);
+        const auto decoded = [](int bitmapId) { return QStringLiteral("decoded picture %1 at 1x").arg(bitmapId); };
+        const int first = c.shown(state());
+        const CapturedWarnings log(QStringLiteral("klotzfall.debug=true"));
+        action(c.other)->trigger();
+        const int other = c.shown(state());
+        ASSERT_NE(other, first);
+        EXPECT_TRUE(waitFor([&] { return log.any(decoded(other)); })) << log.text();
+        EXPECT_FALSE(log.any(decoded(first))) << log.text();
+        action(c.first)->trigger();
+        EXPECT_TRUE(waitFor([&] { return log.any(decoded(first)); })) << log.text();
+    }
 }
 
 TEST_F(MenuTest, ShowGridRedrawsTheBoardAtOnce)
