@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -153,11 +154,12 @@ private:
     std::array<Piece, kPieceKinds + 1> pieces_{};
 };
 
-// The designed order (background and grid, settled cells, the piece, the pause picture), composed
-// only inside the logical clip, at dest's ratio. Without a backdrop the background's part and the
-// grid go straight over what dest holds. tiles is the state's tile strip, nullptr when missing.
-void composeBoard(const GameState& state, const QImage* backdrop, const QImage* tiles, QImage& dest, ArtCache& art,
-                  const QRect& clip)
+// The part of the designed order below the falling piece (background and grid, then the settled
+// cells), composed only inside the logical clip, at dest's ratio. Without a backdrop the
+// background's part and the grid go straight over what dest holds. tiles is the state's tile strip,
+// nullptr when missing.
+void composeSettled(const GameState& state, const QImage* backdrop, const QImage* tiles, QImage& dest, ArtCache& art,
+                    const QRect& clip)
 {
     if (backdrop != nullptr) {
         copyLogicalRect(dest, clip.topLeft(), *backdrop, clip);
@@ -165,14 +167,22 @@ void composeBoard(const GameState& state, const QImage* backdrop, const QImage* 
         placePicture(dest, art, state.backgroundId, kBoardRect, QPoint(0, 0), clip);
         if (gridShown(state)) fillGridLines(dest, clip);
     }
+    if (tiles == nullptr) return;
+    CellPlacer cells(dest, *tiles, art, state.tilesetId, clip);
+    for (int c = clip.left() / kCellSize; c <= clip.right() / kCellSize && c < kColumns; ++c) {
+        for (int r = clip.top() / kCellSize; r <= clip.bottom() / kCellSize && r < kRows; ++r) {
+            const CellCode v = state.board[playfieldIndex(c, r)];
+            if (v >= 0) cells.place(v, QPoint(c * kCellSize, r * kCellSize));
+        }
+    }
+}
+
+// The rest of the designed order over what dest holds: the falling piece, then the pause picture
+// while paused, only inside the logical clip.
+void composeOnTop(const GameState& state, const QImage* tiles, QImage& dest, ArtCache& art, const QRect& clip)
+{
     if (tiles != nullptr) {
         CellPlacer cells(dest, *tiles, art, state.tilesetId, clip);
-        for (int c = clip.left() / kCellSize; c <= clip.right() / kCellSize && c < kColumns; ++c) {
-            for (int r = clip.top() / kCellSize; r <= clip.bottom() / kCellSize && r < kRows; ++r) {
-                const CellCode v = state.board[playfieldIndex(c, r)];
-                if (v >= 0) cells.place(v, QPoint(c * kCellSize, r * kCellSize));
-            }
-        }
         for (int i = 0; i < kMatrixSize; ++i) {
             for (int j = 0; j < kMatrixSize; ++j) {
                 const CellCode v = state.current[matrixIndex(i, j)];
@@ -185,6 +195,43 @@ void composeBoard(const GameState& state, const QImage* backdrop, const QImage* 
                      QPoint(0, kPauseOverlayY), clip);
 }
 
+// Copies from below into dest what a piece of these cells at x uncovered when it moved straight up or
+// down from y `from` to y `to`: in each column, the part of each run of cells that the run at its
+// new place no longer covers. The piece goes on top afterwards. Both images have one format of
+// 32-bit words and one ratio, and hold the board; the strips, often two pixels high, are copied
+// row by row in memory, since copyImageRect's clipping would cost more than they do.
+void uncoverLeftBehind(const PieceMatrix& piece, int x, int from, int to, const QImage& below, QImage& dest)
+{
+    const qreal ratio = dest.devicePixelRatio();
+    uchar* out = dest.bits();
+    const uchar* in = below.constBits();
+    const qsizetype outStride = dest.bytesPerLine();
+    const qsizetype inStride = below.bytesPerLine();
+    for (int i = 0; i < kMatrixSize; ++i) {
+        for (int j = 0; j < kMatrixSize;) {
+            if (piece[matrixIndex(i, j)] < 0) {
+                ++j;
+                continue;
+            }
+            int end = j + 1;
+            while (end < kMatrixSize && piece[matrixIndex(i, end)] >= 0) ++end;
+            // The run covered [top, bottom) and now covers as much from to - from further down.
+            const int top = from + j * kCellSize;
+            const int bottom = from + end * kCellSize;
+            const int upper = to > from ? top : std::max(top, bottom + to - from);
+            const int lower = to > from ? std::min(bottom, top + to - from) : bottom;
+            j = end;
+            QRect strip = QRect(x + i * kCellSize, upper, kCellSize, lower - upper) & kBoardRect;
+            if (strip.isEmpty()) continue;
+            if (ratio != 1.0) strip = toDevice(strip, ratio);
+            const qsizetype offset = strip.left() * kPixelBytes;
+            const std::size_t rowBytes = static_cast<std::size_t>(strip.width()) * kPixelBytes;
+            for (int y = strip.top(); y <= strip.bottom(); ++y)
+                std::memcpy(out + y * outStride + offset, in + y * inStride + offset, rowBytes);
+        }
+    }
+}
+
 }  // namespace
 
 QRect drawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& window, ArtCache& art)
@@ -194,43 +241,62 @@ QRect drawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& wind
     if (offscreen.image.devicePixelRatio() != window.devicePixelRatio())
         offscreen = OffscreenBuffer(window.devicePixelRatio());
     QImage& a = offscreen.image;
+    const qreal ratio = a.devicePixelRatio();
+    const QRect deviceBoard = toDevice(kBoardRect, ratio);
     const bool grid = gridShown(state);
     const QImage* backdrop = keepBackdrop(state, offscreen, art) ? &offscreen.backdrop : nullptr;
     const QImage* tiles = art.picture(state.tilesetId);
-    const qint64 tilesKey = tiles != nullptr ? tiles->cacheKey() : 0;
     BoardShown& shown = offscreen.shown;
 
-    // Only the falling piece moved: what changed on the board is where it was and where it is, and
-    // that is composed straight into the window image, which already shows the rest. Anything else
-    // (a settled cell, a choice, the pause) composes the whole board.
-    if (backdrop != nullptr && window.format() == a.format() &&
-        onlyPieceMayDiffer(shown, state, grid, offscreen.backdropSource, tilesKey)) {
-        if (samePiece(shown, state)) return {};
-        const QRect changed = (pieceCellsRect(shown.current, shown.pieceX, shown.pieceY) |
-                               pieceCellsRect(state.current, state.pieceX, state.pieceY)) &
-                              kBoardRect;
-        if (!changed.isEmpty()) composeBoard(state, backdrop, tiles, window, art, changed);
-        shown.current = state.current;
+    // Without a backdrop the picture depends on what the off-screen image held before, so the whole
+    // board, piece and pause picture included, is composed there and never later in parts.
+    if (backdrop == nullptr) {
+        composeSettled(state, nullptr, tiles, a, art, kBoardRect);
+        composeOnTop(state, tiles, a, art, kBoardRect);
+        shown.valid = false;
+        return toLogical(copyChangedRows(window, a, deviceBoard), ratio);
+    }
+
+    // From here the off-screen image holds the board below the piece, and the window image shows
+    // that with the piece and the pause picture over it.
+    const qint64 tilesKey = tiles != nullptr ? tiles->cacheKey() : 0;
+    if (window.format() == a.format() && onlyPieceMayDiffer(shown, state, grid, offscreen.backdropSource, tilesKey)) {
+        // Only the falling piece moved: where it was and where it is are copied from below the piece
+        // and get the piece and the pause picture again; the window image already shows the rest.
+        const bool sameCells = shown.current == state.current;
+        if (sameCells && shown.pieceX == state.pieceX && shown.pieceY == state.pieceY) return {};
+        // A falling piece keeps its cells, so its rectangle only moves with it.
+        const QRect now = sameCells
+                              ? shown.pieceRect.translated(state.pieceX - shown.pieceX, state.pieceY - shown.pieceY)
+                              : pieceCellsRect(state.current, state.pieceX, state.pieceY);
+        const QRect changed = (shown.pieceRect | now) & kBoardRect;
+        if (sameCells && shown.pieceX == state.pieceX && !state.paused) {
+            // Falling, the piece's own tiles cover most of that: only what it left is copied.
+            uncoverLeftBehind(state.current, state.pieceX, shown.pieceY, state.pieceY, a, window);
+            composeOnTop(state, tiles, window, art, now & kBoardRect);
+        } else if (!changed.isEmpty()) {
+            copyLogicalRect(window, changed.topLeft(), a, changed);
+            composeOnTop(state, tiles, window, art, changed);
+        }
+        if (!sameCells) shown.current = state.current;
         shown.pieceX = state.pieceX;
         shown.pieceY = state.pieceY;
+        shown.pieceRect = now;
         return changed;
     }
 
-    composeBoard(state, backdrop, tiles, a, art, kBoardRect);
-    // What the off-screen image held before decides the picture when the background is missing,
-    // so only a board composed over the backdrop can later be composed again in parts.
-    shown = BoardShown{backdrop != nullptr,
-                       state.board,
-                       state.current,
-                       state.pieceX,
-                       state.pieceY,
-                       state.paused,
-                       state.fontColor,
-                       grid,
-                       offscreen.backdropSource,
+    // Anything else (a settled cell, a choice, the pause) composes the board below the piece again;
+    // the window's rows that differ from it, the old piece's and the pause picture's among them, are
+    // copied, and the piece and the pause picture go on top.
+    composeSettled(state, backdrop, tiles, a, art, kBoardRect);
+    const QRect copied = toLogical(copyChangedRows(window, a, deviceBoard), ratio);
+    composeOnTop(state, tiles, window, art, kBoardRect);
+    const QRect piece = pieceCellsRect(state.current, state.pieceX, state.pieceY);
+    shown = BoardShown{true,    state.board,  state.current,   state.pieceX, state.pieceY,
+                       piece,   state.paused, state.fontColor, grid,         offscreen.backdropSource,
                        tilesKey};
-    const qreal ratio = a.devicePixelRatio();
-    return toLogical(copyChangedRows(window, a, toDevice(kBoardRect, ratio)), ratio);
+    const QRect pause = state.paused ? QRect(QPoint(0, kPauseOverlayY), kPauseOverlaySource.size()) : QRect();
+    return copied | ((piece | pause) & kBoardRect);
 }
 
 }  // namespace klotzfall::render
