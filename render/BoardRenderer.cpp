@@ -110,7 +110,8 @@ public:
           tilesetId_(tilesetId),
           clip_(clip),
           ratio_(dest.devicePixelRatio()),
-          deviceClip_(toDevice(clip, ratio_) & dest.rect()),
+          // At ratio 1 the tile copier clips on its own.
+          deviceClip_(ratio_ == 1.0 ? QRect() : toDevice(clip, ratio_) & dest.rect()),
           wholeTiles_(tiles.height() >= kCellSize ? tiles.width() / kCellSize : 0)
     {
         if (ratio_ == 1.0) copier_.emplace(dest, tiles, clip);
@@ -215,14 +216,17 @@ void uncoverLeftBehind(const PieceMatrix& piece, int x, int from, int to, const 
             }
             int end = j + 1;
             while (end < kMatrixSize && piece[matrixIndex(i, end)] >= 0) ++end;
-            // The run covered [top, bottom) and now covers as much from to - from further down.
+            // The run covered [top, bottom) and now covers as much, to - from further down.
             const int top = from + j * kCellSize;
             const int bottom = from + end * kCellSize;
-            const int upper = to > from ? top : std::max(top, bottom + to - from);
-            const int lower = to > from ? std::min(bottom, top + to - from) : bottom;
             j = end;
-            QRect strip = QRect(x + i * kCellSize, upper, kCellSize, lower - upper) & kBoardRect;
-            if (strip.isEmpty()) continue;
+            // Clipped to the board by hand: QRect's intersection costs as much as a strip's copy.
+            const int upper = std::max(to > from ? top : std::max(top, bottom + to - from), 0);
+            const int lower = std::min(to > from ? std::min(bottom, top + to - from) : bottom, kBoardHeight);
+            const int left = std::max(x + i * kCellSize, 0);
+            const int right = std::min(x + (i + 1) * kCellSize, kBoardWidth);
+            if (upper >= lower || left >= right) continue;
+            QRect strip(left, upper, right - left, lower - upper);
             if (ratio != 1.0) strip = toDevice(strip, ratio);
             const qsizetype offset = strip.left() * kPixelBytes;
             const std::size_t rowBytes = static_cast<std::size_t>(strip.width()) * kPixelBytes;
@@ -242,7 +246,6 @@ QRect drawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& wind
         offscreen = OffscreenBuffer(window.devicePixelRatio());
     QImage& a = offscreen.image;
     const qreal ratio = a.devicePixelRatio();
-    const QRect deviceBoard = toDevice(kBoardRect, ratio);
     const bool grid = gridShown(state);
     const QImage* backdrop = keepBackdrop(state, offscreen, art) ? &offscreen.backdrop : nullptr;
     const QImage* tiles = art.picture(state.tilesetId);
@@ -254,7 +257,7 @@ QRect drawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& wind
         composeSettled(state, nullptr, tiles, a, art, kBoardRect);
         composeOnTop(state, tiles, a, art, kBoardRect);
         shown.valid = false;
-        return toLogical(copyChangedRows(window, a, deviceBoard), ratio);
+        return toLogical(copyChangedRows(window, a, toDevice(kBoardRect, ratio)), ratio);
     }
 
     // From here the off-screen image holds the board below the piece, and the window image shows
@@ -289,7 +292,7 @@ QRect drawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& wind
     // the window's rows that differ from it, the old piece's and the pause picture's among them, are
     // copied, and the piece and the pause picture go on top.
     composeSettled(state, backdrop, tiles, a, art, kBoardRect);
-    const QRect copied = toLogical(copyChangedRows(window, a, deviceBoard), ratio);
+    const QRect copied = toLogical(copyChangedRows(window, a, toDevice(kBoardRect, ratio)), ratio);
     composeOnTop(state, tiles, window, art, kBoardRect);
     const QRect piece = pieceCellsRect(state.current, state.pieceX, state.pieceY);
     shown = BoardShown{true,    state.board,  state.current,   state.pieceX, state.pieceY,
