@@ -55,8 +55,12 @@ QRect differingPixels(const QImage& a, const QImage& b)
     return found;
 }
 
+// A background too short for the board: the board is then composed over whatever the buffer held
+// before, so no compose from scratch shows the same, and the draw after it must recover.
+constexpr int kShortBackgroundId = 9001;
+
 // One step of a seeded walk through what happens between draws: mostly the piece falling (by less
-// and by more than a cell), moving
+// and by more than a cell) or rising, moving
 // and turning (also across the walls and the top edge), sometimes a settled cell, a choice or the
 // pause changing.
 void takeStep(GameState& state, std::mt19937& rng)
@@ -64,8 +68,9 @@ void takeStep(GameState& state, std::mt19937& rng)
     const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     const int what = pick(100);
     if (what < 50) {
-        // Mostly a few pixels, sometimes more than a cell, as a dropped piece falls.
-        state.pieceY += 1 + pick(what < 40 ? 10 : 50);
+        // Mostly a few pixels, sometimes more than a cell, as a dropped piece falls, and now and then
+        // a few pixels up, which the drawing takes as the same kind of move.
+        state.pieceY += what < 5 ? -1 - pick(10) : 1 + pick(what < 40 ? 10 : 50);
         if (state.pieceY > kBoardHeight) state.pieceY = -2 * kCellSize;
     } else if (what < 65) {
         state.pieceX += pick(2) == 0 ? -kCellSize : kCellSize;
@@ -110,12 +115,16 @@ class BoardInParts : public testing::TestWithParam<WalkCase> {};
 
 // Walks seeded games through one buffer at the device pixel ratio and compares every draw with a
 // whole compose from scratch at that ratio. The side panel, composed through the same buffer now
-// and then as a paint from the system does, must not show through; and the rectangle each draw
+// and then as a paint from the system does, must not show through, nor a draw over a background
+// too short for the board; and the rectangle each draw
 // answers, the only part the window shows again, must hold every pixel that changed.
 TEST_P(BoardInParts, EveryDrawShowsWhatAWholeComposeShows)
 {
     const WalkCase& c = GetParam();
     ArtCache art;
+    QImage shortBackground(kBoardWidth, kBoardHeight / 2, QImage::Format_RGB32);
+    shortBackground.fill(Qt::darkMagenta);
+    art.insert(kShortBackgroundId, shortBackground);
     for (std::uint32_t seed = c.firstSeed; seed < c.firstSeed + std::uint32_t(c.walks); ++seed) {
         SCOPED_TRACE(testing::Message() << "ratio " << c.ratio << " seed " << seed);
         std::mt19937 rng(seed);
@@ -129,6 +138,12 @@ TEST_P(BoardInParts, EveryDrawShowsWhatAWholeComposeShows)
         for (int step = 0; step < 400; ++step) {
             takeStep(state, rng);
             if (rng() % 16 == 0) drawSidePanel(state, 0, offscreen, window, art);
+            if (rng() % 24 == 0) {
+                // One draw over the short background, then the one before it again.
+                GameState overShort = state;
+                overShort.backgroundId = kShortBackgroundId;
+                drawBoard(overShort, offscreen, window, art);
+            }
             const QImage before = window.copy();
             const QRect changed = drawBoard(state, offscreen, window, art);
             partial += !changed.isEmpty() && changed.width() < kBoardWidth;
