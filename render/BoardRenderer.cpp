@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -111,13 +112,17 @@ public:
           tilesetId_(tilesetId),
           clip_(clip),
           ratio_(dest.devicePixelRatio()),
-          deviceClip_(toDevice(clip, ratio_) & dest.rect()),
           wholeTiles_(tilesSize.height() >= kCellSize ? tilesSize.width() / kCellSize : 0)
     {
-        // Only ratio 1 reads the 1x strip; the others keep only the 2x one.
+        // Only ratio 1 reads the 1x strip; the others keep only the 2x one. The tile copier clips
+        // on its own.
         if (ratio_ == 1.0) {
-            if (const QImage* tiles = art.picture(tilesetId)) copier_.emplace(dest, *tiles, clip);
+            if (const QImage* tiles = art.picture(tilesetId)) {
+                copier_.emplace(dest, *tiles, clip);
+                return;
+            }
         }
+        deviceClip_ = toDevice(clip, ratio_) & dest.rect();
     }
 
     void place(CellCode v, QPoint at)
@@ -151,19 +156,19 @@ private:
     const int tilesetId_;
     const QRect clip_;
     const qreal ratio_;
-    const QRect deviceClip_;
+    QRect deviceClip_;  // only where the tile copier is not used
     const int wholeTiles_;
     std::optional<TileCopier> copier_;
     // The wall's code 0 and one code per piece kind.
     std::array<Piece, kPieceKinds + 1> pieces_{};
 };
 
-// The designed order (background and grid, settled cells, the piece, the pause picture), composed
-// only inside the logical clip, at dest's ratio. Without a backdrop the background's part and the
-// grid go straight over what dest holds. tilesSize is the logical size of the state's tile strip,
-// empty when it is missing.
-void composeBoard(const GameState& state, const QImage* backdrop, QSize tilesSize, QImage& dest, ArtCache& art,
-                  const QRect& clip)
+// The part of the designed order below the falling piece (background and grid, then the settled
+// cells), composed only inside the logical clip, at dest's ratio. Without a backdrop the
+// background's part and the grid go straight over what dest holds. tilesSize is the logical size of
+// the state's tile strip, empty when it is missing.
+void composeSettled(const GameState& state, const QImage* backdrop, QSize tilesSize, QImage& dest, ArtCache& art,
+                    const QRect& clip)
 {
     if (backdrop != nullptr) {
         copyLogicalRect(dest, clip.topLeft(), *backdrop, clip);
@@ -171,14 +176,22 @@ void composeBoard(const GameState& state, const QImage* backdrop, QSize tilesSiz
         placePicture(dest, art, state.backgroundId, kBoardRect, QPoint(0, 0), clip);
         if (gridShown(state)) fillGridLines(dest, clip);
     }
+    if (tilesSize.isEmpty()) return;
+    CellPlacer cells(dest, tilesSize, art, state.tilesetId, clip);
+    for (int c = clip.left() / kCellSize; c <= clip.right() / kCellSize && c < kColumns; ++c) {
+        for (int r = clip.top() / kCellSize; r <= clip.bottom() / kCellSize && r < kRows; ++r) {
+            const CellCode v = state.board[playfieldIndex(c, r)];
+            if (v >= 0) cells.place(v, QPoint(c * kCellSize, r * kCellSize));
+        }
+    }
+}
+
+// The rest of the designed order over what dest holds: the falling piece, then the pause picture
+// while paused, only inside the logical clip.
+void composeOnTop(const GameState& state, QSize tilesSize, QImage& dest, ArtCache& art, const QRect& clip)
+{
     if (!tilesSize.isEmpty()) {
         CellPlacer cells(dest, tilesSize, art, state.tilesetId, clip);
-        for (int c = clip.left() / kCellSize; c <= clip.right() / kCellSize && c < kColumns; ++c) {
-            for (int r = clip.top() / kCellSize; r <= clip.bottom() / kCellSize && r < kRows; ++r) {
-                const CellCode v = state.board[playfieldIndex(c, r)];
-                if (v >= 0) cells.place(v, QPoint(c * kCellSize, r * kCellSize));
-            }
-        }
         for (int i = 0; i < kMatrixSize; ++i) {
             for (int j = 0; j < kMatrixSize; ++j) {
                 const CellCode v = state.current[matrixIndex(i, j)];
@@ -191,6 +204,46 @@ void composeBoard(const GameState& state, const QImage* backdrop, QSize tilesSiz
                      QPoint(0, kPauseOverlayY), clip);
 }
 
+// Copies from below into dest what a piece of these cells at x uncovered when it moved straight up or
+// down from y `from` to y `to`: in each column, the part of each run of cells that the run at its
+// new place no longer covers. The piece goes on top afterwards. Both images have one format of
+// 32-bit words and one ratio, and hold the board; the strips, often two pixels high, are copied
+// row by row in memory, since copyImageRect's clipping would cost more than they do.
+void uncoverLeftBehind(const PieceMatrix& piece, int x, int from, int to, const QImage& below, QImage& dest)
+{
+    const qreal ratio = dest.devicePixelRatio();
+    uchar* out = dest.bits();
+    const uchar* in = below.constBits();
+    const qsizetype outStride = dest.bytesPerLine();
+    const qsizetype inStride = below.bytesPerLine();
+    for (int i = 0; i < kMatrixSize; ++i) {
+        for (int j = 0; j < kMatrixSize;) {
+            if (piece[matrixIndex(i, j)] < 0) {
+                ++j;
+                continue;
+            }
+            int end = j + 1;
+            while (end < kMatrixSize && piece[matrixIndex(i, end)] >= 0) ++end;
+            // The run covered [top, bottom) and now covers as much, to - from further down.
+            const int top = from + j * kCellSize;
+            const int bottom = from + end * kCellSize;
+            j = end;
+            // Clipped to the board by hand: QRect's intersection costs as much as a strip's copy.
+            const int upper = std::max(to > from ? top : std::max(top, bottom + to - from), 0);
+            const int lower = std::min(to > from ? std::min(bottom, top + to - from) : bottom, kBoardHeight);
+            const int left = std::max(x + i * kCellSize, 0);
+            const int right = std::min(x + (i + 1) * kCellSize, kBoardWidth);
+            if (upper >= lower || left >= right) continue;
+            QRect strip(left, upper, right - left, lower - upper);
+            if (ratio != 1.0) strip = toDevice(strip, ratio);
+            const qsizetype offset = strip.left() * kPixelBytes;
+            const std::size_t rowBytes = static_cast<std::size_t>(strip.width()) * kPixelBytes;
+            for (int y = strip.top(); y <= strip.bottom(); ++y)
+                std::memcpy(out + y * outStride + offset, in + y * inStride + offset, rowBytes);
+        }
+    }
+}
+
 }  // namespace
 
 QRect drawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& window, ArtCache& art)
@@ -201,43 +254,61 @@ QRect drawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& wind
         offscreen = OffscreenBuffer(window.devicePixelRatio());
     art.useRatio(window.devicePixelRatio());
     QImage& a = offscreen.image;
+    const qreal ratio = a.devicePixelRatio();
     const bool grid = gridShown(state);
     const QImage* backdrop = keepBackdrop(state, offscreen, art) ? &offscreen.backdrop : nullptr;
     const QSize tiles = art.pictureSize(state.tilesetId);
-    const qint64 tilesKey = art.pictureKey(state.tilesetId);
     BoardShown& shown = offscreen.shown;
 
-    // Only the falling piece moved: what changed on the board is where it was and where it is, and
-    // that is composed straight into the window image, which already shows the rest. Anything else
-    // (a settled cell, a choice, the pause) composes the whole board.
-    if (backdrop != nullptr && window.format() == a.format() &&
-        onlyPieceMayDiffer(shown, state, grid, offscreen.backdropSource, tilesKey)) {
-        if (samePiece(shown, state)) return {};
-        const QRect changed = (pieceCellsRect(shown.current, shown.pieceX, shown.pieceY) |
-                               pieceCellsRect(state.current, state.pieceX, state.pieceY)) &
-                              kBoardRect;
-        if (!changed.isEmpty()) composeBoard(state, backdrop, tiles, window, art, changed);
-        shown.current = state.current;
+    // Without a backdrop the picture depends on what the off-screen image held before, so the whole
+    // board, piece and pause picture included, is composed there and never later in parts.
+    if (backdrop == nullptr) {
+        composeSettled(state, nullptr, tiles, a, art, kBoardRect);
+        composeOnTop(state, tiles, a, art, kBoardRect);
+        shown.valid = false;
+        return toLogical(copyChangedRows(window, a, toDevice(kBoardRect, ratio)), ratio);
+    }
+
+    // From here the off-screen image holds the board below the piece, and the window image shows
+    // that with the piece and the pause picture over it.
+    const qint64 tilesKey = art.pictureKey(state.tilesetId);
+    if (window.format() == a.format() && onlyPieceMayDiffer(shown, state, grid, offscreen.backdropSource, tilesKey)) {
+        // Only the falling piece moved: where it was and where it is are copied from below the piece
+        // and get the piece and the pause picture again; the window image already shows the rest.
+        const bool sameCells = shown.current == state.current;
+        if (sameCells && shown.pieceX == state.pieceX && shown.pieceY == state.pieceY) return {};
+        // A falling piece keeps its cells, so its rectangle only moves with it.
+        const QRect now = sameCells
+                              ? shown.pieceRect.translated(state.pieceX - shown.pieceX, state.pieceY - shown.pieceY)
+                              : pieceCellsRect(state.current, state.pieceX, state.pieceY);
+        const QRect changed = (shown.pieceRect | now) & kBoardRect;
+        if (sameCells && shown.pieceX == state.pieceX && !state.paused) {
+            // Falling, the piece's own tiles cover most of that: only what it left is copied.
+            uncoverLeftBehind(state.current, state.pieceX, shown.pieceY, state.pieceY, a, window);
+            composeOnTop(state, tiles, window, art, now & kBoardRect);
+        } else if (!changed.isEmpty()) {
+            copyLogicalRect(window, changed.topLeft(), a, changed);
+            composeOnTop(state, tiles, window, art, changed);
+        }
+        if (!sameCells) shown.current = state.current;
         shown.pieceX = state.pieceX;
         shown.pieceY = state.pieceY;
+        shown.pieceRect = now;
         return changed;
     }
 
-    composeBoard(state, backdrop, tiles, a, art, kBoardRect);
-    // What the off-screen image held before decides the picture when the background is missing,
-    // so only a board composed over the backdrop can later be composed again in parts.
-    shown = BoardShown{backdrop != nullptr,
-                       state.board,
-                       state.current,
-                       state.pieceX,
-                       state.pieceY,
-                       state.paused,
-                       state.fontColor,
-                       grid,
-                       offscreen.backdropSource,
+    // Anything else (a settled cell, a choice, the pause) composes the board below the piece again;
+    // the window's rows that differ from it, the old piece's and the pause picture's among them, are
+    // copied, and the piece and the pause picture go on top.
+    composeSettled(state, backdrop, tiles, a, art, kBoardRect);
+    const QRect copied = toLogical(copyChangedRows(window, a, toDevice(kBoardRect, ratio)), ratio);
+    composeOnTop(state, tiles, window, art, kBoardRect);
+    const QRect piece = pieceCellsRect(state.current, state.pieceX, state.pieceY);
+    shown = BoardShown{true,    state.board,  state.current,   state.pieceX, state.pieceY,
+                       piece,   state.paused, state.fontColor, grid,         offscreen.backdropSource,
                        tilesKey};
-    const qreal ratio = a.devicePixelRatio();
-    return toLogical(copyChangedRows(window, a, toDevice(kBoardRect, ratio)), ratio);
+    const QRect pause = state.paused ? QRect(QPoint(0, kPauseOverlayY), kPauseOverlaySource.size()) : QRect();
+    return copied | ((piece | pause) & kBoardRect);
 }
 
 }  // namespace klotzfall::render

@@ -13,10 +13,12 @@
 
 namespace klotzfall::render {
 
-// Composes the board in offscreen's rectangle (0, 0)-(299, 499) and copies the rows that changed to
-// window (0, 0). When only the falling piece moved since the last draw through this buffer
-// (offscreen.shown), it composes just the piece's old and new cells straight into the window image,
-// which already shows the rest: the same pixels for a fraction of the copying. Both images have the
+// Composes the board below the falling piece (backdrop and grid, settled cells) in offscreen's
+// rectangle (0, 0)-(299, 499), copies the rows that changed to window (0, 0) and puts the piece and
+// the pause picture over them there. When only the falling piece moved since the last draw through
+// this buffer (offscreen.shown), it copies from the board below the piece only what the piece
+// uncovered and draws the piece again: the same pixels for a fraction of the copying. Without a
+// backdrop the whole board, piece included, is composed over what offscreen held. Both images have the
 // window's device pixel ratio (a buffer of another is replaced). Answers the logical rectangle of
 // the window that changed, so the window shows again only that. Neither image may be held by an
 // active painter.

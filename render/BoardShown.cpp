@@ -13,11 +13,6 @@ bool onlyPieceMayDiffer(const BoardShown& shown, const GameState& state, bool gr
            shown.tilesKey == tilesKey;
 }
 
-bool samePiece(const BoardShown& shown, const GameState& state)
-{
-    return shown.pieceX == state.pieceX && shown.pieceY == state.pieceY && shown.current == state.current;
-}
-
 QRect pieceCellsRect(const PieceMatrix& piece, int x, int y)
 {
     // Plain bounds of the filled cells: a QRect union per cell costs more than the rest of a

@@ -10,11 +10,14 @@
 namespace klotzfall::render {
 
 struct BoardShown {
-    bool valid = false;  // false until a whole board has been composed into the window image
+    // False until a whole board has been composed over a backdrop, and again once anything else was
+    // composed into the off-screen image, which holds the board below the piece while this is true.
+    bool valid = false;
     game::Playfield board{};
     game::PieceMatrix current{};
     int pieceX = 0;
     int pieceY = 0;
+    QRect pieceRect;  // pieceCellsRect of the piece shown, not clipped to the board
     bool paused = false;
     int fontColor = 0;
     bool grid = false;
@@ -26,9 +29,6 @@ struct BoardShown {
 // pictures would give at most in the falling piece, which can then be composed in parts.
 bool onlyPieceMayDiffer(const BoardShown& shown, const game::GameState& state, bool grid, qint64 backdropKey,
                         qint64 tilesKey);
-
-// Whether shown has the falling piece of state where state has it.
-bool samePiece(const BoardShown& shown, const game::GameState& state);
 
 // The pixels the piece's filled cells cover at (x, y); empty for a piece without cells.
 QRect pieceCellsRect(const game::PieceMatrix& piece, int x, int y);

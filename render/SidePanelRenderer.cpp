@@ -55,6 +55,9 @@ void drawSidePanel(const GameState& state, std::uint32_t bestScore, OffscreenBuf
     if (offscreen.image.devicePixelRatio() != window.devicePixelRatio())
         offscreen = OffscreenBuffer(window.devicePixelRatio());
     art.useRatio(window.devicePixelRatio());
+    // The panel composes over the board below the piece that the off-screen image holds, so the
+    // board's next draw composes it again.
+    offscreen.shown.valid = false;
     {
         QPainter p(&offscreen.image);
         p.setCompositionMode(QPainter::CompositionMode_Source);

@@ -26,7 +26,8 @@ constexpr QPoint kBestScoreAt(game::kPanelBestScoreX, game::kPanelBestScoreY);
 constexpr QPoint kNextPreviewAt(game::kPanelNextPreviewX, game::kPanelNextPreviewY);
 constexpr QPoint kBannerAt(game::kPanelBannerX, game::kPanelBannerY);
 
-// Composes the panel in offscreen's rectangle (0, 0)-(199, 499) and copies it to window (300, 0).
+// Composes the panel in offscreen's rectangle (0, 0)-(199, 499) and copies it to window (300, 0);
+// the board's next draw through offscreen then composes the whole board again.
 // Neither image may be held by an active painter meanwhile.
 void drawSidePanel(const game::GameState& state, std::uint32_t bestScore, OffscreenBuffer& offscreen, QImage& window,
                    ArtCache& art);

@@ -15,6 +15,7 @@
 #include "game/Playfield.h"
 #include "render/BoardRenderer.h"
 #include "render/DeviceScale.h"
+#include "render/SidePanelRenderer.h"
 
 using namespace klotzfall::game;
 using namespace klotzfall::render;
@@ -40,7 +41,26 @@ int differingRows(const QImage& a, const QImage& b)
     return n;
 }
 
-// One step of a seeded walk through what happens between draws: mostly the piece falling, moving
+// The smallest device rectangle holding every pixel of the board area where the two differ.
+QRect differingPixels(const QImage& a, const QImage& b)
+{
+    const QRect board = toDevice(QRect(0, 0, kBoardWidth, kBoardHeight), a.devicePixelRatio());
+    QRect found;
+    for (int y = 0; y < board.height(); ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < board.width(); ++x)
+            if (rowA[x] != rowB[x]) found |= QRect(x, y, 1, 1);
+    }
+    return found;
+}
+
+// A background too short for the board: the board is then composed over whatever the buffer held
+// before, so no compose from scratch shows the same, and the draw after it must recover.
+constexpr int kShortBackgroundId = 9001;
+
+// One step of a seeded walk through what happens between draws: mostly the piece falling (by less
+// and by more than a cell) or rising, moving
 // and turning (also across the walls and the top edge), sometimes a settled cell, a choice or the
 // pause changing.
 void takeStep(GameState& state, std::mt19937& rng)
@@ -48,7 +68,9 @@ void takeStep(GameState& state, std::mt19937& rng)
     const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     const int what = pick(100);
     if (what < 50) {
-        state.pieceY += 1 + pick(10);
+        // Mostly a few pixels, sometimes more than a cell, as a dropped piece falls, and now and then
+        // a few pixels up, which the drawing takes as the same kind of move.
+        state.pieceY += what < 5 ? -1 - pick(10) : 1 + pick(what < 40 ? 10 : 50);
         if (state.pieceY > kBoardHeight) state.pieceY = -2 * kCellSize;
     } else if (what < 65) {
         state.pieceX += pick(2) == 0 ? -kCellSize : kCellSize;
@@ -92,11 +114,17 @@ void PrintTo(const WalkCase& c, std::ostream* out) { *out << c.name; }
 class BoardInParts : public testing::TestWithParam<WalkCase> {};
 
 // Walks seeded games through one buffer at the device pixel ratio and compares every draw with a
-// whole compose from scratch at that ratio.
+// whole compose from scratch at that ratio. The side panel, composed through the same buffer now
+// and then as a paint from the system does, must not show through, nor a draw over a background
+// too short for the board; and the rectangle each draw
+// answers, the only part the window shows again, must hold every pixel that changed.
 TEST_P(BoardInParts, EveryDrawShowsWhatAWholeComposeShows)
 {
     const WalkCase& c = GetParam();
     ArtCache art;
+    QImage shortBackground(kBoardWidth, kBoardHeight / 2, QImage::Format_RGB32);
+    shortBackground.fill(Qt::darkMagenta);
+    art.insert(kShortBackgroundId, shortBackground);
     for (std::uint32_t seed = c.firstSeed; seed < c.firstSeed + std::uint32_t(c.walks); ++seed) {
         SCOPED_TRACE(testing::Message() << "ratio " << c.ratio << " seed " << seed);
         std::mt19937 rng(seed);
@@ -109,11 +137,24 @@ TEST_P(BoardInParts, EveryDrawShowsWhatAWholeComposeShows)
         int partial = 0;
         for (int step = 0; step < 400; ++step) {
             takeStep(state, rng);
+            if (rng() % 16 == 0) drawSidePanel(state, 0, offscreen, window, art);
+            if (rng() % 24 == 0) {
+                // One draw over the short background, then the one before it again.
+                GameState overShort = state;
+                overShort.backgroundId = kShortBackgroundId;
+                drawBoard(overShort, offscreen, window, art);
+            }
+            const QImage before = window.copy();
             const QRect changed = drawBoard(state, offscreen, window, art);
             partial += !changed.isEmpty() && changed.width() < kBoardWidth;
             ASSERT_EQ(differingRows(window, wholeCompose(state, art, c.ratio)), 0)
                 << "step " << step << " piece at " << state.pieceX << ", " << state.pieceY << " tiles "
                 << state.tilesetId << " background " << state.backgroundId;
+            const QRect drawn = differingPixels(before, window);
+            ASSERT_TRUE(toDevice(changed, c.ratio).contains(drawn) || drawn.isEmpty())
+                << "step " << step << " answered " << changed.x() << ", " << changed.y() << " " << changed.width()
+                << " x " << changed.height() << " for device pixels " << drawn.x() << ", " << drawn.y() << " "
+                << drawn.width() << " x " << drawn.height();
         }
         EXPECT_GT(partial, 100) << "the walk must exercise drawing in parts, not only whole composes";
     }

@@ -84,8 +84,9 @@ TEST_F(BoardRendererTest, AnswersTheRectangleThatChanged)
     EXPECT_EQ(at(100, 110), kGridRgb) << "the grid under the cell the piece left";
 
     state.board[playfieldIndex(1, 1)] = 5;
-    EXPECT_EQ(drawBoard(state, offscreen, window, art), QRect(0, 20, 300, 20))
-        << "a settled cell: the rows that changed";
+    // The board below the piece is copied over the piece's rows too, and the piece drawn again there.
+    EXPECT_EQ(drawBoard(state, offscreen, window, art), QRect(0, 20, 300, 20) | QRect(0, 102, 300, 40))
+        << "a settled cell: the rows that changed and the piece's";
 
     state.paused = true;
     EXPECT_EQ(drawBoard(state, offscreen, window, art), QRect(0, 100, 300, 300)) << "the pause picture";
