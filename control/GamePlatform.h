@@ -40,7 +40,7 @@ public:
     // Sets the main window's title.
     virtual void setTitle(std::string_view title) = 0;
 
-    // Replaces the off-screen image with a new 500 x 500 one.
+    // Gives the game a black 500 x 500 off-screen image with nothing of it shown yet.
     virtual void createOffscreen() = 0;
     // Whether an off-screen image exists (none until the first game starts).
     virtual bool hasOffscreen() const = 0;

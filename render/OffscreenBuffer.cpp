@@ -8,6 +8,12 @@ using namespace game;
 
 OffscreenBuffer::OffscreenBuffer(qreal ratio) : image(makeWindowImage(Qt::black, ratio)) {}
 
+void OffscreenBuffer::clear()
+{
+    image.fill(Qt::black);
+    shown = BoardShown{};
+}
+
 QImage makeWindowImage(QColor fill, qreal ratio)
 {
     if (ratio == 1.0) {

@@ -10,7 +10,7 @@
 
 namespace klotzfall::render {
 
-// Owned beside the GameState and replaced at every new game.
+// Owned beside the GameState and cleared at every new game.
 struct OffscreenBuffer {
     QImage image;
     // The board's background with the grid over it, as last composed, and what it was made from:
@@ -24,6 +24,10 @@ struct OffscreenBuffer {
     // At a device pixel ratio other than 1 the images hold that many device pixels per logical one;
     // a screen of another density gets a new buffer.
     explicit OffscreenBuffer(qreal ratio = 1.0);
+
+    // Back to what a new buffer of the same ratio holds, in the images it has: black, nothing
+    // shown. The backdrop stays, since it is remade only when its picture or grid differ.
+    void clear();
 };
 
 // A window image of the view's size in the format the renderers copy into without conversion, at

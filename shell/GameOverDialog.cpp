@@ -11,7 +11,7 @@ namespace klotzfall::shell {
 using control::BestScore;
 
 GameOverDialog::GameOverDialog(int finalScore, BestScore best, QWidget* parent)
-    : QDialog(parent),
+    : KeptDialog(parent),
       finalScore_(finalScore),
       best_(best)
 {

@@ -2,17 +2,17 @@
 // that is not on disk yet or cannot be, a line saying so.
 #pragma once
 
-#include <QDialog>
 #include <QString>
 
 #include "control/GamePlatform.h"
+#include "shell/KeptDialog.h"
 
 class QLabel;
 class QPushButton;
 
 namespace klotzfall::shell {
 
-class GameOverDialog final : public QDialog {
+class GameOverDialog final : public KeptDialog {
     Q_OBJECT
 public:
     GameOverDialog(int finalScore, control::BestScore best, QWidget* parent);

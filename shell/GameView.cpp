@@ -280,7 +280,15 @@ std::uint32_t GameView::tickCount()
 
 void GameView::setTitle(std::string_view title) { window()->setWindowTitle(QString::fromUtf8(title)); }
 
-void GameView::createOffscreen() { offscreen_ = std::make_unique<OffscreenBuffer>(window_.devicePixelRatio()); }
+void GameView::createOffscreen()
+{
+    // The same images cleared: a new pair for every new game, allocated before the old pair was
+    // freed, left the heap larger after some of them.
+    if (offscreen_ && offscreen_->image.devicePixelRatio() == window_.devicePixelRatio())
+        offscreen_->clear();
+    else
+        offscreen_ = std::make_unique<OffscreenBuffer>(window_.devicePixelRatio());
+}
 
 bool GameView::hasOffscreen() const { return offscreen_ != nullptr; }
 
@@ -383,18 +391,20 @@ void GameView::showGameOver(int score, BestScore best, bool showsScores)
     // The table is part of the hand-over: the activation rule hears of its close only, as of the box's.
     emit gameOverBoxOpening();
     gameOver_->exec();
-    if (showsScores) {
-        ScoresDialog scores(settings_, settings_, recorded_, window());
-        scores.setFollowsGameOver(true);
-        scores.exec();
-    }
+    if (showsScores) scoresDialog(recorded_, true).exec();
     emit gameOverBoxClosed();
 }
 
-void GameView::showScores()
+void GameView::showScores() { scoresDialog(std::nullopt, false).exec(); }
+
+ScoresDialog& GameView::scoresDialog(const std::optional<settings::ScoreRow>& highlight, bool followsGameOver)
 {
-    ScoresDialog scores(settings_, settings_, std::nullopt, window());
-    scores.exec();
+    if (scores_ == nullptr)
+        scores_ = new ScoresDialog(settings_, settings_, highlight, window());
+    else
+        scores_->showRows(highlight);
+    scores_->setFollowsGameOver(followsGameOver);
+    return *scores_;
 }
 
 void GameView::keepGameAtExit()

@@ -27,6 +27,7 @@
 namespace klotzfall::shell {
 
 class GameOverDialog;
+class ScoresDialog;
 
 class GameView final : public QWidget, private control::GamePlatform {
     Q_OBJECT
@@ -103,6 +104,8 @@ private:
     bool recordGame(const control::GameResult& game) override;
     void showGameOver(int score, control::BestScore best, bool showsScores) override;
     void openMakerPage() override;
+    // The view's one table of the best ten, read afresh, for the game over or for the menu.
+    ScoresDialog& scoresDialog(const std::optional<settings::ScoreRow>& highlight, bool followsGameOver);
 
     // Shows a rectangle of the window image that the program has just drawn.
     void present(const QRect& rect);
@@ -142,6 +145,9 @@ private:
     bool filling_ = false;
     // One game-over box for the view's life, owned by the main window as its parent.
     QPointer<GameOverDialog> gameOver_;
+    // One table likewise: a table made anew at each game over built a window, its icon and its
+    // backing store each time, big short-lived blocks that left the heap larger after some of them.
+    QPointer<ScoresDialog> scores_;
     // When the maker's page was last handed to the browser.
     QElapsedTimer makerPageOpened_;
     std::uint32_t shownBest_ = 0;

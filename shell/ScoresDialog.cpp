@@ -35,7 +35,7 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment)
 
 ScoresDialog::ScoresDialog(SettingsReader& reader, SettingsWriter& writer, std::optional<ScoreRow> highlight,
                            QWidget* parent)
-    : QDialog(parent),
+    : KeptDialog(parent),
       reader_(reader),
       writer_(writer),
       highlight_(std::move(highlight))
@@ -77,6 +77,13 @@ ScoresDialog::ScoresDialog(SettingsReader& reader, SettingsWriter& writer, std::
                            table_->horizontalHeader()->sizeHint().height() +
                                static_cast<int>(kScoreTableRows) * table_->verticalHeader()->defaultSectionSize() + 4);
     closeButton_->setDefault(true);
+    closeButton_->setFocus();
+}
+
+void ScoresDialog::showRows(std::optional<ScoreRow> highlight)
+{
+    highlight_ = std::move(highlight);
+    showTable();
     closeButton_->setFocus();
 }
 

@@ -2,23 +2,26 @@
 // game that just ended highlighted; Clear empties the table once the player confirms it.
 #pragma once
 
-#include <QDialog>
 #include <optional>
 
 #include "settings/ScoreTable.h"
 #include "settings/SettingsAccess.h"
+#include "shell/KeptDialog.h"
 
 class QPushButton;
 class QTableWidget;
 
 namespace klotzfall::shell {
 
-class ScoresDialog final : public QDialog {
+class ScoresDialog final : public KeptDialog {
     Q_OBJECT
 public:
     // Reads the table from store; the row equal to highlight, if any, stands out.
     ScoresDialog(settings::SettingsReader& reader, settings::SettingsWriter& writer,
                  std::optional<settings::ScoreRow> highlight, QWidget* parent);
+
+    // Reads the table from store again for another showing, with highlight standing out.
+    void showRows(std::optional<settings::ScoreRow> highlight);
 
     QTableWidget* table() const { return table_; }
     QPushButton* clearButton() const { return clearButton_; }

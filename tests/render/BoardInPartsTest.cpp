@@ -160,6 +160,35 @@ TEST_P(BoardInParts, EveryDrawShowsWhatAWholeComposeShows)
     }
 }
 
+// Each new game clears the buffer the last one drew through instead of making another: the cleared
+// buffer must hold what a new one holds and, like a new one, take nothing as shown, even for a
+// board that is as its last draw left it.
+TEST_P(BoardInParts, ANewGameThroughTheClearedBufferShowsWhatAWholeComposeShows)
+{
+    const WalkCase& c = GetParam();
+    ArtCache art;
+    std::mt19937 rng(c.firstSeed);
+    const QImage fresh = OffscreenBuffer(c.ratio).image;
+    OffscreenBuffer offscreen(c.ratio);
+    QImage window = makeWindowImage(Qt::black, c.ratio);
+    GameState state;
+    resetPlayfield(state);
+    writeOrientation(state.current, kSpawnOrientations[3], 3);
+    state.pieceX = 5 * kCellSize;
+    for (int game = 0; game < 3; ++game) {
+        SCOPED_TRACE(testing::Message() << "ratio " << c.ratio << " game " << game);
+        for (int step = 0; step < 60; ++step) {
+            takeStep(state, rng);
+            drawBoard(state, offscreen, window, art);
+        }
+        offscreen.clear();
+        EXPECT_EQ(offscreen.image, fresh);
+        window.fill(Qt::magenta);
+        drawBoard(state, offscreen, window, art);
+        ASSERT_EQ(differingRows(window, wholeCompose(state, art, c.ratio)), 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Ratios, BoardInParts, testing::ValuesIn(kWalks),
                          [](const testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
 

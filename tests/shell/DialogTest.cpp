@@ -1,11 +1,13 @@
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QWindow>
 #include <climits>
 #include <cstdlib>
 
@@ -121,10 +123,15 @@ TEST(DialogFlagsTest, BoxesAskForACaptionAndACloseBoxOnly)
 
 TEST(GameOverBoxTest, OkIsTheDefaultWithTheFocusAndEveryWayJustCloses)
 {
-    // One box opened again after every way of closing it, as the view reuses it.
-    GameOverDialog box(77, BestScore::NotBest, nullptr);
+    // One box opened again after every way of closing it, as the view reuses it, its owner taking
+    // the activation back in between as the main window does.
+    QWidget owner;
+    owner.show();
+    GameOverDialog box(77, BestScore::NotBest, &owner);
     for (const CloseBy how : {CloseBy::OkButton, CloseBy::Enter, CloseBy::Escape, CloseBy::CloseBox}) {
         SCOPED_TRACE(int(how));
+        owner.activateWindow();
+        ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &owner; }));
         box.setResult(77 + int(how), BestScore::NotBest);
         bool checked = false;
         const bool opened = withModalBox([&] { box.exec(); },
@@ -141,6 +148,11 @@ TEST(GameOverBoxTest, OkIsTheDefaultWithTheFocusAndEveryWayJustCloses)
         EXPECT_TRUE(opened);
         EXPECT_TRUE(checked);
         EXPECT_FALSE(box.isVisible());
+        // Its end hides the window for the next showing; a close box goes through Qt's close, which
+        // destroys it.
+        if (how != CloseBy::CloseBox) {
+            EXPECT_NE(box.windowHandle()->handle(), nullptr) << "the window is kept";
+        }
     }
 }
 

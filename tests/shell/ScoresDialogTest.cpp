@@ -4,10 +4,12 @@
 #include <QDate>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "ShellTestSupport.h"
 #include "control/MenuCommands.h"
@@ -101,6 +103,56 @@ TEST_F(ScoresFlowTest, TheTableFollowsTheBoxOfAGameThatEnteredItWithThatGameHigh
     EXPECT_EQ(state().paused, 0);
     const int y = state().pieceY;
     EXPECT_TRUE(waitFor([&] { return state().pieceY > y; }));
+}
+
+// The box and the table are each one window for the view's life, shown again at every game over
+// and read afresh; neither a new dialog nor a new native window at each, whose buffers of the
+// window icon and the backing store grew the heap while the table filled.
+TEST_F(ScoresFlowTest, EveryGameOverShowsTheOneBoxAndTableAgainInTheirKeptWindows)
+{
+    QPointer<QWidget> firstBox, firstTable;
+    for (int game = 1; game <= 3; ++game) {
+        SCOPED_TRACE(game);
+        QWidget* box = nullptr;
+        ScoresDialog* table = nullptr;
+        int rows = 0;
+        QStringList highlighted, newest;
+        const int boxes = handBoxes(
+            [&] {
+                for (int drop = 0; drop < 40 && box == nullptr; ++drop) QTest::keyClick(&view(), Qt::Key_Space);
+            },
+            {[&](QWidget* shown) {
+                 box = shown;
+                 QTest::keyClick(shown, Qt::Key_Return);
+             },
+             [&](QWidget* shown) {
+                 table = qobject_cast<ScoresDialog*>(shown);
+                 ASSERT_NE(table, nullptr);
+                 rows = table->table()->rowCount();
+                 ASSERT_GE(table->highlightedRow(), 0);
+                 highlighted = rowTexts(table->table(), table->highlightedRow());
+                 newest = rowTexts(table->table(), rows - 1);
+                 QTest::keyClick(shown, Qt::Key_Escape);
+             }});
+        ASSERT_EQ(boxes, 2);
+        // Each game of 0 points enters the table below the ones before it (and may read as they do).
+        EXPECT_EQ(rows, game);
+        EXPECT_EQ(highlighted, newest);
+        if (game == 1) {
+            firstBox = box;
+            firstTable = table;
+        }
+        EXPECT_EQ(box, firstBox.data());
+        EXPECT_EQ(table, firstTable.data());
+        EXPECT_EQ(mainWindow().findChildren<ScoresDialog*>().size(), 1);
+        for (QWidget* shown : {box, static_cast<QWidget*>(table)}) {
+            EXPECT_FALSE(shown->isVisible());
+            ASSERT_NE(shown->windowHandle(), nullptr);
+            EXPECT_NE(shown->windowHandle()->handle(), nullptr) << "its native window, kept for the next showing";
+        }
+        ASSERT_TRUE(waitFor([this] { return QApplication::activeWindow() == &mainWindow(); }));
+    }
+    EXPECT_EQ(state().paused, 0);
 }
 
 TEST_F(ScoresFlowTest, TheMenuAndCtrlHShowTheTableWithNothingHighlighted)
