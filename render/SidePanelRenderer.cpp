@@ -55,24 +55,25 @@ void drawSidePanel(const GameState& state, std::uint32_t bestScore, OffscreenBuf
     if (offscreen.image.devicePixelRatio() != window.devicePixelRatio())
         offscreen = OffscreenBuffer(window.devicePixelRatio());
     art.useRatio(window.devicePixelRatio());
-    // The panel composes over the board below the piece that the off-screen image holds, so the
-    // board's next draw composes it again.
-    offscreen.shown.valid = false;
+    // Composed at its own place in the off-screen image, beside the board below the piece, which
+    // it so leaves as it is.
+    const QPoint at(kPanelX, 0);
     {
         QPainter p(&offscreen.image);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        placeThemeArt(p, state, art, ArtRole::PanelBackground, QPoint(0, 0));
-        placeThemeArt(p, state, art, ArtRole::NewGameButton, kNewGameButtonAt);
-        placeThemeArt(p, state, art, ArtRole::PauseButton, kPauseButtonAt);
-        placeThemeArt(p, state, art, ArtRole::BestLabel, kBestLabelAt);
-        placeThemeArt(p, state, art, ArtRole::Banner, kBannerAt);
+        placeThemeArt(p, state, art, ArtRole::PanelBackground, at);
+        placeThemeArt(p, state, art, ArtRole::NewGameButton, at + kNewGameButtonAt);
+        placeThemeArt(p, state, art, ArtRole::PauseButton, at + kPauseButtonAt);
+        placeThemeArt(p, state, art, ArtRole::BestLabel, at + kBestLabelAt);
+        placeThemeArt(p, state, art, ArtRole::Banner, at + kBannerAt);
         // The score field is a signed int; the display shows its bits as an unsigned number.
-        drawNumber(state, p, static_cast<std::uint32_t>(state.score), kScoreAt.x(), kScoreAt.y(), art);
-        drawNumber(state, p, bestScore, kBestScoreAt.x(), kBestScoreAt.y(), art);
-        drawNextPreview(state, p, kNextPreviewAt.x(), kNextPreviewAt.y(), art);
+        drawNumber(state, p, static_cast<std::uint32_t>(state.score), kPanelX + kScoreAt.x(), kScoreAt.y(), art);
+        drawNumber(state, p, bestScore, kPanelX + kBestScoreAt.x(), kBestScoreAt.y(), art);
+        drawNextPreview(state, p, kPanelX + kNextPreviewAt.x(), kNextPreviewAt.y(), art);
     }
 
-    copyLogicalRect(window, QPoint(kPanelX, 0), offscreen.image, QRect(0, 0, kPanelWidth, kPanelHeight));
+    const QRect panel(at, QSize(kPanelWidth, kPanelHeight));
+    copyLogicalRect(window, at, offscreen.image, panel);
 }
 
 }  // namespace klotzfall::render

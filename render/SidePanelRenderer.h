@@ -26,8 +26,8 @@ constexpr QPoint kBestScoreAt(game::kPanelBestScoreX, game::kPanelBestScoreY);
 constexpr QPoint kNextPreviewAt(game::kPanelNextPreviewX, game::kPanelNextPreviewY);
 constexpr QPoint kBannerAt(game::kPanelBannerX, game::kPanelBannerY);
 
-// Composes the panel in offscreen's rectangle (0, 0)-(199, 499) and copies it to window (300, 0);
-// the board's next draw through offscreen then composes the whole board again.
+// Composes the panel in offscreen's rectangle (300, 0)-(499, 499), beside the board, and copies it
+// to the same place of window.
 // Neither image may be held by an active painter meanwhile.
 void drawSidePanel(const game::GameState& state, std::uint32_t bestScore, OffscreenBuffer& offscreen, QImage& window,
                    ArtCache& art);
