@@ -115,8 +115,7 @@ void GameView::paintEvent(QPaintEvent* event)
     if (!firstFrameHandled_) {
         firstFrameHandled_ = true;
         QTimer::singleShot(0, this, [this] {
-            // Muted, the sound system (4.6 MB of libraries) loads only once an effect is to be heard.
-            if (state_.soundOff == 0) sound_ = std::make_unique<sound::SoundEffects>();
+            loadSoundUnlessMuted();
             emit firstFrameShown();
         });
     }
@@ -351,8 +350,14 @@ void GameView::repaintView()
 
 void GameView::playSoundEffect(std::string_view name)
 {
-    if (!sound_ && state_.soundOff == 0 && firstFrameHandled_) sound_ = std::make_unique<sound::SoundEffects>();
+    if (firstFrameHandled_) loadSoundUnlessMuted();
     if (sound_) sound_->playSoundEffect(name, state_.soundOff);
+}
+
+void GameView::loadSoundUnlessMuted()
+{
+    // Muted, the sound system (4.6 MB of libraries) loads only once an effect is to be heard.
+    if (!sound_ && state_.soundOff == 0) sound_ = std::make_unique<sound::SoundEffects>();
 }
 
 BestScore GameView::storeBestScore(int score)

@@ -116,6 +116,8 @@ private:
     // After a choice of tile set, background or theme (or the pause) changed, the cache lets go of
     // the pictures no longer in force.
     void keepPicturesInForce();
+    // Makes the sound effects, loading the sound system, unless they exist or the sound is off.
+    void loadSoundUnlessMuted();
 
     game::GameState state_;
     std::unique_ptr<render::OffscreenBuffer> offscreen_;
