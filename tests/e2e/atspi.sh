@@ -18,9 +18,14 @@ if [ -z "${KLOTZFALL_A11Y_SESSION:-}" ]; then
 fi
 
 # The launcher owns org.a11y.Bus on the session bus and starts the accessibility bus behind it.
+# Only its owner is asked: a call to the name before the launcher holds it would make the session
+# bus start a launcher of its own, with the environment from before lib.sh, whose socket in the
+# real home is shared by every test that runs at the same time.
 bus_address() {
-  dbus-send --session --print-reply=literal --reply-timeout=1000 --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress 2>/dev/null | grep -q .
+  dbus-send --session --print-reply=literal --reply-timeout=1000 --dest=org.freedesktop.DBus \
+    /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true &&
+    dbus-send --session --print-reply=literal --reply-timeout=1000 --dest=org.a11y.Bus /org/a11y/bus \
+      org.a11y.Bus.GetAddress 2>/dev/null | grep -q .
 }
 start_accessibility_bus() {
   [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "dbus-run-session gave no session bus"
