@@ -187,6 +187,9 @@ std::string writeNewFile(const std::string& target, std::string_view bytes, cons
         ::unlink(name.c_str());
         return std::string();
     };
+    // Root makes a new file for the user whose HOME it runs with, before a byte goes in, so that
+    // even a temporary a killed write leaves is theirs to clean up.
+    if (like == nullptr && !giveAway(file.get(), name, folderOf(name))) return abandon("fchown");
     const int diverted = divertedWrites.load();
     const int to = diverted >= 0 ? diverted : file.get();
     for (std::size_t written = 0; written < bytes.size();) {
@@ -195,8 +198,6 @@ std::string writeNewFile(const std::string& target, std::string_view bytes, cons
         if (n < 0) return abandon("write");
         written += static_cast<std::size_t>(n);
     }
-    // Root makes a new file for the user whose HOME it runs with.
-    if (like == nullptr && !giveAway(file.get(), name, folderOf(name))) return abandon("fchown");
     if (like != nullptr) {
         const uid_t user = ::geteuid();
         // Only root may give a file away; a user keeps its own file's group where it is a member,
