@@ -22,7 +22,10 @@ constexpr uid_t kNobody = 65534;
 
 class Environment {
 public:
-    Environment(const char* name, const QByteArray& value) : name_(name), previous_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name))
+    Environment(const char* name, const QByteArray& value)
+        : name_(name),
+          previous_(qgetenv(name)),
+          had_(qEnvironmentVariableIsSet(name))
     {
         qputenv(name, value);
     }
