@@ -35,12 +35,13 @@ std::string configHomeName()
     return configHome;
 }
 
-std::string settingsFileName()
+std::string settingsFileIn(const std::string& configHome)
 {
-    const std::string configHome = configHomeName();
     if (configHome.empty()) return {};
     return configHome + '/' + kOrganizationName + '/' + kApplicationName + ".conf";
 }
+
+std::string settingsFileName() { return settingsFileIn(configHomeName()); }
 
 QString settingsFilePath() { return fromFileSystemName(settingsFileName()); }
 

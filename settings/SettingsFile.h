@@ -24,6 +24,8 @@ std::string configHomeName();
 // <home>/.config as the XDG base-directory rules ask (homeFolder() says which home). Empty, with a
 // warning, when there is no home folder at all.
 std::string settingsFileName();
+// The same below a configuration folder configHomeName() answered; empty for an empty one.
+std::string settingsFileIn(const std::string& configHome);
 // The same, as a QString for messages and Qt's file classes; bytes that are not UTF-8 are lost.
 QString settingsFilePath();
 

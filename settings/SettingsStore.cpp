@@ -130,8 +130,7 @@ void warnUnfollowed(const QString& path, const PathStatus& status)
 
 SettingsStore::SettingsStore()
     : configHome_(configHomeName()),
-      fileName_(configHome_.empty() ? std::string()
-                                    : configHome_ + '/' + kOrganizationName + '/' + kApplicationName + ".conf"),
+      fileName_(settingsFileIn(configHome_)),
       folder_(fileName_.substr(0, fileName_.empty() ? 0 : fileName_.rfind('/'))),
       path_(fromFileSystemName(fileName_)),
       queue_([this] {
