@@ -32,10 +32,51 @@ void fail(FileResult& result, const char* call, int code)
     result.error = std::string(call) + ": " + result.reason;
 }
 
+// The user the store's folders and files belong to, and the group of what is made for them where
+// the folder it is made in is not theirs: the program's own, or for root the home folder's owner.
+struct Owner {
+    uid_t user;
+    gid_t group;
+};
+
+Owner storeOwner()
+{
+    const uid_t user = ::geteuid();
+    if (user != 0) return {user, ::getegid()};
+    const HomeFolder home = homeFolder();
+    struct stat entry {};
+    if (home.path.empty() || ::stat(home.path.c_str(), &entry) != 0) return {user, ::getegid()};
+    return {entry.st_uid, entry.st_gid};
+}
+
 std::string notOurs(const std::string& what, uid_t owner, uid_t user)
 {
+    const bool forAnother = ::geteuid() != user;
     return what + " belongs to uid " + std::to_string(owner) + ", not to uid " + std::to_string(user) +
-           " that the game runs as";
+           (forAnother ? " whose home the game runs with" : " that the game runs as");
+}
+
+// The folder a path's last name lies in, as the path spells it.
+std::string folderOf(const std::string& path)
+{
+    const std::size_t end = path.find_last_not_of('/');
+    const std::size_t slash = end == std::string::npos ? std::string::npos : path.rfind('/', end);
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// As root, gives what was made at path, in folder, to the store's user: with the folder's group
+// where the folder is theirs, else their home's. Done at once for anyone else and for root's own.
+bool giveAway(int fd, const std::string& path, const std::string& folder)
+{
+    if (::geteuid() != 0) return true;
+    const Owner owner = storeOwner();
+    if (owner.user == 0) return true;
+    struct stat holder {};
+    const gid_t group =
+        ::stat(folder.c_str(), &holder) == 0 && holder.st_uid == owner.user ? holder.st_gid : owner.group;
+    if (fd >= 0) return ::fchown(fd, owner.user, group) == 0;
+    return ::fchownat(AT_FDCWD, path.c_str(), owner.user, group, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 std::int64_t nanoseconds(const timespec& time) { return std::int64_t(time.tv_sec) * 1000000000 + time.tv_nsec; }
@@ -131,8 +172,9 @@ std::string writeNewFile(const std::string& target, std::string_view bytes, cons
     int fd = -1;
     for (int attempt = 0; attempt < kTemporaryNameTries && fd < 0; ++attempt) {
         name = temporaryNameBeside(target);
-        // 0600, as QTemporaryFile made it: the settings are the user's own.
-        fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        // A new file is as readable as the umask allows, as any file the user makes; one that
+        // replaces another stays private until it takes that file's mode below.
+        fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, like != nullptr ? 0600 : 0644);
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
@@ -145,6 +187,9 @@ std::string writeNewFile(const std::string& target, std::string_view bytes, cons
         ::unlink(name.c_str());
         return std::string();
     };
+    // Root makes a new file for the user whose HOME it runs with, before a byte goes in, so that
+    // even a temporary a killed write leaves is theirs to clean up.
+    if (like == nullptr && !giveAway(file.get(), name, folderOf(name))) return abandon("fchown");
     const int diverted = divertedWrites.load();
     const int to = diverted >= 0 ? diverted : file.get();
     for (std::size_t written = 0; written < bytes.size();) {
@@ -165,21 +210,64 @@ std::string writeNewFile(const std::string& target, std::string_view bytes, cons
     return name;
 }
 
+// A link of the user's that leads to a name not there: followed when the folder that name would
+// be in is a folder of the user's, so that a write makes the file there.
+PathStatus& missingTarget(PathStatus& status, const std::string& path, const std::string& target, uid_t user)
+{
+    const std::string folder = folderOf(target);
+    struct stat holder {};
+    if (::stat(folder.c_str(), &holder) != 0 || !S_ISDIR(holder.st_mode)) {
+        status.kind = PathStatus::Other;
+        status.error = "the link " + path + " leads to " + target + ", in no folder that is there";
+        return status;
+    }
+    if (holder.st_uid != user) {
+        status.kind = PathStatus::ForeignLink;
+        status.error = notOurs("the folder " + folder + " that the link " + path + " leads into", holder.st_uid, user);
+        return status;
+    }
+    status.kind = PathStatus::Absent;
+    status.target = target;
+    return status;
+}
+
+// Why the entry at path (looked at with lstat) may not be one of the store's folders; empty when
+// it may, with path then the folder it leads to.
+std::string refusedFolder(std::string& path, uid_t user)
+{
+    struct stat entry {};
+    const std::string named = path;
+    for (int links = 0;; ++links) {
+        if (::lstat(path.c_str(), &entry) != 0) return failed("lstat", errno) + " at " + path;
+        const char* const kind = S_ISLNK(entry.st_mode) ? "the link " : S_ISDIR(entry.st_mode) ? "the folder " : "";
+        if (entry.st_uid != user) return notOurs(kind + path, entry.st_uid, user);
+        if (!S_ISLNK(entry.st_mode)) break;
+        if (links == kMaxLinks) return failed("readlink", ELOOP) + " at " + named;
+        std::string text;
+        if (!readLink(path, entry, text)) return failed("readlink", errno) + " at " + path;
+        path = linkedPath(path, text);
+    }
+    if (!S_ISDIR(entry.st_mode)) return path + " is no folder";
+    return {};
+}
+
 }  // namespace
 
 PathStatus pathStatus(const std::string& path)
 {
     PathStatus status;
     status.target = path;
-    const uid_t user = ::geteuid();
+    const uid_t user = storeOwner().user;
     std::string current = path;
     struct stat entry {};
     // Link by link rather than with stat and realpath, so that each link's owner is seen.
     for (int links = 0;; ++links) {
         if (::lstat(current.c_str(), &entry) != 0) {
-            if (links > 0 || errno != ENOENT) {
+            const int code = errno;
+            if (links > 0 && code == ENOENT) return missingTarget(status, path, current, user);
+            if (links > 0 || code != ENOENT) {
                 status.kind = PathStatus::Other;
-                status.error = failed("lstat", errno);
+                status.error = failed("lstat", code);
             }
             return status;
         }
@@ -318,14 +406,64 @@ FileResult makeFolders(const std::string& path)
         FileResult parent = makeFolders(path.substr(0, slash));
         if (!parent.done) return parent;
     }
-    // 0777 less the umask, as QDir::mkpath made it; EEXIST is another copy making it meanwhile.
-    if (::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) {
-        fail(result, "mkdir", errno);
+    // EEXIST is another copy making it meanwhile; that copy gives it its owner.
+    if (::mkdir(path.c_str(), 0700) != 0) {
+        if (errno == EEXIST) {
+            result.done = true;
+        } else {
+            fail(result, "mkdir", errno);
+        }
+        return result;
+    }
+    if (FileResult given = giveToStoreUser(path); !given.done) return given;
+    result.done = true;
+    return result;
+}
+
+FolderStatus folderStatus(const std::string& top, const std::string& folder)
+{
+    FolderStatus status;
+    if (folder != top && !folder.starts_with(top + '/')) {
+        status.kind = FolderStatus::Refused;
+        status.error = folder + " is not below " + top;
+        return status;
+    }
+    const uid_t user = storeOwner().user;
+    std::string current = top;
+    std::size_t next = top.size();
+    for (;;) {
+        // The folder a link there leads to; the walk goes on by the names as they are spelled.
+        std::string resolved = current;
+        struct stat entry {};
+        if (::lstat(current.c_str(), &entry) != 0 && errno == ENOENT) {
+            status.kind = FolderStatus::Missing;
+            return status;
+        }
+        if (std::string why = refusedFolder(resolved, user); !why.empty()) {
+            status.kind = FolderStatus::Refused;
+            status.error = std::move(why);
+            return status;
+        }
+        // The next name below, empty names of doubled slashes left out.
+        const std::size_t start = folder.find_first_not_of('/', next);
+        if (start == std::string::npos) return status;
+        next = std::min(folder.find('/', start), folder.size());
+        current = folder.substr(0, next);
+    }
+}
+
+FileResult giveToStoreUser(const std::string& path)
+{
+    FileResult result;
+    if (!giveAway(-1, path, folderOf(path))) {
+        fail(result, "fchownat", errno);
         return result;
     }
     result.done = true;
     return result;
 }
+
+std::int64_t storeUser() { return storeOwner().user; }
 
 FileResult setModifiedTime(const std::string& path, std::int64_t modifiedNs)
 {

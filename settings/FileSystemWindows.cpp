@@ -346,6 +346,18 @@ FileResult makeFolders(const std::string& path)
     return result;
 }
 
+// Windows keeps no owner in the sense the POSIX rules judge; folders are followed as the system does.
+FolderStatus folderStatus(const std::string&, const std::string&) { return {}; }
+
+std::int64_t storeUser() { return -1; }
+
+FileResult giveToStoreUser(const std::string&)
+{
+    FileResult result;
+    result.done = true;
+    return result;
+}
+
 FileResult setModifiedTime(const std::string& path, std::int64_t modifiedNs)
 {
     FileResult result;

@@ -48,8 +48,10 @@ std::optional<KeptGame> takeKeptGame(SettingsStore& store)
                 return;
             }
         }
-        // Gone before the lock is let go: another copy starting now finds nothing to play on.
-        if (const FileResult removed = removeFile(name); !removed.done) {
+        // Gone before the lock is let go: another copy starting now finds nothing to play on. Through
+        // the player's own link the file it leads to goes and the link stays, for the exit to write
+        // through again.
+        if (const FileResult removed = removeFile(status.target); !removed.done) {
             qCWarning(logging::lcKlotzfall) << "kept game: cannot remove" << shown(name) << "-" << removed.error.c_str()
                                             << "- not played on, so that no other start plays "
                                                "it too; a new game starts";
@@ -93,7 +95,7 @@ bool storeKeptGame(SettingsStore& store, const KeptGame& kept)
                 << status.error.c_str();
             return;
         }
-        const FileResult result = writeReplacing(status.kind == PathStatus::Regular ? status.target : name, text);
+        const FileResult result = writeReplacing(status.target, text);
         if (!result.done)
             qCWarning(logging::lcKlotzfall)
                 << "kept game: writing" << shown(name) << "failed -" << result.error.c_str();
@@ -107,8 +109,9 @@ void dropKeptGame(SettingsStore& store)
 {
     const bool locked = store.withLock(SettingsStore::kExitWaitMs, [](const std::string& folder) {
         const std::string name = keptGameIn(folder);
-        if (pathStatus(name).kind != PathStatus::Regular) return;
-        if (const FileResult removed = removeFile(name); !removed.done)
+        const PathStatus status = pathStatus(name);
+        if (status.kind != PathStatus::Regular) return;
+        if (const FileResult removed = removeFile(status.target); !removed.done)
             qCWarning(logging::lcKlotzfall)
                 << "kept game: cannot remove" << shown(name) << "-" << removed.error.c_str();
     });

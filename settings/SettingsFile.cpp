@@ -10,7 +10,7 @@
 
 namespace klotzfall::settings {
 
-std::string settingsFileName()
+std::string configHomeName()
 {
 #ifdef Q_OS_WIN
     std::string configHome = qEnvironmentVariable("XDG_CONFIG_HOME").toStdString();
@@ -32,8 +32,16 @@ std::string settingsFileName()
         }
         configHome = home.path + "/.config";
     }
+    return configHome;
+}
+
+std::string settingsFileIn(const std::string& configHome)
+{
+    if (configHome.empty()) return {};
     return configHome + '/' + kOrganizationName + '/' + kApplicationName + ".conf";
 }
+
+std::string settingsFileName() { return settingsFileIn(configHomeName()); }
 
 QString settingsFilePath() { return fromFileSystemName(settingsFileName()); }
 
@@ -43,7 +51,11 @@ SettingsFileCheck checkSettingsFile(const std::string& path)
     check.status = pathStatus(path);
     check.target = path;
     switch (check.status.kind) {
-    case PathStatus::Absent: check.kind = SettingsFileCheck::Absent; break;
+    case PathStatus::Absent:
+        // Through the player's link to a file not made yet, the write makes it where the link leads.
+        check.target = check.status.target;
+        check.kind = SettingsFileCheck::Absent;
+        break;
     case PathStatus::Other: check.kind = SettingsFileCheck::Refused; break;
     case PathStatus::ForeignLink: check.kind = SettingsFileCheck::Unfollowed; break;
     case PathStatus::Regular:

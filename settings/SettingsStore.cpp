@@ -75,6 +75,18 @@ LockTry takeLock(QLockFile& lock, int waitMs)
     }
 }
 
+// As root, Qt's lock file is root's when made; it goes to the store's user like every file the
+// store makes, so that a lock a killed root run leaves behind is the user's to take.
+LockTry takeStoreLock(QLockFile& lock, int waitMs, const std::string& lockFile)
+{
+    const LockTry taken = takeLock(lock, waitMs);
+    if (taken != LockTry::Taken) return taken;
+    if (const FileResult given = giveToStoreUser(lockFile); !given.done && isNewFailureCause(given.error))
+        qCWarning(logging::lcKlotzfall) << "settings: cannot give the lock file" << fromFileSystemName(lockFile)
+                                        << "to the store's user -" << given.error.c_str();
+    return taken;
+}
+
 // Up to one byte past the size cap of a regular file, so that a file grown past it shows.
 FileRead readSettingsBytes(const std::string& target)
 {
@@ -117,7 +129,9 @@ void warnUnfollowed(const QString& path, const PathStatus& status)
 }  // namespace
 
 SettingsStore::SettingsStore()
-    : fileName_(settingsFileName()),
+    : configHome_(configHomeName()),
+      fileName_(settingsFileIn(configHome_)),
+      folder_(fileName_.substr(0, fileName_.empty() ? 0 : fileName_.rfind('/'))),
       path_(fromFileSystemName(fileName_)),
       queue_([this] {
           if (!writeQueued(0)) queue_.retryLater();
@@ -140,9 +154,19 @@ std::optional<std::int32_t> SettingsStore::readSetting(std::string_view key)
     return parseSettingText(queued->text, settingCapacity(key));
 }
 
+bool SettingsStore::foldersRefused() const
+{
+    const FolderStatus folders = folderStatus(configHome_, folder_);
+    if (folders.kind != FolderStatus::Refused) return false;
+    warnOnce(folders.error, QStringLiteral("settings: the folder %1 may not hold the settings, so nothing there is "
+                                           "read or written - %2")
+                                .arg(fromFileSystemName(folder_), QString::fromStdString(folders.error)));
+    return true;
+}
+
 std::optional<QSettings::SettingsMap> SettingsStore::readStoredMap()
 {
-    if (fileName_.empty()) return std::nullopt;
+    if (fileName_.empty() || foldersRefused()) return std::nullopt;
     // Checked before every read: a FIFO would block the open, a huge file stall the parse.
     const SettingsFileCheck check = checkSettingsFile(fileName_);
     if (check.kind == SettingsFileCheck::Unfollowed) {
@@ -260,11 +284,10 @@ WriteOutcome SettingsStore::writeUnderLock(const QString& name, const std::funct
                                            const std::function<bool()>& write,
                                            const std::function<QueuedWrite()>& queued)
 {
-    if (fileName_.empty()) return wantedAsRead() ? WriteOutcome::Failed : WriteOutcome::Declined;
-    const std::string folder = fileName_.substr(0, fileName_.rfind('/'));
-    if (const FileResult made = makeFolders(folder); !made.done) {
+    if (fileName_.empty() || foldersRefused()) return wantedAsRead() ? WriteOutcome::Failed : WriteOutcome::Declined;
+    if (const FileResult made = makeFolders(folder_); !made.done) {
         warnOnce(made.reason, QStringLiteral("settings: cannot make the folder %1 - %2 - not written: %3")
-                                  .arg(fromFileSystemName(folder), QString::fromStdString(made.error), name));
+                                  .arg(fromFileSystemName(folder_), QString::fromStdString(made.error), name));
         return wantedAsRead() ? WriteOutcome::Failed : WriteOutcome::Declined;
     }
     // Outlives the lock, which it names while the lock is held and removed.
@@ -272,7 +295,7 @@ WriteOutcome SettingsStore::writeUnderLock(const QString& name, const std::funct
     QLockFile lock(QString::fromStdString(lockName.name()));
     lock.setStaleLockTime(kStaleLockMs);
     // While writes already wait, the file is known to be busy: one try, and the retries do the rest.
-    switch (takeLock(lock, queue_.isEmpty() ? kLockTryMs : 0)) {
+    switch (takeStoreLock(lock, queue_.isEmpty() ? kLockTryMs : 0, fileName_ + ".lock")) {
     case LockTry::Taken:
         // What waited goes first, so that this write is the key's last.
         writeQueuedLocked();
@@ -294,33 +317,32 @@ WriteOutcome SettingsStore::writeUnderLock(const QString& name, const std::funct
 bool SettingsStore::writeQueued(int waitMs)
 {
     if (queue_.isEmpty()) return true;
-    if (fileName_.empty()) return false;
+    if (fileName_.empty() || foldersRefused()) return false;
     const Utf8Name lockName(fileName_ + ".lock");
     QLockFile lock(QString::fromStdString(lockName.name()));
     lock.setStaleLockTime(kStaleLockMs);
-    if (takeLock(lock, waitMs) != LockTry::Taken) return false;
+    if (takeStoreLock(lock, waitMs, fileName_ + ".lock") != LockTry::Taken) return false;
     writeQueuedLocked();
     return true;
 }
 
 bool SettingsStore::withLock(int waitMs, const std::function<void(const std::string& folder)>& work)
 {
-    if (fileName_.empty()) return false;
-    const std::string folder = fileName_.substr(0, fileName_.rfind('/'));
-    if (const FileResult made = makeFolders(folder); !made.done) {
+    if (fileName_.empty() || foldersRefused()) return false;
+    if (const FileResult made = makeFolders(folder_); !made.done) {
         warnOnce(made.reason, QStringLiteral("settings: cannot make the folder %1 - %2")
-                                  .arg(fromFileSystemName(folder), QString::fromStdString(made.error)));
+                                  .arg(fromFileSystemName(folder_), QString::fromStdString(made.error)));
         return false;
     }
     const Utf8Name lockName(fileName_ + ".lock");
     QLockFile lock(QString::fromStdString(lockName.name()));
     lock.setStaleLockTime(kStaleLockMs);
-    if (takeLock(lock, waitMs) != LockTry::Taken) {
+    if (takeStoreLock(lock, waitMs, fileName_ + ".lock") != LockTry::Taken) {
         qCWarning(logging::lcKlotzfall) << "settings: no lock on" << path_ << "within" << waitMs << "ms";
         return false;
     }
     writeQueuedLocked();
-    work(folder);
+    work(folder_);
     return true;
 }
 

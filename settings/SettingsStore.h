@@ -81,8 +81,15 @@ private:
     // Answers whether the new file is in place.
     bool writeLocked(const QString& name, const FileEdit& edit);
 
-    // The file as the system spells it, and as messages show it.
+    // Whether a folder from the configuration folder down may not hold the files (folderStatus);
+    // says why once.
+    bool foldersRefused() const;
+
+    // The top of the folders judged, the file and its folder as the system spells them, and the
+    // file as messages show it.
+    std::string configHome_;
     std::string fileName_;
+    std::string folder_;
     QString path_;
     WriteQueue queue_;
 };

@@ -16,6 +16,8 @@
 #include <QFileInfo>
 
 #include "logging/Logging.h"
+#include "settings/FileSystem.h"
+#include "settings/SettingsFile.h"
 #include "settings/TemporaryName.h"
 
 namespace klotzfall::settings {
@@ -25,6 +27,9 @@ void removeStaleTemporaries(const QString& settingsPath)
     const QFileInfo settings(settingsPath);
     const QByteArray folder = QFile::encodeName(settings.path());
     const QByteArray fileName = QFile::encodeName(settings.fileName());
+    // A folder the store may not use is not looked into either; the store has said why.
+    const std::string configHome = configHomeName();
+    if (!configHome.empty() && folderStatus(configHome, folder.toStdString()).kind == FolderStatus::Refused) return;
     DIR* const dir = ::opendir(folder.constData());
     if (dir == nullptr) {
         // No folder yet is the first start: nothing was ever written.
@@ -34,7 +39,8 @@ void removeStaleTemporaries(const QString& settingsPath)
         return;
     }
     const int dirFd = ::dirfd(dir);
-    const uid_t user = ::geteuid();
+    // Root cleans up for the user whose HOME it runs with, to whom its writes gave their files.
+    const auto user = static_cast<uid_t>(storeUser());
     const std::time_t now = std::time(nullptr);
     while (const dirent* entry = ::readdir(dir)) {
         if (!isTemporaryNameOf(entry->d_name, std::string_view(fileName.constData(), fileName.size()))) continue;

@@ -412,13 +412,12 @@ ScoresDialog& GameView::scoresDialog(const std::optional<settings::ScoreRow>& hi
     return *scores_;
 }
 
-void GameView::keepGameAtExit()
+bool GameView::keepGameAtExit()
 {
-    if (state_.keepGame == 0) return;
-    if (flow_.gameInProgress())
-        storeKeptGame(settings_, keptGameOf(state_));
-    else
-        dropKeptGame(settings_);
+    if (state_.keepGame == 0) return true;
+    if (flow_.gameInProgress()) return storeKeptGame(settings_, keptGameOf(state_));
+    dropKeptGame(settings_);
+    return true;
 }
 
 void GameView::openMakerPage()

@@ -60,8 +60,9 @@ public:
     // File > Scores...: the table of the best ten, modally, nothing highlighted.
     void showScores();
     // At exit, with Keep Game on: the game in progress goes to the kept game's file; with none (a
-    // game that ended) an earlier run's kept game goes.
-    void keepGameAtExit();
+    // game that ended) an earlier run's kept game goes. False when a game in progress could not be
+    // kept (the warnings say why); true when it was, or there was none to keep.
+    bool keepGameAtExit();
 
 signals:
     // Around the game-over box, so the frame can tell the box's activation changes from the player's.

@@ -7,11 +7,13 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
 
 #include "control/MenuCommands.h"
+#include "logging/Logging.h"
 #include "shell/ControlsDialog.h"
 #include "shell/GameOverDialog.h"
 #include "shell/GameView.h"
@@ -153,8 +155,12 @@ void MainWindow::onCommand(int commandId)
     // Not stored: the game falls back to it on such a screen by itself.
     case kFittedZoomCommand: view_->setZoom(fittedZoom(viewRoom())); break;
     case kScoresCommand: view_->showScores(); break;
-    case kAboutCommand:
-    case kExitCommand: emit applicationCommand(commandId); break;
+    case kExitCommand:
+        exitAsked_ = true;
+        emit applicationCommand(commandId);
+        exitAsked_ = false;
+        break;
+    case kAboutCommand: emit applicationCommand(commandId); break;
     default: view_->flow().onOptionCommand(commandId); break;
     }
 }
@@ -367,11 +373,28 @@ void MainWindow::placeFrame()
     if (geometry().topLeft() != client) setGeometry(QRect(client, size()));
 }
 
+QString MainWindow::gameNotKeptText()
+{
+    return QCoreApplication::translate("MainWindow",
+                                       "The game in progress could not be kept for the next start. It ends when the "
+                                       "window closes.");
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Nothing to ask: the window closes at once, and with Keep Game on the game waits for the next start.
     if (help_) help_->close();
-    view_->keepGameAtExit();
+    // The close box and the compositor's close come from the window system; a signal or the
+    // session's end comes through Application::onExit, with no one at the window to tell.
+    const bool fromPlayer = event->spontaneous() || exitAsked_;
+    if (!view_->keepGameAtExit()) {
+        if (fromPlayer) {
+            QMessageBox::warning(this, windowTitle(), gameNotKeptText());
+        } else {
+            qCWarning(logging::lcKlotzfall) << "kept game: the window closes without the player, who is not told"
+                                               " that the game in progress is not kept";
+        }
+    }
     event->accept();
     emit closed();
 }

@@ -50,6 +50,8 @@ public:
     bool fullScreen() const { return fullScreen_; }
     // The room the screen leaves for the view, its frame and the menu line taken off.
     control::ViewRoom viewRoom() const;
+    // What the player is told when a close they asked for cannot keep the game in progress.
+    static QString gameNotKeptText();
 
 signals:
     // Commands that the application handles: About and Exit.
@@ -60,6 +62,8 @@ signals:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // With Keep Game on, a game in progress that cannot be kept is told of before the window
+    // closes when the player closed it (File > Exit, the close box), else only in the log.
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -112,6 +116,8 @@ private:
     QRect windowedGeometry_;
     QPointer<HelpWindow> help_;
     std::unique_ptr<SdlGamePad> pad_;
+    // File > Exit asked for the close that follows: the player is there to be told what it loses.
+    bool exitAsked_ = false;
 };
 
 }  // namespace klotzfall::shell

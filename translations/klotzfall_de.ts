@@ -293,6 +293,13 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>The game in progress could not be kept for the next start. It ends when the window closes.</source>
+        <translation>Das laufende Spiel konnte nicht für den nächsten Start behalten werden. Es endet, wenn sich das Fenster schließt.</translation>
+    </message>
+</context>
+<context>
     <name>Man page</name>
     <message>
         <source>falling-blocks puzzle game</source>

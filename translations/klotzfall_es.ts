@@ -293,6 +293,13 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>The game in progress could not be kept for the next start. It ends when the window closes.</source>
+        <translation>La partida en curso no se ha podido guardar para el próximo inicio. Termina al cerrarse la ventana.</translation>
+    </message>
+</context>
+<context>
     <name>Man page</name>
     <message>
         <source>falling-blocks puzzle game</source>

@@ -293,6 +293,13 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>The game in progress could not be kept for the next start. It ends when the window closes.</source>
+        <translation>La partie en cours n’a pas pu être gardée pour le prochain lancement. Elle prend fin à la fermeture de la fenêtre.</translation>
+    </message>
+</context>
+<context>
     <name>Man page</name>
     <message>
         <source>falling-blocks puzzle game</source>

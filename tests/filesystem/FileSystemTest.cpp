@@ -119,7 +119,9 @@ TEST_P(PathStatusTest, SaysWhatThePathIs)
     EXPECT_EQ(status.kind, c.kind) << status.error;
     EXPECT_EQ(status.isLink, c.isLink);
     EXPECT_EQ(!status.error.empty(), c.failedCall) << status.error;
-    if (c.kind != PathStatus::Regular) {
+    if (c.kind == PathStatus::Absent && c.isLink) {
+        EXPECT_NE(status.target, path) << "the name the link leads to";
+    } else if (c.kind != PathStatus::Regular) {
         EXPECT_EQ(status.target, path);
     }
 }
@@ -180,8 +182,6 @@ std::vector<StatusCase> statusCases()
          PathStatus::Other, false, false},
         {"LinkToARegularFile", [](const TemporaryFolder& f) { return linkTo(f, regularFile(f), false); },
          PathStatus::Regular, true, false},
-        {"DanglingLink", [](const TemporaryFolder& f) { return linkTo(f, f.at("missing"), false); }, PathStatus::Other,
-         true, true},
         {"LinkToAFolder",
          [](const TemporaryFolder& f) {
              fs::create_directory(fromUtf8(f.at("folder")));
@@ -192,7 +192,22 @@ std::vector<StatusCase> statusCases()
 #ifdef _WIN32
     cases.push_back(
         {"Device", [](const TemporaryFolder&) { return std::string("NUL"); }, PathStatus::Other, false, false});
+    cases.push_back({"DanglingLink", [](const TemporaryFolder& f) { return linkTo(f, f.at("missing"), false); },
+                     PathStatus::Other, true, true});
 #else
+    // A link of the user's to a name not there yet, in a folder of theirs, leads to where a write
+    // makes the file; one into no folder, or into another user's, leads nowhere.
+    cases.push_back({"DanglingLink", [](const TemporaryFolder& f) { return linkTo(f, f.at("missing"), false); },
+                     PathStatus::Absent, true, false});
+    cases.push_back({"DanglingLinkIntoNoFolder",
+                     [](const TemporaryFolder& f) { return linkTo(f, f.at("missing/file"), false); }, PathStatus::Other,
+                     true, true});
+    cases.push_back({"DanglingLinkIntoAFolderOfAnotherUser",
+                     [](const TemporaryFolder& f) {
+                         fs::create_directory(fromUtf8(f.at("theirs")));
+                         return giveAway(f.at("theirs")) ? symlinkAt(f, "link", f.at("theirs/file")) : std::string();
+                     },
+                     PathStatus::ForeignLink, true, true});
     cases.push_back({"Fifo",
                      [](const TemporaryFolder& f) {
                          return ::mkfifo(f.at("fifo").c_str(), 0600) == 0 ? f.at("fifo") : std::string();
@@ -364,7 +379,9 @@ TEST(WriteReplacingTest, ReplacesAnExistingFileOrMakesANewOneAndLeavesNothingEls
         if (!existing) {
             struct stat status {};
             ASSERT_EQ(::stat(target.c_str(), &status), 0);
-            EXPECT_EQ(status.st_mode & 07777, 0600u) << "the settings are the user's own";
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            EXPECT_EQ(status.st_mode & 07777, 0644u & ~mask) << "as any file the user makes";
         }
 #endif
     }
@@ -557,6 +574,172 @@ TEST(RemoveFileTest, RemovesALinkAndNotWhatItLeadsTo)
 }
 
 #ifndef _WIN32
+// HOME for one test, put back after it.
+class HomeFor {
+public:
+    explicit HomeFor(const std::string& home)
+    {
+        if (const char* value = std::getenv("HOME")) previous_ = value;
+        ::setenv("HOME", home.c_str(), 1);
+    }
+    ~HomeFor()
+    {
+        if (previous_)
+            ::setenv("HOME", previous_->c_str(), 1);
+        else
+            ::unsetenv("HOME");
+    }
+    HomeFor(const HomeFor&) = delete;
+    HomeFor& operator=(const HomeFor&) = delete;
+
+private:
+    std::optional<std::string> previous_;
+};
+
+struct FolderCase {
+    const char* name;
+    // Makes top and what lies below it in the temporary folder; false skips the case (it needs root).
+    std::function<bool(const TemporaryFolder&)> make;
+    FolderStatus::Kind kind;
+};
+
+void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
+
+class FolderStatusTest : public testing::TestWithParam<FolderCase> {};
+
+// top is the temporary folder's "config", the folder judged "config/Orvane".
+TEST_P(FolderStatusTest, JudgesEveryFolderFromTheTopDown)
+{
+    const FolderCase& c = GetParam();
+    TemporaryFolder folder;
+    if (!c.make(folder)) GTEST_SKIP() << "a folder or link of another user needs root";
+    const HomeFor home(folder.at(""));
+    const FolderStatus status = folderStatus(folder.at("config"), folder.at("config/Orvane"));
+    EXPECT_EQ(status.kind, c.kind) << status.error;
+    EXPECT_EQ(status.kind == FolderStatus::Refused, !status.error.empty()) << status.error;
+}
+
+bool makeFolder(const TemporaryFolder& f, const std::string& name)
+{
+    return fs::create_directories(fromUtf8(f.at(name)));
+}
+
+const FolderCase kFolderCases[] = {
+    {"BothThere", [](const TemporaryFolder& f) { return makeFolder(f, "config/Orvane"); }, FolderStatus::Usable},
+    {"NoTopYet", [](const TemporaryFolder&) { return true; }, FolderStatus::Missing},
+    {"NoSubfolderYet", [](const TemporaryFolder& f) { return makeFolder(f, "config"); }, FolderStatus::Missing},
+    {"OwnLinkToOwnFolder",
+     [](const TemporaryFolder& f) {
+         return makeFolder(f, "config") && makeFolder(f, "dotfiles/orvane") &&
+                !symlinkAt(f, "config/Orvane", "../dotfiles/orvane").empty();
+     },
+     FolderStatus::Usable},
+    {"TopAnOwnLink",
+     [](const TemporaryFolder& f) { return makeFolder(f, "real/Orvane") && !symlinkAt(f, "config", "real").empty(); },
+     FolderStatus::Usable},
+    {"DanglingLink",
+     [](const TemporaryFolder& f) {
+         return makeFolder(f, "config") && !symlinkAt(f, "config/Orvane", f.at("missing")).empty();
+     },
+     FolderStatus::Refused},
+    {"FileInTheWay",
+     [](const TemporaryFolder& f) {
+         makeFolder(f, "config");
+         writeFile(f.at("config/Orvane"), "x");
+         return true;
+     },
+     FolderStatus::Refused},
+    {"OwnLinkToAFolderOfAnotherUser",
+     [](const TemporaryFolder& f) {
+         return makeFolder(f, "config") && makeFolder(f, "theirs") && giveAway(f.at("theirs")) &&
+                !symlinkAt(f, "config/Orvane", f.at("theirs")).empty();
+     },
+     FolderStatus::Refused},
+    {"LinkOfAnotherUserToOwnFolder",
+     [](const TemporaryFolder& f) {
+         return makeFolder(f, "config") && makeFolder(f, "dotfiles") &&
+                !symlinkAt(f, "config/Orvane", f.at("dotfiles")).empty() && giveAway(f.at("config/Orvane"));
+     },
+     FolderStatus::Refused},
+    {"SubfolderOfAnotherUser",
+     [](const TemporaryFolder& f) { return makeFolder(f, "config/Orvane") && giveAway(f.at("config/Orvane")); },
+     FolderStatus::Refused},
+    {"TopOfAnotherUser",
+     [](const TemporaryFolder& f) { return makeFolder(f, "config/Orvane") && giveAway(f.at("config")); },
+     FolderStatus::Refused},
+};
+
+INSTANTIATE_TEST_SUITE_P(Folders, FolderStatusTest, testing::ValuesIn(kFolderCases),
+                         [](const testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
+
+TEST(FolderStatusTest, RefusesAFolderNotBelowTheTop)
+{
+    TemporaryFolder folder;
+    makeFolder(folder, "config");
+    makeFolder(folder, "elsewhere");
+    EXPECT_EQ(folderStatus(folder.at("config"), folder.at("elsewhere")).kind, FolderStatus::Refused);
+    EXPECT_EQ(folderStatus(folder.at("config"), folder.at("configuration")).kind, FolderStatus::Refused);
+}
+
+mode_t modeOf(const std::string& path)
+{
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+TEST(MakeFoldersTest, MakesEachFolder0700)
+{
+    TemporaryFolder folder;
+    const mode_t mask = ::umask(022);
+    const FileResult made = makeFolders(folder.at("a/b"));
+    ::umask(mask);
+    ASSERT_TRUE(made.done) << made.error;
+    EXPECT_EQ(modeOf(folder.at("a")), 0700u);
+    EXPECT_EQ(modeOf(folder.at("a/b")), 0700u);
+}
+
+// Root run with another user's HOME: the store's user is the home's owner, and every folder and
+// file the unit makes is theirs, with their folder's group; a file it replaces keeps its own.
+TEST(StoreUserTest, AsRootWithAUsersHomeWhatIsMadeIsTheirs)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "giving files to another user needs root";
+    TemporaryFolder folder;
+    const std::string home = folder.at("home");
+    ASSERT_TRUE(makeFolder(folder, "home"));
+    ASSERT_EQ(::chown(home.c_str(), kNobody, kNobody), 0);
+    const HomeFor homeFor(home);
+    EXPECT_EQ(storeUser(), std::int64_t(kNobody));
+
+    const std::string config = home + "/.config/Orvane";
+    ASSERT_TRUE(makeFolders(config).done);
+    ASSERT_TRUE(writeReplacing(config + "/Klotzfall.conf", "[General]\n").done);
+    writeFile(config + "/Klotzfall.conf.lock", "1\n");
+    ASSERT_TRUE(giveToStoreUser(config + "/Klotzfall.conf.lock").done);
+    writeFile(config + "/Klotzfall.game", "root's own");
+    ASSERT_TRUE(writeReplacing(config + "/Klotzfall.game", "replaced").done);
+
+    for (const std::string& made :
+         {home + "/.config", config, config + "/Klotzfall.conf", config + "/Klotzfall.conf.lock"}) {
+        SCOPED_TRACE(made);
+        struct stat status {};
+        ASSERT_EQ(::lstat(made.c_str(), &status), 0);
+        EXPECT_EQ(status.st_uid, kNobody);
+        EXPECT_EQ(status.st_gid, kNobody);
+    }
+    struct stat replaced {};
+    ASSERT_EQ(::lstat((config + "/Klotzfall.game").c_str(), &replaced), 0);
+    EXPECT_EQ(replaced.st_uid, 0u) << "a replaced file keeps its owner";
+    EXPECT_EQ(folderStatus(home + "/.config", config).kind, FolderStatus::Usable);
+
+    // Root at home (its own HOME) gives nothing away.
+    const HomeFor rootsHome(folder.at(""));
+    EXPECT_EQ(storeUser(), 0);
+    ASSERT_TRUE(writeReplacing(folder.at("own"), "x").done);
+    struct stat own {};
+    ASSERT_EQ(::lstat(folder.at("own").c_str(), &own), 0);
+    EXPECT_EQ(own.st_uid, 0u);
+}
+
 // HOME while it names something; without it (unset or empty) the password database's entry, never
 // "/" as Qt's QDir::homePath answers then.
 TEST(HomeFolderTest, IsHomeOrElseTheUsersEntryInThePasswordDatabase)

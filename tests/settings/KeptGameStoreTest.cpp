@@ -142,6 +142,39 @@ TEST(KeptGameStoreTest, WhatIsNoRegularFileIsLeftWhereItIs)
     EXPECT_TRUE(QFileInfo(gamePath(folder)).isDir());
 }
 
+// The player's own link at the kept game's place, as at the settings file's: written through, the
+// start takes the file it leads to and leaves the link for the next exit. A link that leads
+// nowhere usable keeps nothing, and says so.
+TEST(KeptGameStoreTest, ThePlayersOwnLinkIsWrittenThroughAndStays)
+{
+    SettingsFolder folder;
+    const QString dotfiles = folder.root() + QStringLiteral("/dotfiles");
+    const QString target = dotfiles + QStringLiteral("/Klotzfall.game");
+    ASSERT_TRUE(QDir().mkpath(folder.folderPath()));
+    ASSERT_TRUE(QDir().mkpath(dotfiles));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../dotfiles/Klotzfall.game"), gamePath(folder)));
+    SettingsStore store;
+    const KeptGame kept = keptGameOf(seeded::gameUnderWay());
+    CapturedWarnings warnings;
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "the link leads to nothing yet" : "the start took the file");
+        ASSERT_TRUE(storeKeptGame(store, kept)) << warnings.text();
+        EXPECT_EQ(QFileInfo(gamePath(folder)).symLinkTarget(), target) << "the link stays";
+        EXPECT_TRUE(QFileInfo(target).isFile());
+        EXPECT_EQ(takeKeptGame(store), std::optional<KeptGame>(kept));
+        EXPECT_TRUE(QFileInfo(gamePath(folder)).isSymLink());
+        EXPECT_FALSE(QFileInfo::exists(target)) << "taken, so that no other start plays it";
+    }
+    EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.text();
+
+    ASSERT_TRUE(QFile::remove(gamePath(folder)));
+    ASSERT_TRUE(QFile::link(dotfiles + QStringLiteral("/missing/Klotzfall.game"), gamePath(folder)));
+    EXPECT_FALSE(storeKeptGame(store, kept));
+    EXPECT_TRUE(warnings.any(QStringLiteral("the game is not kept"))) << warnings.text();
+    EXPECT_TRUE(QFileInfo(gamePath(folder)).isSymLink());
+}
+
 TEST(KeptGameStoreTest, WhileAnotherCopyHoldsTheLockTheGameStaysForALaterStart)
 {
     SettingsFolder folder;

@@ -94,9 +94,17 @@ const LinkCase kLinkCases[] = {
     {"LinkToAFolder", false,
      [](const SettingsFolder& f) { return QDir().mkpath(dotfilesPath(f)) && symlinkAt(f.confPath(), dotfilesPath(f)); },
      false, false},
-    {"DanglingLink", false,
-     [](const SettingsFolder& f) { return QDir().mkpath(dotfilesPath(f)) && symlinkAt(f.confPath(), dotfilePath(f)); },
+    {"DanglingLinkIntoNoFolder", false,
+     [](const SettingsFolder& f) {
+         return QDir().mkpath(dotfilesPath(f)) &&
+                symlinkAt(f.confPath(), dotfilesPath(f) + QStringLiteral("/missing/Klotzfall.conf"));
+     },
      false, false},
+    {"DanglingLinkIntoAFolderOfAnotherUser", true,
+     [](const SettingsFolder& f) {
+         return QDir().mkpath(dotfilesPath(f)) && giveAway(dotfilesPath(f)) && symlinkAt(f.confPath(), dotfilePath(f));
+     },
+     false, true},
     {"LinkOfAnotherUser", true, [](const SettingsFolder& f) { return ownLink(f) && giveAway(f.confPath()); }, false,
      true},
     {"FileOfAnotherUser", true, [](const SettingsFolder& f) { return ownLink(f) && giveAway(dotfilePath(f)); }, false,
@@ -152,6 +160,26 @@ TEST_P(LinkedFileTest, IsReadAndWrittenThroughOnlyWhenItAndItsFileAreTheUsersOwn
             << "told once for the reads and the write:\n"
             << CapturedWarnings::text();
     }
+}
+
+// A link of the player's to a file not made yet in a folder of theirs (a dotfiles repository before
+// the first write) is written through: the file is made where it leads, and the link stays.
+TEST(DanglingOwnLinkTest, IsWrittenThroughAndTheFileMadeWhereItLeads)
+{
+    SettingsFolder folder;
+    ASSERT_TRUE(QDir().mkpath(folder.folderPath()));
+    ASSERT_TRUE(QDir().mkpath(dotfilesPath(folder)));
+    ASSERT_TRUE(symlinkAt(folder.confPath(), QStringLiteral("../dotfiles/Klotzfall.conf")));
+
+    CapturedWarnings warnings;
+    SettingsStore store;
+    EXPECT_EQ(store.readSetting("Best"), std::nullopt);
+    store.writeSetting("Best", "5");
+
+    EXPECT_EQ(linkText(folder.confPath()), "../dotfiles/Klotzfall.conf") << "the link stays";
+    EXPECT_EQ(bytesOf(dotfilePath(folder)), "[General]\nBest=5\n");
+    EXPECT_EQ(store.readSetting("Best"), 5);
+    EXPECT_TRUE(warnings.messages().isEmpty()) << CapturedWarnings::text();
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, LinkedFileTest, testing::ValuesIn(kLinkCases),

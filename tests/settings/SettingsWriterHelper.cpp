@@ -28,6 +28,8 @@
 //       exits, leaving what is queued to the store's exit
 //   klotzfall_settings_writer <config home | -> take go   after a line on stdin, takes the kept game
 //       as a start of the game does: "resumed <score>" or "new"
+//   klotzfall_settings_writer <config home | -> keep <ticks>   keeps a game just begun that has
+//       been played for ticks, as an exit with Keep Game on does: "kept" / "not kept"
 // "-" keeps the environment's XDG_CONFIG_HOME.
 #include <algorithm>
 #include <atomic>
@@ -50,6 +52,9 @@
 #include <QLockFile>
 #include <QTimer>
 
+#include "game/Pieces.h"
+#include "game/Playfield.h"
+#include "game/RulesHost.h"
 #include "settings/FileSystem.h"
 #include "settings/GameSettings.h"
 #include "settings/KeptGameStore.h"
@@ -67,11 +72,37 @@ using Clock = std::chrono::steady_clock;
 // Far above a stale lock's second, for the first write of a writer after a killed one.
 constexpr int kReadyWaitMs = 20000;
 
+// The rules' requests at a spawn, answered with nothing but a clock.
+class QuietHost final : public klotzfall::game::RulesHost {
+public:
+    void playSoundEffect(std::string_view) override {}
+    void redrawView() override {}
+    void drawNumber(std::uint32_t, int, int) override {}
+    void gameOver() override {}
+    std::uint32_t tickCount() override { return clock_ += 7919; }
+
+private:
+    std::uint32_t clock_ = 12345;
+};
+
+int keep(SettingsStore& store, int ticks)
+{
+    using namespace klotzfall::game;
+    GameState state;
+    QuietHost host;
+    resetPlayfield(state);
+    spawnPiece(state, host);
+    spawnPiece(state, host);
+    state.playTicks = ticks;
+    std::cout << (storeKeptGame(store, keptGameOf(state)) ? "kept" : "not kept") << std::endl;
+    return 0;
+}
+
 int usage()
 {
     std::cerr << "usage: klotzfall_settings_writer <config home|-> pad <bytes> | store <score> | write <key> <text> | "
                  "race <count> | faults <fsize|full|none>... | hold [<hold ms> <free ms>] | play <games> <seed> | "
-                 "games <count> <copy> | take go\n";
+                 "games <count> <copy> | take go | keep <ticks>\n";
     return 2;
 }
 
@@ -270,6 +301,7 @@ int main(int argc, char** argv)
         std::cout << (kept ? "resumed " + std::to_string(kept->score) : std::string("new")) << std::endl;
         return 0;
     }
+    if (command == "keep" && argc == 4) return keep(store, std::atoi(argv[3]));
     if (command == "play" && argc == 5)
         return play(app, store, std::atoi(argv[3]), static_cast<unsigned>(std::strtoul(argv[4], nullptr, 10)));
     return usage();

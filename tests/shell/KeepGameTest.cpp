@@ -1,15 +1,20 @@
 // Keep Game in the real window: the game in progress goes to its file when the window closes and
 // comes back paused in the next window; with the switch off nothing is kept nor taken.
 #include <QAction>
+#include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QTest>
+#include <QWindow>
 
 #include "control/MenuCommands.h"
 #include "settings/KeptGame.h"
 #include "settings/KeptGameStore.h"
 #include "settings/SettingsStore.h"
 #include "shell/Application.h"
+#include "shell/MainWindow.h"
 #include "tests/shell/ShellTestSupport.h"
 
 using namespace klotzfall::control;
@@ -142,6 +147,51 @@ TEST_F(KeepGameTest, AKeptFileThatHoldsNoGameGivesANewGameWithAWarning)
     EXPECT_FALSE(QFileInfo::exists(keptPath()));
     EXPECT_TRUE(warnings.messages().join(u'\n').contains(QStringLiteral("dropped")))
         << warnings.messages().join(u'\n').toStdString();
+}
+
+// A game that cannot be kept (a folder in its file's place) is told of in the window when the
+// player closes it, and only in the log when the close comes from a signal or the session's end.
+TEST_F(KeepGameTest, AGameThatCannotBeKeptIsToldOfOnlyWhenThePlayerCloses)
+{
+    struct CloseCase {
+        const char* name;
+        std::function<void()> close;
+        bool told;
+    };
+    const CloseCase cases[] = {
+        {"File > Exit", [this] { action(kExitCommand)->trigger(); }, true},
+        // What the window system sends for the close box or the compositor's close.
+        {"the close box",
+         [this] {
+             QCloseEvent close;
+             QCoreApplication::sendEvent(mainWindow().windowHandle(), &close);
+         },
+         true},
+        // The way SIGTERM, SIGINT and SIGHUP take.
+        {"a signal", [] { testApp().onExit(); }, false},
+    };
+    action(kKeepGameCommand)->trigger();
+    for (const CloseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        playABit();
+        ASSERT_TRUE(QDir().mkpath(keptPath()));
+        WarningCapture warnings;
+        QString told;
+        const bool boxShown = withModalBox(
+            c.close,
+            [&](QWidget* box) {
+                if (auto* message = qobject_cast<QMessageBox*>(box)) told = message->text();
+            },
+            [](QWidget* box) { box->close(); });
+        EXPECT_FALSE(mainWindow().isVisible()) << "the window closes all the same";
+        EXPECT_EQ(boxShown, c.told);
+        EXPECT_EQ(told, c.told ? MainWindow::gameNotKeptText() : QString());
+        const QString log = warnings.messages().join(u'\n');
+        EXPECT_TRUE(log.contains(QStringLiteral("the game is not kept"))) << log.toStdString();
+        EXPECT_EQ(log.contains(QStringLiteral("who is not told")), !c.told) << log.toStdString();
+        ASSERT_TRUE(QDir().rmdir(keptPath()));
+        startAgain();
+    }
 }
 
 }  // namespace
