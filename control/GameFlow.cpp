@@ -53,7 +53,7 @@ void GameFlow::startGame()
 
 void GameFlow::tick()
 {
-    ++state_.playTicks;
+    if (state_.playTicks < kMaxPlayTicks) ++state_.playTicks;
     if (advancePiece(state_)) {
         landPiece(state_, *this);
         spawnPiece(state_, *this);

@@ -13,6 +13,8 @@
 namespace klotzfall::control {
 
 constexpr int kTickMs = 50;
+static_assert(std::int64_t{game::kMaxPlayTicks} * kTickMs <= 2'147'483'647,
+              "the longest time of play in milliseconds must fit an int");
 constexpr int kStartGameSleepMs = 100;
 // Where the flow redraws the next-piece preview: the panel's preview, in window pixels.
 constexpr int kPreviewX = game::kPanelX + game::kPanelNextPreviewX;

@@ -294,6 +294,21 @@ TEST_F(GameFlowTest, GameOverRecordsTheGameAndShowsTheTableAfterTheBoxWhenItEnte
     }
 }
 
+// A game resumed at the ceiling of its time: the count stops there, and the table gets the time it
+// shows rather than a negative one.
+TEST_F(GameFlowTest, TheTimeStopsAtItsCeilingAndGoesToTheTableAsItIs)
+{
+    startRunningGame();
+    state.playTicks = kMaxPlayTicks - 1;
+    for (int i = 0; i < 3; ++i) flow.tick();
+    EXPECT_EQ(state.playTicks, kMaxPlayTicks);
+    state.score = 40;
+    platform.log.clear();
+    flow.gameOver();
+    const std::string seconds = std::to_string(std::int64_t{kMaxPlayTicks} * kTickMs / 1000);
+    EXPECT_THAT(platform.log, ::testing::Contains("Record 40 0 1 " + seconds));
+}
+
 TEST_F(GameFlowTest, NewGameRunsAtOnceAfterTheBoxClosesAlthoughActivationPausedIt)
 {
     ActivationRule activation(&flow);
