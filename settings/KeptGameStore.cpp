@@ -12,6 +12,15 @@ std::string keptGameIn(const std::string& folder) { return folder + '/' + kAppli
 
 QString shown(const std::string& name) { return fromFileSystemName(name); }
 
+// Whether the kept file holds exactly what this run last wrote there: then it is this run's to
+// replace or remove. Two runs never write the same text but by keeping the very same game.
+bool holdsOurs(const PathStatus& status, const KeptByThisRun& ours)
+{
+    if (!ours.text || status.size != ours.text->size()) return false;
+    const FileRead read = readAtMost(status.target, kMaxKeptGameBytes + 1);
+    return read.done && read.bytes == *ours.text;
+}
+
 }  // namespace
 
 std::string keptGameFileName()
@@ -21,11 +30,11 @@ std::string keptGameFileName()
     return keptGameIn(settings.substr(0, settings.rfind('/')));
 }
 
-std::optional<KeptGame> takeKeptGame(SettingsStore& store)
+KeptGameTake takeKeptGame(SettingsStore& store, int waitMs)
 {
     std::optional<std::string> bytes;
     std::string name;
-    const bool locked = store.withLock(kTakeKeptGameWaitMs, [&](const std::string& folder) {
+    const SettingsStore::LockedRun run = store.withLockQuietly(waitMs, [&](const std::string& folder) {
         name = keptGameIn(folder);
         const PathStatus status = pathStatus(name);
         switch (status.kind) {
@@ -62,20 +71,17 @@ std::optional<KeptGame> takeKeptGame(SettingsStore& store)
         }
         bytes = std::move(read.bytes);
     });
-    if (!locked) {
-        qCWarning(logging::lcKlotzfall) << "kept game: the settings file is busy - a new game starts";
-        return std::nullopt;
-    }
-    if (!bytes) return std::nullopt;
+    if (run != SettingsStore::LockedRun::Ran) return {std::nullopt, run == SettingsStore::LockedRun::Busy};
+    if (!bytes) return {};
     KeptGameRead read = parseKeptGame(*bytes);
     if (!read.game) {
         qCWarning(logging::lcKlotzfall).noquote() << "kept game:" << shown(name) << "dropped -"
                                                   << QString::fromStdString(read.problem) << "- a new game starts";
     }
-    return read.game;
+    return {read.game, false};
 }
 
-bool storeKeptGame(SettingsStore& store, const KeptGame& kept)
+bool storeKeptGame(SettingsStore& store, const KeptGame& kept, KeptByThisRun& ours)
 {
     if (const std::string problem = keptGameProblem(kept); !problem.empty()) {
         qCWarning(logging::lcKlotzfall).noquote()
@@ -93,21 +99,30 @@ bool storeKeptGame(SettingsStore& store, const KeptGame& kept)
                 << status.error.c_str();
             return;
         }
+        if (status.kind == PathStatus::Regular && !holdsOurs(status, ours)) {
+            qCWarning(logging::lcKlotzfall) << "kept game:" << shown(name)
+                                            << "holds a game this run did not keep (another copy's, or one not taken "
+                                               "at the start) - it stays, and this game is not kept";
+            return;
+        }
         const FileResult result = writeReplacing(status.kind == PathStatus::Regular ? status.target : name, text);
         if (!result.done)
             qCWarning(logging::lcKlotzfall)
                 << "kept game: writing" << shown(name) << "failed -" << result.error.c_str();
         written = result.done;
     });
+    if (written) ours.text = text;
     if (!locked) qCWarning(logging::lcKlotzfall) << "kept game: the settings file is busy - the game is not kept";
     return written;
 }
 
-void dropKeptGame(SettingsStore& store)
+void dropKeptGame(SettingsStore& store, const KeptByThisRun& ours)
 {
-    const bool locked = store.withLock(SettingsStore::kExitWaitMs, [](const std::string& folder) {
+    if (!ours.text) return;
+    const bool locked = store.withLock(SettingsStore::kExitWaitMs, [&ours](const std::string& folder) {
         const std::string name = keptGameIn(folder);
-        if (pathStatus(name).kind != PathStatus::Regular) return;
+        const PathStatus status = pathStatus(name);
+        if (status.kind != PathStatus::Regular || !holdsOurs(status, ours)) return;
         if (const FileResult removed = removeFile(name); !removed.done)
             qCWarning(logging::lcKlotzfall)
                 << "kept game: cannot remove" << shown(name) << "-" << removed.error.c_str();

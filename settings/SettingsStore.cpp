@@ -305,23 +305,35 @@ bool SettingsStore::writeQueued(int waitMs)
 
 bool SettingsStore::withLock(int waitMs, const std::function<void(const std::string& folder)>& work)
 {
-    if (fileName_.empty()) return false;
+    const LockedRun run = withLockQuietly(waitMs, work);
+    if (run == LockedRun::Busy)
+        qCWarning(logging::lcKlotzfall) << "settings: no lock on" << path_ << "within" << waitMs << "ms";
+    return run == LockedRun::Ran;
+}
+
+SettingsStore::LockedRun SettingsStore::withLockQuietly(int waitMs,
+                                                        const std::function<void(const std::string& folder)>& work)
+{
+    if (fileName_.empty()) return LockedRun::Unavailable;
     const std::string folder = fileName_.substr(0, fileName_.rfind('/'));
     if (const FileResult made = makeFolders(folder); !made.done) {
         warnOnce(made.reason, QStringLiteral("settings: cannot make the folder %1 - %2")
                                   .arg(fromFileSystemName(folder), QString::fromStdString(made.error)));
-        return false;
+        return LockedRun::Unavailable;
     }
     const Utf8Name lockName(fileName_ + ".lock");
     QLockFile lock(QString::fromStdString(lockName.name()));
     lock.setStaleLockTime(kStaleLockMs);
-    if (takeLock(lock, waitMs) != LockTry::Taken) {
-        qCWarning(logging::lcKlotzfall) << "settings: no lock on" << path_ << "within" << waitMs << "ms";
-        return false;
+    switch (takeLock(lock, waitMs)) {
+    case LockTry::Taken: break;
+    case LockTry::Busy: return LockedRun::Busy;
+    case LockTry::Unavailable:
+        qCWarning(logging::lcKlotzfall) << "settings: no lock on" << path_ << "- QLockFile error" << lock.error();
+        return LockedRun::Unavailable;
     }
     writeQueuedLocked();
     work(folder);
-    return true;
+    return LockedRun::Ran;
 }
 
 void SettingsStore::writeQueuedLocked()

@@ -54,8 +54,13 @@ public:
 
     // Runs work while this holds the settings file's lock, the one every write takes, waiting up to
     // waitMs for it and making the folder first; answers whether work ran. What is queued is
-    // written first. Work gets the folder the file lies in, as the system spells it.
+    // written first. Work gets the folder the file lies in, as the system spells it. A lock held by
+    // another writer is warned about.
     bool withLock(int waitMs, const std::function<void(const std::string& folder)>& work);
+    // The same, silent while another writer holds the lock, for a caller that tries again and says
+    // so itself; answers whether work ran, the lock was busy, or it could not be had at all.
+    enum class LockedRun { Ran, Busy, Unavailable };
+    LockedRun withLockQuietly(int waitMs, const std::function<void(const std::string& folder)>& work);
 
     static constexpr int kExitWaitMs = 2000;
 

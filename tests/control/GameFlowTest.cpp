@@ -728,4 +728,61 @@ TEST_F(GameFlowTest, OnlyAGameUnderWayIsInProgress)
     EXPECT_TRUE(flow.gameInProgress()) << "the new game after the box";
 }
 
+// What counts as play, for a kept game that a start could take only while a new game ran: the
+// player's own acts do, what the game does by itself does not.
+TEST_F(GameFlowTest, OnlyThePlayersOwnActsCountAsPlay)
+{
+    struct Case {
+        const char* name;
+        std::function<void(GameFlow&)> act;
+        bool played;
+    };
+    const Case cases[] = {
+        {"ticks alone",
+         [](GameFlow& f) {
+             for (int i = 0; i < 50; ++i) f.tick();
+         },
+         false},
+        {"a pause on leaving the window", [](GameFlow& f) { f.pauseForDeactivation(); }, false},
+        {"a key of no action", [](GameFlow& f) { f.onKeyDown(GameKey::Other); }, false},
+        {"a move", [](GameFlow& f) { f.onKeyDown(GameKey::Left); }, true},
+        {"a key while paused",
+         [](GameFlow& f) {
+             f.pauseForDeactivation();
+             f.onKeyDown(GameKey::Space);
+         },
+         true},
+        {"the pause", [](GameFlow& f) { f.togglePause(); }, true},
+        {"New Game", [](GameFlow& f) { f.newGame(); }, true},
+        {"a game over", [](GameFlow& f) { f.gameOver(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState fresh;
+        RecordingPlatform recorder;
+        GameFlow played{fresh, recorder};
+        played.onDraw();
+        EXPECT_FALSE(played.playerHasPlayed()) << "the first game starts by itself";
+        c.act(played);
+        EXPECT_EQ(played.playerHasPlayed(), c.played);
+    }
+}
+
+TEST_F(GameFlowTest, AKeptGameTakenWhileANewGameRunsTakesItsPlacePaused)
+{
+    startRunningGame();
+    for (int i = 0; i < 5; ++i) flow.tick();
+    putKeptGame(state);
+    state.paused = false;
+    const GameState kept = state;
+    platform.log.clear();
+    flow.resumeNow();
+    EXPECT_THAT(platform.log, ElementsAre("StopTimer", "Repaint"));
+    EXPECT_TRUE(state.paused);
+    EXPECT_TRUE(flow.gameInProgress());
+    flow.onKeyDown(GameKey::Space);
+    EXPECT_EQ(state.board, kept.board) << "paused, the kept game waits for the player";
+    EXPECT_EQ(state.pieceY, kept.pieceY);
+}
+
 }  // namespace

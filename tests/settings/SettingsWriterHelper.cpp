@@ -28,6 +28,8 @@
 //       exits, leaving what is queued to the store's exit
 //   klotzfall_settings_writer <config home | -> take go   after a line on stdin, takes the kept game
 //       as a start of the game does: "resumed <score>" or "new"
+//   klotzfall_settings_writer <config home | -> keep <file>   keeps the game whose text the file
+//       holds as another copy's exit does: "kept" or "not kept"
 // "-" keeps the environment's XDG_CONFIG_HOME.
 #include <algorithm>
 #include <atomic>
@@ -46,6 +48,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QTimer>
@@ -71,7 +74,7 @@ int usage()
 {
     std::cerr << "usage: klotzfall_settings_writer <config home|-> pad <bytes> | store <score> | write <key> <text> | "
                  "race <count> | faults <fsize|full|none>... | hold [<hold ms> <free ms>] | play <games> <seed> | "
-                 "games <count> <copy> | take go\n";
+                 "games <count> <copy> | take go | keep <file>\n";
     return 2;
 }
 
@@ -266,8 +269,17 @@ int main(int argc, char** argv)
     if (command == "take") {
         std::string go;
         std::getline(std::cin, go);
-        const std::optional<KeptGame> kept = takeKeptGame(store);
+        const std::optional<KeptGame> kept = takeKeptGame(store).game;
         std::cout << (kept ? "resumed " + std::to_string(kept->score) : std::string("new")) << std::endl;
+        return 0;
+    }
+    if (command == "keep") {
+        QFile file(QString::fromLocal8Bit(argv[3]));
+        if (!file.open(QIODevice::ReadOnly)) return 1;
+        const KeptGameRead read = parseKeptGame(file.readAll().toStdString());
+        if (!read.game) return 1;
+        KeptByThisRun ours;
+        std::cout << (storeKeptGame(store, *read.game, ours) ? "kept" : "not kept") << std::endl;
         return 0;
     }
     if (command == "play" && argc == 5)
