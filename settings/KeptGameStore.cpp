@@ -90,7 +90,7 @@ bool storeKeptGame(SettingsStore& store, const KeptGame& kept, KeptByThisRun& ou
     }
     const std::string text = formatKeptGame(kept);
     bool written = false;
-    const bool locked = store.withLock(SettingsStore::kExitWaitMs, [&](const std::string& folder) {
+    const SettingsStore::LockedRun run = store.withLockQuietly(store.exitWaitMs(), [&](const std::string& folder) {
         const std::string name = keptGameIn(folder);
         const PathStatus status = pathStatus(name);
         if (status.kind == PathStatus::Other || status.kind == PathStatus::ForeignLink) {
@@ -112,14 +112,47 @@ bool storeKeptGame(SettingsStore& store, const KeptGame& kept, KeptByThisRun& ou
         written = result.done;
     });
     if (written) ours.text = text;
-    if (!locked) qCWarning(logging::lcKlotzfall) << "kept game: the settings file is busy - the game is not kept";
-    return written;
+    if (run != SettingsStore::LockedRun::Busy) return written;
+    // The exit cannot wait for the other writer: the game waits beside the settings instead.
+    const SettingsStore::PendingAdded added = store.addPending(PendingWrites{{}, {}, {}, text});
+    if (added.keptGameGaveWay)
+        qCWarning(logging::lcKlotzfall) << "kept game: the settings file is busy, and another copy's game waits in"
+                                        << shown(store.pendingFileName()) << "already - this game is not kept";
+    else if (added.written)
+        qCWarning(logging::lcKlotzfall) << "kept game: the settings file is busy - the game waits in"
+                                        << shown(store.pendingFileName()) << "for the next start";
+    else
+        qCWarning(logging::lcKlotzfall) << "kept game: the settings file is busy - the game is not kept";
+    return added.written && !added.keptGameGaveWay;
+}
+
+void placeWaitingKeptGame(SettingsStore& store, const std::string& text)
+{
+    const KeptGameRead read = parseKeptGame(text);
+    if (!read.game) {
+        qCWarning(logging::lcKlotzfall).noquote()
+            << "kept game: the game that waited is dropped -" << QString::fromStdString(read.problem);
+        return;
+    }
+    const SettingsStore::LockedRun run = store.withLockQuietly(0, [&](const std::string& folder) {
+        const std::string name = keptGameIn(folder);
+        const PathStatus status = pathStatus(name);
+        if (status.kind != PathStatus::Absent) {
+            qCWarning(logging::lcKlotzfall)
+                << "kept game:" << shown(name) << "is there already - it stays, and the game that waited is dropped";
+            return;
+        }
+        if (const FileResult result = writeReplacing(name, text); !result.done)
+            qCWarning(logging::lcKlotzfall)
+                << "kept game: writing" << shown(name) << "failed -" << result.error.c_str();
+    });
+    if (run == SettingsStore::LockedRun::Busy) store.addPending(PendingWrites{{}, {}, {}, text});
 }
 
 void dropKeptGame(SettingsStore& store, const KeptByThisRun& ours)
 {
     if (!ours.text) return;
-    const bool locked = store.withLock(SettingsStore::kExitWaitMs, [&ours](const std::string& folder) {
+    const bool locked = store.withLock(store.exitWaitMs(), [&ours](const std::string& folder) {
         const std::string name = keptGameIn(folder);
         const PathStatus status = pathStatus(name);
         if (status.kind != PathStatus::Regular || !holdsOurs(status, ours)) return;

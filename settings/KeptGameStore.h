@@ -35,11 +35,18 @@ struct KeptGameTake {
 // a kept game. A busy lock is the caller's to tell.
 KeptGameTake takeKeptGame(SettingsStore& store, int waitMs = kTakeKeptGameWaitMs);
 
-// Puts this game in the file under the lock, waiting for it as the store's exit does, when nothing
-// is kept there or only what this run put there; answers whether the game is in place. A game
-// that could not be played on is not kept, and a kept game this run did not write stays, with a
-// warning, in place of this one.
+// Puts this game in the file under the lock, within the store's exit wait, when nothing is kept
+// there or only what this run put there; answers whether the game is in place, or waits in the
+// pending file beside it because another writer held the lock (the next start, or that writer
+// once it lets go, puts it in place when no other game is kept by then). A game that could not be
+// played on is not kept, and a kept game this run did not write stays, with a warning, in place
+// of this one.
 bool storeKeptGame(SettingsStore& store, const KeptGame& kept, KeptByThisRun& ours);
+
+// A kept game's text that waited in the pending file: put in place under the lock when no game is
+// kept; one that is kept stays, and this one is dropped with a warning. While the lock is busy it
+// goes back to the pending file.
+void placeWaitingKeptGame(SettingsStore& store, const std::string& text);
 
 // At an exit with no game in progress (one that ended): removes the kept game this run put in the
 // file, if it is still there; a game kept by anyone else stays.

@@ -30,6 +30,9 @@
 //       as a start of the game does: "resumed <score>" or "new"
 //   klotzfall_settings_writer <config home | -> keep <file>   keeps the game whose text the file
 //       holds as another copy's exit does: "kept" or "not kept"
+//   klotzfall_settings_writer <config home | -> leave <score> <tileset> <file>   ends a game as the
+//       game does (the best, a row of the table), chooses a tile set and exits with the game the
+//       file holds kept; prints "left <ms the exit took>"
 // "-" keeps the environment's XDG_CONFIG_HOME.
 #include <algorithm>
 #include <atomic>
@@ -38,6 +41,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -67,14 +71,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Far above a stale lock's second, for the first write of a writer after a killed one.
+// Far above a stale lock's half second, for the first write of a writer after a killed one.
 constexpr int kReadyWaitMs = 20000;
 
 int usage()
 {
     std::cerr << "usage: klotzfall_settings_writer <config home|-> pad <bytes> | store <score> | write <key> <text> | "
                  "race <count> | faults <fsize|full|none>... | hold [<hold ms> <free ms>] | play <games> <seed> | "
-                 "games <count> <copy> | take go | keep <file>\n";
+                 "games <count> <copy> | take go | keep <file> | leave <score> <tileset> <file>\n";
     return 2;
 }
 
@@ -179,6 +183,24 @@ int main(int argc, char** argv)
         return hold(argc == 6 ? std::atoi(argv[5]) : holdMs, holdMs, argc >= 5 ? std::atoi(argv[4]) : 0);
     }
     if (argc < 4) return usage();
+    if (command == "leave" && argc == 6) {
+        QFile file(QString::fromLocal8Bit(argv[5]));
+        if (!file.open(QIODevice::ReadOnly)) return 1;
+        const KeptGameRead read = parseKeptGame(file.readAll().toStdString());
+        if (!read.game) return 1;
+        auto leaving = std::make_unique<SettingsStore>();
+        const int score = std::atoi(argv[3]);
+        storeBestScore(score, *leaving);
+        recordScore({score, 1, 1, 60, endedNow()}, *leaving);
+        leaving->writeSetting("Tileset", argv[4]);
+        const auto start = Clock::now();
+        KeptByThisRun ours;
+        storeKeptGame(*leaving, *read.game, ours);
+        leaving.reset();
+        std::cout << "left " << std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count()
+                  << std::endl;
+        return 0;
+    }
     SettingsStore store;
 
     if (command == "pad") {
