@@ -136,7 +136,8 @@ SettingsStore::SettingsStore()
 SettingsStore::~SettingsStore()
 {
     if (writeQueued(exitWaitMs())) return;
-    // What still waits goes to the pending file, each write as its kind is made again later.
+    // What still waits goes to the pending file, each write as its kind is made again later: the
+    // best compares again, any other key's text is written as it stands.
     PendingWrites pending;
     QStringList lost;
     for (const QueuedWrite& write : queue_.takeAll()) {

@@ -32,14 +32,13 @@ TEST(PendingWritesTest, TheTextIsReadBackAndTwoCopiesWritesMergeByTheirKinds)
                               {pendingScoreRow(row), pendingScoresCleared()},
                               "Klotzfall game 1\nscore=10\n"};
     std::string problem;
-    EXPECT_EQ(parsePendingWrites(formatPendingWrites(first), problem), std::optional<PendingWrites>(first))
-        << problem;
+    EXPECT_EQ(parsePendingWrites(formatPendingWrites(first), problem), std::optional<PendingWrites>(first)) << problem;
 
     PendingWrites merged = first;
     const PendingWrites later{{{"Tileset", "5"}, {"SoundOn", "0"}}, 300, {pendingScoreRow(row)}, "Klotzfall game 1\n"};
     EXPECT_FALSE(mergePendingWrites(merged, later)) << "the first copy's kept game stays";
-    EXPECT_EQ(merged.settings, (decltype(merged.settings){{"Tileset", "5"}, {"Controls/Drop", "Space, Ctrl+D"},
-                                                          {"SoundOn", "0"}}));
+    EXPECT_EQ(merged.settings,
+              (decltype(merged.settings){{"Tileset", "5"}, {"Controls/Drop", "Space, Ctrl+D"}, {"SoundOn", "0"}}));
     EXPECT_EQ(merged.best, 500);
     EXPECT_EQ(merged.scores.size(), 3u);
     EXPECT_EQ(merged.keptGame, first.keptGame);
