@@ -30,6 +30,12 @@ GameFlow::GameFlow(GameState& state, GamePlatform& platform) : state_(state), pl
 
 void GameFlow::newGame()
 {
+    playerHasPlayed_ = true;
+    beginNewGame();
+}
+
+void GameFlow::beginNewGame()
+{
     platform_.setTitle(kWindowTitle);
     state_.lines = 0;
     state_.fallStep = kNormalFallStep;
@@ -53,7 +59,7 @@ void GameFlow::startGame()
 
 void GameFlow::tick()
 {
-    ++state_.playTicks;
+    if (state_.playTicks < kMaxPlayTicks) ++state_.playTicks;
     if (advancePiece(state_)) {
         landPiece(state_, *this);
         spawnPiece(state_, *this);
@@ -67,6 +73,7 @@ void GameFlow::togglePause()
     // Before the first game there is nothing to pause; pausing then would start a game through
     // the board draw with its timer running under the pause picture.
     if (!platform_.hasOffscreen()) return;
+    playerHasPlayed_ = true;
     if (!state_.paused) {
         state_.paused = true;
         platform_.stopTickTimer();
@@ -87,6 +94,7 @@ void GameFlow::pauseForDeactivation()
 
 void GameFlow::gameOver()
 {
+    playerHasPlayed_ = true;
     platform_.stopTickTimer();
     const BestScore best = platform_.storeBestScore(state_.score);
     // The fanfare only for a best that is kept: one still waiting for the file may yet lose to
@@ -96,7 +104,7 @@ void GameFlow::gameOver()
     gameOverShowing_ = true;
     platform_.showGameOver(state_.score, best, entered);
     gameOverShowing_ = false;
-    newGame();
+    beginNewGame();
 }
 
 void GameFlow::onDraw()
@@ -105,7 +113,7 @@ void GameFlow::onDraw()
         if (resumePending_)
             startFirstGame();
         else
-            newGame();
+            beginNewGame();
     }
     drawBoard();
     drawSidePanel();
@@ -129,6 +137,13 @@ void GameFlow::startFirstGame()
     state_.paused = true;
 }
 
+void GameFlow::resumeNow()
+{
+    state_.paused = true;
+    platform_.stopTickTimer();
+    platform_.repaintView();
+}
+
 void GameFlow::hardDrop()
 {
     if (state_.currentKind == kNoPiece) return;
@@ -142,6 +157,7 @@ void GameFlow::hardDrop()
 
 void GameFlow::onKeyDown(GameKey key)
 {
+    if (key != GameKey::Other) playerHasPlayed_ = true;
     // A paused game is frozen: nothing acts on the piece until the player resumes. Before the first
     // game there is no piece: the empty one would never land and the drop would never end.
     // Mended on purpose: see docs/architecture.md, "Mends".

@@ -13,6 +13,8 @@
 namespace klotzfall::control {
 
 constexpr int kTickMs = 50;
+static_assert(std::int64_t{game::kMaxPlayTicks} * kTickMs <= 2'147'483'647,
+              "the longest time of play in milliseconds must fit an int");
 constexpr int kStartGameSleepMs = 100;
 // Where the flow redraws the next-piece preview: the panel's preview, in window pixels.
 constexpr int kPreviewX = game::kPanelX + game::kPanelNextPreviewX;
@@ -27,6 +29,7 @@ class GameFlow final : private game::RulesHost {
 public:
     GameFlow(game::GameState& state, GamePlatform& platform);
 
+    // The player's New Game: the menu, its key or the button.
     void newGame();
     void startGame();
     void tick();
@@ -37,6 +40,12 @@ public:
     void onDraw();
     // The state holds a kept game: the first draw shows it paused instead of starting a new one.
     void resumeAtFirstDraw() { resumePending_ = true; }
+    // The state holds a kept game taken while a new game ran that the player has not touched: the
+    // kept one takes its place at once, paused, its timer stopped until the player resumes.
+    void resumeNow();
+    // Whether the player has begun to play since the start: a key of the game pressed, the pause
+    // or New Game chosen, or a game ended. A game that only fell by itself is not played yet.
+    bool playerHasPlayed() const { return playerHasPlayed_; }
     // A game is on the board and not over (nor its game-over box open): one Keep Game keeps at exit.
     bool gameInProgress() const;
     void hardDrop();
@@ -64,11 +73,14 @@ private:
     std::uint32_t tickCount() override;
 
     void moveSideways(int dx);
+    // A new game, the player's or the one that follows a game over or starts the first paint.
+    void beginNewGame();
     // The first game: the kept one when there is one, else a new one's start.
     void startFirstGame();
 
     bool resumePending_ = false;
     bool gameOverShowing_ = false;
+    bool playerHasPlayed_ = false;
 
     game::GameState& state_;
     GamePlatform& platform_;

@@ -13,6 +13,9 @@ constexpr int kDefaultFontColor = themeNamed("Blue").commandId;
 constexpr int kNormalFallStep = 2;
 // The view's size in per cent of its 500 x 500 logical pixels.
 constexpr int kDefaultZoom = 100;
+// Where the count of ticks stops: 24 days of play at 50 ms a tick, so that the time in
+// milliseconds still fits an int. Far beyond any game, and a stop rather than an overflow.
+constexpr int kMaxPlayTicks = 2'147'483'647 / 50;
 
 struct GameState {
     bool paused = false;

@@ -60,7 +60,7 @@ void landPiece(GameState& state, RulesHost& host)
     int n = 0;
     for (int row = findFullRow(state); row != -1; row = findFullRow(state)) {
         ++n;
-        ++state.lines;
+        if (state.lines < kMaxLines) ++state.lines;
         for (int column = kFirstOpenColumn; column <= kLastOpenColumn; ++column)
             state.board[playfieldIndex(column, row)] = kEmptyCell;
         host.redrawView();

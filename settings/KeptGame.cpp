@@ -138,7 +138,9 @@ std::string pieceProblem(const KeptGame& kept)
 std::string progressProblem(const KeptGame& kept)
 {
     if (kept.lines < 0 || kept.score < 0 || kept.playTicks < 0) return "a negative score, row count or time";
-    if (kept.lines > kMaxKeptRows) return "more rows than any game reaches";
+    // The game stops each count at its ceiling: one past it is no game's, and could overflow.
+    if (kept.lines > kMaxLines) return "more rows than any game reaches";
+    if (kept.playTicks > kMaxPlayTicks) return "a longer time than any game reaches";
     // One landing removes at most four rows, for 10 points each alone and 70 for all four.
     if (kept.score % 10 != 0 || kept.score < 10 * kept.lines ||
         std::int64_t{kept.score} * 4 > std::int64_t{kept.lines} * 70)

@@ -33,8 +33,6 @@ inline constexpr std::string_view kKeptGameFormat = "Klotzfall game";
 constexpr int kKeptGameVersion = 1;
 // A kept game takes under a kilobyte; anything much larger is no kept game.
 constexpr std::size_t kMaxKeptGameBytes = 4096;
-// Far beyond what anyone plays, and low enough that the score that goes with it fits an int.
-constexpr int kMaxKeptRows = 10'000'000;
 
 KeptGame keptGameOf(const game::GameState& state);
 // Puts the kept game into state, paused; the looks and switches stay as they are. A fast fall

@@ -12,6 +12,15 @@ std::string keptGameIn(const std::string& folder) { return folder + '/' + kAppli
 
 QString shown(const std::string& name) { return fromFileSystemName(name); }
 
+// Whether the kept file holds exactly what this run last wrote there: then it is this run's to
+// replace or remove. Two runs never write the same text but by keeping the very same game.
+bool holdsOurs(const PathStatus& status, const KeptByThisRun& ours)
+{
+    if (!ours.text || status.size != ours.text->size()) return false;
+    const FileRead read = readAtMost(status.target, kMaxKeptGameBytes + 1);
+    return read.done && read.bytes == *ours.text;
+}
+
 }  // namespace
 
 std::string keptGameFileName()
@@ -21,11 +30,11 @@ std::string keptGameFileName()
     return keptGameIn(settings.substr(0, settings.rfind('/')));
 }
 
-std::optional<KeptGame> takeKeptGame(SettingsStore& store)
+KeptGameTake takeKeptGame(SettingsStore& store, int waitMs)
 {
     std::optional<std::string> bytes;
     std::string name;
-    const bool locked = store.withLock(kTakeKeptGameWaitMs, [&](const std::string& folder) {
+    const SettingsStore::LockedRun run = store.withLockQuietly(waitMs, [&](const std::string& folder) {
         name = keptGameIn(folder);
         const PathStatus status = pathStatus(name);
         switch (status.kind) {
@@ -64,20 +73,17 @@ std::optional<KeptGame> takeKeptGame(SettingsStore& store)
         }
         bytes = std::move(read.bytes);
     });
-    if (!locked) {
-        qCWarning(logging::lcKlotzfall) << "kept game: the settings file is busy - a new game starts";
-        return std::nullopt;
-    }
-    if (!bytes) return std::nullopt;
+    if (run != SettingsStore::LockedRun::Ran) return {std::nullopt, run == SettingsStore::LockedRun::Busy};
+    if (!bytes) return {};
     KeptGameRead read = parseKeptGame(*bytes);
     if (!read.game) {
         qCWarning(logging::lcKlotzfall).noquote() << "kept game:" << shown(name) << "dropped -"
                                                   << QString::fromStdString(read.problem) << "- a new game starts";
     }
-    return read.game;
+    return {read.game, false};
 }
 
-bool storeKeptGame(SettingsStore& store, const KeptGame& kept)
+bool storeKeptGame(SettingsStore& store, const KeptGame& kept, KeptByThisRun& ours)
 {
     if (const std::string problem = keptGameProblem(kept); !problem.empty()) {
         qCWarning(logging::lcKlotzfall).noquote()
@@ -86,7 +92,7 @@ bool storeKeptGame(SettingsStore& store, const KeptGame& kept)
     }
     const std::string text = formatKeptGame(kept);
     bool written = false;
-    const bool locked = store.withLock(SettingsStore::kExitWaitMs, [&](const std::string& folder) {
+    const SettingsStore::LockedRun run = store.withLockQuietly(store.exitWaitMs(), [&](const std::string& folder) {
         const std::string name = keptGameIn(folder);
         const PathStatus status = pathStatus(name);
         if (status.kind == PathStatus::Other || status.kind == PathStatus::ForeignLink) {
@@ -95,22 +101,63 @@ bool storeKeptGame(SettingsStore& store, const KeptGame& kept)
                 << status.error.c_str();
             return;
         }
+        if (status.kind == PathStatus::Regular && !holdsOurs(status, ours)) {
+            qCWarning(logging::lcKlotzfall) << "kept game:" << shown(name)
+                                            << "holds a game this run did not keep (another copy's, or one not taken "
+                                               "at the start) - it stays, and this game is not kept";
+            return;
+        }
         const FileResult result = writeReplacing(status.target, text);
         if (!result.done)
             qCWarning(logging::lcKlotzfall)
                 << "kept game: writing" << shown(name) << "failed -" << result.error.c_str();
         written = result.done;
     });
-    if (!locked) qCWarning(logging::lcKlotzfall) << "kept game: the settings file is busy - the game is not kept";
-    return written;
+    if (written) ours.text = text;
+    if (run != SettingsStore::LockedRun::Busy) return written;
+    // The exit cannot wait for the other writer: the game waits beside the settings instead.
+    const SettingsStore::PendingAdded added = store.addPending(PendingWrites{{}, {}, {}, text});
+    if (added.keptGameGaveWay)
+        qCWarning(logging::lcKlotzfall) << "kept game: the settings file is busy, and another copy's game waits in"
+                                        << shown(store.pendingFileName()) << "already - this game is not kept";
+    else if (added.written)
+        qCWarning(logging::lcKlotzfall) << "kept game: the settings file is busy - the game waits in"
+                                        << shown(store.pendingFileName()) << "for the next start";
+    else
+        qCWarning(logging::lcKlotzfall) << "kept game: the settings file is busy - the game is not kept";
+    return added.written && !added.keptGameGaveWay;
 }
 
-void dropKeptGame(SettingsStore& store)
+void placeWaitingKeptGame(SettingsStore& store, const std::string& text)
 {
-    const bool locked = store.withLock(SettingsStore::kExitWaitMs, [](const std::string& folder) {
+    const KeptGameRead read = parseKeptGame(text);
+    if (!read.game) {
+        qCWarning(logging::lcKlotzfall).noquote()
+            << "kept game: the game that waited is dropped -" << QString::fromStdString(read.problem);
+        return;
+    }
+    const SettingsStore::LockedRun run = store.withLockQuietly(0, [&](const std::string& folder) {
         const std::string name = keptGameIn(folder);
         const PathStatus status = pathStatus(name);
-        if (status.kind != PathStatus::Regular) return;
+        if (status.kind != PathStatus::Absent) {
+            qCWarning(logging::lcKlotzfall)
+                << "kept game:" << shown(name) << "is there already - it stays, and the game that waited is dropped";
+            return;
+        }
+        if (const FileResult result = writeReplacing(status.target, text); !result.done)
+            qCWarning(logging::lcKlotzfall)
+                << "kept game: writing" << shown(name) << "failed -" << result.error.c_str();
+    });
+    if (run == SettingsStore::LockedRun::Busy) store.addPending(PendingWrites{{}, {}, {}, text});
+}
+
+void dropKeptGame(SettingsStore& store, const KeptByThisRun& ours)
+{
+    if (!ours.text) return;
+    const bool locked = store.withLock(store.exitWaitMs(), [&ours](const std::string& folder) {
+        const std::string name = keptGameIn(folder);
+        const PathStatus status = pathStatus(name);
+        if (status.kind != PathStatus::Regular || !holdsOurs(status, ours)) return;
         if (const FileResult removed = removeFile(status.target); !removed.done)
             qCWarning(logging::lcKlotzfall)
                 << "kept game: cannot remove" << shown(name) << "-" << removed.error.c_str();

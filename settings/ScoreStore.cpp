@@ -4,6 +4,7 @@
 
 #include "logging/Logging.h"
 #include "settings/GameSettings.h"
+#include "settings/PendingWrites.h"
 
 namespace klotzfall::settings {
 
@@ -30,20 +31,26 @@ ScoreTable readScoreTable(SettingsReader& store)
 WriteOutcome recordScore(const ScoreRow& row, SettingsWriter& store)
 {
     const std::int64_t now = QDateTime::currentSecsSinceEpoch();
-    return store.writeGroupIf(kScoresGroup, [row, now](const GroupEntries& entries) -> std::optional<GroupEntries> {
-        std::vector<std::string> problems;
-        ScoreTable table = scoreTableFrom(entries, now, kNoCeiling, problems);
-        if (!insertScore(table, row)) return std::nullopt;
-        return groupEntriesOf(table);
-    });
+    return store.writeGroupIf(
+        kScoresGroup,
+        [row, now](const GroupEntries& entries) -> std::optional<GroupEntries> {
+            std::vector<std::string> problems;
+            ScoreTable table = scoreTableFrom(entries, now, kNoCeiling, problems);
+            if (!insertScore(table, row)) return std::nullopt;
+            return groupEntriesOf(table);
+        },
+        pendingScoreRow(row));
 }
 
 WriteOutcome clearScores(SettingsWriter& store)
 {
-    return store.writeGroupIf(kScoresGroup, [](const GroupEntries& entries) -> std::optional<GroupEntries> {
-        if (entries.empty()) return std::nullopt;
-        return GroupEntries{};
-    });
+    return store.writeGroupIf(
+        kScoresGroup,
+        [](const GroupEntries& entries) -> std::optional<GroupEntries> {
+            if (entries.empty()) return std::nullopt;
+            return GroupEntries{};
+        },
+        pendingScoresCleared());
 }
 
 std::string endedNow()

@@ -56,8 +56,11 @@ public:
                                         const std::function<bool(std::optional<std::int32_t>)>& replaces) = 0;
     // Reads group afresh and replaces all its keys with what transform makes of them, as one step
     // like writeSettingIf; keys transform leaves out are removed. Queued the same way while the
-    // file is busy; a later group write then works on what the earlier one made.
-    virtual WriteOutcome writeGroupIf(std::string_view group, const GroupTransform& transform) = 0;
+    // file is busy; a later group write then works on what the earlier one made. pendingLine makes
+    // the write again in a later run should it still wait at exit (PendingWrites.h); with none it
+    // is given up then.
+    virtual WriteOutcome writeGroupIf(std::string_view group, const GroupTransform& transform,
+                                      std::string_view pendingLine) = 0;
 };
 
 // Reads at most `capacity` characters of `text`: skips leading blanks (space, tab, newline,

@@ -7,14 +7,19 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLockFile>
 #include <QSettings>
 #include <QVariant>
 
+#include "game/Choices.h"
 #include "logging/Logging.h"
 #include "settings/FailureCauses.h"
 #include "settings/FileSystem.h"
+#include "settings/GameSettings.h"
+#include "settings/KeptGameStore.h"
 #include "settings/PlainIni.h"
+#include "settings/ScoreStore.h"
 #include "settings/SettingsFile.h"
 
 namespace klotzfall::settings {
@@ -30,8 +35,10 @@ std::string groupQueueKey(std::string_view group) { return std::string(group) + 
 // but one it cannot read (a writer killed between creating and filling it) or one from another
 // host (a shared home folder) only once it is 30 s old, and one that cannot be removed (a folder of
 // that name) never; the game would hang meanwhile. A write holds the lock for milliseconds, so a
-// lock a second old is taken as stale.
-constexpr int kStaleLockMs = 1000;
+// lock half a second old is taken as stale: well inside the exit's wait, so that an exit still
+// writes past a lock a killed writer left. A live holder on this machine keeps it all the same
+// (QLockFile removes no file another process holds its native lock on).
+constexpr int kStaleLockMs = 500;
 // How long a write tries for the lock before it is queued: enough for another copy's write of a
 // millisecond or two, and well inside a frame, since every write runs on the UI thread.
 constexpr int kLockTryMs = 4;
@@ -136,14 +143,190 @@ SettingsStore::SettingsStore()
       queue_([this] {
           if (!writeQueued(0)) queue_.retryLater();
       })
-{}
+{
+    applyPending();
+}
 
 SettingsStore::~SettingsStore()
 {
-    if (writeQueued(kExitWaitMs)) return;
-    for (const QueuedWrite& write : queue_.takeAll())
+    if (writeQueued(exitWaitMs())) return;
+    // What still waits goes to the pending file, each write as its kind is made again later: the
+    // best compares again, any other key's text is written as it stands.
+    PendingWrites pending;
+    QStringList lost;
+    for (const QueuedWrite& write : queue_.takeAll()) {
+        if (write.transform) {
+            if (write.pendingLines.empty()) lost << storedKeyName(write.key);
+            pending.scores.insert(pending.scores.end(), write.pendingLines.begin(), write.pendingLines.end());
+        } else if (write.text.find_first_of("\r\n") != std::string::npos) {
+            lost << storedKeyName(write.key);
+        } else if (write.key == game::kBestKey) {
+            pending.best = parseSettingText(write.text, kBestCapacity);
+        } else {
+            pending.settings.emplace_back(write.key, write.text);
+        }
+    }
+    if (!pending.isEmpty()) {
+        if (addPending(pending).written)
+            qCWarning(logging::lcKlotzfall).noquote()
+                << QStringLiteral(
+                       "settings: %1 is locked by another writer at exit - what waits is kept in %2 for the "
+                       "next start, or for that writer once it lets go")
+                       .arg(path_, fromFileSystemName(pendingFileName()));
+        else
+            lost << QStringLiteral("the rest of what waits");
+    }
+    for (const QString& key : lost)
         qCWarning(logging::lcKlotzfall) << "settings: no lock on" << path_ << "within" << kExitWaitMs
-                                        << "ms at exit - not written:" << storedKeyName(write.key);
+                                        << "ms at exit - not written:" << key;
+}
+
+int SettingsStore::exitWaitMs()
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (!exitStarted_) exitStarted_ = now;
+    const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(now - *exitStarted_).count();
+    return static_cast<int>(std::max<std::int64_t>(0, kExitWaitMs - kPendingShareMs - spent));
+}
+
+std::string pendingFileBeside(const std::string& settingsFile)
+{
+    if (settingsFile.empty()) return {};
+    return settingsFile.substr(0, settingsFile.rfind('/')) + '/' + kApplicationName + ".pending";
+}
+
+std::string SettingsStore::pendingFileName() const { return pendingFileBeside(fileName_); }
+
+bool SettingsStore::withPendingLock(int waitMs, const std::function<void()>& work)
+{
+    const Utf8Name lockName(pendingFileName() + ".lock");
+    QLockFile lock(QString::fromStdString(lockName.name()));
+    lock.setStaleLockTime(kStaleLockMs);
+    if (takeStoreLock(lock, waitMs, pendingFileName() + ".lock") != LockTry::Taken) return false;
+    work();
+    return true;
+}
+
+SettingsStore::PendingAdded SettingsStore::addPending(const PendingWrites& writes)
+{
+    PendingAdded added;
+    if (fileName_.empty() || foldersRefused()) return added;
+    const std::string name = pendingFileName();
+    const QString shown = fromFileSystemName(name);
+    if (const FileResult made = makeFolders(folder_); !made.done) {
+        warnOnce(made.reason, QStringLiteral("settings: cannot make the folder %1 - %2")
+                                  .arg(fromFileSystemName(folder_), QString::fromStdString(made.error)));
+        return added;
+    }
+    // Within the exit's second, however much of it the settings file's lock took.
+    int waitMs = kLockTryMs;
+    if (exitStarted_) {
+        const auto spent =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - *exitStarted_);
+        waitMs = static_cast<int>(std::max<std::int64_t>(0, kExitWaitMs - spent.count()));
+    }
+    const bool locked = withPendingLock(waitMs, [&] {
+        PendingWrites merged;
+        const PathStatus status = pathStatus(name);
+        if (status.kind == PathStatus::Other || status.kind == PathStatus::ForeignLink) {
+            qCWarning(logging::lcKlotzfall)
+                << "settings:" << shown << "is no regular file of the user's - nothing is kept in it"
+                << status.error.c_str();
+            return;
+        }
+        if (status.kind == PathStatus::Regular) {
+            const FileRead read = readAtMost(status.target, kMaxPendingBytes + 1);
+            std::string problem = read.error;
+            std::optional<PendingWrites> before;
+            if (read.done) before = parsePendingWrites(read.bytes, problem);
+            if (before)
+                merged = std::move(*before);
+            else
+                qCWarning(logging::lcKlotzfall).noquote()
+                    << QStringLiteral("settings: %1 cannot be read - %2 - it starts afresh")
+                           .arg(shown, QString::fromStdString(problem));
+        }
+        added.keptGameGaveWay = !mergePendingWrites(merged, writes);
+        const std::string text = formatPendingWrites(merged);
+        if (text.size() > kMaxPendingBytes) {
+            qCWarning(logging::lcKlotzfall)
+                << "settings: writing" << shown << "would take it past" << kMaxPendingBytes << "bytes - not written";
+            return;
+        }
+        const FileResult written = writeReplacing(status.kind == PathStatus::Regular ? status.target : name, text);
+        if (!written.done)
+            warnOnce(
+                written.reason,
+                QStringLiteral("settings: writing %1 failed - %2").arg(shown, QString::fromStdString(written.error)));
+        added.written = written.done;
+    });
+    if (!locked) qCWarning(logging::lcKlotzfall) << "settings: no lock on" << shown << "within" << waitMs << "ms";
+    return added;
+}
+
+std::optional<PendingWrites> SettingsStore::takePending()
+{
+    const std::string name = pendingFileName();
+    const QString shown = fromFileSystemName(name);
+    std::optional<PendingWrites> writes;
+    withPendingLock(kLockTryMs, [&] {
+        const PathStatus status = pathStatus(name);
+        if (status.kind == PathStatus::Absent) return;
+        if (status.kind != PathStatus::Regular) {
+            warnOnce("pending " + status.error, QStringLiteral("settings: %1 is no regular file of the user's - left "
+                                                               "as it is %2")
+                                                    .arg(shown, QString::fromStdString(status.error)));
+            return;
+        }
+        const FileRead read = readAtMost(status.target, kMaxPendingBytes + 1);
+        std::string problem = read.error;
+        if (read.done) writes = parsePendingWrites(read.bytes, problem);
+        // Removed before its writes are made: were it left, every later write would make them again.
+        if (const FileResult removed = removeFile(name); !removed.done) {
+            warnOnce(removed.reason, QStringLiteral("settings: cannot remove %1 - %2 - what it holds is not written")
+                                         .arg(shown, QString::fromStdString(removed.error)));
+            writes.reset();
+            return;
+        }
+        if (!writes)
+            qCWarning(logging::lcKlotzfall).noquote()
+                << QStringLiteral("settings: %1 dropped - %2").arg(shown, QString::fromStdString(problem));
+    });
+    return writes;
+}
+
+void SettingsStore::applyPending()
+{
+    if (applyingPending_ || exitStarted_ || fileName_.empty()) return;
+    // Looked at after every write: one look at a name that is normally not there.
+    if (pathStatus(pendingFileName()).kind == PathStatus::Absent) return;
+    applyingPending_ = true;
+    // Taken only while the settings file is free: its writes are made at once, not queued again.
+    std::optional<PendingWrites> writes;
+    const LockedRun run = withLockQuietly(0, [&](const std::string&) { writes = takePending(); });
+    if (run == LockedRun::Ran && writes) {
+        qCWarning(logging::lcKlotzfall) << "settings: writing what another copy left in"
+                                        << fromFileSystemName(pendingFileName()) << "at its exit";
+        for (const auto& [key, text] : writes->settings) writeSetting(key, text);
+        // The best before the rows: a row above the best is no game's.
+        if (writes->best) storeBestScore(*writes->best, *this);
+        const std::int64_t now = QDateTime::currentSecsSinceEpoch();
+        for (const std::string& line : writes->scores) {
+            if (line == pendingScoresCleared()) {
+                clearScores(*this);
+                continue;
+            }
+            std::string why;
+            const std::string_view text = std::string_view(line).substr(std::min(line.find(' ') + 1, line.size()));
+            if (const std::optional<ScoreRow> row = parseScoreRow(text, now, why))
+                recordScore(*row, *this);
+            else
+                qCWarning(logging::lcKlotzfall)
+                    << "settings: a row of" << fromFileSystemName(pendingFileName()) << "is left out -" << why.c_str();
+        }
+        if (writes->keptGame) placeWaitingKeptGame(*this, *writes->keptGame);
+    }
+    applyingPending_ = false;
 }
 
 std::optional<std::int32_t> SettingsStore::readSetting(std::string_view key)
@@ -258,11 +441,12 @@ WriteOutcome SettingsStore::writeSettingIf(std::string_view key, std::string_vie
         storedKeyName(key), [&] { return replaces(readStored(key)); }, [&] { return replaces(readSetting(key)); },
         [&] { return writeLocked(storedKeyName(key), settingEdit(storedKeyName(key), text)); },
         [&] {
-            return QueuedWrite{std::string(key), std::string(text), replaces, {}};
+            return QueuedWrite{std::string(key), std::string(text), replaces, {}, {}};
         });
 }
 
-WriteOutcome SettingsStore::writeGroupIf(std::string_view group, const GroupTransform& transform)
+WriteOutcome SettingsStore::writeGroupIf(std::string_view group, const GroupTransform& transform,
+                                         std::string_view pendingLine)
 {
     const QString name = storedKeyName(group);
     std::optional<GroupEntries> made;
@@ -275,7 +459,9 @@ WriteOutcome SettingsStore::writeGroupIf(std::string_view group, const GroupTran
         [&] { return transform(readGroup(group)).has_value(); },
         [&] { return writeLocked(name, groupEdit(name, *made)); },
         [&] {
-            return QueuedWrite{groupQueueKey(group), {}, {}, transform};
+            std::vector<std::string> lines;
+            if (!pendingLine.empty()) lines.emplace_back(pendingLine);
+            return QueuedWrite{groupQueueKey(group), {}, {}, transform, std::move(lines)};
         });
 }
 
@@ -283,6 +469,17 @@ WriteOutcome SettingsStore::writeUnderLock(const QString& name, const std::funct
                                            const std::function<bool()>& wantedAsRead,
                                            const std::function<bool()>& write,
                                            const std::function<QueuedWrite()>& queued)
+{
+    // After the lock is let go: what another copy left for this one is written as its own writes.
+    const WriteOutcome outcome = writeUnderLockOnce(name, wantedNow, wantedAsRead, write, queued);
+    if (outcome == WriteOutcome::Written) applyPending();
+    return outcome;
+}
+
+WriteOutcome SettingsStore::writeUnderLockOnce(const QString& name, const std::function<bool()>& wantedNow,
+                                               const std::function<bool()>& wantedAsRead,
+                                               const std::function<bool()>& write,
+                                               const std::function<QueuedWrite()>& queued)
 {
     if (fileName_.empty() || foldersRefused()) return wantedAsRead() ? WriteOutcome::Failed : WriteOutcome::Declined;
     if (const FileResult made = makeFolders(folder_); !made.done) {
@@ -323,27 +520,43 @@ bool SettingsStore::writeQueued(int waitMs)
     lock.setStaleLockTime(kStaleLockMs);
     if (takeStoreLock(lock, waitMs, fileName_ + ".lock") != LockTry::Taken) return false;
     writeQueuedLocked();
+    lock.unlock();
+    applyPending();
     return true;
 }
 
 bool SettingsStore::withLock(int waitMs, const std::function<void(const std::string& folder)>& work)
 {
-    if (fileName_.empty() || foldersRefused()) return false;
+    const LockedRun run = withLockQuietly(waitMs, work);
+    if (run == LockedRun::Busy)
+        qCWarning(logging::lcKlotzfall) << "settings: no lock on" << path_ << "within" << waitMs << "ms";
+    return run == LockedRun::Ran;
+}
+
+SettingsStore::LockedRun SettingsStore::withLockQuietly(int waitMs,
+                                                        const std::function<void(const std::string& folder)>& work)
+{
+    if (fileName_.empty() || foldersRefused()) return LockedRun::Unavailable;
     if (const FileResult made = makeFolders(folder_); !made.done) {
         warnOnce(made.reason, QStringLiteral("settings: cannot make the folder %1 - %2")
                                   .arg(fromFileSystemName(folder_), QString::fromStdString(made.error)));
-        return false;
+        return LockedRun::Unavailable;
     }
     const Utf8Name lockName(fileName_ + ".lock");
     QLockFile lock(QString::fromStdString(lockName.name()));
     lock.setStaleLockTime(kStaleLockMs);
-    if (takeStoreLock(lock, waitMs, fileName_ + ".lock") != LockTry::Taken) {
-        qCWarning(logging::lcKlotzfall) << "settings: no lock on" << path_ << "within" << waitMs << "ms";
-        return false;
+    switch (takeStoreLock(lock, waitMs, fileName_ + ".lock")) {
+    case LockTry::Taken: break;
+    case LockTry::Busy: return LockedRun::Busy;
+    case LockTry::Unavailable:
+        qCWarning(logging::lcKlotzfall) << "settings: no lock on" << path_ << "- QLockFile error" << lock.error();
+        return LockedRun::Unavailable;
     }
     writeQueuedLocked();
     work(folder_);
-    return true;
+    lock.unlock();
+    applyPending();
+    return LockedRun::Ran;
 }
 
 void SettingsStore::writeQueuedLocked()

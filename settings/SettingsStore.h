@@ -3,6 +3,7 @@
 // file is read: no fallback to an organization-wide file or to the system folders.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
@@ -12,6 +13,7 @@
 #include <QSettings>
 #include <QString>
 
+#include "settings/PendingWrites.h"
 #include "settings/SettingsAccess.h"
 #include "settings/WriteQueue.h"
 
@@ -21,11 +23,16 @@ namespace klotzfall::settings {
 inline constexpr char kOrganizationName[] = "Orvane";
 inline constexpr char kApplicationName[] = "Klotzfall";
 
+// The pending file beside a settings file: Klotzfall.pending in its folder; empty for none.
+std::string pendingFileBeside(const std::string& settingsFile);
+
 class SettingsStore final : public SettingsReader, public SettingsWriter {
 public:
+    // Makes what another copy left in the pending file at its exit, if there is one.
     SettingsStore();
-    // Writes what is still queued, waiting up to kExitWaitMs for another writer to let go; what
-    // cannot be written then is given up with a warning.
+    // Writes what is still queued, within what is left of the exit's wait (exitWaitMs); what
+    // cannot be written then goes to the pending file for the next start, or for the copy that
+    // holds the lock once it lets go.
     ~SettingsStore() override;
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -46,7 +53,8 @@ public:
                                 const std::function<bool(std::optional<std::int32_t>)>& replaces) override;
     // Keys with a value that is not a text are left out, with a warning; sorted by name.
     GroupEntries readGroup(std::string_view group) override;
-    WriteOutcome writeGroupIf(std::string_view group, const GroupTransform& transform) override;
+    WriteOutcome writeGroupIf(std::string_view group, const GroupTransform& transform,
+                              std::string_view pendingLine) override;
 
     // Waits up to waitMs for the lock and writes what is queued; answers whether nothing is left.
     bool writeQueued(int waitMs);
@@ -54,12 +62,43 @@ public:
 
     // Runs work while this holds the settings file's lock, the one every write takes, waiting up to
     // waitMs for it and making the folder first; answers whether work ran. What is queued is
-    // written first. Work gets the folder the file lies in, as the system spells it.
+    // written first. Work gets the folder the file lies in, as the system spells it. A lock held by
+    // another writer is warned about.
     bool withLock(int waitMs, const std::function<void(const std::string& folder)>& work);
+    // The same, silent while another writer holds the lock, for a caller that tries again and says
+    // so itself; answers whether work ran, the lock was busy, or it could not be had at all.
+    enum class LockedRun { Ran, Busy, Unavailable };
+    LockedRun withLockQuietly(int waitMs, const std::function<void(const std::string& folder)>& work);
 
-    static constexpr int kExitWaitMs = 2000;
+    // Every wait of the exit together, the kept game's and the queue's, takes at most kExitWaitMs
+    // from the first: this answers what is left of it for the settings file's lock, less the share
+    // kept for the pending file, and starts the exit's clock at its first call. From then on the
+    // pending file is left for the next start.
+    int exitWaitMs();
+    static constexpr int kExitWaitMs = 1000;
+    static constexpr int kPendingShareMs = 250;
+
+    // Adds writes to the pending file beside the settings under the pending file's own lock, within
+    // what is left of the exit's wait; answers whether they are in it, and whether a kept game among
+    // them gave way to one that waits there already.
+    struct PendingAdded {
+        bool written = false;
+        bool keptGameGaveWay = false;
+    };
+    PendingAdded addPending(const PendingWrites& writes);
+    // The pending file: Klotzfall.pending beside the settings file; empty when there is none.
+    std::string pendingFileName() const;
 
 private:
+    // Makes the pending file's writes, if there is one, as this copy's own: at the start and after
+    // each of its writes, never at exit.
+    void applyPending();
+    // The pending file's writes, read and removed under its lock; none when there is none, its
+    // lock is busy or it is damaged (then removed with a warning).
+    std::optional<PendingWrites> takePending();
+    // Waits up to waitMs for the pending file's lock and runs work under it.
+    bool withPendingLock(int waitMs, const std::function<void()>& work);
+
     // The new file's bytes made from the old one's; null, with a warning, when none can be.
     using FileEdit = std::function<QByteArray(QByteArrayView previous)>;
 
@@ -73,6 +112,9 @@ private:
     WriteOutcome writeUnderLock(const QString& name, const std::function<bool()>& wantedNow,
                                 const std::function<bool()>& wantedAsRead, const std::function<bool()>& write,
                                 const std::function<QueuedWrite()>& queued);
+    WriteOutcome writeUnderLockOnce(const QString& name, const std::function<bool()>& wantedNow,
+                                    const std::function<bool()>& wantedAsRead, const std::function<bool()>& write,
+                                    const std::function<QueuedWrite()>& queued);
     static FileEdit settingEdit(const QString& name, std::string_view text);
     static FileEdit groupEdit(const QString& group, const GroupEntries& entries);
     // Writes every queued write that the file as it is now still calls for; the caller holds the lock.
@@ -92,6 +134,8 @@ private:
     std::string folder_;
     QString path_;
     WriteQueue queue_;
+    std::optional<std::chrono::steady_clock::time_point> exitStarted_;
+    bool applyingPending_ = false;
 };
 
 }  // namespace klotzfall::settings

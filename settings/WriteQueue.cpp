@@ -25,6 +25,7 @@ bool WriteQueue::keep(QueuedWrite write)
             const std::optional<GroupEntries> after = then(made ? *made : entries);
             return after ? after : made;
         };
+        write.pendingLines.insert(write.pendingLines.begin(), same->pendingLines.begin(), same->pendingLines.end());
         // Last, after the writes kept since the first: a row of the table may follow the best it
         // stored, which must be on disk before it.
         writes_.erase(same);

@@ -23,6 +23,9 @@ struct QueuedWrite {
     std::function<bool(std::optional<std::int32_t>)> replaces;
     // A group's write instead: run, under the lock, on the group as it is then.
     GroupTransform transform;
+    // For a group's write: the pending file's lines that make it again in a later run, should it
+    // still wait at exit (PendingWrites.h), one for each write it stands for.
+    std::vector<std::string> pendingLines;
 };
 
 class WriteQueue final {

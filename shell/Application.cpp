@@ -67,9 +67,11 @@ bool Application::initInstance()
     // Well after the first frame: a look into one folder, but nothing the first paint should wait for.
     QTimer::singleShot(kStaleCleanupDelayMs, this, [] {
         removeStaleTemporaries(settingsFilePath());
-        // The kept game is written the same way, beside it.
+        // The kept game and the pending file are written the same way, beside it.
         if (const std::string kept = keptGameFileName(); !kept.empty())
             removeStaleTemporaries(fromFileSystemName(kept));
+        if (const std::string pending = pendingFileBeside(settingsFileName()); !pending.empty())
+            removeStaleTemporaries(fromFileSystemName(pending));
     });
     return true;
 }

@@ -62,9 +62,15 @@ GameView::GameView(QWidget* parent) : QWidget(parent), flow_(state_, *this)
     readOptions(state_, settings_);
     // With Keep Game off the kept file is left alone: the game starts as it always has.
     if (state_.keepGame != 0) {
-        if (const std::optional<KeptGame> kept = takeKeptGame(settings_)) {
-            restoreKeptGame(state_, *kept);
+        const KeptGameTake taken = takeKeptGame(settings_);
+        if (taken.game) {
+            restoreKeptGame(state_, *taken.game);
             flow_.resumeAtFirstDraw();
+        } else if (taken.busy) {
+            qCWarning(lcKlotzfall) << "kept game: the settings file is busy - a new game starts; a kept game is "
+                                      "taken once the file is free, unless play has begun by then";
+            connect(&lateTake_, &QTimer::timeout, this, &GameView::takeKeptGameLate);
+            lateTake_.start(kLateTakeRetryMs);
         }
     }
     if (const auto stored = settings_.readSetting(kZoomGroup.storeKey); stored && *stored != state_.zoom)
@@ -414,10 +420,34 @@ ScoresDialog& GameView::scoresDialog(const std::optional<settings::ScoreRow>& hi
 
 bool GameView::keepGameAtExit()
 {
+    lateTake_.stop();
     if (state_.keepGame == 0) return true;
-    if (flow_.gameInProgress()) return storeKeptGame(settings_, keptGameOf(state_));
-    dropKeptGame(settings_);
+    // Only what this run put in the file is its to replace or remove: a game another copy kept, or
+    // one this run could not take, stays.
+    if (flow_.gameInProgress()) return storeKeptGame(settings_, keptGameOf(state_), keptByThisRun_);
+    dropKeptGame(settings_, keptByThisRun_);
     return true;
+}
+
+void GameView::takeKeptGameLate()
+{
+    // Once the player plays the new game, or has turned Keep Game off, the kept one waits for a
+    // later start: the game the player is playing is never taken away.
+    if (flow_.playerHasPlayed() || state_.keepGame == 0) {
+        lateTake_.stop();
+        qCWarning(lcKlotzfall) << "kept game: play began while the settings file was busy - a kept game stays "
+                                  "for a later start";
+        return;
+    }
+    const KeptGameTake taken = takeKeptGame(settings_, 0);
+    if (taken.busy) return;
+    lateTake_.stop();
+    if (!taken.game) return;
+    restoreKeptGame(state_, *taken.game);
+    if (hasOffscreen())
+        flow_.resumeNow();
+    else
+        flow_.resumeAtFirstDraw();
 }
 
 void GameView::openMakerPage()

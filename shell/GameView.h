@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "game/GameState.h"
 #include "render/ArtCatalogue.h"
 #include "render/OffscreenBuffer.h"
+#include "settings/KeptGameStore.h"
 #include "settings/ScoreTable.h"
 #include "settings/SettingsStore.h"
 #include "shell/DirectPresent.h"
@@ -59,10 +61,13 @@ public:
     QRect widgetRect(const QRect& logical) const;
     // File > Scores...: the table of the best ten, modally, nothing highlighted.
     void showScores();
-    // At exit, with Keep Game on: the game in progress goes to the kept game's file; with none (a
-    // game that ended) an earlier run's kept game goes. False when a game in progress could not be
-    // kept (the warnings say why); true when it was, or there was none to keep.
+    // At exit, with Keep Game on: the game in progress goes to the kept game's file unless a game
+    // this run did not keep lies there; with none (a game that ended) the game this run kept goes.
+    // False when a game in progress could not be kept (the warnings say why); true when it was, or
+    // there was none to keep.
     bool keepGameAtExit();
+    // While the start could not take the kept game: another try every so often.
+    static constexpr int kLateTakeRetryMs = 50;
 
 signals:
     // Around the game-over box, so the frame can tell the box's activation changes from the player's.
@@ -119,6 +124,9 @@ private:
     void keepPicturesInForce();
     // Makes the sound effects, loading the sound system, unless they exist or the sound is off.
     void loadSoundUnlessMuted();
+    // One try for the kept game that the start found busy: it takes the place of the new game
+    // while the player has not played it.
+    void takeKeptGameLate();
 
     game::GameState state_;
     std::unique_ptr<render::OffscreenBuffer> offscreen_;
@@ -127,6 +135,9 @@ private:
     // Tile set, background, theme and pause as the cache last kept their pictures.
     std::array<int, 4> keptChoices_{};
     settings::SettingsStore settings_;
+    // What this run put in the kept game's file, the only kept game it may replace or remove.
+    settings::KeptByThisRun keptByThisRun_;
+    QTimer lateTake_;
     // Made after the first frame: the sound system may be slow to answer.
     std::unique_ptr<sound::SoundEffects> sound_;  // null until the first frame, and while muted until an effect is due
     bool firstFrameHandled_ = false;

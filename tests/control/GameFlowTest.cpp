@@ -294,6 +294,21 @@ TEST_F(GameFlowTest, GameOverRecordsTheGameAndShowsTheTableAfterTheBoxWhenItEnte
     }
 }
 
+// A game resumed at the ceiling of its time: the count stops there, and the table gets the time it
+// shows rather than a negative one.
+TEST_F(GameFlowTest, TheTimeStopsAtItsCeilingAndGoesToTheTableAsItIs)
+{
+    startRunningGame();
+    state.playTicks = kMaxPlayTicks - 1;
+    for (int i = 0; i < 3; ++i) flow.tick();
+    EXPECT_EQ(state.playTicks, kMaxPlayTicks);
+    state.score = 40;
+    platform.log.clear();
+    flow.gameOver();
+    const std::string seconds = std::to_string(std::int64_t{kMaxPlayTicks} * kTickMs / 1000);
+    EXPECT_THAT(platform.log, ::testing::Contains("Record 40 0 1 " + seconds));
+}
+
 TEST_F(GameFlowTest, NewGameRunsAtOnceAfterTheBoxClosesAlthoughActivationPausedIt)
 {
     ActivationRule activation(&flow);
@@ -711,6 +726,63 @@ TEST_F(GameFlowTest, OnlyAGameUnderWayIsInProgress)
     ASSERT_THAT(platform.log, ::testing::Contains(::testing::StartsWith("GameOverBox")));
     EXPECT_FALSE(inProgressWhileBoxOpen) << "a game that ended is not kept";
     EXPECT_TRUE(flow.gameInProgress()) << "the new game after the box";
+}
+
+// What counts as play, for a kept game that a start could take only while a new game ran: the
+// player's own acts do, what the game does by itself does not.
+TEST_F(GameFlowTest, OnlyThePlayersOwnActsCountAsPlay)
+{
+    struct Case {
+        const char* name;
+        std::function<void(GameFlow&)> act;
+        bool played;
+    };
+    const Case cases[] = {
+        {"ticks alone",
+         [](GameFlow& f) {
+             for (int i = 0; i < 50; ++i) f.tick();
+         },
+         false},
+        {"a pause on leaving the window", [](GameFlow& f) { f.pauseForDeactivation(); }, false},
+        {"a key of no action", [](GameFlow& f) { f.onKeyDown(GameKey::Other); }, false},
+        {"a move", [](GameFlow& f) { f.onKeyDown(GameKey::Left); }, true},
+        {"a key while paused",
+         [](GameFlow& f) {
+             f.pauseForDeactivation();
+             f.onKeyDown(GameKey::Space);
+         },
+         true},
+        {"the pause", [](GameFlow& f) { f.togglePause(); }, true},
+        {"New Game", [](GameFlow& f) { f.newGame(); }, true},
+        {"a game over", [](GameFlow& f) { f.gameOver(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState fresh;
+        RecordingPlatform recorder;
+        GameFlow played{fresh, recorder};
+        played.onDraw();
+        EXPECT_FALSE(played.playerHasPlayed()) << "the first game starts by itself";
+        c.act(played);
+        EXPECT_EQ(played.playerHasPlayed(), c.played);
+    }
+}
+
+TEST_F(GameFlowTest, AKeptGameTakenWhileANewGameRunsTakesItsPlacePaused)
+{
+    startRunningGame();
+    for (int i = 0; i < 5; ++i) flow.tick();
+    putKeptGame(state);
+    state.paused = false;
+    const GameState kept = state;
+    platform.log.clear();
+    flow.resumeNow();
+    EXPECT_THAT(platform.log, ElementsAre("StopTimer", "Repaint"));
+    EXPECT_TRUE(state.paused);
+    EXPECT_TRUE(flow.gameInProgress());
+    flow.onKeyDown(GameKey::Space);
+    EXPECT_EQ(state.board, kept.board) << "paused, the kept game waits for the player";
+    EXPECT_EQ(state.pieceY, kept.pieceY);
 }
 
 }  // namespace

@@ -359,6 +359,28 @@ TEST(AddRowScore, PointsPerLanding)
     }
 }
 
+// A kept game may come back at the ceilings: the counts stop there instead of overflowing, and
+// the score never passes what the rows can give.
+TEST(LandPiece, RowsAndScoreStopAtTheirCeilings)
+{
+    struct Case {
+        int linesBefore, scoreBefore, rows, lines, score;
+    };
+    for (const Case& c : {Case{kMaxLines - 1, kMaxScore - 100, 4, kMaxLines, kMaxScore - 30},
+                          Case{kMaxLines, kMaxScore - 10, 4, kMaxLines, kMaxScore},
+                          Case{kMaxLines, kMaxScore, 1, kMaxLines, kMaxScore}}) {
+        SCOPED_TRACE(std::to_string(c.linesBefore) + " rows, score " + std::to_string(c.scoreBefore));
+        GameState s = stateWithPiece(0, kUprightBar, 240, 400);
+        for (int r = 24 - c.rows; r <= 23; ++r) fillRow(s, r, 2, {13});
+        s.lines = c.linesBefore;
+        s.score = c.scoreBefore;
+        RecordingHost host;
+        landPiece(s, host);
+        EXPECT_EQ(s.lines, c.lines);
+        EXPECT_EQ(s.score, c.score);
+    }
+}
+
 TEST(LevelFallStep, TwoMorePixelsPerHundredRows)
 {
     const std::vector<std::pair<int, int>> table = {

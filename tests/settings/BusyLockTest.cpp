@@ -15,6 +15,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QSemaphore>
@@ -170,14 +171,17 @@ void PrintTo(const StuckLock& c, std::ostream* os) { *os << c.name; }
 
 class StuckAtExitTest : public testing::TestWithParam<StuckLock> {};
 
-// Never answered as stored: waiting, then given up at exit after the bounded wait, with a warning.
-TEST_P(StuckAtExitTest, AQueuedBestThatCannotBeWrittenByExitIsGivenUpWithAWarning)
+// Never answered as stored: waiting, then at exit, after a wait within the exit's second, kept in
+// the pending file beside the settings; the next start, once the lock is free, writes it.
+TEST_P(StuckAtExitTest, AQueuedBestThatCannotBeWrittenByExitWaitsForTheNextStart)
 {
     SettingsFolder folder;
     folder.writeConf("[General]\nBest=100\n");
+    const QString lockFolder = folder.confPath() + QStringLiteral(".lock");
+    const QString pendingPath = folder.folderPath() + QStringLiteral("/Klotzfall.pending");
     std::optional<LockHolder> holder;
     if (GetParam().folderInTheWay) {
-        ASSERT_TRUE(QDir().mkpath(folder.confPath() + QStringLiteral(".lock/inside")));
+        ASSERT_TRUE(QDir().mkpath(lockFolder + QStringLiteral("/inside")));
     } else {
         holder.emplace(folder.root());
         ASSERT_TRUE(holder->isHolding());
@@ -196,11 +200,19 @@ TEST_P(StuckAtExitTest, AQueuedBestThatCannotBeWrittenByExitIsGivenUpWithAWarnin
         exitClock.start();
     }
     const qint64 exitMs = exitClock.elapsed();
-    EXPECT_GE(exitMs, SettingsStore::kExitWaitMs);
-    EXPECT_LT(exitMs, SettingsStore::kExitWaitMs + 5000);
-    EXPECT_TRUE(CapturedWarnings::any(QStringLiteral("at exit - not written: \"Best\"")))
+    EXPECT_GE(exitMs, SettingsStore::kExitWaitMs - SettingsStore::kPendingShareMs);
+    // The old exit waited two seconds for each of its writes.
+    EXPECT_LT(exitMs, SettingsStore::kExitWaitMs + 800);
+    EXPECT_TRUE(CapturedWarnings::any(QStringLiteral("Klotzfall.pending")))
         << CapturedWarnings::messages().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(bestLine(folder), "Best=100");
+    ASSERT_TRUE(QFileInfo::exists(pendingPath));
+
+    if (holder) ASSERT_TRUE(holder->release());
+    ASSERT_TRUE(QDir(lockFolder).removeRecursively() || !QFileInfo::exists(lockFolder));
+    SettingsStore nextStart;
+    EXPECT_EQ(bestLine(folder), "Best=700");
+    EXPECT_FALSE(QFileInfo::exists(pendingPath));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locks, StuckAtExitTest,
@@ -247,6 +259,8 @@ TEST(BusyLockTest, FourCopiesAndALockHolderLoseNoBestThePlayersWereToldOf)
     }
     ASSERT_TRUE(holder.release());
     EXPECT_GT(pending, 0) << "no store met the held lock, so nothing was tested";
+    // A copy that met the lock held at its exit left its best for the next start.
+    SettingsStore nextStart;
     EXPECT_EQ(bestLine(folder), "Best=" + QByteArray::number(highestTold));
 }
 

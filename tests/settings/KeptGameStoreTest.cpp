@@ -47,19 +47,20 @@ TEST(KeptGameStoreTest, AStoredGameIsTakenOnceAndThenGone)
 {
     SettingsFolder folder;
     SettingsStore store;
+    KeptByThisRun ours;
     const KeptGame kept = keptGameOf(seeded::gameUnderWay());
     EXPECT_EQ(QString::fromStdString(keptGameFileName()), gamePath(folder));
-    ASSERT_TRUE(storeKeptGame(store, kept));
+    ASSERT_TRUE(storeKeptGame(store, kept, ours));
     ASSERT_TRUE(QFileInfo::exists(gamePath(folder)));
     EXPECT_EQ(leftBeside(folder), QStringList());
     EXPECT_FALSE(QFileInfo::exists(folder.confPath())) << "the settings file is no part of it";
 
     CapturedWarnings warnings;
-    const std::optional<KeptGame> taken = takeKeptGame(store);
+    const std::optional<KeptGame> taken = takeKeptGame(store).game;
     ASSERT_TRUE(taken.has_value()) << warnings.text();
     EXPECT_EQ(*taken, kept);
     EXPECT_FALSE(QFileInfo::exists(gamePath(folder)));
-    EXPECT_FALSE(takeKeptGame(store).has_value());
+    EXPECT_FALSE(takeKeptGame(store).game.has_value());
     EXPECT_TRUE(warnings.messages().isEmpty()) << "no kept game is no fault: " << warnings.text();
 }
 
@@ -68,28 +69,30 @@ TEST(KeptGameStoreTest, AStoreReplacesTheKeptGameAndLeavesTheSettingsAlone)
     SettingsFolder folder;
     folder.writeConf("[General]\nKeepGame=1\nBest=70\n");
     SettingsStore store;
+    KeptByThisRun ours;
     KeptGame first = keptGameOf(seeded::gameUnderWay());
-    ASSERT_TRUE(storeKeptGame(store, first));
+    ASSERT_TRUE(storeKeptGame(store, first, ours));
     KeptGame second = first;
     second.playTicks += 100;
-    ASSERT_TRUE(storeKeptGame(store, second));
+    ASSERT_TRUE(storeKeptGame(store, second, ours));
     EXPECT_EQ(folder.confBytes(), QByteArray("[General]\nKeepGame=1\nBest=70\n"));
     EXPECT_EQ(leftBeside(folder), QStringList());
-    EXPECT_EQ(takeKeptGame(store), std::optional<KeptGame>(second));
+    EXPECT_EQ(takeKeptGame(store).game, std::optional<KeptGame>(second));
 }
 
 TEST(KeptGameStoreTest, ADropRemovesTheKeptGameAndLeavesWhatIsNoFile)
 {
     SettingsFolder folder;
     SettingsStore store;
-    ASSERT_TRUE(storeKeptGame(store, keptGameOf(seeded::gameUnderWay())));
+    KeptByThisRun ours;
+    ASSERT_TRUE(storeKeptGame(store, keptGameOf(seeded::gameUnderWay()), ours));
     CapturedWarnings warnings;
-    dropKeptGame(store);
+    dropKeptGame(store, ours);
     EXPECT_FALSE(QFileInfo::exists(gamePath(folder)));
-    dropKeptGame(store);
+    dropKeptGame(store, ours);
     EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.text();
     ASSERT_TRUE(QDir().mkpath(gamePath(folder)));
-    dropKeptGame(store);
+    dropKeptGame(store, ours);
     EXPECT_TRUE(QFileInfo(gamePath(folder)).isDir());
 }
 
@@ -97,8 +100,9 @@ TEST(KeptGameStoreTest, AGameThatCannotBePlayedOnIsNotKept)
 {
     SettingsFolder folder;
     SettingsStore store;
+    KeptByThisRun ours;
     CapturedWarnings warnings;
-    EXPECT_FALSE(storeKeptGame(store, keptGameOf(klotzfall::game::GameState())));
+    EXPECT_FALSE(storeKeptGame(store, keptGameOf(klotzfall::game::GameState()), ours));
     EXPECT_FALSE(QFileInfo::exists(gamePath(folder)));
     EXPECT_TRUE(warnings.any(QStringLiteral("not kept"))) << warnings.text();
 }
@@ -123,7 +127,7 @@ TEST(KeptGameStoreTest, AFileThatHoldsNoGameIsRemovedWithAWarning)
         writeGameFile(folder, c.bytes);
         SettingsStore store;
         CapturedWarnings warnings;
-        EXPECT_FALSE(takeKeptGame(store).has_value());
+        EXPECT_FALSE(takeKeptGame(store).game.has_value());
         EXPECT_TRUE(warnings.any(QString::fromLatin1(c.warning))) << warnings.text();
         EXPECT_TRUE(warnings.any(QStringLiteral("a new game starts"))) << warnings.text();
         EXPECT_FALSE(QFileInfo::exists(gamePath(folder)));
@@ -135,10 +139,11 @@ TEST(KeptGameStoreTest, WhatIsNoRegularFileIsLeftWhereItIs)
     SettingsFolder folder;
     ASSERT_TRUE(QDir().mkpath(gamePath(folder)));
     SettingsStore store;
+    KeptByThisRun ours;
     CapturedWarnings warnings;
-    EXPECT_FALSE(takeKeptGame(store).has_value());
+    EXPECT_FALSE(takeKeptGame(store).game.has_value());
     EXPECT_TRUE(warnings.any(QStringLiteral("no regular file"))) << warnings.text();
-    EXPECT_FALSE(storeKeptGame(store, keptGameOf(seeded::gameUnderWay())));
+    EXPECT_FALSE(storeKeptGame(store, keptGameOf(seeded::gameUnderWay()), ours));
     EXPECT_TRUE(QFileInfo(gamePath(folder)).isDir());
 }
 
@@ -154,15 +159,16 @@ TEST(KeptGameStoreTest, ThePlayersOwnLinkIsWrittenThroughAndStays)
     ASSERT_TRUE(QDir().mkpath(dotfiles));
     ASSERT_TRUE(QFile::link(QStringLiteral("../dotfiles/Klotzfall.game"), gamePath(folder)));
     SettingsStore store;
+    KeptByThisRun ours;
     const KeptGame kept = keptGameOf(seeded::gameUnderWay());
     CapturedWarnings warnings;
 
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round == 0 ? "the link leads to nothing yet" : "the start took the file");
-        ASSERT_TRUE(storeKeptGame(store, kept)) << warnings.text();
+        ASSERT_TRUE(storeKeptGame(store, kept, ours)) << warnings.text();
         EXPECT_EQ(QFileInfo(gamePath(folder)).symLinkTarget(), target) << "the link stays";
         EXPECT_TRUE(QFileInfo(target).isFile());
-        EXPECT_EQ(takeKeptGame(store), std::optional<KeptGame>(kept));
+        EXPECT_EQ(takeKeptGame(store).game, std::optional<KeptGame>(kept));
         EXPECT_TRUE(QFileInfo(gamePath(folder)).isSymLink());
         EXPECT_FALSE(QFileInfo::exists(target)) << "taken, so that no other start plays it";
     }
@@ -170,7 +176,7 @@ TEST(KeptGameStoreTest, ThePlayersOwnLinkIsWrittenThroughAndStays)
 
     ASSERT_TRUE(QFile::remove(gamePath(folder)));
     ASSERT_TRUE(QFile::link(dotfiles + QStringLiteral("/missing/Klotzfall.game"), gamePath(folder)));
-    EXPECT_FALSE(storeKeptGame(store, kept));
+    EXPECT_FALSE(storeKeptGame(store, kept, ours));
     EXPECT_TRUE(warnings.any(QStringLiteral("the game is not kept"))) << warnings.text();
     EXPECT_TRUE(QFileInfo(gamePath(folder)).isSymLink());
 }
@@ -179,20 +185,21 @@ TEST(KeptGameStoreTest, WhileAnotherCopyHoldsTheLockTheGameStaysForALaterStart)
 {
     SettingsFolder folder;
     SettingsStore store;
+    KeptByThisRun ours;
     const KeptGame kept = keptGameOf(seeded::gameUnderWay());
-    ASSERT_TRUE(storeKeptGame(store, kept));
+    ASSERT_TRUE(storeKeptGame(store, kept, ours));
     {
         LockHolder holder(folder.root());
         ASSERT_TRUE(holder.isHolding());
-        CapturedWarnings warnings;
         QElapsedTimer clock;
         clock.start();
-        EXPECT_FALSE(takeKeptGame(store).has_value());
+        const KeptGameTake taken = takeKeptGame(store);
+        EXPECT_FALSE(taken.game.has_value());
+        EXPECT_TRUE(taken.busy);
         EXPECT_LT(clock.elapsed(), kTakeKeptGameWaitMs + 2000) << "the start waits a bounded time";
-        EXPECT_TRUE(warnings.any(QStringLiteral("busy"))) << warnings.text();
         EXPECT_TRUE(QFileInfo::exists(gamePath(folder)));
     }
-    EXPECT_EQ(takeKeptGame(store), std::optional<KeptGame>(kept));
+    EXPECT_EQ(takeKeptGame(store).game, std::optional<KeptGame>(kept));
 }
 
 // Two copies of the game start at the same moment on one kept game, each in a process of its own;
@@ -201,11 +208,12 @@ TEST(KeptGameStoreTest, OfTwoCopiesStartedAtOnceExactlyOneResumes)
 {
     SettingsFolder folder;
     SettingsStore store;
+    KeptByThisRun ours;
     const KeptGame kept = keptGameOf(seeded::gameUnderWay());
     const QByteArray resumed = "resumed " + QByteArray::number(kept.score);
     for (int round = 0; round < 10; ++round) {
         SCOPED_TRACE(round);
-        ASSERT_TRUE(storeKeptGame(store, kept));
+        ASSERT_TRUE(storeKeptGame(store, kept, ours));
         std::vector<std::unique_ptr<QProcess>> copies;
         for (int i = 0; i < 2; ++i) {
             auto& copy = copies.emplace_back(std::make_unique<QProcess>());

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Playfield.h"
+#include "game/Scoring.h"
 #include "settings/KeptGame.h"
 #include "tests/settings/SeededGame.h"
 
@@ -263,6 +264,40 @@ TEST(KeptGameTest, LineEndsOfEitherKindAndBlankLinesAreRead)
         const KeptGameRead read = parseKeptGame(text);
         ASSERT_TRUE(read.game.has_value()) << read.problem;
         EXPECT_EQ(formatKeptGame(*read.game), good);
+    }
+}
+
+// Up to where the running game stops each count, a kept game is played on and kept again; past it a
+// count could overflow, or would be one no game reaches.
+TEST(KeptGameTest, CountsAreKeptUpToTheirCeilingsAndRefusedPastThem)
+{
+    struct Case {
+        const char* name;
+        int lines, score, ticks;
+        const char* problem;  // empty: kept
+    };
+    const Case cases[] = {
+        {"the longest time", 0, 0, kMaxPlayTicks, ""},
+        {"past the longest time", 0, 0, kMaxPlayTicks + 1, "time"},
+        {"a time near 2^31", 0, 0, 2'147'483'600, "time"},
+        {"the most rows and points", kMaxLines, kMaxScore, 0, ""},
+        {"past the most rows", kMaxLines + 1, 10 * (kMaxLines + 1), 0, "rows"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeptGame kept = keptGameOf(gameUnderWay());
+        kept.lines = c.lines;
+        kept.score = c.score;
+        kept.playTicks = c.ticks;
+        kept.fallStep = kNormalFallStep;
+        const KeptGameRead read = parseKeptGame(formatKeptGame(kept));
+        if (*c.problem == '\0') {
+            ASSERT_TRUE(read.game.has_value()) << read.problem;
+            EXPECT_EQ(*read.game, kept);
+        } else {
+            EXPECT_FALSE(read.game.has_value());
+            EXPECT_NE(read.problem.find(c.problem), std::string::npos) << read.problem;
+        }
     }
 }
 

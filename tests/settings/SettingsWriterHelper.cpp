@@ -28,8 +28,13 @@
 //       exits, leaving what is queued to the store's exit
 //   klotzfall_settings_writer <config home | -> take go   after a line on stdin, takes the kept game
 //       as a start of the game does: "resumed <score>" or "new"
-//   klotzfall_settings_writer <config home | -> keep <ticks>   keeps a game just begun that has
+//   klotzfall_settings_writer <config home | -> fresh <ticks>   keeps a game just begun that has
 //       been played for ticks, as an exit with Keep Game on does: "kept" / "not kept"
+//   klotzfall_settings_writer <config home | -> keep <file>   keeps the game whose text the file
+//       holds as another copy's exit does: "kept" or "not kept"
+//   klotzfall_settings_writer <config home | -> leave <score> <tileset> <file>   ends a game as the
+//       game does (the best, a row of the table), chooses a tile set and exits with the game the
+//       file holds kept; prints "left <ms the exit took>"
 // "-" keeps the environment's XDG_CONFIG_HOME.
 #include <algorithm>
 #include <atomic>
@@ -38,6 +43,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -48,6 +54,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QTimer>
@@ -69,7 +76,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Far above a stale lock's second, for the first write of a writer after a killed one.
+// Far above a stale lock's half second, for the first write of a writer after a killed one.
 constexpr int kReadyWaitMs = 20000;
 
 // The rules' requests at a spawn, answered with nothing but a clock.
@@ -85,7 +92,7 @@ private:
     std::uint32_t clock_ = 12345;
 };
 
-int keep(SettingsStore& store, int ticks)
+int keepFresh(SettingsStore& store, int ticks)
 {
     using namespace klotzfall::game;
     GameState state;
@@ -94,7 +101,8 @@ int keep(SettingsStore& store, int ticks)
     spawnPiece(state, host);
     spawnPiece(state, host);
     state.playTicks = ticks;
-    std::cout << (storeKeptGame(store, keptGameOf(state)) ? "kept" : "not kept") << std::endl;
+    KeptByThisRun ours;
+    std::cout << (storeKeptGame(store, keptGameOf(state), ours) ? "kept" : "not kept") << std::endl;
     return 0;
 }
 
@@ -102,7 +110,7 @@ int usage()
 {
     std::cerr << "usage: klotzfall_settings_writer <config home|-> pad <bytes> | store <score> | write <key> <text> | "
                  "race <count> | faults <fsize|full|none>... | hold [<hold ms> <free ms>] | play <games> <seed> | "
-                 "games <count> <copy> | take go | keep <ticks>\n";
+                 "games <count> <copy> | take go | fresh <ticks> | keep <file> | leave <score> <tileset> <file>\n";
     return 2;
 }
 
@@ -207,6 +215,24 @@ int main(int argc, char** argv)
         return hold(argc == 6 ? std::atoi(argv[5]) : holdMs, holdMs, argc >= 5 ? std::atoi(argv[4]) : 0);
     }
     if (argc < 4) return usage();
+    if (command == "leave" && argc == 6) {
+        QFile file(QString::fromLocal8Bit(argv[5]));
+        if (!file.open(QIODevice::ReadOnly)) return 1;
+        const KeptGameRead read = parseKeptGame(file.readAll().toStdString());
+        if (!read.game) return 1;
+        auto leaving = std::make_unique<SettingsStore>();
+        const int score = std::atoi(argv[3]);
+        storeBestScore(score, *leaving);
+        recordScore({score, 1, 1, 60, endedNow()}, *leaving);
+        leaving->writeSetting("Tileset", argv[4]);
+        const auto start = Clock::now();
+        KeptByThisRun ours;
+        storeKeptGame(*leaving, *read.game, ours);
+        leaving.reset();
+        std::cout << "left " << std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count()
+                  << std::endl;
+        return 0;
+    }
     SettingsStore store;
 
     if (command == "pad") {
@@ -297,11 +323,20 @@ int main(int argc, char** argv)
     if (command == "take") {
         std::string go;
         std::getline(std::cin, go);
-        const std::optional<KeptGame> kept = takeKeptGame(store);
+        const std::optional<KeptGame> kept = takeKeptGame(store).game;
         std::cout << (kept ? "resumed " + std::to_string(kept->score) : std::string("new")) << std::endl;
         return 0;
     }
-    if (command == "keep" && argc == 4) return keep(store, std::atoi(argv[3]));
+    if (command == "fresh" && argc == 4) return keepFresh(store, std::atoi(argv[3]));
+    if (command == "keep") {
+        QFile file(QString::fromLocal8Bit(argv[3]));
+        if (!file.open(QIODevice::ReadOnly)) return 1;
+        const KeptGameRead read = parseKeptGame(file.readAll().toStdString());
+        if (!read.game) return 1;
+        KeptByThisRun ours;
+        std::cout << (storeKeptGame(store, *read.game, ours) ? "kept" : "not kept") << std::endl;
+        return 0;
+    }
     if (command == "play" && argc == 5)
         return play(app, store, std::atoi(argv[3]), static_cast<unsigned>(std::strtoul(argv[4], nullptr, 10)));
     return usage();

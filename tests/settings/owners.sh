@@ -61,7 +61,7 @@ make_others_folder() {
   local top=$1 owner=$2
   mkdir -p "$top"
   env -i HOME="$WORK" XDG_CONFIG_HOME="$top" PATH=/usr/bin:/bin "$writer" - store 900 >/dev/null </dev/null
-  env -i HOME="$WORK" XDG_CONFIG_HOME="$top" PATH=/usr/bin:/bin "$writer" - keep 4321 >/dev/null </dev/null
+  env -i HOME="$WORK" XDG_CONFIG_HOME="$top" PATH=/usr/bin:/bin "$writer" - fresh 4321 >/dev/null </dev/null
   chown -R "$owner:$owner" "$top"
   [ -f "$top/Orvane/Klotzfall.game" ] || fail "no kept game made for the other user"
 }
@@ -72,7 +72,7 @@ case "$case_name" in
     # Root with the user's HOME and no ~/.config yet: every folder and file it makes is the user's,
     # with a folder's 0700 and a file's 0644, and the user's own game then reads and writes them.
     expect "root's store" stored "$(run_root store 100)"
-    expect "root keeps a game" kept "$(run_root keep 77)"
+    expect "root keeps a game" kept "$(run_root fresh 77)"
     expect "~/.config" "$uid:$gid 700" "$(owner_mode "$home/.config")"
     expect "~/.config/Orvane" "$uid:$gid 700" "$(owner_mode "$home/.config/Orvane")"
     expect "Klotzfall.conf" "$uid:$gid 644" "$(owner_mode "$home/.config/Orvane/Klotzfall.conf")"
@@ -99,7 +99,7 @@ case "$case_name" in
     before=$(snapshot "$WORK/other")
     expect "root's take" new "$(take_root)"
     expect "root's store" failed "$(run_root store 5000)"
-    expect "root keeps a game" "not kept" "$(run_root keep 1)"
+    expect "root keeps a game" "not kept" "$(run_root fresh 1)"
     expect "the user's take" new "$(take_user)"
     expect "the user's store" failed "$(run_user store 5000)"
     expect "the other folder" "$before" "$(snapshot "$WORK/other")"
@@ -113,7 +113,7 @@ case "$case_name" in
     "${as_user[@]}" mkdir -p "$home/.config" "$home/dotfiles/orvane"
     as_user_ln ../dotfiles/orvane "$home/.config/Orvane"
     expect "root's store" stored "$(run_root store 100)"
-    expect "root keeps a game" kept "$(run_root keep 5)"
+    expect "root keeps a game" kept "$(run_root fresh 5)"
     expect "Klotzfall.conf" "$uid:$gid 644" "$(owner_mode "$home/dotfiles/orvane/Klotzfall.conf")"
     expect "Klotzfall.game" "$uid:$gid 644" "$(owner_mode "$home/dotfiles/orvane/Klotzfall.game")"
     expect "the user's take" "resumed 0" "$(take_user)"

@@ -118,7 +118,8 @@ TEST_F(KeepGameTest, WithKeepGameOffNothingIsKeptAndAKeptGameIsLeftAlone)
         SettingsStore store;
         KeptGame kept = keptGameOf(state());
         kept.score = 0;
-        ASSERT_TRUE(storeKeptGame(store, kept));
+        KeptByThisRun ours;
+        ASSERT_TRUE(storeKeptGame(store, kept, ours));
     }
     const QByteArray keptBytes = [] {
         QFile file(keptPath());
