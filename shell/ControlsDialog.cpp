@@ -22,25 +22,6 @@ QString pressAKey() { return QCoreApplication::translate("ControlsDialog", "Pres
 
 std::size_t rowOf(const Binding& binding) { return static_cast<std::size_t>(&binding - kBindings.data()); }
 
-bool isModifierKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_Hyper_L:
-    case Qt::Key_Hyper_R:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-    case Qt::Key_unknown: return true;
-    default: return false;
-    }
-}
-
 }  // namespace
 
 KeyField::KeyField(QWidget* parent) : QPushButton(parent)
@@ -93,7 +74,8 @@ void KeyField::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    if (event->isAutoRepeat() || isModifierKey(event->key())) return;
+    // A modifier is held on the way to the key it modifies.
+    if (event->isAutoRepeat() || isModifierKey(event->key()) || event->key() == Qt::Key_unknown) return;
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         stopTaking();
         return;
@@ -180,14 +162,8 @@ void ControlsDialog::restoreDefaults()
 
 void ControlsDialog::onKeyPressed(const Binding& binding, const QKeySequence& sequence)
 {
-    const QString name = sequence.toString(QKeySequence::NativeText);
-    if (const QString why = keyRefusal(sequence); !why.isEmpty()) {
-        refusal_->setText(QCoreApplication::translate("ControlsDialog", "%1 cannot be used: %2").arg(name, why));
-        return;
-    }
-    if (const Binding* holder = bindings_.bindingOfKey(sequence); holder != nullptr && holder != &binding) {
-        refusal_->setText(QCoreApplication::translate("ControlsDialog", "%1 is the key of %2 already.")
-                              .arg(name, bindingText(holder->name)));
+    if (const QString why = bindings_.refusal(binding, sequence); !why.isEmpty()) {
+        refusal_->setText(why);
         return;
     }
     refusal_->clear();
