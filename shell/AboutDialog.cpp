@@ -10,6 +10,7 @@
 #include "shell/DialogUnits.h"
 #include "shell/MakerPage.h"
 #include "shell/ProgramIcon.h"
+#include "shell/ScreenFit.h"
 
 namespace klotzfall::shell {
 
@@ -34,9 +35,11 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QCoreApplication::translate("AboutDialog", "About Klotzfall ..."));
     const DialogUnits du(font());
-    setFixedSize(du.size(217, 108));
+    // Scrolls only on a screen too small for the box.
+    content_ = fixedContent(*this, du.size(217, 108));
+    QWidget* const content = content_;
 
-    auto* icon = new QLabel(this);
+    auto* icon = new QLabel(content);
     const QRect iconBox = du.rect(11, 17, 20, 20);
     icon->setGeometry(iconBox);
     iconSide_ = std::min(iconBox.width(), iconBox.height());
@@ -45,21 +48,30 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     icon_ = icon;
 
     centredLine(QCoreApplication::translate("AboutDialog", "Klotzfall Version %1").arg(QLatin1String(kVersionText)),
-                du.rect(50, 15, 151, 8), this);
-    centredLine(QCoreApplication::translate("AboutDialog", "Made by Orvane Games"), du.rect(50, 30, 151, 8), this);
+                du.rect(50, 15, 151, 8), content);
+    centredLine(QCoreApplication::translate("AboutDialog", "Made by Orvane Games"), du.rect(50, 30, 151, 8), content);
 
-    okButton_ = new QPushButton(QCoreApplication::translate("AboutDialog", "OK"), this);
+    okButton_ = new QPushButton(QCoreApplication::translate("AboutDialog", "OK"), content);
     okButton_->setGeometry(du.rect(7, 78, 64, 23));
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
-    moreGamesButton_ = new QPushButton(QCoreApplication::translate("AboutDialog", "Get More Games"), this);
+    moreGamesButton_ = new QPushButton(QCoreApplication::translate("AboutDialog", "Get More Games"), content);
     moreGamesButton_->setGeometry(du.rect(129, 78, 81, 23));
     connect(moreGamesButton_, &QPushButton::clicked, this, &AboutDialog::onGetMoreGames);
 
-    centredLine(makerPageShownAddress(), du.rect(50, 45, 151, 8), this);
+    centredLine(makerPageShownAddress(), du.rect(50, 45, 151, 8), content);
 
     okButton_->setFocus();
+}
+
+void AboutDialog::setVisible(bool visible)
+{
+    if (visible) {
+        fitToScreen(*this, content_->size());
+        scrollToStart(*okButton_);
+    }
+    QDialog::setVisible(visible);
 }
 
 void AboutDialog::showEvent(QShowEvent* event)

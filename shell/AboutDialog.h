@@ -16,12 +16,15 @@ public:
     QPushButton* okButton() const { return okButton_; }
     QPushButton* moreGamesButton() const { return moreGamesButton_; }
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void onGetMoreGames();
 
+    QWidget* content_;
     QLabel* icon_;
     int iconSide_ = 0;
     QPushButton* okButton_;

@@ -29,7 +29,10 @@ public:
     QLabel* noteText() const { return noteText_; }
     QPushButton* okButton() const { return okButton_; }
 
+    void setVisible(bool visible) override;
+
 private:
+    QWidget* content_;
     QLabel* resultText_;
     QLabel* noteText_;
     QPushButton* okButton_;
