@@ -1,7 +1,6 @@
 #include "shell/ScreenFit.h"
 
 #include <QFontMetrics>
-#include <algorithm>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
@@ -9,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 namespace klotzfall::shell {
 
@@ -20,8 +20,7 @@ QMargins frameOf(const QWidget& window)
     if (const QWindow* handle = window.windowHandle(); handle != nullptr && handle->isVisible())
         return handle->frameMargins();
     if (const QWidget* parent = window.parentWidget(); parent != nullptr)
-        if (const QWindow* handle = parent->window()->windowHandle(); handle != nullptr)
-            return handle->frameMargins();
+        if (const QWindow* handle = parent->window()->windowHandle(); handle != nullptr) return handle->frameMargins();
     return {};
 }
 
@@ -106,8 +105,7 @@ QSize ContentScrollArea::sizeHint() const
     // QScrollArea caps its hint at a few dozen lines of text; this one wants the whole content.
     const QWidget* content = widget();
     if (content == nullptr) return QScrollArea::sizeHint();
-    return content->sizeHint().expandedTo(content->minimumSize()) +
-           QSize(2 * frameWidth(), 2 * frameWidth());
+    return content->sizeHint().expandedTo(content->minimumSize()) + QSize(2 * frameWidth(), 2 * frameWidth());
 }
 
 QString elidedTo(const QString& text, const QFont& font, int width)

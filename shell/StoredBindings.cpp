@@ -64,7 +64,11 @@ QList<QKeySequence> soundKeys(const Binding& binding, std::string_view text, con
     QList<QKeySequence> sequences;
     for (const std::string_view part : splitKeys(text)) {
         const QString name = fromView(part);
-        const QKeySequence sequence = QKeySequence::fromString(name, QKeySequence::PortableText);
+        QKeySequence sequence = QKeySequence::fromString(name, QKeySequence::PortableText);
+        // The keyboard gives Shift with Tab as Backtab, which is what the Controls dialog takes.
+        if (sequence.count() == 1 && sequence[0].key() == Qt::Key_Tab &&
+            sequence[0].keyboardModifiers().testFlag(Qt::ShiftModifier))
+            sequence = QKeySequence(QKeyCombination(sequence[0].keyboardModifiers(), Qt::Key_Backtab));
         if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) {
             qCWarning(lcKlotzfall) << "Controls:" << name << "of" << fromView(binding.storeKey)
                                    << "is no key Qt knows; it is passed over";

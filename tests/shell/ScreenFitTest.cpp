@@ -5,8 +5,8 @@
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -76,11 +76,11 @@ void expectOnItsScreen(QWidget& dialog)
         if (push == nullptr || !push->isDefault())
             for (QWidget* up = button->parentWidget(); up != &dialog; up = up->parentWidget())
                 if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(button, 0, 0);
-        EXPECT_TRUE(isWhollyShown(*button)) << button->visibleRegion().boundingRect().width() << " of "
-                                            << button->width() << " pixels across shown";
+        EXPECT_TRUE(isWhollyShown(*button))
+            << button->visibleRegion().boundingRect().width() << " of " << button->width() << " pixels across shown";
         const QRect global(button->mapToGlobal(QPoint(0, 0)), button->size());
-        EXPECT_TRUE(room.contains(global)) << global.x() << "," << global.y() << " " << global.width() << "x"
-                                           << global.height();
+        EXPECT_TRUE(room.contains(global))
+            << global.x() << "," << global.y() << " " << global.width() << "x" << global.height();
     }
 }
 

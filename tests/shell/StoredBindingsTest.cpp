@@ -166,6 +166,21 @@ TEST_F(StoredKeysInWindowTest, StoredKeysMoveAndDropAndTheOldKeyNoLongerMoves)
     EXPECT_NE(state().board, before.board) << "Return did not drop the piece";
 }
 
+TEST_F(StoredKeysInWindowTest, TabAndShiftTabWrittenByHandReachTheirActions)
+{
+    testApp().exitInstance();
+    // Shift with Tab comes from the keyboard as Backtab, which the Controls dialog stores.
+    writeSettingsFile("[Controls]\nMoveLeft=Tab\nMoveRight=Shift+Tab\n");
+    ASSERT_TRUE(testApp().initInstance());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow()));
+    ASSERT_TRUE(waitFor([this] { return state().currentKind != kNoPiece; }));
+    const int startX = state().pieceX;
+    QTest::keyClick(&view(), Qt::Key_Tab);
+    EXPECT_EQ(state().pieceX, startX - kCellSize) << "Tab";
+    QTest::keyClick(&view(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(state().pieceX, startX) << "Shift+Tab";
+}
+
 TEST_F(StoredKeysInWindowTest, AHandEditedGroupThatWouldLeaveAnActionWithoutAKeyGivesWayToTheDefaults)
 {
     testApp().exitInstance();
