@@ -35,11 +35,10 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QCoreApplication::translate("AboutDialog", "About Klotzfall ..."));
     const DialogUnits du(font());
-    // Scrolls only on a screen too small for the box.
-    content_ = fixedContent(*this, du.size(217, 108));
-    QWidget* const content = content_;
+    natural_ = du.size(217, 108);
+    setFixedSize(natural_);
 
-    auto* icon = new QLabel(content);
+    auto* icon = new QLabel(this);
     const QRect iconBox = du.rect(11, 17, 20, 20);
     icon->setGeometry(iconBox);
     iconSide_ = std::min(iconBox.width(), iconBox.height());
@@ -48,19 +47,19 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     icon_ = icon;
 
     centredLine(QCoreApplication::translate("AboutDialog", "Klotzfall Version %1").arg(QLatin1String(kVersionText)),
-                du.rect(50, 15, 151, 8), content);
-    centredLine(QCoreApplication::translate("AboutDialog", "Made by Orvane Games"), du.rect(50, 30, 151, 8), content);
+                du.rect(50, 15, 151, 8), this);
+    centredLine(QCoreApplication::translate("AboutDialog", "Made by Orvane Games"), du.rect(50, 30, 151, 8), this);
 
-    okButton_ = new QPushButton(QCoreApplication::translate("AboutDialog", "OK"), content);
+    okButton_ = new QPushButton(QCoreApplication::translate("AboutDialog", "OK"), this);
     okButton_->setGeometry(du.rect(7, 78, 64, 23));
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
-    moreGamesButton_ = new QPushButton(QCoreApplication::translate("AboutDialog", "Get More Games"), content);
+    moreGamesButton_ = new QPushButton(QCoreApplication::translate("AboutDialog", "Get More Games"), this);
     moreGamesButton_->setGeometry(du.rect(129, 78, 81, 23));
     connect(moreGamesButton_, &QPushButton::clicked, this, &AboutDialog::onGetMoreGames);
 
-    centredLine(makerPageShownAddress(), du.rect(50, 45, 151, 8), content);
+    centredLine(makerPageShownAddress(), du.rect(50, 45, 151, 8), this);
 
     okButton_->setFocus();
 }
@@ -68,8 +67,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 void AboutDialog::setVisible(bool visible)
 {
     if (visible) {
-        fitToScreen(*this, content_->size());
-        scrollToStart(*okButton_);
+        fitFixedBox(*this, natural_);
+        okButton_->setFocus();
     }
     QDialog::setVisible(visible);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QSize>
 
 class QLabel;
 class QPushButton;
@@ -24,7 +25,7 @@ protected:
 private:
     void onGetMoreGames();
 
-    QWidget* content_;
+    QSize natural_;
     QLabel* icon_;
     int iconSide_ = 0;
     QPushButton* okButton_;

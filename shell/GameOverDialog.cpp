@@ -21,22 +21,22 @@ GameOverDialog::GameOverDialog(int finalScore, BestScore best, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QCoreApplication::translate("GameOverDialog", "Game Over."));
     const DialogUnits du(font());
-    // Scrolls only on a screen too small for the box.
-    content_ = fixedContent(*this, du.size(186, 95));
+    natural_ = du.size(186, 95);
+    setFixedSize(natural_);
 
     // Created in tab order: the OK button first, so it takes the focus when the box opens.
-    okButton_ = new QPushButton(QCoreApplication::translate("GameOverDialog", "OK"), content_);
+    okButton_ = new QPushButton(QCoreApplication::translate("GameOverDialog", "OK"), this);
     okButton_->setGeometry(du.rect(44, 60, 96, 28));
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
-    resultText_ = new QLabel(content_);
+    resultText_ = new QLabel(this);
     resultText_->setGeometry(du.rect(14, 20, 149, 11));
     resultText_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     resultText_->setTextFormat(Qt::PlainText);
 
     // In the space between the result and the button, which is empty for every other result.
-    noteText_ = new QLabel(content_);
+    noteText_ = new QLabel(this);
     noteText_->setGeometry(du.rect(14, 33, 149, 24));
     noteText_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     noteText_->setTextFormat(Qt::PlainText);
@@ -48,8 +48,8 @@ GameOverDialog::GameOverDialog(int finalScore, BestScore best, QWidget* parent)
 void GameOverDialog::setVisible(bool visible)
 {
     if (visible) {
-        fitToScreen(*this, content_->size());
-        scrollToStart(*okButton_);
+        fitFixedBox(*this, natural_);
+        okButton_->setFocus();
     }
     KeptDialog::setVisible(visible);
 }

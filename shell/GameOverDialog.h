@@ -2,6 +2,7 @@
 // that is not on disk yet or cannot be, a line saying so.
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include "control/GamePlatform.h"
@@ -32,7 +33,7 @@ public:
     void setVisible(bool visible) override;
 
 private:
-    QWidget* content_;
+    QSize natural_;
     QLabel* resultText_;
     QLabel* noteText_;
     QPushButton* okButton_;

@@ -71,25 +71,30 @@ void fitToScreen(QWidget& window)
     fitToScreen(window, window.testAttribute(Qt::WA_Resized) ? window.size() : window.sizeHint());
 }
 
-QWidget* fixedContent(QWidget& dialog, QSize size)
+void fitFixedBox(QWidget& box, QSize natural)
 {
-    auto* content = new QWidget;
-    content->setFixedSize(size);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new ContentScrollArea(content, &dialog));
-    dialog.setFixedSize(size);
-    return content;
-}
-
-void scrollToStart(QWidget& widget)
-{
-    // Not to the widget itself: before the window shows, its scroll areas have their old sizes.
-    for (QWidget* up = widget.parentWidget(); up != nullptr && !up->isWindow(); up = up->parentWidget()) {
-        if (auto* area = qobject_cast<QScrollArea*>(up)) {
-            area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
-            area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
+    const QRect room = screenRoom(box);
+    auto* area = box.findChild<ContentScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    if (area == nullptr && (natural.width() > room.width() || natural.height() > room.height())) {
+        auto* content = new QWidget;
+        content->setFixedSize(natural);
+        for (QWidget* part : box.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (part->isWindow()) continue;
+            // A new parent hides a part; one the box hides itself stays hidden.
+            const bool shown = !part->isHidden();
+            part->setParent(content);
+            if (shown) part->show();
         }
+        auto* layout = new QVBoxLayout(&box);
+        layout->setContentsMargins(0, 0, 0, 0);
+        area = new ContentScrollArea(content, &box);
+        layout->addWidget(area);
+    }
+    box.setFixedSize(natural);
+    fitToScreen(box, natural);
+    if (area != nullptr) {
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
     }
 }
 

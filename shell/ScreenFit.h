@@ -30,13 +30,11 @@ public:
     QSize sizeHint() const override;
 };
 
-// Fills a dialog laid out in fixed places with a content widget of that fixed size, in a
-// ContentScrollArea: the dialog's parts are made on the content. The dialog takes the content's size.
-QWidget* fixedContent(QWidget& dialog, QSize size);
-
-// Scrolls every scroll area around widget back to its start: a box shown again opens as it did
-// the first time, however the player had scrolled it.
-void scrollToStart(QWidget& widget);
+// Fits a box laid out in fixed places, its parts its own children, natural its size: where the
+// screen has room it stays as it is, to the eye and to a screen reader; where it has not, its parts
+// move onto a content of that size in a ContentScrollArea, which the box opens scrolled to its
+// start, and the box takes the room there is.
+void fitFixedBox(QWidget& box, QSize natural);
 
 // A text cut short to at most width pixels of font, with an ellipsis; the text itself when it fits.
 QString elidedTo(const QString& text, const QFont& font, int width);
