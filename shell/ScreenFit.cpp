@@ -37,6 +37,7 @@ QScreen* openingScreen(const QWidget& window)
 QRect screenRoom(const QWidget& window)
 {
     const QScreen* screen = openingScreen(window);
+    // With no screen at all (the last one gone), the smallest the game is laid out for.
     const QRect free = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 640, 480);
     return free.marginsRemoved(frameOf(window));
 }
