@@ -167,7 +167,8 @@ KeyBindings bindingsFromTexts(const std::map<std::string, std::string>& texts)
     if (!keyless.isEmpty()) {
         qCWarning(lcKlotzfall) << "Controls: the stored keys would leave" << keyless.join(QStringLiteral(", "))
                                << "without a key, since other actions have their default keys; every key of"
-                               << fromView(kControlsGroup) << "is passed over for the defaults (the buttons stay)";
+                               << qUtf8Printable(QStringLiteral("[%1]").arg(fromView(kControlsGroup)))
+                               << "is passed over for the defaults (the buttons stay)";
         const KeyBindings defaults;
         for (const Binding& binding : kBindings) bindings.setKeys(binding, defaults.keys(binding));
     }
