@@ -10,6 +10,7 @@
 #include "shell/DialogUnits.h"
 #include "shell/MakerPage.h"
 #include "shell/ProgramIcon.h"
+#include "shell/ScreenFit.h"
 
 namespace klotzfall::shell {
 
@@ -34,7 +35,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QCoreApplication::translate("AboutDialog", "About Klotzfall ..."));
     const DialogUnits du(font());
-    setFixedSize(du.size(217, 108));
+    natural_ = du.size(217, 108);
+    setFixedSize(natural_);
 
     auto* icon = new QLabel(this);
     const QRect iconBox = du.rect(11, 17, 20, 20);
@@ -60,6 +62,15 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     centredLine(makerPageShownAddress(), du.rect(50, 45, 151, 8), this);
 
     okButton_->setFocus();
+}
+
+void AboutDialog::setVisible(bool visible)
+{
+    if (visible) {
+        fitFixedBox(*this, natural_);
+        okButton_->setFocus();
+    }
+    QDialog::setVisible(visible);
 }
 
 void AboutDialog::showEvent(QShowEvent* event)

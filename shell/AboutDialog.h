@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QSize>
 
 class QLabel;
 class QPushButton;
@@ -16,12 +17,15 @@ public:
     QPushButton* okButton() const { return okButton_; }
     QPushButton* moreGamesButton() const { return moreGamesButton_; }
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void onGetMoreGames();
 
+    QSize natural_;
     QLabel* icon_;
     int iconSide_ = 0;
     QPushButton* okButton_;

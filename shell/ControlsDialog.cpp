@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include "shell/ScreenFit.h"
 #include "shell/TableText.h"
 
 namespace klotzfall::shell {
@@ -22,23 +23,16 @@ QString pressAKey() { return QCoreApplication::translate("ControlsDialog", "Pres
 
 std::size_t rowOf(const Binding& binding) { return static_cast<std::size_t>(&binding - kBindings.data()); }
 
-bool isModifierKey(int key)
+// The widest a list of keys or buttons is shown: a hand-edited list may be any length.
+int listWidth(const QWidget& widget) { return widget.fontMetrics().horizontalAdvance(pressAKey()) * 3; }
+
+// Shows a list cut to listWidth, and the whole of it in the tooltip and to a screen reader when cut.
+QString shownList(QWidget& widget, const QString& list)
 {
-    switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_Hyper_L:
-    case Qt::Key_Hyper_R:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-    case Qt::Key_unknown: return true;
-    default: return false;
-    }
+    const QString shown = elidedTo(list, widget.font(), listWidth(widget));
+    widget.setToolTip(shown != list ? list : QString());
+    widget.setAccessibleName(shown != list ? list : QString());
+    return shown;
 }
 
 }  // namespace
@@ -54,8 +48,8 @@ void KeyField::showKeys(const QList<QKeySequence>& sequences)
 {
     QStringList names;
     for (const QKeySequence& sequence : sequences) names << sequence.toString(QKeySequence::NativeText);
-    shown_ =
-        names.isEmpty() ? QCoreApplication::translate("ControlsDialog", "(none)") : names.join(QStringLiteral(", "));
+    shown_ = names.isEmpty() ? QCoreApplication::translate("ControlsDialog", "(none)")
+                             : shownList(*this, names.join(QStringLiteral(", ")));
     // A lone ampersand of a key's name is shown, not made a mnemonic.
     if (!taking_) setText(QString(shown_).replace(u'&', QStringLiteral("&&")));
 }
@@ -93,7 +87,8 @@ void KeyField::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    if (event->isAutoRepeat() || isModifierKey(event->key())) return;
+    // A modifier is held on the way to the key it modifies.
+    if (event->isAutoRepeat() || isModifierKey(event->key()) || event->key() == Qt::Key_unknown) return;
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         stopTaking();
         return;
@@ -114,7 +109,10 @@ ControlsDialog::ControlsDialog(const KeyBindings& bindings, QWidget* parent) : Q
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QCoreApplication::translate("ControlsDialog", "Controls"));
 
-    auto* grid = new QGridLayout;
+    // The rows scroll where the screen has no room for them all; the buttons stay below them.
+    auto* rows = new QWidget;
+    auto* grid = new QGridLayout(rows);
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(12);
     const auto header = [this](const QString& text) {
         auto* label = new QLabel(text, this);
@@ -150,6 +148,8 @@ ControlsDialog::ControlsDialog(const KeyBindings& bindings, QWidget* parent) : Q
     refusal_->setObjectName(QStringLiteral("refusal"));
     refusal_->setTextFormat(Qt::PlainText);
     refusal_->setWordWrap(true);
+    // Room for the line before there is one, so that the dialog keeps its size as it comes and goes.
+    refusal_->setMinimumHeight(2 * refusal_->fontMetrics().lineSpacing());
     auto* buttons =
         new QDialogButtonBox(QDialogButtonBox::RestoreDefaults | QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, this,
@@ -158,12 +158,20 @@ ControlsDialog::ControlsDialog(const KeyBindings& bindings, QWidget* parent) : Q
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
+    layout->addWidget(new ContentScrollArea(rows, this), 1);
     layout->addWidget(refusal_);
     layout->addWidget(buttons);
-    // The dialog takes the size of its rows, and keeps it.
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     showBindings();
+}
+
+void ControlsDialog::setVisible(bool visible)
+{
+    // The dialog takes the size of its rows, or the screen's where that is less, and keeps it.
+    if (visible) {
+        setFixedSize(sizeHint());
+        fitToScreen(*this, sizeHint());
+    }
+    QDialog::setVisible(visible);
 }
 
 KeyField* ControlsDialog::keyField(const Binding& binding) const { return keyFields_[rowOf(binding)]; }
@@ -180,14 +188,8 @@ void ControlsDialog::restoreDefaults()
 
 void ControlsDialog::onKeyPressed(const Binding& binding, const QKeySequence& sequence)
 {
-    const QString name = sequence.toString(QKeySequence::NativeText);
-    if (const QString why = keyRefusal(sequence); !why.isEmpty()) {
-        refusal_->setText(QCoreApplication::translate("ControlsDialog", "%1 cannot be used: %2").arg(name, why));
-        return;
-    }
-    if (const Binding* holder = bindings_.bindingOfKey(sequence); holder != nullptr && holder != &binding) {
-        refusal_->setText(QCoreApplication::translate("ControlsDialog", "%1 is the key of %2 already.")
-                              .arg(name, bindingText(holder->name)));
+    if (const QString why = bindings_.refusal(binding, sequence); !why.isEmpty()) {
+        refusal_->setText(why);
         return;
     }
     refusal_->clear();
@@ -206,7 +208,8 @@ void ControlsDialog::showBindings()
         // The left stick moves as the d-pad does, whatever buttons the row has.
         if (binding.gameKey == GameKey::Left || binding.gameKey == GameKey::Right)
             buttons << QCoreApplication::translate("ControlsDialog", "left stick");
-        padLabels_[rowOf(binding)]->setText(buttons.join(QStringLiteral(", ")));
+        QLabel* pad = padLabels_[rowOf(binding)];
+        pad->setText(shownList(*pad, buttons.join(QStringLiteral(", "))));
     }
 }
 

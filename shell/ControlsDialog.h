@@ -52,6 +52,8 @@ public:
     QString refusal() const;
     void restoreDefaults();
 
+    void setVisible(bool visible) override;
+
 private:
     void onKeyPressed(const control::Binding& binding, const QKeySequence& sequence);
     void showBindings();

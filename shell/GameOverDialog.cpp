@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "shell/DialogUnits.h"
+#include "shell/ScreenFit.h"
 
 namespace klotzfall::shell {
 
@@ -20,7 +21,8 @@ GameOverDialog::GameOverDialog(int finalScore, BestScore best, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QCoreApplication::translate("GameOverDialog", "Game Over."));
     const DialogUnits du(font());
-    setFixedSize(du.size(186, 95));
+    natural_ = du.size(186, 95);
+    setFixedSize(natural_);
 
     // Created in tab order: the OK button first, so it takes the focus when the box opens.
     okButton_ = new QPushButton(QCoreApplication::translate("GameOverDialog", "OK"), this);
@@ -41,6 +43,15 @@ GameOverDialog::GameOverDialog(int finalScore, BestScore best, QWidget* parent)
     noteText_->setWordWrap(true);
 
     setResult(finalScore_, best_);
+}
+
+void GameOverDialog::setVisible(bool visible)
+{
+    if (visible) {
+        fitFixedBox(*this, natural_);
+        okButton_->setFocus();
+    }
+    KeptDialog::setVisible(visible);
 }
 
 void GameOverDialog::setResult(int finalScore, BestScore best)

@@ -2,6 +2,7 @@
 // that is not on disk yet or cannot be, a line saying so.
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include "control/GamePlatform.h"
@@ -29,7 +30,10 @@ public:
     QLabel* noteText() const { return noteText_; }
     QPushButton* okButton() const { return okButton_; }
 
+    void setVisible(bool visible) override;
+
 private:
+    QSize natural_;
     QLabel* resultText_;
     QLabel* noteText_;
     QPushButton* okButton_;

@@ -11,6 +11,7 @@
 #include "logging/Logging.h"
 #include "shell/HelpKeys.h"
 #include "shell/Language.h"
+#include "shell/ScreenFit.h"
 
 namespace klotzfall::shell {
 
@@ -95,6 +96,13 @@ HelpWindow::HelpWindow(const KeyBindings& keys, QWidget* parent) : QDialog(paren
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
     resize(kHelpWidth, kHelpHeight);
+}
+
+void HelpWindow::setVisible(bool visible)
+{
+    // The page scrolls on a screen smaller than the window.
+    if (visible) fitToScreen(*this);
+    QDialog::setVisible(visible);
 }
 
 void HelpWindow::showKeys(const KeyBindings& keys)

@@ -20,6 +20,8 @@ public:
     // Shows the page again with these keys.
     void showKeys(const KeyBindings& keys);
 
+    void setVisible(bool visible) override;
+
 private:
     QTextBrowser* browser_;
 };

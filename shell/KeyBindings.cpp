@@ -73,6 +73,17 @@ void KeyBindings::setPadButtons(const Binding& binding, QStringList buttons)
     padButtons_[rowOf(binding)] = std::move(buttons);
 }
 
+QString KeyBindings::refusal(const Binding& binding, const QKeySequence& sequence) const
+{
+    const QString name = sequence.toString(QKeySequence::NativeText);
+    if (const QString why = keyRefusal(sequence); !why.isEmpty())
+        return QCoreApplication::translate("ControlsDialog", "%1 cannot be used: %2").arg(name, why);
+    if (const Binding* holder = bindingOfKey(sequence); holder != nullptr && holder != &binding)
+        return QCoreApplication::translate("ControlsDialog", "%1 is the key of %2 already.")
+            .arg(name, bindingText(holder->name));
+    return QString();
+}
+
 const Binding* KeyBindings::bindingOfKey(const QKeySequence& sequence) const
 {
     for (const Binding& binding : kBindings)
@@ -164,7 +175,29 @@ QString keyRefusal(const QKeySequence& sequence)
         return QCoreApplication::translate("ControlsDialog", "Keys with Alt belong to the menus.");
     if (sequence[0].key() == Qt::Key_Escape)
         return QCoreApplication::translate("ControlsDialog", "Escape leaves a key as it was.");
+    // Qt reads a lone Shift as a key, which the game would take and the dialog never could.
+    if (isModifierKey(sequence[0].key()))
+        return QCoreApplication::translate("ControlsDialog",
+                                           "Shift, Ctrl, Alt and Meta act only together with another key.");
     return QString();
+}
+
+bool isModifierKey(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock: return true;
+    default: return false;
+    }
 }
 
 }  // namespace klotzfall::shell

@@ -32,6 +32,11 @@ public:
     const QStringList& padButtons(const control::Binding& binding) const;
     void setPadButtons(const control::Binding& binding, QStringList buttons);
 
+    // Why sequence cannot become a key of binding beside the keys the other rows have, as a line
+    // the Controls dialog shows; empty when it can. The dialog and a hand-edited [Controls] both
+    // follow it, so that the file never holds to a key the dialog would refuse.
+    QString refusal(const control::Binding& binding, const QKeySequence& sequence) const;
+
     // The row that has exactly this key, or null.
     const control::Binding* bindingOfKey(const QKeySequence& sequence) const;
     // The row that has this controller button, or null.
@@ -59,8 +64,11 @@ private:
 
 // A row's keys as [Controls] keeps them: PortableText, separated by control::kKeySeparator.
 QString keysText(const QList<QKeySequence>& sequences);
-// Why a key cannot be bound (it holds Alt, which belongs to the menu bar, or it is Escape, which
-// leaves a key field), or an empty text when it can.
+// Why a key cannot be bound whatever the other rows have (it holds Alt, which belongs to the menu
+// bar; it is Escape, which leaves a key field; or it is a modifier alone, which never reaches an
+// action), or an empty text when it can.
 QString keyRefusal(const QKeySequence& sequence);
+// Whether a key only modifies others (Shift, Ctrl, Alt, Meta and the like): alone it is no key.
+bool isModifierKey(int qtKey);
 
 }  // namespace klotzfall::shell

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "settings/ScoreStore.h"
+#include "shell/ScreenFit.h"
 
 namespace klotzfall::shell {
 
@@ -31,6 +32,22 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment)
     return item;
 }
 
+// Asks for room for ten rows and every column; where a screen has less, it scrolls.
+class ScoresTable final : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+    void setWantedSize(QSize size)
+    {
+        wanted_ = size;
+        updateGeometry();
+    }
+    QSize sizeHint() const override { return wanted_; }
+
+private:
+    QSize wanted_;
+};
+
 }  // namespace
 
 ScoresDialog::ScoresDialog(SettingsReader& reader, SettingsWriter& writer, std::optional<ScoreRow> highlight,
@@ -45,7 +62,8 @@ ScoresDialog::ScoresDialog(SettingsReader& reader, SettingsWriter& writer, std::
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QCoreApplication::translate("ScoresDialog", "Scores"));
 
-    table_ = new QTableWidget(0, 5, this);
+    auto* table = new ScoresTable(0, 5, this);
+    table_ = table;
     table_->setHorizontalHeaderLabels(
         {QCoreApplication::translate("ScoresDialog", "Score"), QCoreApplication::translate("ScoresDialog", "Rows"),
          QCoreApplication::translate("ScoresDialog", "Level"), QCoreApplication::translate("ScoresDialog", "Time"),
@@ -72,12 +90,19 @@ ScoresDialog::ScoresDialog(SettingsReader& reader, SettingsWriter& writer, std::
     showTable();
     // Room for ten rows and every column without scrolling.
     const QFontMetrics metrics(font());
-    table_->setMinimumSize(metrics.horizontalAdvance(QStringLiteral("0000000000 00000 000 00:00 2026-12-18 23:10")) +
-                               table_->verticalHeader()->sizeHint().width() + 40,
-                           table_->horizontalHeader()->sizeHint().height() +
-                               static_cast<int>(kScoreTableRows) * table_->verticalHeader()->defaultSectionSize() + 4);
+    table->setWantedSize(
+        QSize(metrics.horizontalAdvance(QStringLiteral("0000000000 00000 000 00:00 2026-12-18 23:10")) +
+                  table_->verticalHeader()->sizeHint().width() + 40,
+              table_->horizontalHeader()->sizeHint().height() +
+                  static_cast<int>(kScoreTableRows) * table_->verticalHeader()->defaultSectionSize() + 4));
     closeButton_->setDefault(true);
     closeButton_->setFocus();
+}
+
+void ScoresDialog::setVisible(bool visible)
+{
+    if (visible) fitToScreen(*this);
+    KeptDialog::setVisible(visible);
 }
 
 void ScoresDialog::showRows(std::optional<ScoreRow> highlight)

@@ -34,6 +34,8 @@ public:
 
     static QString clearQuestion();
 
+    void setVisible(bool visible) override;
+
 private:
     void showTable();
     void onClear();

@@ -14,8 +14,6 @@ using logging::lcKlotzfall;
 
 namespace {
 
-const QString kDeviceFolder = QStringLiteral("/dev/input");
-const QString kDeviceParent = QStringLiteral("/dev");
 const QString kStickLeft = QStringLiteral("stick-left");
 const QString kStickRight = QStringLiteral("stick-right");
 
@@ -60,24 +58,27 @@ int attachVirtualPad(const char* name)
     return sdl->joystickAttachVirtualEx(&desc);
 }
 
-SdlGamePad::SdlGamePad(ButtonLookup lookup, QObject* parent) : QObject(parent), lookup_(std::move(lookup))
+SdlGamePad::SdlGamePad(ButtonLookup lookup, DeviceFolder devices, QObject* parent)
+    : QObject(parent),
+      lookup_(std::move(lookup)),
+      folder_(std::move(devices)),
+      folderParent_(QFileInfo(folder_.path).path())
 {
     ownPoll_.setInterval(kPollMs);
     connect(&ownPoll_, &QTimer::timeout, this, &SdlGamePad::poll);
     lookFor_.setInterval(kLookIntervalMs);
     connect(&lookFor_, &QTimer::timeout, this, [this] {
-        if (!ready_ && anyControllerDevice(kDeviceFolder)) startSdl();
-        poll();
+        look();
         if (nowMs() >= lookUntilMs_) lookFor_.stop();
     });
     connect(&devices_, &QFileSystemWatcher::directoryChanged, this, &SdlGamePad::onDevicesChanged);
     // Without a device folder yet (a machine with no input device at all), its parent tells when
     // the first one comes.
-    const QString watched = QFileInfo(kDeviceFolder).isDir() ? kDeviceFolder : kDeviceParent;
+    const QString watched = QFileInfo(folder_.path).isDir() ? folder_.path : folderParent_;
     watchingDevices_ = devices_.addPath(watched);
     if (!watchingDevices_)
         qCWarning(lcKlotzfall) << "Cannot watch" << watched << "- the game's tick looks for controllers instead";
-    bool wanted = !watchingDevices_ || anyControllerDevice(kDeviceFolder);
+    bool wanted = !watchingDevices_ || folder_.hasController(folder_.path);
 #ifdef KLOTZFALL_MEASURE
     wanted = wanted || qEnvironmentVariableIsSet("KLOTZFALL_VIRTUAL_PAD");
 #endif
@@ -154,11 +155,11 @@ void SdlGamePad::poll()
 
 void SdlGamePad::onDevicesChanged(const QString& folder)
 {
-    if (folder == kDeviceParent) {
-        if (!QFileInfo(kDeviceFolder).isDir()) return;
-        devices_.removePath(kDeviceParent);
-        if (!devices_.addPath(kDeviceFolder)) {
-            qCWarning(lcKlotzfall) << "Cannot watch" << kDeviceFolder
+    if (folder == folderParent_) {
+        if (!QFileInfo(folder_.path).isDir()) return;
+        devices_.removePath(folderParent_);
+        if (!devices_.addPath(folder_.path)) {
+            qCWarning(lcKlotzfall) << "Cannot watch" << folder_.path
                                    << "- the game's tick looks for controllers instead";
             watchingDevices_ = false;
             startSdl();
@@ -180,9 +181,17 @@ void SdlGamePad::setTickPolls(bool polls)
 
 void SdlGamePad::lookForControllers()
 {
-    if (!ready_) return;
+    // SDL that failed once is not tried again: there is nothing to look with.
+    if (sdlFailed_) return;
     lookUntilMs_ = nowMs() + kLookForMs;
     if (!lookFor_.isActive()) lookFor_.start();
+    look();
+}
+
+void SdlGamePad::look()
+{
+    // Until SDL runs, a device that may be a controller is what loads it, as at start.
+    if (!ready_ && folder_.hasController(folder_.path)) startSdl();
     poll();
 }
 

@@ -15,10 +15,19 @@
 #include <memory>
 
 #include "control/Bindings.h"
+#include "shell/InputDevices.h"
 
 namespace klotzfall::shell {
 
 struct SdlLibrary;
+
+// Where the input devices are, and how one that may be a controller is told: /dev/input and
+// anyControllerDevice for the game. Tests give a folder of their own and a stand-in for the look,
+// since no test can make a kernel device with a pad's buttons.
+struct DeviceFolder {
+    QString path = QStringLiteral("/dev/input");
+    std::function<bool(const QString& folder)> hasController = anyControllerDevice;
+};
 
 class SdlGamePad final : public QObject {
     Q_OBJECT
@@ -40,7 +49,7 @@ public:
     // Watches the devices, and loads SDL and starts its game-controller part only if a device that
     // may be a controller is there; otherwise SDL loads once one comes. If either fails the pad
     // stays silent, with a warning.
-    explicit SdlGamePad(ButtonLookup lookup, QObject* parent = nullptr);
+    explicit SdlGamePad(ButtonLookup lookup, DeviceFolder devices = {}, QObject* parent = nullptr);
     ~SdlGamePad() override;
 
     // Whether SDL is loaded and its game-controller part runs.
@@ -62,7 +71,8 @@ public:
     void onTick();
     // Whether the game's tick calls onTick: while it does, the pad's own timer stays stopped.
     void setTickPolls(bool polls);
-    // Polls every kLookIntervalMs for kLookForMs: a device may have come or gone.
+    // Looks every kLookIntervalMs for kLookForMs, since a device may have come or gone: until SDL
+    // runs, for a device that may be a controller, which loads SDL; from then on through SDL.
     void lookForControllers();
 
 signals:
@@ -84,11 +94,15 @@ private:
     void repeatDue();
     void updateOwnPoll();
     void onDevicesChanged(const QString& folder);
+    void look();
     void openController(int deviceIndex);
     void closeController(std::int32_t instanceId);
     std::int64_t nowMs() const;
 
     ButtonLookup lookup_;
+    const DeviceFolder folder_;
+    // Watched instead while the device folder is missing (a machine with no input device at all).
+    const QString folderParent_;
     const SdlLibrary* sdl_ = nullptr;  // null until loaded, or when SDL is missing
     bool ready_ = false;
     bool sdlFailed_ = false;

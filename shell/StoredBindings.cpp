@@ -49,31 +49,37 @@ bool heldBySettled(const std::array<bool, kBindings.size()>& settled, const Hold
     return false;
 }
 
-// The keys of a stored text that may be bound and that no row before has taken.
-QList<QKeySequence> soundKeys(const Binding& binding, std::string_view text, const KeyBindings& taken,
-                              const std::array<bool, kBindings.size()>& settled)
+// Every row without a key or a button: the stored rows are given theirs one by one.
+KeyBindings withoutKeys()
+{
+    KeyBindings none;
+    for (const Binding& binding : kBindings) none.setKeys(binding, QList<QKeySequence>{});
+    return none;
+}
+
+// The keys of a stored text that the Controls dialog would take, beside those the stored rows
+// before it hold.
+QList<QKeySequence> soundKeys(const Binding& binding, std::string_view text, const KeyBindings& stored)
 {
     QList<QKeySequence> sequences;
     for (const std::string_view part : splitKeys(text)) {
         const QString name = fromView(part);
-        const QKeySequence sequence = QKeySequence::fromString(name, QKeySequence::PortableText);
+        QKeySequence sequence = QKeySequence::fromString(name, QKeySequence::PortableText);
+        // The keyboard gives Shift with Tab as Backtab, which is what the Controls dialog takes.
+        if (sequence.count() == 1 && sequence[0].key() == Qt::Key_Tab &&
+            sequence[0].keyboardModifiers().testFlag(Qt::ShiftModifier))
+            sequence = QKeySequence(QKeyCombination(sequence[0].keyboardModifiers(), Qt::Key_Backtab));
         if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) {
             qCWarning(lcKlotzfall) << "Controls:" << name << "of" << fromView(binding.storeKey)
                                    << "is no key Qt knows; it is passed over";
             continue;
         }
-        if (const QString refusal = keyRefusal(sequence); !refusal.isEmpty()) {
+        if (const QString refusal = stored.refusal(binding, sequence); !refusal.isEmpty()) {
             qCWarning(lcKlotzfall) << "Controls:" << name << "of" << fromView(binding.storeKey)
-                                   << "is refused:" << refusal;
+                                   << "is passed over:" << refusal;
             continue;
         }
-        if (heldBySettled(settled, [&](const Binding& other) { return taken.keys(other).contains(sequence); }) ||
-            sequences.contains(sequence)) {
-            qCWarning(lcKlotzfall) << "Controls:" << name << "of" << fromView(binding.storeKey)
-                                   << "is another action's already; it is passed over";
-            continue;
-        }
-        sequences << sequence;
+        if (!sequences.contains(sequence)) sequences << sequence;
     }
     return sequences;
 }
@@ -105,14 +111,14 @@ KeyBindings bindingsFromTexts(const std::map<std::string, std::string>& texts)
                                    << "; it is passed over";
 
     // Stored rows first, in table order, so that a default never takes a key the player gave away.
-    KeyBindings bindings;
+    KeyBindings bindings, stored = withoutKeys();
     std::array<bool, kBindings.size()> keysSettled{}, buttonsSettled{};
     for (const Binding& binding : kBindings) {
         const std::size_t row = std::size_t(&binding - kBindings.data());
         if (const auto text = storedText(texts, std::string(binding.storeKey))) {
-            QList<QKeySequence> sequences = soundKeys(binding, *text, bindings, keysSettled);
+            QList<QKeySequence> sequences = soundKeys(binding, *text, stored);
             if (!sequences.isEmpty()) {
-                bindings.setKeys(binding, std::move(sequences));
+                stored.setKeys(binding, std::move(sequences));
                 keysSettled[row] = true;
             } else {
                 qCWarning(lcKlotzfall) << "Controls: no key of" << fromView(binding.storeKey)
@@ -132,15 +138,18 @@ KeyBindings bindingsFromTexts(const std::map<std::string, std::string>& texts)
         }
     }
     // What the stored rows took is no longer a default's.
+    QStringList keyless;
     for (const Binding& binding : kBindings) {
         const std::size_t row = std::size_t(&binding - kBindings.data());
-        if (!keysSettled[row]) {
+        if (keysSettled[row]) {
+            bindings.setKeys(binding, stored.keys(binding));
+        } else {
             QList<QKeySequence> kept;
             for (const QKeySequence& sequence : bindings.keys(binding))
-                if (!heldBySettled(keysSettled,
-                                   [&](const Binding& other) { return bindings.keys(other).contains(sequence); }))
-                    kept << sequence;
-            if (kept.size() != bindings.keys(binding).size())
+                if (stored.bindingOfKey(sequence) == nullptr) kept << sequence;
+            if (kept.isEmpty())
+                keyless << fromView(binding.storeKey);
+            else if (kept.size() != bindings.keys(binding).size())
                 qCWarning(lcKlotzfall) << "Controls: a default key of" << fromView(binding.storeKey)
                                        << "is another action's now; it is left out";
             bindings.setKeys(binding, kept);
@@ -153,6 +162,15 @@ KeyBindings bindingsFromTexts(const std::map<std::string, std::string>& texts)
                     kept << button;
             bindings.setPadButtons(binding, kept);
         }
+    }
+    // A key the player cannot use for an action leaves it unplayable: rather the keys as they came.
+    if (!keyless.isEmpty()) {
+        qCWarning(lcKlotzfall) << "Controls: the stored keys would leave" << keyless.join(QStringLiteral(", "))
+                               << "without a key, since other actions have their default keys; every key of"
+                               << qUtf8Printable(QStringLiteral("[%1]").arg(fromView(kControlsGroup)))
+                               << "is passed over for the defaults (the buttons stay)";
+        const KeyBindings defaults;
+        for (const Binding& binding : kBindings) bindings.setKeys(binding, defaults.keys(binding));
     }
     return bindings;
 }

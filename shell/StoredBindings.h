@@ -12,9 +12,11 @@
 namespace klotzfall::shell {
 
 // The bindings that texts of [Controls] (by their key within the group) give. What is sound is
-// taken; an unknown action, a key or button that cannot be read, one with Alt, or one another action
-// already has is passed over with a warning, and a row left without a key of its own keeps its
-// default keys but those the stored rows have taken.
+// taken; an unknown action, a key or button that cannot be read, a key the Controls dialog would
+// refuse (KeyBindings::refusal), or a button another action already has is passed over with a
+// warning, and a row left without a key of its own keeps its default keys but those the stored rows
+// have taken. Should that leave a row with no key at all, every stored key gives way to the
+// defaults, with a warning; the buttons stay as read.
 KeyBindings bindingsFromTexts(const std::map<std::string, std::string>& texts);
 
 KeyBindings loadBindings(settings::SettingsStore& store);

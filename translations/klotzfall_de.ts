@@ -209,6 +209,10 @@
         <source>Escape leaves a key as it was.</source>
         <translation>Esc lässt die Taste, wie sie war.</translation>
     </message>
+    <message>
+        <source>Shift, Ctrl, Alt and Meta act only together with another key.</source>
+        <translation>Umschalt, Strg, Alt und Meta wirken nur zusammen mit einer anderen Taste.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

@@ -209,6 +209,10 @@
         <source>Escape leaves a key as it was.</source>
         <translation>Esc deja la tecla como estaba.</translation>
     </message>
+    <message>
+        <source>Shift, Ctrl, Alt and Meta act only together with another key.</source>
+        <translation>Mayús, Ctrl, Alt y Meta solo actúan junto con otra tecla.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

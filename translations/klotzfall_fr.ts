@@ -209,6 +209,10 @@
         <source>Escape leaves a key as it was.</source>
         <translation>Échap laisse la touche telle qu’elle était.</translation>
     </message>
+    <message>
+        <source>Shift, Ctrl, Alt and Meta act only together with another key.</source>
+        <translation>Maj, Ctrl, Alt et Méta n’agissent qu’avec une autre touche.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

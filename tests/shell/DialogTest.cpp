@@ -99,7 +99,10 @@ enum class CloseBy { OkButton, Enter, Escape, CloseBox };
 void closeBox(QWidget* box, CloseBy how)
 {
     switch (how) {
-    case CloseBy::OkButton: box->findChild<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)->click(); break;
+    case CloseBy::OkButton:
+        for (QPushButton* button : box->findChildren<QPushButton*>())
+            if (button->isDefault()) button->click();
+        break;
     case CloseBy::Enter: QTest::keyClick(box, Qt::Key_Return); break;
     case CloseBy::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
     case CloseBy::CloseBox: box->close(); break;

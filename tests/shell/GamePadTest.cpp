@@ -3,6 +3,10 @@
 // mid-game. No timer of the pad's own runs with nothing plugged in.
 #include <SDL.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "ShellTestSupport.h"
@@ -95,6 +99,60 @@ TEST(PadButtonNamesTest, TheTableNamesEveryButtonOfSdlsLayoutAsSdlDoes)
         const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(text.c_str());
         ASSERT_NE(button, SDL_CONTROLLER_BUTTON_INVALID) << text;
         EXPECT_STREQ(SDL_GameControllerGetStringForButton(button), text.c_str());
+    }
+}
+
+// A controller plugged in after the start, into a device folder of the test's own: no kernel device
+// with a pad's buttons can be made here, so the look is a stand-in that counts a file named pad0 as
+// one and any other file as a keyboard; the controller SDL then finds is the virtual one.
+TEST(LaterControllerTest, ADeviceThatMayBeAControllerLoadsSdlAndAttachesIt)
+{
+    struct Case {
+        const char* what;
+        bool folderAtStart;
+        const char* device;
+        bool controller;
+    };
+    const Case cases[] = {
+        {"a pad in the folder", true, "pad0", true},
+        {"the folder comes with the pad", false, "pad0", true},
+        {"a keyboard", true, "event0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const QString folder = root.filePath(QStringLiteral("input"));
+        if (c.folderAtStart) {
+            ASSERT_TRUE(QDir().mkdir(folder));
+        }
+        int looks = 0;
+        DeviceFolder devices{folder, [&looks](const QString& path) {
+                                 ++looks;
+                                 return QFileInfo::exists(path + QStringLiteral("/pad0"));
+                             }};
+        // The virtual pad is let go first, while the pad's SDL still runs.
+        std::unique_ptr<SdlGamePad> started;
+        VirtualPad virtualPad;
+        ASSERT_TRUE(virtualPad.isAttached()) << SDL_GetError();
+        started = std::make_unique<SdlGamePad>([](const QString&) { return nullptr; }, std::move(devices));
+        SdlGamePad& pad = *started;
+        EXPECT_FALSE(pad.isReady()) << "SDL started with no device there";
+
+        if (!c.folderAtStart) {
+            ASSERT_TRUE(QDir().mkdir(folder));
+        }
+        QFile device(folder + u'/' + QString::fromLatin1(c.device));
+        ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+        device.close();
+        if (c.controller) {
+            EXPECT_TRUE(waitFor([&] { return pad.attachedCount() == 1; }, 5000))
+                << "ready " << pad.isReady() << ", looked " << looks << " times";
+        } else {
+            // The device was looked at, and the look ends without SDL.
+            EXPECT_TRUE(waitFor([&] { return looks > 1 && !pad.isLookingForControllers(); }, 5000)) << looks;
+            EXPECT_FALSE(pad.isReady());
+        }
     }
 }
 

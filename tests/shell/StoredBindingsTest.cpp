@@ -33,6 +33,15 @@ QString buttonsOf(const KeyBindings& keys, std::string_view storeKey)
     return keys.padButtons(row(storeKey)).join(QStringLiteral(", "));
 }
 
+// Every default key of every row but one, as one stored text.
+std::string everyDefaultKeyBut(std::string_view storeKey)
+{
+    std::string text;
+    for (const Binding& binding : kBindings)
+        if (binding.storeKey != storeKey) text += (text.empty() ? "" : ", ") + std::string(binding.defaultKeys);
+    return text;
+}
+
 void writeSettingsFile(const QByteArray& text)
 {
     const QString path = settingsFilePath();
@@ -68,7 +77,17 @@ TEST(StoredBindingsTest, AGroupLoadsWhatIsSoundAndKeepsTheDefaultForTheRest)
         {"Escape", {{"Drop", "Esc"}}, {}, 2},
         {"one sound key of two", {{"Drop", "Nonsense, Return"}}, {{"Drop", "Return"}}, 1},
         {"one key for two actions", {{"MoveLeft", "A"}, {"MoveRight", "A"}}, {{"MoveLeft", "A"}}, 2},
-        {"a stored key takes it from a default", {{"Turn", "Space"}}, {{"Turn", "Space"}, {"Drop", ""}}, 1},
+        {"a modifier alone", {{"Turn", "Alt"}}, {}, 2},
+        {"Shift alone for a menu command", {{"NewGame", "Shift"}}, {}, 2},
+        {"Shift alone for a piece action", {{"MoveLeft", "Shift"}}, {}, 2},
+        {"Ctrl with Shift alone", {{"Pause", "Ctrl+Shift"}}, {}, 2},
+        {"a stored key takes one default key of two", {{"Drop", "N"}}, {{"Drop", "N"}, {"NewGame", "Ctrl+N"}}, 1},
+        // An action left without a key: every stored key gives way to the defaults.
+        {"a stored key takes another action's only key", {{"Turn", "Left"}}, {}, 1},
+        {"the same with the taker's own default free", {{"Turn", "Space"}}, {}, 1},
+        {"one key list takes every other action's keys", {{"Drop", everyDefaultKeyBut("Drop")}}, {}, 1},
+        {"sound stored rows give way too", {{"Turn", "Left"}, {"Pause", "F5"}}, {}, 1},
+        {"buttons stay when the keys give way", {{"Turn", "Left"}, {"PadDrop", "x"}}, {{"PadDrop", "x"}}, 1},
         {"a button", {{"PadDrop", "x"}}, {{"PadDrop", "x"}}, 0},
         {"no button, on purpose", {{"PadTurn", ""}}, {{"PadTurn", ""}}, 0},
         {"an unknown button", {{"PadDrop", "zz"}}, {}, 2},
@@ -87,6 +106,9 @@ TEST(StoredBindingsTest, AGroupLoadsWhatIsSoundAndKeepsTheDefaultForTheRest)
                 c.changed.contains(padKey) ? c.changed.at(padKey) : buttonsOf(defaults, binding.storeKey);
             EXPECT_EQ(keysOf(loaded, binding.storeKey), expectedKeys) << key;
             EXPECT_EQ(buttonsOf(loaded, binding.storeKey), expectedButtons) << padKey;
+            // Whatever the group holds, each action keeps a key that the dialog would take.
+            EXPECT_FALSE(loaded.keys(binding).isEmpty()) << key;
+            for (const QKeySequence& sequence : loaded.keys(binding)) EXPECT_EQ(keyRefusal(sequence), QString()) << key;
         }
         EXPECT_EQ(warnings.messages().size(), c.warnings) << warnings.messages().join(u'\n').toStdString();
     }
@@ -142,6 +164,39 @@ TEST_F(StoredKeysInWindowTest, StoredKeysMoveAndDropAndTheOldKeyNoLongerMoves)
     const GameState before = state();
     QTest::keyClick(&view(), Qt::Key_Return);
     EXPECT_NE(state().board, before.board) << "Return did not drop the piece";
+}
+
+TEST_F(StoredKeysInWindowTest, TabAndShiftTabWrittenByHandReachTheirActions)
+{
+    testApp().exitInstance();
+    // Shift with Tab comes from the keyboard as Backtab, which the Controls dialog stores.
+    writeSettingsFile("[Controls]\nMoveLeft=Tab\nMoveRight=Shift+Tab\n");
+    ASSERT_TRUE(testApp().initInstance());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow()));
+    ASSERT_TRUE(waitFor([this] { return state().currentKind != kNoPiece; }));
+    const int startX = state().pieceX;
+    QTest::keyClick(&view(), Qt::Key_Tab);
+    EXPECT_EQ(state().pieceX, startX - kCellSize) << "Tab";
+    QTest::keyClick(&view(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(state().pieceX, startX) << "Shift+Tab";
+}
+
+TEST_F(StoredKeysInWindowTest, AHandEditedGroupThatWouldLeaveAnActionWithoutAKeyGivesWayToTheDefaults)
+{
+    testApp().exitInstance();
+    // Left for Turn would leave Move left with no key; Shift alone would never start a new game.
+    writeSettingsFile("[Controls]\nTurn=Left\nNewGame=Shift\n");
+    ASSERT_TRUE(testApp().initInstance());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow()));
+    ASSERT_TRUE(waitFor([this] { return state().currentKind != kNoPiece; }));
+
+    EXPECT_TRUE(action(kNewGameCommand)->text().endsWith(QStringLiteral("\tCtrl+N")))
+        << action(kNewGameCommand)->text().toStdString();
+    const int startX = state().pieceX;
+    QTest::keyClick(&view(), Qt::Key_Left);
+    EXPECT_EQ(state().pieceX, startX - kCellSize) << "Left does not move left";
+    // The file is left as the player wrote it.
+    EXPECT_EQ(settingsFileText().toStdString(), "[Controls]\nTurn=Left\nNewGame=Shift\n");
 }
 
 }  // namespace
