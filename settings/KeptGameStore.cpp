@@ -21,7 +21,7 @@ std::string keptGameFileName()
     return keptGameIn(settings.substr(0, settings.rfind('/')));
 }
 
-std::optional<KeptGame> takeKeptGame(SettingsStore& store)
+std::optional<KeptGame> takeKeptGame(Store& store)
 {
     std::optional<std::string> bytes;
     std::string name;
@@ -75,7 +75,7 @@ std::optional<KeptGame> takeKeptGame(SettingsStore& store)
     return read.game;
 }
 
-bool storeKeptGame(SettingsStore& store, const KeptGame& kept)
+bool storeKeptGame(Store& store, const KeptGame& kept)
 {
     if (const std::string problem = keptGameProblem(kept); !problem.empty()) {
         qCWarning(logging::lcKlotzfall).noquote()
@@ -103,7 +103,7 @@ bool storeKeptGame(SettingsStore& store, const KeptGame& kept)
     return written;
 }
 
-void dropKeptGame(SettingsStore& store)
+void dropKeptGame(Store& store)
 {
     const bool locked = store.withLock(SettingsStore::kExitWaitMs, [](const std::string& folder) {
         const std::string name = keptGameIn(folder);

@@ -8,6 +8,7 @@
 
 #include "settings/KeptGame.h"
 #include "settings/SettingsStore.h"
+#include "settings/Store.h"
 
 namespace klotzfall::settings {
 
@@ -20,14 +21,14 @@ std::string keptGameFileName();
 // Reads and removes the kept game in one step under the lock. None when there is none; a file that
 // holds no game that can be played on is removed with a warning (one that is no regular file is
 // left where it is), and so is one too large to be a kept game.
-std::optional<KeptGame> takeKeptGame(SettingsStore& store);
+std::optional<KeptGame> takeKeptGame(Store& store);
 
 // Replaces whatever is kept with this game, under the lock, waiting for it as long as the store's
 // exit does; answers whether the game is in place. A game that could not be played on is not kept.
-bool storeKeptGame(SettingsStore& store, const KeptGame& kept);
+bool storeKeptGame(Store& store, const KeptGame& kept);
 
 // Removes whatever is kept, under the lock: at an exit with no game in progress (one that ended),
 // so that the next start begins a new game rather than one kept by an earlier run.
-void dropKeptGame(SettingsStore& store);
+void dropKeptGame(Store& store);
 
 }  // namespace klotzfall::settings

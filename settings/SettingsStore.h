@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "settings/SettingsAccess.h"
+#include "settings/Store.h"
 #include "settings/WriteQueue.h"
 
 namespace klotzfall::settings {
@@ -21,7 +22,7 @@ namespace klotzfall::settings {
 inline constexpr char kOrganizationName[] = "Orvane";
 inline constexpr char kApplicationName[] = "Klotzfall";
 
-class SettingsStore final : public SettingsReader, public SettingsWriter {
+class SettingsStore final : public Store {
 public:
     SettingsStore();
     // Writes what is still queued, waiting up to kExitWaitMs for another writer to let go; what
@@ -36,7 +37,7 @@ public:
     std::optional<std::int32_t> readSetting(std::string_view key) override;
     // Every text of a group by its key within the group, read as a whole, with no capacity: a list
     // comes back with its parts joined by ", ", anything else that is not text is left out.
-    std::map<std::string, std::string> readTexts(std::string_view group);
+    std::map<std::string, std::string> readTexts(std::string_view group) override;
     // Written through at once, atomically (a temporary file renamed over the old one), when the
     // lock can be had within a few milliseconds; otherwise queued and tried again from the event
     // loop. A write that fails leaves the store and what is read from it as they were, and leaves
@@ -55,7 +56,7 @@ public:
     // Runs work while this holds the settings file's lock, the one every write takes, waiting up to
     // waitMs for it and making the folder first; answers whether work ran. What is queued is
     // written first. Work gets the folder the file lies in, as the system spells it.
-    bool withLock(int waitMs, const std::function<void(const std::string& folder)>& work);
+    bool withLock(int waitMs, const std::function<void(const std::string& folder)>& work) override;
 
     static constexpr int kExitWaitMs = 2000;
 

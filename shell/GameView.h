@@ -18,7 +18,7 @@
 #include "render/ArtCatalogue.h"
 #include "render/OffscreenBuffer.h"
 #include "settings/ScoreTable.h"
-#include "settings/SettingsStore.h"
+#include "settings/Store.h"
 #include "shell/DirectPresent.h"
 #include "shell/KeyBindings.h"
 #include "shell/Language.h"
@@ -125,7 +125,9 @@ private:
     render::ArtCache art_{gameLanguage()};  // the pictures with words in the game's language
     // Tile set, background, theme and pause as the cache last kept their pictures.
     std::array<int, 4> keptChoices_{};
-    settings::SettingsStore settings_;
+    // The registry on Windows, the INI file elsewhere; every call names it settings_.
+    std::unique_ptr<settings::Store> store_ = settings::makeSettingsStore();
+    settings::Store& settings_ = *store_;
     // Made after the first frame: the sound system may be slow to answer.
     std::unique_ptr<sound::SoundEffects> sound_;  // null until the first frame, and while muted until an effect is due
     bool firstFrameHandled_ = false;
