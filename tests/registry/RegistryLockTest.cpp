@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "settings/FileSystem.h"
 #include "settings/GameSettings.h"
 #include "settings/RegistryStore.h"
 #include "settings/ScoreTable.h"
@@ -192,6 +193,35 @@ TEST(RegistryLockTest, WithLockMakesTheFolderAndRunsUnderTheMutex)
     EXPECT_FALSE(store.withLock(20, [&](const std::string&) { ran = true; }));
     EXPECT_FALSE(ran);
     EXPECT_TRUE(log.has("within 20 ms"));
+}
+
+// Without a folder of its own the store keeps the game's files in %APPDATA%\Orvane, as the kept
+// game's store names them; without APPDATA there is none, and nothing runs.
+TEST(RegistryLockTest, TheGamesFilesLieInAppDataOrvane)
+{
+    TemporaryPlace where;
+    RegistryPlace place = where.place();
+    place.filesFolder.clear();
+    const std::string appData = where.place().filesFolder + "\\Roaming";
+    const wchar_t* const before = _wgetenv(L"APPDATA");
+    const std::wstring previous = before == nullptr ? L"" : before;
+    ASSERT_EQ(_wputenv_s(L"APPDATA", wideOf(appData).c_str()), 0);
+    HookLog log;
+    RegistryStore store(log.hooks(), place);
+    std::string given;
+    EXPECT_TRUE(store.withLock(1000, [&](const std::string& folder) {
+        given = folder;
+        EXPECT_TRUE(writeReplacing(folder + "/Klotzfall.game", "kept").done);
+    }));
+    EXPECT_EQ(given, appData + "\\Orvane");
+    EXPECT_TRUE(std::filesystem::is_regular_file(appData + "\\Orvane\\Klotzfall.game"));
+
+    ASSERT_EQ(_wputenv_s(L"APPDATA", L""), 0);
+    bool ran = false;
+    EXPECT_FALSE(store.withLock(1000, [&](const std::string&) { ran = true; }));
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(log.has("APPDATA"));
+    _wputenv_s(L"APPDATA", previous.c_str());
 }
 
 // A real process of this program, started with the race writer's arguments.
