@@ -444,7 +444,12 @@ bool RegistryStore::writeGroup(std::string_view group, const GroupEntries& entri
         warn("settings: cannot list " + shownPath(path) + " - " + reasonFor(code) + " - not written");
         return false;
     }
+    // The new texts first, the keys that go after: a reader that comes between, without the mutex,
+    // sees each key's old text or its new one and at worst a row about to go, never a row missing.
     bool written = true;
+    for (const auto& [key, text] : entries) {
+        if (!writeText(std::string(group) + '/' + key, text)) written = false;
+    }
     // The registry's names know no case: "drop" is the key "Drop".
     const auto kept = [&entries](const std::wstring& name) {
         return std::any_of(entries.begin(), entries.end(), [&name](const auto& entry) {
@@ -457,9 +462,6 @@ bool RegistryStore::writeGroup(std::string_view group, const GroupEntries& entri
             warn("settings: cannot remove " + shownPath(path + L'\\' + name) + " - " + reasonFor(removed));
             written = false;
         }
-    }
-    for (const auto& [key, text] : entries) {
-        if (!writeText(std::string(group) + '/' + key, text)) written = false;
     }
     return written;
 }
