@@ -5,15 +5,13 @@
 #include "settings/Store.h"
 
 #ifdef _WIN32
-#include <algorithm>
 #include <string>
 
 #include <QString>
-#include <QTimer>
 
 #include "logging/Logging.h"
 #include "settings/RegistryStore.h"
-#include "settings/WriteQueue.h"
+#include "settings/RetryTimer.h"
 #endif
 
 namespace klotzfall::settings {
@@ -22,24 +20,16 @@ namespace klotzfall::settings {
 namespace {
 
 // The registry's store with what it leaves to its owner: its traces go to the log, and a write
-// queued while another copy holds the mutex is tried again from the event loop, soon at first and
-// then every 50 ms, as the INI file's queue does.
+// queued while another copy holds the mutex is tried again from the event loop.
 class RetriedRegistryStore final : public Store {
 public:
     RetriedRegistryStore()
         : store_(RegistryHooks{[](const std::string& message) {
                                    qCWarning(logging::lcKlotzfall).noquote() << QString::fromStdString(message);
                                },
-                               [this] { retryLater(); }})
-    {
-        timer_.setSingleShot(true);
-        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
-            if (store_.writeQueued(0))
-                nextRetryMs_ = WriteQueue::kFirstRetryMs;
-            else
-                retryLater();
-        });
-    }
+                               [this] { retry_.request(); }}),
+          retry_([this] { return store_.writeQueued(0); })
+    {}
 
     std::optional<std::int32_t> readSetting(std::string_view key) override { return store_.readSetting(key); }
     GroupEntries readGroup(std::string_view group) override { return store_.readGroup(group); }
@@ -60,17 +50,9 @@ public:
     }
 
 private:
-    void retryLater()
-    {
-        if (timer_.isActive()) return;
-        timer_.start(nextRetryMs_);
-        nextRetryMs_ = std::min(2 * nextRetryMs_, WriteQueue::kLongestRetryMs);
-    }
-
-    // Declared first, so that it is gone last: its exit writes what is queued with no timer left.
+    // Declared first, so that it goes last: its end writes what still waits, with no timer left.
     RegistryStore store_;
-    QTimer timer_;
-    int nextRetryMs_ = WriteQueue::kFirstRetryMs;
+    RetryTimer retry_;
 };
 
 }  // namespace
