@@ -16,7 +16,9 @@
 
 namespace klotzfall::settings::testing {
 
+// ASCII only, as every name of the tests is.
 inline std::wstring wideOf(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+inline std::string narrowOf(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
 class TemporaryPlace {
 public:

@@ -165,6 +165,67 @@ TEST(RegistryDamageTest, OnlyTheDefaultValueCountsAndNamesKnowNoCase)
     EXPECT_TRUE(log.warnings.empty());
 }
 
+// Shuts everyone out of the key at path (a DACL without entries), as an administrator's or
+// another program's key would; the owner's right to change the DACL lets it in again at the end.
+class ShutKey {
+public:
+    explicit ShutKey(std::wstring path) : path_(std::move(path))
+    {
+        setText(path_, "5");
+        ACL empty;
+        InitializeAcl(&empty, sizeof empty, ACL_REVISION);
+        shut_ = setDacl(&empty);
+    }
+    ~ShutKey() { setDacl(nullptr); }
+    ShutKey(const ShutKey&) = delete;
+    ShutKey& operator=(const ShutKey&) = delete;
+
+    bool shut() const { return shut_; }
+
+private:
+    bool setDacl(ACL* dacl)
+    {
+        HKEY key = nullptr;
+        if (RegOpenKeyExW(HKEY_CURRENT_USER, path_.c_str(), 0, WRITE_DAC, &key) != ERROR_SUCCESS) return false;
+        SECURITY_DESCRIPTOR descriptor;
+        InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION);
+        SetSecurityDescriptorDacl(&descriptor, TRUE, dacl, FALSE);
+        const bool set = RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, &descriptor) == ERROR_SUCCESS;
+        RegCloseKey(key);
+        return set;
+    }
+
+    std::wstring path_;
+    bool shut_ = false;
+};
+
+// A key the game may not open counts as absent and its writes fail, each with a warning; every
+// other key is read and written as before.
+TEST(RegistryDamageTest, AKeyTheGameMayNotOpenIsAbsentAndItsWritesFail)
+{
+    TemporaryPlace where;
+    const ShutKey best(where.keyPath("Best"));
+    const ShutKey scores(where.keyPath("Scores"));
+    ASSERT_TRUE(best.shut() && scores.shut());
+    ASSERT_FALSE(rawDefault(where.keyPath("Best")).present) << "the key is not shut";
+
+    HookLog log;
+    RegistryStore store(log.hooks(), where.place());
+    EXPECT_EQ(readBestScore(store), 0);
+    EXPECT_TRUE(log.has("Best")) << "the read says why";
+    EXPECT_EQ(storeBestScore(10, store), WriteOutcome::Failed);
+    EXPECT_TRUE(log.has("writing HKEY_CURRENT_USER\\" + narrowOf(where.keyPath("Best"))));
+    EXPECT_TRUE(store.readGroup("Scores").empty());
+    EXPECT_EQ(store.writeGroupIf("Scores",
+                                 [](const GroupEntries&) -> std::optional<GroupEntries> {
+                                     return GroupEntries{{"1", "10 1 1 00:10 2026-12-18T23:10:05+00:00"}};
+                                 }),
+              WriteOutcome::Failed);
+
+    store.writeSetting("Tileset", "4");
+    EXPECT_EQ(store.readSetting("Tileset"), 4);
+}
+
 // The original layout, at the game's own place: each key's default value a REG_SZ of decimal text
 // with its closing NUL; the groups' keys one level down.
 TEST(RegistryLayoutTest, TheGameKeysSitWhereTheGameHasAlwaysKeptThem)
