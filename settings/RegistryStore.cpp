@@ -177,7 +177,7 @@ RegistryStore::RegistryStore(RegistryHooks hooks, RegistryPlace place)
 RegistryStore::~RegistryStore()
 {
     if (!writeQueued(kExitWaitMs)) {
-        for (const PendingWrite& write : pending_.takeAll())
+        for (const WaitingWrite& write : waiting_.takeAll())
             warn("settings: no hold of " + narrow(place_.mutexName) + " within " + std::to_string(kExitWaitMs) +
                  " ms at exit - not written: " + write.key);
     }
@@ -221,7 +221,7 @@ void RegistryStore::releaseLock() { ReleaseMutex(static_cast<HANDLE>(mutex_)); }
 std::optional<std::int32_t> RegistryStore::readSetting(std::string_view key)
 {
     const std::optional<std::int32_t> stored = readStored(key);
-    const PendingWrite* queued = pending_.find(key);
+    const WaitingWrite* queued = waiting_.find(key);
     if (queued == nullptr || !queued->replaces(stored)) return stored;
     return parseSettingText(queued->text, settingCapacity(key));
 }
@@ -243,7 +243,7 @@ std::optional<std::int32_t> RegistryStore::readStored(std::string_view key)
 GroupEntries RegistryStore::readGroup(std::string_view group)
 {
     GroupEntries stored = readStoredGroup(group);
-    const PendingWrite* queued = pending_.find(std::string(group) + '/');
+    const WaitingWrite* queued = waiting_.find(std::string(group) + '/');
     if (queued == nullptr) return stored;
     std::optional<GroupEntries> made = queued->transform(stored);
     return made ? std::move(*made) : stored;
@@ -309,7 +309,7 @@ WriteOutcome RegistryStore::writeSettingIf(std::string_view key, std::string_vie
         key, [&] { return replaces(readStored(key)); }, [&] { return replaces(readSetting(key)); },
         [&] { return writeText(key, text); },
         [&] {
-            return PendingWrite{std::string(key), std::string(text), replaces, {}};
+            return WaitingWrite{std::string(key), std::string(text), replaces, {}};
         });
 }
 
@@ -324,17 +324,17 @@ WriteOutcome RegistryStore::writeGroupIf(std::string_view group, const GroupTran
         },
         [&] { return transform(readGroup(group)).has_value(); }, [&] { return writeGroup(group, *made); },
         [&] {
-            return PendingWrite{std::string(group) + '/', {}, {}, transform};
+            return WaitingWrite{std::string(group) + '/', {}, {}, transform};
         });
 }
 
 WriteOutcome RegistryStore::writeUnderLock(std::string_view name, const std::function<bool()>& wantedNow,
                                            const std::function<bool()>& wantedAsRead,
                                            const std::function<bool()>& write,
-                                           const std::function<PendingWrite()>& queued)
+                                           const std::function<WaitingWrite()>& queued)
 {
     // While writes already wait, the mutex is known to be busy: one try, and the retries do the rest.
-    switch (takeLock(pending_.isEmpty() ? kLockTryMs : 0)) {
+    switch (takeLock(waiting_.isEmpty() ? kLockTryMs : 0)) {
     case LockTry::Taken: {
         const Hold hold(*this);
         // What waited goes first, so that this write is the key's last.
@@ -345,7 +345,7 @@ WriteOutcome RegistryStore::writeUnderLock(std::string_view name, const std::fun
     case LockTry::Busy:
         // Compared with what this run has queued too: a lower best must not take a higher one's place.
         if (!wantedAsRead()) return WriteOutcome::Declined;
-        if (pending_.keep(queued()))
+        if (waiting_.keep(queued()))
             warn("settings: " + narrow(place_.mutexName) + " is held by another copy - " + std::string(name) +
                  " kept to write when it is free");
         if (hooks_.retryLater) hooks_.retryLater();
@@ -358,7 +358,7 @@ WriteOutcome RegistryStore::writeUnderLock(std::string_view name, const std::fun
 
 bool RegistryStore::writeQueued(int waitMs)
 {
-    if (pending_.isEmpty()) return true;
+    if (waiting_.isEmpty()) return true;
     if (takeLock(waitMs) != LockTry::Taken) return false;
     const Hold hold(*this);
     writeQueuedLocked();
@@ -388,7 +388,7 @@ bool RegistryStore::withLock(int waitMs, const std::function<void(const std::str
 
 void RegistryStore::writeQueuedLocked()
 {
-    for (const PendingWrite& write : pending_.takeAll()) {
+    for (const WaitingWrite& write : waiting_.takeAll()) {
         if (write.transform) {
             const std::string_view group = std::string_view(write.key).substr(0, write.key.size() - 1);
             if (const std::optional<GroupEntries> made = write.transform(readStoredGroup(group)))

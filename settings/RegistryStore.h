@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "settings/PendingWrites.h"
+#include "settings/WaitingWrites.h"
 #include "settings/Store.h"
 
 namespace klotzfall::settings {
@@ -58,7 +58,7 @@ public:
 
     // Waits up to waitMs for the mutex and writes what is queued; answers whether nothing is left.
     bool writeQueued(int waitMs);
-    bool hasQueued() const { return !pending_.isEmpty(); }
+    bool hasQueued() const { return !waiting_.isEmpty(); }
 
     static constexpr int kExitWaitMs = 2000;
     // Enough for another copy's write of a millisecond or two, well inside a frame.
@@ -81,13 +81,13 @@ private:
     bool writeGroup(std::string_view group, const GroupEntries& entries);
     WriteOutcome writeUnderLock(std::string_view name, const std::function<bool()>& wantedNow,
                                 const std::function<bool()>& wantedAsRead, const std::function<bool()>& write,
-                                const std::function<PendingWrite()>& queued);
+                                const std::function<WaitingWrite()>& queued);
     void writeQueuedLocked();
 
     RegistryHooks hooks_;
     RegistryPlace place_;
     void* mutex_ = nullptr;  // the mutex's HANDLE; null while it cannot be made
-    PendingWrites pending_;
+    WaitingWrites waiting_;
 };
 
 }  // namespace klotzfall::settings

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "settings/PendingWrites.h"
+#include "settings/WaitingWrites.h"
 
 using namespace klotzfall::settings;
 
@@ -16,21 +16,21 @@ GroupTransform appending(const std::string& key)
     };
 }
 
-PendingWrite text(const std::string& key, const std::string& value)
+WaitingWrite text(const std::string& key, const std::string& value)
 {
     return {key, value, [](std::optional<std::int32_t>) { return true; }, {}};
 }
 
-std::vector<std::string> keysOf(const std::vector<PendingWrite>& writes)
+std::vector<std::string> keysOf(const std::vector<WaitingWrite>& writes)
 {
     std::vector<std::string> keys;
-    for (const PendingWrite& write : writes) keys.push_back(write.key);
+    for (const WaitingWrite& write : writes) keys.push_back(write.key);
     return keys;
 }
 
-TEST(PendingWritesTest, ALaterTextTakesTheKeysPlaceAndGroupWritesRunOneAfterTheOther)
+TEST(WaitingWritesTest, ALaterTextTakesTheKeysPlaceAndGroupWritesRunOneAfterTheOther)
 {
-    PendingWrites pending;
+    WaitingWrites pending;
     EXPECT_TRUE(pending.keep({"Scores/", {}, {}, appending("1")}));
     EXPECT_TRUE(pending.keep(text("Best", "10")));
     EXPECT_FALSE(pending.keep(text("Best", "20"))) << "the key waits already";
@@ -39,27 +39,27 @@ TEST(PendingWritesTest, ALaterTextTakesTheKeysPlaceAndGroupWritesRunOneAfterTheO
     EXPECT_EQ(pending.find("Tileset"), nullptr);
 
     // The table's rows go after the best they follow, both group writes in their order.
-    const std::vector<PendingWrite> writes = pending.takeAll();
+    const std::vector<WaitingWrite> writes = pending.takeAll();
     EXPECT_EQ(keysOf(writes), (std::vector<std::string>{"Best", "Scores/"}));
     EXPECT_EQ(writes[1].transform({}), (GroupEntries{{"1", "x"}, {"2", "x"}}));
     EXPECT_TRUE(pending.isEmpty());
 }
 
 // A transform that declines leaves what the one before it made, and either may decline alone.
-TEST(PendingWritesTest, AGroupWriteThatDeclinesKeepsTheOtherOnesWork)
+TEST(WaitingWritesTest, AGroupWriteThatDeclinesKeepsTheOtherOnesWork)
 {
     const GroupTransform declines = [](const GroupEntries&) { return std::optional<GroupEntries>(); };
-    PendingWrites first;
+    WaitingWrites first;
     first.keep({"Scores/", {}, {}, appending("1")});
     first.keep({"Scores/", {}, {}, declines});
     EXPECT_EQ(first.takeAll()[0].transform({}), (GroupEntries{{"1", "x"}}));
 
-    PendingWrites second;
+    WaitingWrites second;
     second.keep({"Scores/", {}, {}, declines});
     second.keep({"Scores/", {}, {}, appending("2")});
     EXPECT_EQ(second.takeAll()[0].transform({}), (GroupEntries{{"2", "x"}}));
 
-    PendingWrites both;
+    WaitingWrites both;
     both.keep({"Scores/", {}, {}, declines});
     both.keep({"Scores/", {}, {}, declines});
     EXPECT_EQ(both.takeAll()[0].transform({}), std::nullopt);

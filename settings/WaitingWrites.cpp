@@ -1,14 +1,14 @@
-#include "settings/PendingWrites.h"
+#include "settings/WaitingWrites.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace klotzfall::settings {
 
-bool PendingWrites::keep(PendingWrite write)
+bool WaitingWrites::keep(WaitingWrite write)
 {
     const auto same = std::find_if(writes_.begin(), writes_.end(),
-                                   [&write](const PendingWrite& kept) { return kept.key == write.key; });
+                                   [&write](const WaitingWrite& kept) { return kept.key == write.key; });
     if (same == writes_.end()) {
         writes_.push_back(std::move(write));
         return true;
@@ -28,13 +28,13 @@ bool PendingWrites::keep(PendingWrite write)
     return false;
 }
 
-const PendingWrite* PendingWrites::find(std::string_view key) const
+const WaitingWrite* WaitingWrites::find(std::string_view key) const
 {
     const auto kept =
-        std::find_if(writes_.begin(), writes_.end(), [&key](const PendingWrite& write) { return write.key == key; });
+        std::find_if(writes_.begin(), writes_.end(), [&key](const WaitingWrite& write) { return write.key == key; });
     return kept == writes_.end() ? nullptr : &*kept;
 }
 
-std::vector<PendingWrite> PendingWrites::takeAll() { return std::exchange(writes_, {}); }
+std::vector<WaitingWrite> WaitingWrites::takeAll() { return std::exchange(writes_, {}); }
 
 }  // namespace klotzfall::settings

@@ -15,7 +15,7 @@
 
 namespace klotzfall::settings {
 
-struct PendingWrite {
+struct WaitingWrite {
     std::string key;  // a group's write: the group's name and a slash
     std::string text;
     // Asked again, under the lock, against the store as it is when the write is finally made.
@@ -24,20 +24,20 @@ struct PendingWrite {
     GroupTransform transform;
 };
 
-class PendingWrites final {
+class WaitingWrites final {
 public:
     // Keeps write in place of any kept for its key; answers whether the key was not waiting yet.
     // A group's write runs after the one kept for the group, so that neither is lost, and both go
     // last, after every write kept meanwhile: a row of the table may follow the best it stored.
-    bool keep(PendingWrite write);
+    bool keep(WaitingWrite write);
     // The write waiting for key, or null.
-    const PendingWrite* find(std::string_view key) const;
+    const WaitingWrite* find(std::string_view key) const;
     bool isEmpty() const { return writes_.empty(); }
     // Hands every waiting write over, in the order they are to be made.
-    std::vector<PendingWrite> takeAll();
+    std::vector<WaitingWrite> takeAll();
 
 private:
-    std::vector<PendingWrite> writes_;
+    std::vector<WaitingWrite> writes_;
 };
 
 }  // namespace klotzfall::settings
