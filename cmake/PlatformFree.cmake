@@ -1,6 +1,7 @@
-# The Qt-free layers alone: game/, control/, the settings' file-system unit, and their tests. This
-# is what goes to Windows unchanged; scripts/windows-check builds it with cmake/mingw-w64.cmake and
-# runs the tests under wine. It also configures natively, as a quick check of what it leaves out.
+# The Qt-free layers alone: game/, control/, the settings' file-system unit and rules and, on
+# Windows, the registry's store, and their tests. This is what goes to Windows unchanged;
+# scripts/windows-check builds it with cmake/mingw-w64.cmake and runs the tests under wine. It
+# also configures natively, as a quick check of what it leaves out.
 
 # No GoogleTest is packaged for mingw-w64, so it is built here from Debian's googletest sources,
 # with the same compiler as the tests.
@@ -28,3 +29,6 @@ add_subdirectory(settings)
 foreach(dir game control filesystem)
   add_subdirectory(tests/${dir})
 endforeach()
+if(WIN32)
+  add_subdirectory(tests/registry)
+endif()

@@ -30,11 +30,11 @@ std::string keptGameFileName()
     return keptGameIn(settings.substr(0, settings.rfind('/')));
 }
 
-KeptGameTake takeKeptGame(SettingsStore& store, int waitMs)
+KeptGameTake takeKeptGame(Store& store, int waitMs)
 {
     std::optional<std::string> bytes;
     std::string name;
-    const SettingsStore::LockedRun run = store.withLockQuietly(waitMs, [&](const std::string& folder) {
+    const Store::LockedRun run = store.withLockQuietly(waitMs, [&](const std::string& folder) {
         name = keptGameIn(folder);
         const PathStatus status = pathStatus(name);
         switch (status.kind) {
@@ -73,7 +73,7 @@ KeptGameTake takeKeptGame(SettingsStore& store, int waitMs)
         }
         bytes = std::move(read.bytes);
     });
-    if (run != SettingsStore::LockedRun::Ran) return {std::nullopt, run == SettingsStore::LockedRun::Busy};
+    if (run != Store::LockedRun::Ran) return {std::nullopt, run == Store::LockedRun::Busy};
     if (!bytes) return {};
     KeptGameRead read = parseKeptGame(*bytes);
     if (!read.game) {
@@ -83,7 +83,7 @@ KeptGameTake takeKeptGame(SettingsStore& store, int waitMs)
     return {read.game, false};
 }
 
-bool storeKeptGame(SettingsStore& store, const KeptGame& kept, KeptByThisRun& ours)
+bool storeKeptGame(Store& store, const KeptGame& kept, KeptByThisRun& ours)
 {
     if (const std::string problem = keptGameProblem(kept); !problem.empty()) {
         qCWarning(logging::lcKlotzfall).noquote()
@@ -92,7 +92,7 @@ bool storeKeptGame(SettingsStore& store, const KeptGame& kept, KeptByThisRun& ou
     }
     const std::string text = formatKeptGame(kept);
     bool written = false;
-    const SettingsStore::LockedRun run = store.withLockQuietly(store.exitWaitMs(), [&](const std::string& folder) {
+    const Store::LockedRun run = store.withLockQuietly(store.exitWaitMs(), [&](const std::string& folder) {
         const std::string name = keptGameIn(folder);
         const PathStatus status = pathStatus(name);
         if (status.kind == PathStatus::Other || status.kind == PathStatus::ForeignLink) {
@@ -114,9 +114,9 @@ bool storeKeptGame(SettingsStore& store, const KeptGame& kept, KeptByThisRun& ou
         written = result.done;
     });
     if (written) ours.text = text;
-    if (run != SettingsStore::LockedRun::Busy) return written;
+    if (run != Store::LockedRun::Busy) return written;
     // The exit cannot wait for the other writer: the game waits beside the settings instead.
-    const SettingsStore::PendingAdded added = store.addPending(PendingWrites{{}, {}, {}, text});
+    const Store::PendingAdded added = store.addPending(PendingWrites{{}, {}, {}, text});
     if (added.keptGameGaveWay)
         qCWarning(logging::lcKlotzfall) << "kept game: the settings file is busy, and another copy's game waits in"
                                         << shown(store.pendingFileName()) << "already - this game is not kept";
@@ -128,7 +128,7 @@ bool storeKeptGame(SettingsStore& store, const KeptGame& kept, KeptByThisRun& ou
     return added.written && !added.keptGameGaveWay;
 }
 
-void placeWaitingKeptGame(SettingsStore& store, const std::string& text)
+void placeWaitingKeptGame(Store& store, const std::string& text)
 {
     const KeptGameRead read = parseKeptGame(text);
     if (!read.game) {
@@ -136,7 +136,7 @@ void placeWaitingKeptGame(SettingsStore& store, const std::string& text)
             << "kept game: the game that waited is dropped -" << QString::fromStdString(read.problem);
         return;
     }
-    const SettingsStore::LockedRun run = store.withLockQuietly(0, [&](const std::string& folder) {
+    const Store::LockedRun run = store.withLockQuietly(0, [&](const std::string& folder) {
         const std::string name = keptGameIn(folder);
         const PathStatus status = pathStatus(name);
         if (status.kind != PathStatus::Absent) {
@@ -148,10 +148,10 @@ void placeWaitingKeptGame(SettingsStore& store, const std::string& text)
             qCWarning(logging::lcKlotzfall)
                 << "kept game: writing" << shown(name) << "failed -" << result.error.c_str();
     });
-    if (run == SettingsStore::LockedRun::Busy) store.addPending(PendingWrites{{}, {}, {}, text});
+    if (run == Store::LockedRun::Busy) store.addPending(PendingWrites{{}, {}, {}, text});
 }
 
-void dropKeptGame(SettingsStore& store, const KeptByThisRun& ours)
+void dropKeptGame(Store& store, const KeptByThisRun& ours)
 {
     if (!ours.text) return;
     const bool locked = store.withLock(store.exitWaitMs(), [&ours](const std::string& folder) {

@@ -8,6 +8,7 @@
 
 #include "settings/KeptGame.h"
 #include "settings/SettingsStore.h"
+#include "settings/Store.h"
 
 namespace klotzfall::settings {
 
@@ -33,7 +34,7 @@ struct KeptGameTake {
 // try). No game when there is none; a file that holds no game that can be played on is removed
 // with a warning (one that is no regular file is left where it is), and so is one too large to be
 // a kept game. A busy lock is the caller's to tell.
-KeptGameTake takeKeptGame(SettingsStore& store, int waitMs = kTakeKeptGameWaitMs);
+KeptGameTake takeKeptGame(Store& store, int waitMs = kTakeKeptGameWaitMs);
 
 // Puts this game in the file under the lock, within the store's exit wait, when nothing is kept
 // there or only what this run put there; answers whether the game is in place, or waits in the
@@ -41,15 +42,15 @@ KeptGameTake takeKeptGame(SettingsStore& store, int waitMs = kTakeKeptGameWaitMs
 // once it lets go, puts it in place when no other game is kept by then). A game that could not be
 // played on is not kept, and a kept game this run did not write stays, with a warning, in place
 // of this one.
-bool storeKeptGame(SettingsStore& store, const KeptGame& kept, KeptByThisRun& ours);
+bool storeKeptGame(Store& store, const KeptGame& kept, KeptByThisRun& ours);
 
 // A kept game's text that waited in the pending file: put in place under the lock when no game is
 // kept; one that is kept stays, and this one is dropped with a warning. While the lock is busy it
 // goes back to the pending file.
-void placeWaitingKeptGame(SettingsStore& store, const std::string& text);
+void placeWaitingKeptGame(Store& store, const std::string& text);
 
 // At an exit with no game in progress (one that ended): removes the kept game this run put in the
 // file, if it is still there; a game kept by anyone else stays.
-void dropKeptGame(SettingsStore& store, const KeptByThisRun& ours);
+void dropKeptGame(Store& store, const KeptByThisRun& ours);
 
 }  // namespace klotzfall::settings

@@ -13,8 +13,8 @@
 #include <QSettings>
 #include <QString>
 
-#include "settings/PendingWrites.h"
 #include "settings/SettingsAccess.h"
+#include "settings/Store.h"
 #include "settings/WriteQueue.h"
 
 namespace klotzfall::settings {
@@ -26,7 +26,7 @@ inline constexpr char kApplicationName[] = "Klotzfall";
 // The pending file beside a settings file: Klotzfall.pending in its folder; empty for none.
 std::string pendingFileBeside(const std::string& settingsFile);
 
-class SettingsStore final : public SettingsReader, public SettingsWriter {
+class SettingsStore final : public Store {
 public:
     // Makes what another copy left in the pending file at its exit, if there is one.
     SettingsStore();
@@ -43,7 +43,7 @@ public:
     std::optional<std::int32_t> readSetting(std::string_view key) override;
     // Every text of a group by its key within the group, read as a whole, with no capacity: a list
     // comes back with its parts joined by ", ", anything else that is not text is left out.
-    std::map<std::string, std::string> readTexts(std::string_view group);
+    std::map<std::string, std::string> readTexts(std::string_view group) override;
     // Written through at once, atomically (a temporary file renamed over the old one), when the
     // lock can be had within a few milliseconds; otherwise queued and tried again from the event
     // loop. A write that fails leaves the store and what is read from it as they were, and leaves
@@ -64,30 +64,22 @@ public:
     // waitMs for it and making the folder first; answers whether work ran. What is queued is
     // written first. Work gets the folder the file lies in, as the system spells it. A lock held by
     // another writer is warned about.
-    bool withLock(int waitMs, const std::function<void(const std::string& folder)>& work);
-    // The same, silent while another writer holds the lock, for a caller that tries again and says
-    // so itself; answers whether work ran, the lock was busy, or it could not be had at all.
-    enum class LockedRun { Ran, Busy, Unavailable };
-    LockedRun withLockQuietly(int waitMs, const std::function<void(const std::string& folder)>& work);
+    bool withLock(int waitMs, const std::function<void(const std::string& folder)>& work) override;
+    LockedRun withLockQuietly(int waitMs, const std::function<void(const std::string& folder)>& work) override;
 
     // Every wait of the exit together, the kept game's and the queue's, takes at most kExitWaitMs
     // from the first: this answers what is left of it for the settings file's lock, less the share
     // kept for the pending file, and starts the exit's clock at its first call. From then on the
     // pending file is left for the next start.
-    int exitWaitMs();
+    int exitWaitMs() override;
     static constexpr int kExitWaitMs = 1000;
     static constexpr int kPendingShareMs = 250;
 
     // Adds writes to the pending file beside the settings under the pending file's own lock, within
-    // what is left of the exit's wait; answers whether they are in it, and whether a kept game among
-    // them gave way to one that waits there already.
-    struct PendingAdded {
-        bool written = false;
-        bool keptGameGaveWay = false;
-    };
-    PendingAdded addPending(const PendingWrites& writes);
+    // what is left of the exit's wait.
+    PendingAdded addPending(const PendingWrites& writes) override;
     // The pending file: Klotzfall.pending beside the settings file; empty when there is none.
-    std::string pendingFileName() const;
+    std::string pendingFileName() const override;
 
 private:
     // Makes the pending file's writes, if there is one, as this copy's own: at the start and after

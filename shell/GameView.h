@@ -20,7 +20,7 @@
 #include "render/OffscreenBuffer.h"
 #include "settings/KeptGameStore.h"
 #include "settings/ScoreTable.h"
-#include "settings/SettingsStore.h"
+#include "settings/Store.h"
 #include "shell/DirectPresent.h"
 #include "shell/KeyBindings.h"
 #include "shell/Language.h"
@@ -134,7 +134,9 @@ private:
     render::ArtCache art_{gameLanguage()};  // the pictures with words in the game's language
     // Tile set, background, theme and pause as the cache last kept their pictures.
     std::array<int, 4> keptChoices_{};
-    settings::SettingsStore settings_;
+    // The registry on Windows, the INI file elsewhere; every call names it settings_.
+    std::unique_ptr<settings::Store> store_ = settings::makeSettingsStore();
+    settings::Store& settings_ = *store_;
     // What this run put in the kept game's file, the only kept game it may replace or remove.
     settings::KeptByThisRun keptByThisRun_;
     QTimer lateTake_;

@@ -175,7 +175,7 @@ KeyBindings bindingsFromTexts(const std::map<std::string, std::string>& texts)
     return bindings;
 }
 
-KeyBindings loadBindings(settings::SettingsStore& store) { return bindingsFromTexts(store.readTexts(kControlsGroup)); }
+KeyBindings loadBindings(settings::Store& store) { return bindingsFromTexts(store.readTexts(kControlsGroup)); }
 
 void storeChangedBindings(const KeyBindings& before, const KeyBindings& now, settings::SettingsWriter& store)
 {

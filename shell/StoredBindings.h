@@ -6,7 +6,7 @@
 #include <string>
 
 #include "settings/SettingsAccess.h"
-#include "settings/SettingsStore.h"
+#include "settings/Store.h"
 #include "shell/KeyBindings.h"
 
 namespace klotzfall::shell {
@@ -19,7 +19,7 @@ namespace klotzfall::shell {
 // defaults, with a warning; the buttons stay as read.
 KeyBindings bindingsFromTexts(const std::map<std::string, std::string>& texts);
 
-KeyBindings loadBindings(settings::SettingsStore& store);
+KeyBindings loadBindings(settings::Store& store);
 
 // Writes the keys and buttons of each row that differs between before and now, each a write of its
 // own through the store's lock, so that [General] and every other key stay as they are.

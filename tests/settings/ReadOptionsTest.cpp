@@ -9,43 +9,44 @@
 #include "settings/GameSettings.h"
 #include "settings/SettingsStore.h"
 #include "tests/settings/SettingsFolder.h"
+#include "tests/settings/StoredValueCases.h"
 
 using namespace klotzfall::game;
 using namespace klotzfall::settings;
 
 namespace {
 
-constexpr int kOrange = 32787;
-constexpr int kBlue = 32788;
-constexpr int kGreen = 32791;
+using namespace klotzfall::settings::cases;
 
-struct Loaded {
-    int tilesetId;
-    int fontColor;
-    int backgroundId;
-    int gridHidden;
-    int nextHidden;
-    int soundOff;
-};
-
-Loaded loadedFields(const GameState& s)
+// The file a case's texts make: a line of [General] each, quoted where a blank at either end or a
+// comma would otherwise change what the reader reads.
+QByteArray fileOf(const TextsCase& c)
 {
-    return {s.tilesetId, s.fontColor, s.backgroundId, s.gridHidden, s.nextHidden, s.soundOff};
+    QByteArray file = "[General]\n";
+    for (const auto& [key, text] : c.texts) {
+        const QByteArray value(text);
+        const bool quoted = value.contains(',') || (!value.isEmpty() && (value.front() == ' ' || value.back() == ' '));
+        file += QByteArray(key) + '=' + (quoted ? '"' + value + '"' : value) + '\n';
+    }
+    return file;
 }
 
-bool operator==(const Loaded& a, const Loaded& b)
+class ReadStoredTextsTest : public testing::TestWithParam<TextsCase> {};
+
+TEST_P(ReadStoredTextsTest, LandsEveryFieldByTheTable)
 {
-    return a.tilesetId == b.tilesetId && a.fontColor == b.fontColor && a.backgroundId == b.backgroundId &&
-           a.gridHidden == b.gridHidden && a.nextHidden == b.nextHidden && a.soundOff == b.soundOff;
+    SettingsFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    folder.writeConf(fileOf(GetParam()));
+
+    SettingsStore store;
+    GameState state;
+    readOptions(state, store);
+    EXPECT_EQ(loadedFields(state), GetParam().expected);
 }
 
-void PrintTo(const Loaded& l, std::ostream* os)
-{
-    *os << "{tileset " << l.tilesetId << ", font " << l.fontColor << ", background " << l.backgroundId << ", grid "
-        << l.gridHidden << ", next " << l.nextHidden << ", sound " << l.soundOff << "}";
-}
-
-constexpr Loaded kFirstRun{130, kBlue, 151, 0, 0, 0};
+INSTANTIATE_TEST_SUITE_P(StoredTexts, ReadStoredTextsTest, testing::ValuesIn(kTextsCases),
+                         [](const testing::TestParamInfo<TextsCase>& info) { return std::string(info.param.name); });
 
 struct LoadCase {
     const char* name;
@@ -70,43 +71,12 @@ TEST_P(ReadOptionsFromFileTest, LandsEveryFieldByTheTable)
     EXPECT_EQ(loadedFields(state), c.expected);
 }
 
-// MAINFON tells an absent key (151 stays) from a text read as 0 (131) and from an unknown number
-// (152), so the cases about how a value is read use it.
+// What only a file can hold: no file, line ends, values the INI reader does not take as a text,
+// keys outside [General] or spelt in another case.
 INSTANTIATE_TEST_SUITE_P(
-    StoredTexts, ReadOptionsFromFileTest,
+    FileForms, ReadOptionsFromFileTest,
     testing::Values(LoadCase{"NoFile", nullptr, kFirstRun}, LoadCase{"EmptyFile", "", kFirstRun},
-                    LoadCase{"OnlySection", "[General]\n", kFirstRun},
-                    LoadCase{"EveryKey",
-                             "[General]\nTileset=7\nFontColor=2\nMAINFON=1\nisPaintResh=1\nisShowNext=1\nSoundOn=1\n",
-                             {162, kGreen, 150, 1, 1, 1}},
-                    LoadCase{"TilesetFirst", "[General]\nTileset=0\n", kFirstRun},
-                    LoadCase{"TilesetSecond", "[General]\nTileset=1\n", {144, kBlue, 151, 0, 0, 0}},
-                    LoadCase{"TilesetLast", "[General]\nTileset=9\n", {173, kBlue, 151, 0, 0, 0}},
-                    LoadCase{"TilesetTen", "[General]\nTileset=10\n", kFirstRun},
-                    LoadCase{"TilesetMinusOne", "[General]\nTileset=-1\n", kFirstRun},
-                    LoadCase{"FontColorOrange", "[General]\nFontColor=1\n", {130, kOrange, 151, 0, 0, 0}},
-                    LoadCase{"FontColorBlue", "[General]\nFontColor=0\n", kFirstRun},
-                    LoadCase{"FontColorFive", "[General]\nFontColor=5\n", kFirstRun},
-                    LoadCase{"MainfonFirst", "[General]\nMAINFON=0\n", {130, kBlue, 131, 0, 0, 0}},
-                    LoadCase{"MainfonLast", "[General]\nMAINFON=3\n", {130, kBlue, 152, 0, 0, 0}},
-                    LoadCase{"MainfonSeven", "[General]\nMAINFON=7\n", {130, kBlue, 152, 0, 0, 0}},
-                    LoadCase{"MainfonMinusOne", "[General]\nMAINFON=-1\n", {130, kBlue, 152, 0, 0, 0}},
-                    LoadCase{"EmptyTexts",
-                             "[General]\nTileset=\nFontColor=\nMAINFON=\nisPaintResh=\nisShowNext=\nSoundOn=\n",
-                             {130, kBlue, 131, 0, 0, 0}},
-                    LoadCase{"LetterAfterDigit", "[General]\nMAINFON=1a\n", {130, kBlue, 150, 0, 0, 0}},
-                    LoadCase{"QuotedLeadingBlank", "[General]\nMAINFON=\" 1\"\n", {130, kBlue, 150, 0, 0, 0}},
-                    LoadCase{"PlusSign", "[General]\nTileset=+2\n", {145, kBlue, 151, 0, 0, 0}},
-                    LoadCase{"GridHiddenTwo", "[General]\nisPaintResh=2\n", {130, kBlue, 151, 2, 0, 0}},
-                    LoadCase{"GridMinusOne", "[General]\nisPaintResh=-1\n", {130, kBlue, 151, -1, 0, 0}},
-                    LoadCase{"SoundOnOneMutes", "[General]\nSoundOn=1\n", {130, kBlue, 151, 0, 0, 1}},
-                    LoadCase{"NextHiddenSeven", "[General]\nisShowNext=7\n", {130, kBlue, 151, 0, 7, 0}},
-                    // Seven characters are read: "0000000" of "00000001" is 0.
-                    LoadCase{"PastTheCapacity",
-                             "[General]\nMAINFON=00000001\nisPaintResh=1234567890\n",
-                             {130, kBlue, 131, 1234567, 0, 0}},
                     LoadCase{"WindowsLineEnds", "[General]\r\nMAINFON=0\r\nSoundOn=1\r\n", {130, kBlue, 131, 0, 0, 1}},
-                    LoadCase{"QuotedList", "[General]\nMAINFON=\"1, 2\"\n", {130, kBlue, 150, 0, 0, 0}},
                     // Values that are not a text count as absent.
                     LoadCase{"List", "[General]\nMAINFON=1, 2\n", kFirstRun},
                     LoadCase{"ByteArray", "[General]\nMAINFON=@ByteArray(1)\n", kFirstRun},

@@ -10,6 +10,7 @@
 #include "control/Bindings.h"
 #include "control/MenuCommands.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsStore.h"
 #include "shell/Application.h"
 #include "shell/StoredBindings.h"
 
