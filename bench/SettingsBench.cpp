@@ -1,6 +1,6 @@
 // Costs of the settings reader on hostile files: its INI parser on inputs at the size cap built of
 // what could make a parser look back or ahead, a write into a file at the cap, and a whole read of
-// a file far beyond the cap.
+// a file far beyond the cap; and how long an exit takes while another copy holds the lock.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -9,12 +9,17 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <memory>
 
 #include "game/GameState.h"
 #include "settings/GameSettings.h"
 #include "settings/PlainIni.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
+
+#ifdef KLOTZFALL_SETTINGS_WRITER
+#include "tests/settings/LockHolder.h"
+#endif
 
 using namespace klotzfall::settings;
 
@@ -88,6 +93,30 @@ void BM_LoadSettingsAtStartUp(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadSettingsAtStartUp)->Unit(benchmark::kMicrosecond);
+
+#ifdef KLOTZFALL_SETTINGS_WRITER
+// An exit with a best score waiting while another copy keeps the lock past it: the wait, then the
+// best left in the pending file beside the settings. The exit is meant to take a second at most.
+void BM_ExitAtAHeldLock(benchmark::State& state)
+{
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    LockHolder holder(home.path());
+    if (!holder.isHolding()) {
+        state.SkipWithError("the other copy holds no lock");
+        return;
+    }
+    int best = 100;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<SettingsStore>();
+        storeBestScore(++best, *store);
+        state.ResumeTiming();
+        store.reset();
+    }
+}
+BENCHMARK(BM_ExitAtAHeldLock)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+#endif
 
 }  // namespace
 

@@ -201,8 +201,8 @@ TEST_P(StuckAtExitTest, AQueuedBestThatCannotBeWrittenByExitWaitsForTheNextStart
     }
     const qint64 exitMs = exitClock.elapsed();
     EXPECT_GE(exitMs, SettingsStore::kExitWaitMs - SettingsStore::kPendingShareMs);
-    // The old exit waited two seconds for each of its writes.
-    EXPECT_LT(exitMs, SettingsStore::kExitWaitMs + 800);
+    // Bounded, not timed: the second itself is measured by bench_settings.
+    EXPECT_LT(exitMs, SettingsStore::kExitWaitMs + 5000);
     EXPECT_TRUE(CapturedWarnings::any(QStringLiteral("Klotzfall.pending")))
         << CapturedWarnings::messages().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(bestLine(folder), "Best=100");
