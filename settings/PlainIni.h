@@ -8,6 +8,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QSettings>
+#include <QStringList>
 #include <QStringView>
 #include <utility>
 
@@ -20,6 +21,10 @@ namespace klotzfall::settings {
 // like, or a list holding one) is left out. Linear in the size of the text; nothing is allocated by
 // a number found in it.
 QSettings::SettingsMap parsePlainIni(QByteArrayView text);
+
+// Every key the text has a line for, named as parsePlainIni names them, sorted: those it leaves out
+// for a value that is no text too.
+QStringList plainIniKeys(QByteArrayView text);
 
 // What QSettings' IniFormat writes for texts and lists of texts: [General] first, then a section per
 // group, each key on one line, escaped and quoted so that both readers give back the same value.
@@ -37,5 +42,10 @@ QByteArray withSetting(QByteArrayView file, QStringView group, QStringView key, 
 // the group no longer has is taken out, each other key set as withSetting sets it, and every byte
 // outside the group kept. Null when no file would read back so.
 QByteArray withGroup(QByteArrayView file, const QString& group, const QList<std::pair<QString, QString>>& keys);
+
+// The file without the lines Qt's reader makes nothing of: neither a key (a line with '='), nor a
+// group's header, nor a comment (';', or '#' as people write them) or a blank. Every other byte stays, and the result reads as the
+// file did; dropped counts the lines taken out (0 leaves the file as it is).
+QByteArray withoutUnreadableLines(QByteArrayView file, qsizetype& dropped);
 
 }  // namespace klotzfall::settings

@@ -362,3 +362,36 @@ TEST(WithGroupTest, HoldsExactlyTheGivenKeysAndKeepsEveryOtherByte)
 }
 
 }  // namespace
+
+namespace {
+
+// What makes room at the size cap: the lines no reader makes anything of go with their breaks, and
+// keys, headers, comments and blanks stay byte for byte.
+TEST(WithoutUnreadableLinesTest, TakesOutOnlyLinesThatAreNothing)
+{
+    struct Case {
+        const char* name;
+        QByteArray before;
+        QByteArray after;
+        qsizetype dropped;
+    };
+    const Case cases[] = {
+        {"JunkAmongKeys", "[General]\r\nBest=1\r\nsome junk\r\nTileset=2\r\n", "[General]\r\nBest=1\r\nTileset=2\r\n",
+         1},
+        {"CommentsAndHeadersStay", "; mine\n# also mine\n[Scores]\njunk ; a note\n\n[x\n",
+         "; mine\n# also mine\n[Scores]\n; a note\n\n[x\n", 1},
+        {"AQuoteCarriesALineOn", "a\"b\nc\"d\nBest=1\nlast", "Best=1\n", 2},
+        {"ValuesThatAreNoTextAreKeys", "Best=@Variant(x)\n@junk\n", "Best=@Variant(x)\n", 1},
+        {"AByteOrderMarkStaysWithTheLineAfterIt", "\xEF\xBB\xBFjunk\nBest=1\nmore\n", "\xEF\xBB\xBFjunk\nBest=1\n", 1},
+        {"NothingToTakeOut", "[General]\nBest=1\n", "[General]\nBest=1\n", 0},
+    };
+    for (const Case& c : cases) {
+        qsizetype dropped = -1;
+        const QByteArray after = withoutUnreadableLines(c.before, dropped);
+        EXPECT_EQ(after, c.after) << c.name;
+        EXPECT_EQ(dropped, c.dropped) << c.name;
+        EXPECT_EQ(parsePlainIni(after), parsePlainIni(c.before)) << c.name;
+    }
+}
+
+}  // namespace
