@@ -387,12 +387,28 @@ bool SettingsStore::writeLocked(const QString& name, const FileEdit& edit)
 
     // A file grown past the cap since the check is damaged: it starts afresh like an oversized one.
     if (previous.size() > kMaxSettingsFileBytes) previous.clear();
-    const QByteArray contents = edit(previous);
+    QByteArray contents = edit(previous);
     if (contents.isNull()) return false;  // the edit has said why
+    // Lines no reader makes anything of (junk, random bytes) make room before the write is given up.
+    if (contents.size() > kMaxSettingsFileBytes) {
+        qsizetype dropped = 0;
+        const QByteArray roomier = withoutUnreadableLines(previous, dropped);
+        if (dropped > 0) {
+            contents = edit(roomier);
+            if (contents.isNull()) return false;
+            if (contents.size() <= kMaxSettingsFileBytes)
+                qCWarning(logging::lcKlotzfall)
+                    << "settings:" << path_ << "is near its size cap of" << kMaxSettingsFileBytes << "bytes - its"
+                    << dropped << "lines that are no settings are taken out to make room for" << name;
+        }
+    }
     // The reader refuses a file past the cap, so such a write would lose every key in it.
     if (contents.size() > kMaxSettingsFileBytes) {
-        qCWarning(logging::lcKlotzfall) << "settings: writing" << name << "would take" << path_ << "past"
-                                        << kMaxSettingsFileBytes << "bytes - not written";
+        warnOnce("past the cap " + fileName_,
+                 QStringLiteral("settings: writing %1 would take %2 past %3 bytes, even without the "
+                                "lines that are no settings - not written")
+                     .arg(name, path_)
+                     .arg(kMaxSettingsFileBytes));
         return false;
     }
 

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 
 #include <sys/resource.h>
@@ -15,6 +16,7 @@
 
 #include "game/GameState.h"
 #include "settings/GameSettings.h"
+#include "settings/PlainIni.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 #include "tests/settings/SettingsFolder.h"
@@ -206,6 +208,47 @@ TEST(SettingsStoreTest, AWriteNeverTakesTheFilePastTheSizeCap)
     EXPECT_EQ(storeBestScore(100, store), WriteOutcome::Failed) << "a best that is not in the file is never claimed";
     EXPECT_EQ(readBestScore(store), 78);
     EXPECT_EQ(folder.confBytes().size(), kMaxSettingsFileBytes);
+}
+
+// A file at the cap whose lines are not settings (random bytes, a log pasted in) would refuse every
+// write for good: the lines no reader makes anything of go to make room, and every key, group and
+// comment stays.
+TEST(SettingsStoreTest, LinesThatAreNoSettingsMakeRoomAtTheSizeCap)
+{
+    std::mt19937 random(1);
+    QByteArray noise;
+    while (noise.size() < kMaxSettingsFileBytes) noise += char(random() & 0xFF);
+    QByteArray junk = "; mine\n[General]\nBest=77\n[Scores]\n";
+    for (int line = 0; junk.size() < kMaxSettingsFileBytes; ++line)
+        junk += "pasted line " + QByteArray::number(line) + " of a log ; a comment\n";
+    junk.truncate(kMaxSettingsFileBytes - 1);
+    junk += '\n';
+    for (const QByteArray& before : {noise, junk}) {
+        SCOPED_TRACE(before == noise ? "random bytes" : "lines without keys");
+        ASSERT_EQ(before.size(), kMaxSettingsFileBytes);
+        SettingsFolder folder;
+        folder.writeConf(before);
+        SettingsStore store;
+        WarningLog warnings;
+        EXPECT_EQ(storeBestScore(2000000, store), WriteOutcome::Written)
+            << warnings.messages().join(u'\n').toStdString();
+        const QByteArray after = folder.confBytes();
+        EXPECT_LE(after.size(), kMaxSettingsFileBytes);
+        EXPECT_TRUE(warnings.has(QStringLiteral("to make room"))) << warnings.messages().join(u'\n').toStdString();
+        QSettings::SettingsMap expected = parsePlainIni(before);
+        expected.insert(QStringLiteral("Best"), QStringLiteral("2000000"));
+        EXPECT_EQ(parsePlainIni(after), expected);
+        QStringList keys = plainIniKeys(before) + QStringList{QStringLiteral("Best")};
+        keys.sort();
+        keys.removeDuplicates();
+        EXPECT_EQ(plainIniKeys(after), keys) << "keys that are no text stay too";
+        if (before == junk) {
+            EXPECT_TRUE(after.startsWith("; mine\n[General]\nBest=2000000\n[Scores]\n; a comment\n"))
+                << after.left(80).toStdString();
+            EXPECT_EQ(after.count("; a comment\n"), junk.count("; a comment\n"));
+        }
+        EXPECT_EQ(readBestScore(store), 2000000);
+    }
 }
 
 // Read-only does not stop the game: the file is replaced by rename, as Qt's own settings replace
