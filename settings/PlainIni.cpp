@@ -619,21 +619,16 @@ QByteArray withoutSetting(QByteArrayView file, const QString& fullKey)
 
 }  // namespace
 
-QByteArray withGroup(QByteArrayView file, const QString& group, const QList<std::pair<QString, QString>>& keys)
+QByteArray withGroup(QByteArrayView file, const QString& group, const QStringList& removed,
+                     const QList<std::pair<QString, QString>>& set)
 {
     const QString prefix = group + u'/';
     QByteArray text(file.data(), file.size());
-    const QSettings::SettingsMap before = parsePlainIni(file);
-    for (auto it = before.lowerBound(prefix); it != before.constEnd() && it.key().startsWith(prefix); ++it) {
-        const QStringView key = QStringView(it.key()).sliced(prefix.size());
-        if (key.contains(u'/')) continue;
-        const bool kept =
-            std::any_of(keys.begin(), keys.end(), [&key](const auto& entry) { return entry.first == key; });
-        if (kept) continue;
-        text = withoutSetting(text, it.key());
+    for (const QString& key : removed) {
+        text = withoutSetting(text, prefix + key);
         if (text.isNull()) return text;
     }
-    for (const auto& [key, value] : keys) {
+    for (const auto& [key, value] : set) {
         text = withSetting(text, group, key, value);
         if (text.isNull()) return text;
     }

@@ -3,14 +3,21 @@
 #include <QDateTime>
 
 #include "logging/Logging.h"
+#include "settings/FailureCauses.h"
 #include "settings/GameSettings.h"
 
 namespace klotzfall::settings {
 
 namespace {
 
-// Every row a transform reads is kept, whatever the best score: the table is filtered when read.
-constexpr std::int32_t kNoCeiling = -1;
+// Each row is told of once per run: the table is read at every game's end and every look at it.
+void warnOfRows(const std::vector<std::string>& problems, const char* outcome)
+{
+    for (const std::string& problem : problems) {
+        const std::string told = "[Scores] " + problem + outcome;
+        if (isNewFailureCause(told)) qCWarning(logging::lcKlotzfall).noquote() << "settings:" << told.c_str();
+    }
+}
 
 }  // namespace
 
@@ -22,8 +29,7 @@ ScoreTable readScoreTable(SettingsReader& store)
     const std::int32_t best = readBestScore(store);
     std::vector<std::string> problems;
     ScoreTable table = scoreTableFrom(entries, QDateTime::currentSecsSinceEpoch(), best, problems);
-    for (const std::string& problem : problems)
-        qCWarning(logging::lcKlotzfall) << "settings: [Scores]" << problem.c_str() << "- left out";
+    warnOfRows(problems, " - left out of the table, and left in the file as it is");
     return table;
 }
 
@@ -32,9 +38,9 @@ WriteOutcome recordScore(const ScoreRow& row, SettingsWriter& store)
     const std::int64_t now = QDateTime::currentSecsSinceEpoch();
     return store.writeGroupIf(kScoresGroup, [row, now](const GroupEntries& entries) -> std::optional<GroupEntries> {
         std::vector<std::string> problems;
-        ScoreTable table = scoreTableFrom(entries, now, kNoCeiling, problems);
-        if (!insertScore(table, row)) return std::nullopt;
-        return groupEntriesOf(table);
+        std::optional<GroupEntries> made = withScoreEntered(entries, row, now, problems);
+        warnOfRows(problems, "");
+        return made;
     });
 }
 

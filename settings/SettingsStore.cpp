@@ -1,5 +1,6 @@
 #include "settings/SettingsStore.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <random>
@@ -140,7 +141,7 @@ std::optional<std::int32_t> SettingsStore::readSetting(std::string_view key)
     return parseSettingText(queued->text, settingCapacity(key));
 }
 
-std::optional<QSettings::SettingsMap> SettingsStore::readStoredMap()
+std::optional<QByteArray> SettingsStore::readStoredBytes()
 {
     if (fileName_.empty()) return std::nullopt;
     // Checked before every read: a FIFO would block the open, a huge file stall the parse.
@@ -163,7 +164,14 @@ std::optional<QSettings::SettingsMap> SettingsStore::readStoredMap()
         return std::nullopt;
     }
     if (read.bytes.size() > static_cast<std::size_t>(kMaxSettingsFileBytes)) return std::nullopt;
-    return parsePlainIni(QByteArrayView(read.bytes.data(), static_cast<qsizetype>(read.bytes.size())));
+    return QByteArray::fromStdString(read.bytes);
+}
+
+std::optional<QSettings::SettingsMap> SettingsStore::readStoredMap()
+{
+    const std::optional<QByteArray> bytes = readStoredBytes();
+    if (!bytes) return std::nullopt;
+    return parsePlainIni(*bytes);
 }
 
 std::optional<std::int32_t> SettingsStore::readStored(std::string_view key)
@@ -206,18 +214,19 @@ GroupEntries SettingsStore::readGroup(std::string_view group)
 GroupEntries SettingsStore::readStoredGroup(std::string_view group)
 {
     GroupEntries entries;
-    const std::optional<QSettings::SettingsMap> map = readStoredMap();
-    if (!map) return entries;
+    const std::optional<QByteArray> bytes = readStoredBytes();
+    if (!bytes) return entries;
+    const QSettings::SettingsMap map = parsePlainIni(*bytes);
     const QString prefix = storedKeyName(group) + u'/';
-    for (auto it = map->lowerBound(prefix); it != map->constEnd() && it.key().startsWith(prefix); ++it) {
-        const QStringView key = QStringView(it.key()).sliced(prefix.size());
+    for (const QString& name : plainIniKeys(*bytes)) {
+        if (!name.startsWith(prefix)) continue;
+        const QStringView key = QStringView(name).sliced(prefix.size());
         // A key of a subgroup is not this group's; a list or any other value is no text.
         if (key.contains(u'/')) continue;
-        if (it.value().typeId() != QMetaType::QString) {
-            qCWarning(logging::lcKlotzfall) << "settings:" << it.key() << "in" << path_ << "is not a text - left out";
-            continue;
-        }
-        entries.emplace_back(key.toString().toStdString(), it.value().toString().toStdString());
+        const QVariant value = map.value(name);
+        entries.emplace_back(key.toString().toStdString(), value.typeId() == QMetaType::QString
+                                                               ? std::optional(value.toString().toStdString())
+                                                               : std::nullopt);
     }
     return entries;
 }
@@ -241,15 +250,17 @@ WriteOutcome SettingsStore::writeSettingIf(std::string_view key, std::string_vie
 WriteOutcome SettingsStore::writeGroupIf(std::string_view group, const GroupTransform& transform)
 {
     const QString name = storedKeyName(group);
+    GroupEntries stored;
     std::optional<GroupEntries> made;
     return writeUnderLock(
         name,
         [&] {
-            made = transform(readStoredGroup(group));
+            stored = readStoredGroup(group);
+            made = transform(stored);
             return made.has_value();
         },
         [&] { return transform(readGroup(group)).has_value(); },
-        [&] { return writeLocked(name, groupEdit(name, *made)); },
+        [&] { return writeLocked(name, groupEdit(name, stored, *made)); },
         [&] {
             return QueuedWrite{groupQueueKey(group), {}, {}, transform};
         });
@@ -329,8 +340,9 @@ void SettingsStore::writeQueuedLocked()
     for (const QueuedWrite& write : queue_.takeAll()) {
         if (write.transform) {
             const std::string_view group = std::string_view(write.key).substr(0, write.key.size() - 1);
-            if (const std::optional<GroupEntries> made = write.transform(readStoredGroup(group)))
-                writeLocked(storedKeyName(group), groupEdit(storedKeyName(group), *made));
+            const GroupEntries stored = readStoredGroup(group);
+            if (const std::optional<GroupEntries> made = write.transform(stored))
+                writeLocked(storedKeyName(group), groupEdit(storedKeyName(group), stored, *made));
             continue;
         }
         // Another copy may have stored a higher best meanwhile; then it stays.
@@ -353,11 +365,23 @@ SettingsStore::FileEdit SettingsStore::settingEdit(const QString& name, std::str
     };
 }
 
-SettingsStore::FileEdit SettingsStore::groupEdit(const QString& group, const GroupEntries& entries)
+SettingsStore::FileEdit SettingsStore::groupEdit(const QString& group, const GroupEntries& stored,
+                                                 const GroupEntries& made)
 {
-    QList<std::pair<QString, QString>> keys;
-    for (const auto& [key, text] : entries) keys.append({QString::fromStdString(key), QString::fromStdString(text)});
-    return [group, keys](QByteArrayView previous) { return withGroup(previous, group, keys); };
+    // Only what changed is written: a line that keeps its text keeps its bytes too.
+    QStringList removed;
+    for (const auto& entry : stored) {
+        const auto same = [&entry](const auto& kept) { return kept.first == entry.first; };
+        if (std::none_of(made.begin(), made.end(), same)) removed.append(QString::fromStdString(entry.first));
+    }
+    QList<std::pair<QString, QString>> set;
+    for (const auto& entry : made) {
+        if (!entry.second) continue;
+        const auto unchanged = [&entry](const auto& before) { return before == entry; };
+        if (std::none_of(stored.begin(), stored.end(), unchanged))
+            set.append({QString::fromStdString(entry.first), QString::fromStdString(*entry.second)});
+    }
+    return [group, removed, set](QByteArrayView previous) { return withGroup(previous, group, removed, set); };
 }
 
 bool SettingsStore::writeLocked(const QString& name, const FileEdit& edit)

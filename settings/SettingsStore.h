@@ -44,7 +44,7 @@ public:
     void writeSetting(std::string_view key, std::string_view text) override;
     WriteOutcome writeSettingIf(std::string_view key, std::string_view text,
                                 const std::function<bool(std::optional<std::int32_t>)>& replaces) override;
-    // Keys with a value that is not a text are left out, with a warning; sorted by name.
+    // Keys with a value that is not a text come with none; sorted by name.
     GroupEntries readGroup(std::string_view group) override;
     WriteOutcome writeGroupIf(std::string_view group, const GroupTransform& transform) override;
 
@@ -63,6 +63,8 @@ private:
     // The new file's bytes made from the old one's; null, with a warning, when none can be.
     using FileEdit = std::function<QByteArray(QByteArrayView previous)>;
 
+    // The file's bytes as they are on disk; none, with a warning, when it cannot be read.
+    std::optional<QByteArray> readStoredBytes();
     // Every key of the file as it is on disk; none when it cannot be read.
     std::optional<QSettings::SettingsMap> readStoredMap();
     // The file's own value of key, without this run's queued writes.
@@ -74,7 +76,8 @@ private:
                                 const std::function<bool()>& wantedAsRead, const std::function<bool()>& write,
                                 const std::function<QueuedWrite()>& queued);
     static FileEdit settingEdit(const QString& name, std::string_view text);
-    static FileEdit groupEdit(const QString& group, const GroupEntries& entries);
+    // The edit that turns the group from stored into made.
+    static FileEdit groupEdit(const QString& group, const GroupEntries& stored, const GroupEntries& made);
     // Writes every queued write that the file as it is now still calls for; the caller holds the lock.
     void writeQueuedLocked();
     // Replaces the file with what edit makes of it; the caller holds the lock; name is for messages.
