@@ -63,7 +63,7 @@ std::optional<KeptGame> takeKeptGame(SettingsStore& store)
         bytes = std::move(read.bytes);
     });
     if (!locked) {
-        qCWarning(logging::lcKlotzfall) << "kept game: the settings file is busy - a new game starts";
+        qCWarning(logging::lcKlotzfall) << "kept game: no lock on the settings file - a new game starts";
         return std::nullopt;
     }
     if (!bytes) return std::nullopt;
@@ -99,7 +99,7 @@ bool storeKeptGame(SettingsStore& store, const KeptGame& kept)
                 << "kept game: writing" << shown(name) << "failed -" << result.error.c_str();
         written = result.done;
     });
-    if (!locked) qCWarning(logging::lcKlotzfall) << "kept game: the settings file is busy - the game is not kept";
+    if (!locked) qCWarning(logging::lcKlotzfall) << "kept game: no lock on the settings file - the game is not kept";
     return written;
 }
 
@@ -112,7 +112,8 @@ void dropKeptGame(SettingsStore& store)
             qCWarning(logging::lcKlotzfall)
                 << "kept game: cannot remove" << shown(name) << "-" << removed.error.c_str();
     });
-    if (!locked) qCWarning(logging::lcKlotzfall) << "kept game: the settings file is busy - an earlier kept game stays";
+    if (!locked)
+        qCWarning(logging::lcKlotzfall) << "kept game: no lock on the settings file - an earlier kept game stays";
 }
 
 }  // namespace klotzfall::settings

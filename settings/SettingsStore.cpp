@@ -90,7 +90,7 @@ void warnOnce(const std::string& cause, const QString& what)
 }
 
 // Another copy holding the lock is no fault; anything else is, and QLockFile does not say which,
-// so a write of a lock file's size beside the file finds it out.
+// so a write of a lock file's size beside the file finds it out. key: what is not written, if any.
 void warnNoLock(const QLockFile& lock, const std::string& fileName, const QString& path, const QString& key)
 {
     if (lock.error() == QLockFile::LockFailedError) {
@@ -99,12 +99,16 @@ void warnNoLock(const QLockFile& lock, const std::string& fileName, const QStrin
     }
     const FileResult trial = tryWriteBeside(fileName, std::string(kLockFileBytes, '\n'));
     if (trial.done) {
-        qCWarning(logging::lcKlotzfall) << "settings: no lock on" << path << "- QLockFile error" << lock.error()
-                                        << "- not written:" << key;
+        if (key.isEmpty())
+            qCWarning(logging::lcKlotzfall) << "settings: no lock on" << path << "- QLockFile error" << lock.error();
+        else
+            qCWarning(logging::lcKlotzfall)
+                << "settings: no lock on" << path << "- QLockFile error" << lock.error() << "- not written:" << key;
         return;
     }
-    warnOnce(trial.reason, QStringLiteral("settings: cannot make the lock file %1.lock - %2 - not written: %3")
-                               .arg(path, QString::fromStdString(trial.error), key));
+    const QString notWritten = key.isEmpty() ? QString() : QStringLiteral(" - not written: ") + key;
+    warnOnce(trial.reason, QStringLiteral("settings: cannot make the lock file %1.lock - %2%3")
+                               .arg(path, QString::fromStdString(trial.error), notWritten));
 }
 
 // Says once that the file is a link that is not followed, and why.
@@ -151,8 +155,11 @@ std::optional<QByteArray> SettingsStore::readStoredBytes()
         return std::nullopt;
     }
     if (check.kind != SettingsFileCheck::Regular) {
+        // Every read meets the same cause: a game reads the file at each choice and game over.
         if (!check.status.error.empty())
-            qCWarning(logging::lcKlotzfall) << "settings: cannot look at" << path_ << "-" << check.status.error.c_str();
+            warnOnce("look at " + fileName_ + ": " + check.status.error,
+                     QStringLiteral("settings: cannot look at %1 - %2 - nothing is read")
+                         .arg(path_, QString::fromStdString(check.status.error)));
         return std::nullopt;
     }
     // Parsed afresh from the bytes each time rather than through QSettings' cache: that cache trusts
@@ -160,7 +167,9 @@ std::optional<QByteArray> SettingsStore::readStoredBytes()
     // size within the file system's clock tick looks exactly so.
     const FileRead read = readSettingsBytes(check.target);
     if (!read.done) {
-        qCWarning(logging::lcKlotzfall) << "settings: cannot read" << path_ << "-" << read.error.c_str();
+        warnOnce("read " + fileName_ + ": " + read.error,
+                 QStringLiteral("settings: cannot read %1 - %2 - it is neither read nor written")
+                     .arg(path_, QString::fromStdString(read.error)));
         return std::nullopt;
     }
     if (read.bytes.size() > static_cast<std::size_t>(kMaxSettingsFileBytes)) return std::nullopt;
@@ -326,13 +335,20 @@ bool SettingsStore::withLock(int waitMs, const std::function<void(const std::str
     const Utf8Name lockName(fileName_ + ".lock");
     QLockFile lock(QString::fromStdString(lockName.name()));
     lock.setStaleLockTime(kStaleLockMs);
-    if (takeLock(lock, waitMs) != LockTry::Taken) {
-        qCWarning(logging::lcKlotzfall) << "settings: no lock on" << path_ << "within" << waitMs << "ms";
+    switch (takeLock(lock, waitMs)) {
+    case LockTry::Taken:
+        writeQueuedLocked();
+        work(folder);
+        return true;
+    case LockTry::Busy:
+        qCWarning(logging::lcKlotzfall) << "settings:" << path_
+                                        << "is busy: another writer holds its lock for more than" << waitMs << "ms";
         return false;
+    case LockTry::Unavailable: break;
     }
-    writeQueuedLocked();
-    work(folder);
-    return true;
+    // A full disk or a folder that cannot be written: the holder of no lock is no other copy.
+    warnNoLock(lock, fileName_, path_, QString());
+    return false;
 }
 
 void SettingsStore::writeQueuedLocked()
@@ -392,16 +408,18 @@ bool SettingsStore::writeLocked(const QString& name, const FileEdit& edit)
         return false;
     }
     if (check.kind == SettingsFileCheck::Refused) {
-        qCWarning(logging::lcKlotzfall) << "settings:" << path_ << "is not a regular file - not written:" << name
-                                        << check.status.error.c_str();
+        warnOnce("not a regular file " + fileName_ + ": " + check.status.error,
+                 QStringLiteral("settings: %1 is not a regular file - nothing is written %2")
+                     .arg(path_, QString::fromStdString(check.status.error)));
         return false;
     }
     QByteArray previous;
     if (check.kind == SettingsFileCheck::Regular) {
         const FileRead read = readSettingsBytes(check.target);
         if (!read.done) {
-            qCWarning(logging::lcKlotzfall)
-                << "settings: cannot read" << path_ << "- not written:" << name << "-" << read.error.c_str();
+            warnOnce("read " + fileName_ + ": " + read.error,
+                     QStringLiteral("settings: cannot read %1 - %2 - it is neither read nor written")
+                         .arg(path_, QString::fromStdString(read.error)));
             return false;
         }
         previous = QByteArray::fromStdString(read.bytes);

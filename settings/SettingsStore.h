@@ -63,7 +63,7 @@ private:
     // The new file's bytes made from the old one's; null, with a warning, when none can be.
     using FileEdit = std::function<QByteArray(QByteArrayView previous)>;
 
-    // The file's bytes as they are on disk; none, with a warning, when it cannot be read.
+    // The file's bytes as they are on disk; none when it cannot be read, with a warning once per cause.
     std::optional<QByteArray> readStoredBytes();
     // Every key of the file as it is on disk; none when it cannot be read.
     std::optional<QSettings::SettingsMap> readStoredMap();

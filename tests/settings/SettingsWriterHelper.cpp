@@ -28,6 +28,8 @@
 //       exits, leaving what is queued to the store's exit
 //   klotzfall_settings_writer <config home | -> take go   after a line on stdin, takes the kept game
 //       as a start of the game does: "resumed <score>" or "new"
+//   klotzfall_settings_writer <config home | -> games-read <count>   as count short games do: reads
+//       the options and the table, stores a best score, enters a row and chooses a tile set, each time
 // "-" keeps the environment's XDG_CONFIG_HOME.
 #include <algorithm>
 #include <atomic>
@@ -71,7 +73,7 @@ int usage()
 {
     std::cerr << "usage: klotzfall_settings_writer <config home|-> pad <bytes> | store <score> | write <key> <text> | "
                  "race <count> | faults <fsize|full|none>... | hold [<hold ms> <free ms>] | play <games> <seed> | "
-                 "games <count> <copy> | take go\n";
+                 "games <count> <copy> | take go | games-read <count>\n";
     return 2;
 }
 
@@ -268,6 +270,17 @@ int main(int argc, char** argv)
         std::getline(std::cin, go);
         const std::optional<KeptGame> kept = takeKeptGame(store);
         std::cout << (kept ? "resumed " + std::to_string(kept->score) : std::string("new")) << std::endl;
+        return 0;
+    }
+    if (command == "games-read") {
+        for (int game = 1; game <= std::atoi(argv[3]); ++game) {
+            klotzfall::game::GameState state;
+            readOptions(state, store);
+            readScoreTable(store);
+            storeBestScore(game, store);
+            recordScore({game, 1, 1, 1, endedNow()}, store);
+            store.writeSetting("Tileset", std::to_string(game % 10));
+        }
         return 0;
     }
     if (command == "play" && argc == 5)
