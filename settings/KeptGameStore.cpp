@@ -69,8 +69,9 @@ std::optional<KeptGame> takeKeptGame(SettingsStore& store)
     if (!bytes) return std::nullopt;
     KeptGameRead read = parseKeptGame(*bytes);
     if (!read.game) {
-        qCWarning(logging::lcKlotzfall).noquote() << "kept game:" << shown(name) << "dropped -"
-                                                  << QString::fromStdString(read.problem) << "- a new game starts";
+        // The problem quotes the file's own text itself; the name is quoted here.
+        qCWarning(logging::lcKlotzfall) << "kept game:" << shown(name) << "dropped -" << read.problem.c_str()
+                                        << "- a new game starts";
     }
     return read.game;
 }

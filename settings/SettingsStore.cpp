@@ -240,6 +240,15 @@ GroupEntries SettingsStore::readStoredGroup(std::string_view group)
     return entries;
 }
 
+std::optional<std::string> SettingsStore::readText(std::string_view key)
+{
+    const std::optional<QSettings::SettingsMap> map = readStoredMap();
+    if (!map) return std::nullopt;
+    const QVariant value = map->value(storedKeyName(key));
+    if (value.typeId() != QMetaType::QString) return std::nullopt;
+    return value.toString().toStdString();
+}
+
 void SettingsStore::writeSetting(std::string_view key, std::string_view text)
 {
     writeSettingIf(key, text, [](std::optional<std::int32_t>) { return true; });

@@ -34,6 +34,8 @@ public:
     // so does every key of a file that is not a regular file or is larger than the size cap. A
     // queued write of the key is read as if it were written.
     std::optional<std::int32_t> readSetting(std::string_view key) override;
+    // The key's whole text as the file holds it, for messages; none when absent or no text.
+    std::optional<std::string> readText(std::string_view key);
     // Every text of a group by its key within the group, read as a whole, with no capacity: a list
     // comes back with its parts joined by ", ", anything else that is not text is left out.
     std::map<std::string, std::string> readTexts(std::string_view group);
