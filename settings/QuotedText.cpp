@@ -45,11 +45,11 @@ void appendHex(std::string& out, unsigned char c)
 
 }  // namespace
 
-std::string quotedText(std::string_view text)
+std::string quotedText(std::string_view text, std::size_t limit)
 {
     std::string out = "\"";
     std::size_t at = 0;
-    while (at < text.size() && at < kMaxQuotedBytes) {
+    while (at < text.size() && at < limit) {
         const auto c = static_cast<unsigned char>(text[at]);
         if (c == '"' || c == '\\') {
             out += '\\';

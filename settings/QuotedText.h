@@ -14,8 +14,8 @@ constexpr std::size_t kMaxQuotedBytes = 120;
 
 // text in double quotes, as it stands but for what cannot be shown: a quote or backslash gets a
 // backslash before it, a line break or tab its C escape, every other control character and each
-// byte that is no part of a UTF-8 character "\xNN". A longer text than kMaxQuotedBytes ends in
-// "..." after the quotes with its size in bytes.
-std::string quotedText(std::string_view text);
+// byte that is no part of a UTF-8 character "\xNN". A text longer than limit ends in "..." after
+// the quotes with its size in bytes; a file's name is shown whole.
+std::string quotedText(std::string_view text, std::size_t limit = kMaxQuotedBytes);
 
 }  // namespace klotzfall::settings

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <optional>
 #include <random>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "settings/FailureCauses.h"
 #include "settings/FileSystem.h"
 #include "settings/PlainIni.h"
+#include "settings/QuotedText.h"
 #include "settings/SettingsFile.h"
 
 namespace klotzfall::settings {
@@ -82,6 +84,13 @@ FileRead readSettingsBytes(const std::string& target)
     return readAtMost(target, static_cast<std::size_t>(kMaxSettingsFileBytes) + 1);
 }
 
+// A file's or folder's name as the once-told lines show it: whole, in quotes, with the control
+// characters a folder's name may hold escaped (such lines are not quoted by QDebug).
+QString shownName(const std::string& name)
+{
+    return QString::fromStdString(quotedText(name, std::numeric_limits<std::size_t>::max()));
+}
+
 // Each cause once per run (FailureCauses.h); the first line says that the rest are not told.
 void warnOnce(const std::string& cause, const QString& what)
 {
@@ -107,16 +116,16 @@ void warnNoLock(const QLockFile& lock, const std::string& fileName, const QStrin
         return;
     }
     const QString notWritten = key.isEmpty() ? QString() : QStringLiteral(" - not written: ") + key;
-    warnOnce(trial.reason, QStringLiteral("settings: cannot make the lock file %1.lock - %2%3")
-                               .arg(path, QString::fromStdString(trial.error), notWritten));
+    warnOnce(trial.reason, QStringLiteral("settings: cannot make the lock file %1 - %2%3")
+                               .arg(shownName(fileName + ".lock"), QString::fromStdString(trial.error), notWritten));
 }
 
 // Says once that the file is a link that is not followed, and why.
-void warnUnfollowed(const QString& path, const PathStatus& status)
+void warnUnfollowed(const std::string& fileName, const PathStatus& status)
 {
     warnOnce(status.error, QStringLiteral("settings: %1 is a link that is not followed, so it is neither read nor "
                                           "written - %2")
-                               .arg(path, QString::fromStdString(status.error)));
+                               .arg(shownName(fileName), QString::fromStdString(status.error)));
 }
 
 }  // namespace
@@ -151,7 +160,7 @@ std::optional<QByteArray> SettingsStore::readStoredBytes()
     // Checked before every read: a FIFO would block the open, a huge file stall the parse.
     const SettingsFileCheck check = checkSettingsFile(fileName_);
     if (check.kind == SettingsFileCheck::Unfollowed) {
-        warnUnfollowed(path_, check.status);
+        warnUnfollowed(fileName_, check.status);
         return std::nullopt;
     }
     if (check.kind != SettingsFileCheck::Regular) {
@@ -159,7 +168,7 @@ std::optional<QByteArray> SettingsStore::readStoredBytes()
         if (!check.status.error.empty())
             warnOnce("look at " + fileName_ + ": " + check.status.error,
                      QStringLiteral("settings: cannot look at %1 - %2 - nothing is read")
-                         .arg(path_, QString::fromStdString(check.status.error)));
+                         .arg(shownName(fileName_), QString::fromStdString(check.status.error)));
         return std::nullopt;
     }
     // Parsed afresh from the bytes each time rather than through QSettings' cache: that cache trusts
@@ -169,7 +178,7 @@ std::optional<QByteArray> SettingsStore::readStoredBytes()
     if (!read.done) {
         warnOnce("read " + fileName_ + ": " + read.error,
                  QStringLiteral("settings: cannot read %1 - %2 - it is neither read nor written")
-                     .arg(path_, QString::fromStdString(read.error)));
+                     .arg(shownName(fileName_), QString::fromStdString(read.error)));
         return std::nullopt;
     }
     if (read.bytes.size() > static_cast<std::size_t>(kMaxSettingsFileBytes)) return std::nullopt;
@@ -292,8 +301,9 @@ WriteOutcome SettingsStore::writeUnderLock(const QString& name, const std::funct
     if (fileName_.empty()) return wantedAsRead() ? WriteOutcome::Failed : WriteOutcome::Declined;
     const std::string folder = fileName_.substr(0, fileName_.rfind('/'));
     if (const FileResult made = makeFolders(folder); !made.done) {
-        warnOnce(made.reason, QStringLiteral("settings: cannot make the folder %1 - %2 - not written: %3")
-                                  .arg(fromFileSystemName(folder), QString::fromStdString(made.error), name));
+        warnOnce(made.reason + ": " + folder,
+                 QStringLiteral("settings: cannot make the folder %1 - %2 - not written: %3")
+                     .arg(shownName(folder), QString::fromStdString(made.error), name));
         return wantedAsRead() ? WriteOutcome::Failed : WriteOutcome::Declined;
     }
     // Outlives the lock, which it names while the lock is held and removed.
@@ -337,8 +347,8 @@ bool SettingsStore::withLock(int waitMs, const std::function<void(const std::str
     if (fileName_.empty()) return false;
     const std::string folder = fileName_.substr(0, fileName_.rfind('/'));
     if (const FileResult made = makeFolders(folder); !made.done) {
-        warnOnce(made.reason, QStringLiteral("settings: cannot make the folder %1 - %2")
-                                  .arg(fromFileSystemName(folder), QString::fromStdString(made.error)));
+        warnOnce(made.reason + ": " + folder, QStringLiteral("settings: cannot make the folder %1 - %2")
+                                                  .arg(shownName(folder), QString::fromStdString(made.error)));
         return false;
     }
     const Utf8Name lockName(fileName_ + ".lock");
@@ -413,13 +423,13 @@ bool SettingsStore::writeLocked(const QString& name, const FileEdit& edit)
 {
     const SettingsFileCheck check = checkSettingsFile(fileName_);
     if (check.kind == SettingsFileCheck::Unfollowed) {
-        warnUnfollowed(path_, check.status);
+        warnUnfollowed(fileName_, check.status);
         return false;
     }
     if (check.kind == SettingsFileCheck::Refused) {
         warnOnce("not a regular file " + fileName_ + ": " + check.status.error,
                  QStringLiteral("settings: %1 is not a regular file - nothing is written %2")
-                     .arg(path_, QString::fromStdString(check.status.error)));
+                     .arg(shownName(fileName_), QString::fromStdString(check.status.error)));
         return false;
     }
     QByteArray previous;
@@ -428,7 +438,7 @@ bool SettingsStore::writeLocked(const QString& name, const FileEdit& edit)
         if (!read.done) {
             warnOnce("read " + fileName_ + ": " + read.error,
                      QStringLiteral("settings: cannot read %1 - %2 - it is neither read nor written")
-                         .arg(path_, QString::fromStdString(read.error)));
+                         .arg(shownName(fileName_), QString::fromStdString(read.error)));
             return false;
         }
         previous = QByteArray::fromStdString(read.bytes);
@@ -458,7 +468,7 @@ bool SettingsStore::writeLocked(const QString& name, const FileEdit& edit)
         warnOnce("past the cap " + fileName_,
                  QStringLiteral("settings: writing %1 would take %2 past %3 bytes, even without the "
                                 "lines that are no settings - not written")
-                     .arg(name, path_)
+                     .arg(name, shownName(fileName_))
                      .arg(kMaxSettingsFileBytes));
         return false;
     }
@@ -468,7 +478,7 @@ bool SettingsStore::writeLocked(const QString& name, const FileEdit& edit)
         writeReplacing(check.target, std::string_view(contents.constData(), static_cast<std::size_t>(contents.size())));
     if (!written.done) {
         warnOnce(written.reason, QStringLiteral("settings: writing %1 to %2 failed - %3")
-                                     .arg(name, path_, QString::fromStdString(written.error)));
+                                     .arg(name, shownName(fileName_), QString::fromStdString(written.error)));
         return false;
     }
     if (check.kind == SettingsFileCheck::Regular) keepDistinguishable(check.target, check.status);

@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "game/GameState.h"
 #include "settings/GameSettings.h"
@@ -249,6 +251,30 @@ TEST(SettingsStoreTest, LinesThatAreNoSettingsMakeRoomAtTheSizeCap)
         }
         EXPECT_EQ(readBestScore(store), 2000000);
     }
+}
+
+// A folder's name may hold anything, a terminal's escape sequence too: the log shows it escaped.
+// Here a plain file stands where the game's folder belongs, which is told once.
+TEST(SettingsStoreTest, AFoldersNameIsToldWithItsControlsEscaped)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray home = QFile::encodeName(dir.path()) + "/a\x1b[2Jb\x9b";
+    qputenv("XDG_CONFIG_HOME", home);
+    ASSERT_EQ(::mkdir(home.constData(), 0700), 0);
+    const int plain = ::open((home + "/Orvane").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(plain, 0);
+    ::close(plain);
+    {
+        SettingsStore store;
+        WarningLog warnings;
+        store.writeSetting("Tileset", "1");
+        const QString log = warnings.messages().join(u'\n');
+        EXPECT_TRUE(log.contains(QStringLiteral("a\\x1b[2Jb\\x9b/Orvane\""))) << log.toStdString();
+        EXPECT_FALSE(log.contains(QChar(0x1b))) << log.toStdString();
+    }
+    qputenv("XDG_CONFIG_HOME", previous);
 }
 
 // Read-only does not stop the game: the file is replaced by rename, as Qt's own settings replace
