@@ -266,6 +266,22 @@ std::optional<Disagreement> compareWriteWithQt(QtIniOracle& qt, const QByteArray
     return std::nullopt;
 }
 
+std::optional<Disagreement> compareRoomWithQt(QtIniOracle& qt, const QByteArray& bytes)
+{
+    static const QStringList keys = comparedKeys();
+    qsizetype dropped = 0;
+    const QByteArray roomier = withoutUnreadableLines(bytes, dropped);
+    if (dropped == 0) return std::nullopt;
+    const QVariantList before = qt.read(bytes, keys);
+    const QVariantList after = qt.read(roomier, keys);
+    if (before.size() != keys.size() || after.size() != keys.size())
+        return Disagreement{QStringLiteral("(Qt's file could not be written)"), {}, {}, {}};
+    for (qsizetype k = 0; k < keys.size(); ++k)
+        if (after[k] != before[k] || after[k].typeId() != before[k].typeId())
+            return Disagreement{keys[k], after[k], before[k], QStringLiteral("(lines that are no settings taken out)")};
+    return std::nullopt;
+}
+
 IniWrite generatedWrite(std::mt19937_64& random)
 {
     static constexpr const char* kValues[] = {"5",   "4711", "-2147483648", "0", " 7", "@1", "x;y",
@@ -331,6 +347,8 @@ std::optional<std::string> IniDifferential::checkNextFile()
         check = [this](const QByteArray& bytes) { return compareWithQt(qt_, bytes).disagreement; };
     else if (compareWriteWithQt(qt_, file, write))
         check = [this, write](const QByteArray& bytes) { return compareWriteWithQt(qt_, bytes, write); };
+    else if (compareRoomWithQt(qt_, file))
+        check = [this](const QByteArray& bytes) { return compareRoomWithQt(qt_, bytes); };
     else
         return std::nullopt;
     const QByteArray smallest = shrunkIniFile(file, [&](const QByteArray& bytes) { return check(bytes).has_value(); });

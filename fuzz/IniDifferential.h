@@ -63,6 +63,10 @@ struct IniWrite {
 // key ours reads a text for (so none that only a serialized stream spells) as before.
 std::optional<Disagreement> compareWriteWithQt(QtIniOracle& qt, const QByteArray& bytes, const IniWrite& write);
 
+// After withoutUnreadableLines takes out the lines no reader makes anything of, Qt must read every
+// compared key as before, whatever its type.
+std::optional<Disagreement> compareRoomWithQt(QtIniOracle& qt, const QByteArray& bytes);
+
 // A file of up to a dozen lines built from what makes INI files hard: sections of every spelling,
 // keys with '/', '\', %-escapes and byte-order marks, escapes, quotes, commas, blanks, "@" forms,
 // invalid UTF-8, and every kind of line break.

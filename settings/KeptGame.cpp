@@ -10,6 +10,7 @@
 #include "game/Pieces.h"
 #include "game/Playfield.h"
 #include "game/Scoring.h"
+#include "settings/QuotedText.h"
 
 namespace klotzfall::settings {
 
@@ -259,7 +260,7 @@ KeptGameRead parseKeptGame(std::string_view bytes)
                 gridCell(kept, grid.grid, column, row) = *code;
             }
         }
-        if (!known) return refused("unknown key " + std::string(key));
+        if (!known) return refused("unknown key " + quotedText(key));
     }
     for (const NumberKey& number : kNumberKeys)
         if (seen[number.key] != 1) return refused(std::string(number.key) + " is missing");

@@ -73,12 +73,15 @@ KeptGameTake takeKeptGame(Store& store, int waitMs)
         }
         bytes = std::move(read.bytes);
     });
+    if (run == Store::LockedRun::Unavailable)
+        qCWarning(logging::lcKlotzfall) << "kept game: no lock on the settings file - a new game starts";
     if (run != Store::LockedRun::Ran) return {std::nullopt, run == Store::LockedRun::Busy};
     if (!bytes) return {};
     KeptGameRead read = parseKeptGame(*bytes);
     if (!read.game) {
-        qCWarning(logging::lcKlotzfall).noquote() << "kept game:" << shown(name) << "dropped -"
-                                                  << QString::fromStdString(read.problem) << "- a new game starts";
+        // The problem quotes the file's own text itself; the name is quoted here.
+        qCWarning(logging::lcKlotzfall) << "kept game:" << shown(name) << "dropped -" << read.problem.c_str()
+                                        << "- a new game starts";
     }
     return {read.game, false};
 }
@@ -114,6 +117,8 @@ bool storeKeptGame(Store& store, const KeptGame& kept, KeptByThisRun& ours)
         written = result.done;
     });
     if (written) ours.text = text;
+    if (run == Store::LockedRun::Unavailable)
+        qCWarning(logging::lcKlotzfall) << "kept game: no lock on the settings file - the game is not kept";
     if (run != Store::LockedRun::Busy) return written;
     // The exit cannot wait for the other writer: the game waits beside the settings instead.
     const Store::PendingAdded added = store.addPending(PendingWrites{{}, {}, {}, text});
@@ -132,8 +137,7 @@ void placeWaitingKeptGame(Store& store, const std::string& text)
 {
     const KeptGameRead read = parseKeptGame(text);
     if (!read.game) {
-        qCWarning(logging::lcKlotzfall).noquote()
-            << "kept game: the game that waited is dropped -" << QString::fromStdString(read.problem);
+        qCWarning(logging::lcKlotzfall) << "kept game: the game that waited is dropped -" << read.problem.c_str();
         return;
     }
     const Store::LockedRun run = store.withLockQuietly(0, [&](const std::string& folder) {
@@ -162,7 +166,8 @@ void dropKeptGame(Store& store, const KeptByThisRun& ours)
             qCWarning(logging::lcKlotzfall)
                 << "kept game: cannot remove" << shown(name) << "-" << removed.error.c_str();
     });
-    if (!locked) qCWarning(logging::lcKlotzfall) << "kept game: the settings file is busy - an earlier kept game stays";
+    if (!locked)
+        qCWarning(logging::lcKlotzfall) << "kept game: no lock on the settings file - an earlier kept game stays";
 }
 
 }  // namespace klotzfall::settings

@@ -530,6 +530,17 @@ QSettings::SettingsMap parsePlainIni(QByteArrayView text)
     return map;
 }
 
+QStringList plainIniKeys(QByteArrayView text)
+{
+    const IniDocument document = scanIni(text);
+    QStringList keys;
+    for (const IniEntry& entry : document.ordered)
+        if (entry.line.equals >= 0) keys.append(entryKey(text, document, entry));
+    keys.sort();
+    keys.removeDuplicates();
+    return keys;
+}
+
 QByteArray plainIniText(const QSettings::SettingsMap& map)
 {
     QByteArray general;
@@ -608,24 +619,47 @@ QByteArray withoutSetting(QByteArrayView file, const QString& fullKey)
 
 }  // namespace
 
-QByteArray withGroup(QByteArrayView file, const QString& group, const QList<std::pair<QString, QString>>& keys)
+QByteArray withGroup(QByteArrayView file, const QString& group, const QStringList& removed,
+                     const QList<std::pair<QString, QString>>& set)
 {
     const QString prefix = group + u'/';
     QByteArray text(file.data(), file.size());
-    const QSettings::SettingsMap before = parsePlainIni(file);
-    for (auto it = before.lowerBound(prefix); it != before.constEnd() && it.key().startsWith(prefix); ++it) {
-        const QStringView key = QStringView(it.key()).sliced(prefix.size());
-        if (key.contains(u'/')) continue;
-        const bool kept =
-            std::any_of(keys.begin(), keys.end(), [&key](const auto& entry) { return entry.first == key; });
-        if (kept) continue;
-        text = withoutSetting(text, it.key());
+    for (const QString& key : removed) {
+        text = withoutSetting(text, prefix + key);
         if (text.isNull()) return text;
     }
-    for (const auto& [key, value] : keys) {
+    for (const auto& [key, value] : set) {
         text = withSetting(text, group, key, value);
         if (text.isNull()) return text;
     }
+    return text;
+}
+
+QByteArray withoutUnreadableLines(QByteArrayView file, qsizetype& dropped)
+{
+    dropped = 0;
+    const IniDocument document = scanIni(file);
+    QList<std::pair<qsizetype, qsizetype>> cuts;
+    const qsizetype mark = file.startsWith(kByteOrderMark) ? 3 : 0;
+    for (const IniEntry& entry : document.ordered) {
+        const IniLine& line = entry.line;
+        if (line.equals >= 0) continue;
+        // After a byte-order mark the reader takes the mark into the line that follows: it stays.
+        // '#' starts no comment for the reader, but does for whoever wrote it.
+        if (line.start < mark || file[line.start] == '#') continue;
+        // The line break goes with the line; a comment after it on the same line stays.
+        qsizetype end = line.end;
+        if (end < file.size() && isLineBreak(file[end]))
+            end += file[end] == '\r' && end + 1 < file.size() && file[end + 1] == '\n' ? 2 : 1;
+        cuts.append({line.start, end});
+    }
+    if (cuts.isEmpty()) return QByteArray(file.data(), file.size());
+    std::sort(cuts.begin(), cuts.end());
+    QByteArray text(file.data(), file.size());
+    for (qsizetype i = cuts.size() - 1; i >= 0; --i) text.remove(cuts[i].first, cuts[i].second - cuts[i].first);
+    if (parsePlainIni(text) != parsePlainIni(file) || plainIniKeys(text) != plainIniKeys(file))
+        return QByteArray(file.data(), file.size());
+    dropped = cuts.size();
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QSettings>
+#include <QStringList>
 #include <QStringView>
 #include <utility>
 
@@ -21,6 +22,10 @@ namespace klotzfall::settings {
 // a number found in it.
 QSettings::SettingsMap parsePlainIni(QByteArrayView text);
 
+// Every key the text has a line for, named as parsePlainIni names them, sorted: those it leaves out
+// for a value that is no text too.
+QStringList plainIniKeys(QByteArrayView text);
+
 // What QSettings' IniFormat writes for texts and lists of texts: [General] first, then a section per
 // group, each key on one line, escaped and quoted so that both readers give back the same value.
 // A value of any other type is left out.
@@ -33,9 +38,15 @@ QByteArray plainIniText(const QSettings::SettingsMap& map);
 // warning. Any result reads back as the file did, but for the key; null when none would.
 QByteArray withSetting(QByteArrayView file, QStringView group, QStringView key, QStringView value);
 
-// The file with group holding exactly keys, in that order where they are new: every line of a key
-// the group no longer has is taken out, each other key set as withSetting sets it, and every byte
-// outside the group kept. Null when no file would read back so.
-QByteArray withGroup(QByteArrayView file, const QString& group, const QList<std::pair<QString, QString>>& keys);
+// The file with every line of each of removed taken out of group, whatever its value, and each of
+// set set as withSetting sets it; every byte outside those lines kept. Null when no file would read
+// back so.
+QByteArray withGroup(QByteArrayView file, const QString& group, const QStringList& removed,
+                     const QList<std::pair<QString, QString>>& set);
+
+// The file without the lines Qt's reader makes nothing of: neither a key (a line with '='), nor a
+// group's header, nor a comment (';', or '#' as people write them) or a blank. Every other byte stays, and the result reads as the
+// file did; dropped counts the lines taken out (0 leaves the file as it is).
+QByteArray withoutUnreadableLines(QByteArrayView file, qsizetype& dropped);
 
 }  // namespace klotzfall::settings

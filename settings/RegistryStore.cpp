@@ -226,6 +226,13 @@ std::optional<std::int32_t> RegistryStore::readSetting(std::string_view key)
     return parseSettingText(queued->text, settingCapacity(key));
 }
 
+std::optional<std::string> RegistryStore::readText(std::string_view key)
+{
+    const TextRead read = readDefaultText(subkeyPath(place_.root, key), kMaxTextChars);
+    if (read.kind != TextRead::Text) return std::nullopt;
+    return narrow(read.text);
+}
+
 std::optional<std::int32_t> RegistryStore::readStored(std::string_view key)
 {
     const std::wstring path = subkeyPath(place_.root, key);
@@ -252,7 +259,8 @@ GroupEntries RegistryStore::readGroup(std::string_view group)
 std::map<std::string, std::string> RegistryStore::readTexts(std::string_view group)
 {
     std::map<std::string, std::string> texts;
-    for (auto& [key, text] : readGroup(group)) texts.emplace(std::move(key), std::move(text));
+    for (auto& [key, text] : readGroup(group))
+        if (text) texts.emplace(std::move(key), std::move(*text));
     return texts;
 }
 
@@ -290,7 +298,9 @@ GroupEntries RegistryStore::readStoredGroup(std::string_view group)
         if (read.kind == TextRead::Text) {
             entries.emplace_back(narrow(name), narrow(read.text));
         } else if (read.kind != TextRead::Absent) {
+            // Seen, with no text: a write keeps it as it is unless it must give its place up.
             warn("settings: " + shownPath(entryPath) + " " + read.problem + " - left out");
+            entries.emplace_back(narrow(name), std::nullopt);
         }
     }
     std::sort(entries.begin(), entries.end());
@@ -458,7 +468,7 @@ bool RegistryStore::writeGroup(std::string_view group, const GroupEntries& entri
     // sees each key's old text or its new one and at worst a row about to go, never a row missing.
     bool written = true;
     for (const auto& [key, text] : entries) {
-        if (!writeText(std::string(group) + '/' + key, text)) written = false;
+        if (text && !writeText(std::string(group) + '/' + key, *text)) written = false;
     }
     // The registry's names know no case: "drop" is the key "Drop".
     const auto kept = [&entries](const std::wstring& name) {

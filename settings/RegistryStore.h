@@ -48,6 +48,7 @@ public:
     // out with a warning, one with no default value silently.
     GroupEntries readGroup(std::string_view group) override;
     std::map<std::string, std::string> readTexts(std::string_view group) override;
+    std::optional<std::string> readText(std::string_view key) override;
     // Made at once when the mutex can be had within kLockTryMs; otherwise queued for the retries.
     void writeSetting(std::string_view key, std::string_view text) override;
     WriteOutcome writeSettingIf(std::string_view key, std::string_view text,

@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "logging/Logging.h"
+#include "settings/FailureCauses.h"
 #include "settings/GameSettings.h"
 #include "settings/PendingWrites.h"
 
@@ -10,8 +11,14 @@ namespace klotzfall::settings {
 
 namespace {
 
-// Every row a transform reads is kept, whatever the best score: the table is filtered when read.
-constexpr std::int32_t kNoCeiling = -1;
+// Each row is told of once per run: the table is read at every game's end and every look at it.
+void warnOfRows(const std::vector<std::string>& problems, const char* outcome)
+{
+    for (const std::string& problem : problems) {
+        const std::string told = "[Scores] " + problem + outcome;
+        if (isNewFailureCause(told)) qCWarning(logging::lcKlotzfall).noquote() << "settings:" << told.c_str();
+    }
+}
 
 }  // namespace
 
@@ -23,8 +30,7 @@ ScoreTable readScoreTable(SettingsReader& store)
     const std::int32_t best = readBestScore(store);
     std::vector<std::string> problems;
     ScoreTable table = scoreTableFrom(entries, QDateTime::currentSecsSinceEpoch(), best, problems);
-    for (const std::string& problem : problems)
-        qCWarning(logging::lcKlotzfall) << "settings: [Scores]" << problem.c_str() << "- left out";
+    warnOfRows(problems, " - left out of the table, and left in the file as it is");
     return table;
 }
 
@@ -35,9 +41,9 @@ WriteOutcome recordScore(const ScoreRow& row, SettingsWriter& store)
         kScoresGroup,
         [row, now](const GroupEntries& entries) -> std::optional<GroupEntries> {
             std::vector<std::string> problems;
-            ScoreTable table = scoreTableFrom(entries, now, kNoCeiling, problems);
-            if (!insertScore(table, row)) return std::nullopt;
-            return groupEntriesOf(table);
+            std::optional<GroupEntries> made = withScoreEntered(entries, row, now, problems);
+            warnOfRows(problems, "");
+            return made;
         },
         pendingScoreRow(row));
 }

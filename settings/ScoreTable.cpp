@@ -6,6 +6,8 @@
 #include <limits>
 #include <utility>
 
+#include "settings/QuotedText.h"
+
 namespace klotzfall::settings {
 
 namespace {
@@ -176,35 +178,100 @@ std::optional<ScoreRow> parseScoreRow(std::string_view text, std::int64_t nowUtc
     return ScoreRow{*score, *rows, *level, minutes * 60 + seconds, std::string(fields[4])};
 }
 
-ScoreTable scoreTableFrom(const GroupEntries& entries, std::int64_t nowUtcSeconds, std::int32_t best,
-                          std::vector<std::string>& problems)
+namespace {
+
+// The place a key names, 1 to 10, spelled as the game writes it; 0 for any other key.
+std::int32_t rowPlace(const std::string& key)
 {
-    std::vector<std::pair<std::int32_t, ScoreRow>> placed;
+    const auto place = digitsValue(key);
+    if (!place || *place < 1 || *place > static_cast<std::int32_t>(kScoreTableRows) || std::to_string(*place) != key)
+        return 0;
+    return *place;
+}
+
+struct ReadableRow {
+    std::int32_t place = 0;
+    ScoreRow row;
+    std::string text;
+};
+
+struct UnreadableRow {
+    std::int32_t place = 0;
+    std::optional<std::string> text;
+    std::string why;
+};
+
+// A group's keys sorted out: the rows that can be read, ranked; those that cannot, by place; and
+// the keys that name no row.
+struct SortedGroup {
+    std::vector<ReadableRow> readable;
+    std::vector<UnreadableRow> unreadable;
+    std::vector<std::pair<std::string, std::optional<std::string>>> others;
+};
+
+SortedGroup sortedGroup(const GroupEntries& entries, std::int64_t nowUtcSeconds, std::int32_t best)
+{
+    SortedGroup group;
     for (const auto& [key, text] : entries) {
-        const auto place = digitsValue(key);
-        if (!place || *place < 1 || *place > static_cast<std::int32_t>(kScoreTableRows) ||
-            std::to_string(*place) != key) {
-            problems.push_back("key " + key + " is not a row of the best ten");
+        const std::int32_t place = rowPlace(key);
+        if (place == 0) {
+            group.others.emplace_back(key, text);
+            continue;
+        }
+        if (!text) {
+            group.unreadable.push_back({place, std::nullopt, "not a text"});
             continue;
         }
         std::string why;
-        std::optional<ScoreRow> row = parseScoreRow(text, nowUtcSeconds, why);
-        if (!row) {
-            problems.push_back("row " + key + ": " + why);
-            continue;
+        std::optional<ScoreRow> row = parseScoreRow(*text, nowUtcSeconds, why);
+        if (row && isAbove(row->score, best)) {
+            row.reset();
+            why = "above the best score";
         }
-        if (isAbove(row->score, best)) {
-            problems.push_back("row " + key + ": above the best score");
-            continue;
-        }
-        placed.emplace_back(*place, std::move(*row));
+        if (row)
+            group.readable.push_back({place, std::move(*row), *text});
+        else
+            group.unreadable.push_back({place, *text, std::move(why)});
     }
     // Equal scores keep the order of their keys' numbers.
-    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
-        return a.second.score != b.second.score ? a.second.score > b.second.score : a.first < b.first;
+    std::sort(group.readable.begin(), group.readable.end(), [](const ReadableRow& a, const ReadableRow& b) {
+        return a.row.score != b.row.score ? a.row.score > b.row.score : a.place < b.place;
     });
+    std::sort(group.unreadable.begin(), group.unreadable.end(),
+              [](const UnreadableRow& a, const UnreadableRow& b) { return a.place < b.place; });
+    return group;
+}
+
+std::string describedRow(const UnreadableRow& row)
+{
+    return "row " + std::to_string(row.place) + (row.text ? ' ' + quotedText(*row.text) : std::string()) + ": " +
+           row.why;
+}
+
+// One line for every key that names no row: a table may hold thousands of them.
+constexpr std::size_t kNamedOtherKeys = 5;
+
+std::string describedOthers(const SortedGroup& group)
+{
+    const std::size_t count = group.others.size();
+    std::string text =
+        std::to_string(count) + (count == 1 ? " key that is no row" : " keys that are no rows") + " of the best ten: ";
+    for (std::size_t i = 0; i < count && i < kNamedOtherKeys; ++i)
+        text += (i > 0 ? ", " : "") + quotedText(group.others[i].first);
+    if (count > kNamedOtherKeys) text += " and " + std::to_string(count - kNamedOtherKeys) + " more";
+    return text;
+}
+
+}  // namespace
+
+ScoreTable scoreTableFrom(const GroupEntries& entries, std::int64_t nowUtcSeconds, std::int32_t best,
+                          std::vector<std::string>& problems)
+{
+    SortedGroup group = sortedGroup(entries, nowUtcSeconds, best);
+    for (const UnreadableRow& row : group.unreadable) problems.push_back(describedRow(row));
+    if (!group.others.empty()) problems.push_back(describedOthers(group));
     ScoreTable table;
-    for (auto& [place, row] : placed) table.push_back(std::move(row));
+    for (ReadableRow& row : group.readable) table.push_back(std::move(row.row));
     return table;
 }
 
@@ -214,6 +281,51 @@ GroupEntries groupEntriesOf(const ScoreTable& table)
     for (std::size_t i = 0; i < table.size() && i < kScoreTableRows; ++i)
         entries.emplace_back(std::to_string(i + 1), formatScoreRow(table[i]));
     return entries;
+}
+
+std::optional<GroupEntries> withScoreEntered(const GroupEntries& entries, const ScoreRow& row,
+                                             std::int64_t nowUtcSeconds, std::vector<std::string>& problems)
+{
+    // Every row is ranked, whatever the best score: the table is filtered when read.
+    constexpr std::int32_t kNoCeiling = -1;
+    SortedGroup group = sortedGroup(entries, nowUtcSeconds, kNoCeiling);
+    ScoreTable table;
+    for (const ReadableRow& kept : group.readable) table.push_back(kept.row);
+    const std::optional<std::size_t> entered = insertScore(table, row);
+    if (!entered) return std::nullopt;
+
+    GroupEntries made;
+    std::vector<bool> held(kScoreTableRows + 1, false);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const std::string& text = i < *entered    ? group.readable[i].text
+                                  : i == *entered ? formatScoreRow(row)
+                                                  : group.readable[i - 1].text;
+        made.emplace_back(std::to_string(i + 1), text);
+        held[i + 1] = true;
+    }
+    std::vector<const UnreadableRow*> displaced;
+    for (const UnreadableRow& kept : group.unreadable) {
+        if (held[static_cast<std::size_t>(kept.place)]) {
+            displaced.push_back(&kept);
+            continue;
+        }
+        made.emplace_back(std::to_string(kept.place), kept.text);
+        held[static_cast<std::size_t>(kept.place)] = true;
+    }
+    std::size_t free = table.size() + 1;
+    for (const UnreadableRow* moved : displaced) {
+        while (free <= kScoreTableRows && held[free]) ++free;
+        // A value that is no text has no line this can write elsewhere.
+        if (!moved->text || free > kScoreTableRows) {
+            problems.push_back(describedRow(*moved) + " - gives its place to a game");
+            continue;
+        }
+        made.emplace_back(std::to_string(free), moved->text);
+        held[free] = true;
+        problems.push_back(describedRow(*moved) + " - moved to " + std::to_string(free) + " to make room for a game");
+    }
+    for (auto& other : group.others) made.push_back(std::move(other));
+    return made;
 }
 
 std::optional<std::size_t> insertScore(ScoreTable& table, const ScoreRow& row)

@@ -47,13 +47,23 @@ std::string formatScoreRow(const ScoreRow& row);
 // ended more than kFutureSlackSeconds after nowUtcSeconds.
 std::optional<ScoreRow> parseScoreRow(std::string_view text, std::int64_t nowUtcSeconds, std::string& why);
 
-// The table held by the group's keys "1" to "10", ranked; every other key and every damaged row is
-// left out, each with a line in problems. Rows above best (both taken unsigned, as the best score's
-// rule compares) are left out too: the best is stored first, so such a row cannot be a game's.
+// The table held by the group's keys "1" to "10", ranked; every other key and every row that
+// cannot be read is left out, with a line in problems for each such row and one for all the other
+// keys. Rows above best (both taken unsigned, as the best score's rule compares) are left out too:
+// the best is stored first, so such a row cannot be a game's.
 ScoreTable scoreTableFrom(const GroupEntries& entries, std::int64_t nowUtcSeconds, std::int32_t best,
                           std::vector<std::string>& problems);
 // The group's keys for table, "1" first.
 GroupEntries groupEntriesOf(const ScoreTable& table);
+
+// The group's keys once row has entered the table, or none when it does not rank among the best
+// ten. Only what must change changes: the rows that can be read take the keys from "1" on in their
+// new order, each with its text as it stands. A row that cannot be read (a clock that was wrong
+// may make a real game's look a day ahead) keeps its key and text unless a readable row needs its
+// place; then it moves to the first key up to "10" that nothing holds, or, with none free or no
+// text to move, gives its place up, with a line in problems. Every other key stays.
+std::optional<GroupEntries> withScoreEntered(const GroupEntries& entries, const ScoreRow& row,
+                                             std::int64_t nowUtcSeconds, std::vector<std::string>& problems);
 
 // Puts row in its place, after every row of at least its score, and drops what falls past the
 // tenth; answers its place from 0, or none when it does not enter.

@@ -20,8 +20,9 @@ constexpr std::size_t kBestCapacity = 11;
 // kBestCapacity for the best-score key, kSettingCapacity for every other key.
 std::size_t settingCapacity(std::string_view key);
 
-// The keys of one group and their texts, in the order they are written.
-using GroupEntries = std::vector<std::pair<std::string, std::string>>;
+// The keys of one group and their texts, in the order they are written. A key whose stored value
+// is no text (a list, a serialized value) comes with none: it is there, but cannot be read.
+using GroupEntries = std::vector<std::pair<std::string, std::optional<std::string>>>;
 // A group's new keys made from its present ones; none leaves the group as it is.
 using GroupTransform = std::function<std::optional<GroupEntries>(const GroupEntries&)>;
 
@@ -31,7 +32,7 @@ public:
     // The key's number, read up to the key's capacity (7 characters, 11 for "Best") and parsed
     // leniently; none when absent. A write of this run still waiting to be written counts as done.
     virtual std::optional<std::int32_t> readSetting(std::string_view key) = 0;
-    // Every text key of group, in the file's order; a write of this run still waiting counts as done.
+    // Every key of group, by name; a write of this run still waiting counts as done.
     virtual GroupEntries readGroup(std::string_view group) = 0;
 };
 
@@ -54,11 +55,12 @@ public:
     // replaces again, against the file as it is then, when it is finally written.
     virtual WriteOutcome writeSettingIf(std::string_view key, std::string_view text,
                                         const std::function<bool(std::optional<std::int32_t>)>& replaces) = 0;
-    // Reads group afresh and replaces all its keys with what transform makes of them, as one step
-    // like writeSettingIf; keys transform leaves out are removed. Queued the same way while the
-    // file is busy; a later group write then works on what the earlier one made. pendingLine makes
-    // the write again in a later run should it still wait at exit (PendingWrites.h); with none it
-    // is given up then.
+    // Reads group afresh and gives it what transform makes of it, as one step like writeSettingIf:
+    // keys transform leaves out are removed, whatever they hold, and keys it gives a new text are
+    // written; a key it hands back as it was given (or with no text) keeps its line as it stands.
+    // Queued the same way while the file is busy; a later group write then works on what the
+    // earlier one made. pendingLine makes the write again in a later run should it still wait at
+    // exit (PendingWrites.h); with none it is given up then.
     virtual WriteOutcome writeGroupIf(std::string_view group, const GroupTransform& transform,
                                       std::string_view pendingLine) = 0;
 };

@@ -1,6 +1,8 @@
 #include "settings/SettingsStore.h"
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <optional>
 #include <random>
 #include <thread>
@@ -19,6 +21,7 @@
 #include "settings/GameSettings.h"
 #include "settings/KeptGameStore.h"
 #include "settings/PlainIni.h"
+#include "settings/QuotedText.h"
 #include "settings/ScoreStore.h"
 #include "settings/SettingsFile.h"
 
@@ -100,6 +103,16 @@ FileRead readSettingsBytes(const std::string& target)
     return readAtMost(target, static_cast<std::size_t>(kMaxSettingsFileBytes) + 1);
 }
 
+// A file's or folder's name as the once-told lines show it: whole, in quotes, with the control
+// characters a folder's name may hold escaped (such lines are not quoted by QDebug).
+QString shownName(const std::string& name)
+{
+    return QString::fromStdString(quotedText(name, std::numeric_limits<std::size_t>::max()));
+}
+
+// The file-system unit's reasons name the paths they concern, so they are shown the same way.
+QString shownReason(const std::string& reason) { return shownName(reason); }
+
 // Each cause once per run (FailureCauses.h); the first line says that the rest are not told.
 void warnOnce(const std::string& cause, const QString& what)
 {
@@ -108,7 +121,7 @@ void warnOnce(const std::string& cause, const QString& what)
 }
 
 // Another copy holding the lock is no fault; anything else is, and QLockFile does not say which,
-// so a write of a lock file's size beside the file finds it out.
+// so a write of a lock file's size beside the file finds it out. key: what is not written, if any.
 void warnNoLock(const QLockFile& lock, const std::string& fileName, const QString& path, const QString& key)
 {
     if (lock.error() == QLockFile::LockFailedError) {
@@ -117,20 +130,24 @@ void warnNoLock(const QLockFile& lock, const std::string& fileName, const QStrin
     }
     const FileResult trial = tryWriteBeside(fileName, std::string(kLockFileBytes, '\n'));
     if (trial.done) {
-        qCWarning(logging::lcKlotzfall) << "settings: no lock on" << path << "- QLockFile error" << lock.error()
-                                        << "- not written:" << key;
+        if (key.isEmpty())
+            qCWarning(logging::lcKlotzfall) << "settings: no lock on" << path << "- QLockFile error" << lock.error();
+        else
+            qCWarning(logging::lcKlotzfall)
+                << "settings: no lock on" << path << "- QLockFile error" << lock.error() << "- not written:" << key;
         return;
     }
-    warnOnce(trial.reason, QStringLiteral("settings: cannot make the lock file %1.lock - %2 - not written: %3")
-                               .arg(path, QString::fromStdString(trial.error), key));
+    const QString notWritten = key.isEmpty() ? QString() : QStringLiteral(" - not written: ") + key;
+    warnOnce(trial.reason, QStringLiteral("settings: cannot make the lock file %1 - %2%3")
+                               .arg(shownName(fileName + ".lock"), QString::fromStdString(trial.error), notWritten));
 }
 
 // Says once that the file is a link that is not followed, and why.
-void warnUnfollowed(const QString& path, const PathStatus& status)
+void warnUnfollowed(const std::string& fileName, const PathStatus& status)
 {
     warnOnce(status.error, QStringLiteral("settings: %1 is a link that is not followed, so it is neither read nor "
                                           "written - %2")
-                               .arg(path, QString::fromStdString(status.error)));
+                               .arg(shownName(fileName), shownReason(status.error)));
 }
 
 }  // namespace
@@ -215,7 +232,7 @@ SettingsStore::PendingAdded SettingsStore::addPending(const PendingWrites& write
     const QString shown = fromFileSystemName(name);
     if (const FileResult made = makeFolders(folder_); !made.done) {
         warnOnce(made.reason, QStringLiteral("settings: cannot make the folder %1 - %2")
-                                  .arg(fromFileSystemName(folder_), QString::fromStdString(made.error)));
+                                  .arg(shownName(folder_), QString::fromStdString(made.error)));
         return added;
     }
     // Within the exit's second, however much of it the settings file's lock took.
@@ -275,7 +292,7 @@ std::optional<PendingWrites> SettingsStore::takePending()
         if (status.kind != PathStatus::Regular) {
             warnOnce("pending " + status.error, QStringLiteral("settings: %1 is no regular file of the user's - left "
                                                                "as it is %2")
-                                                    .arg(shown, QString::fromStdString(status.error)));
+                                                    .arg(shown, shownReason(status.error)));
             return;
         }
         const FileRead read = readAtMost(status.target, kMaxPendingBytes + 1);
@@ -343,22 +360,25 @@ bool SettingsStore::foldersRefused() const
     if (folders.kind != FolderStatus::Refused) return false;
     warnOnce(folders.error, QStringLiteral("settings: the folder %1 may not hold the settings, so nothing there is "
                                            "read or written - %2")
-                                .arg(fromFileSystemName(folder_), QString::fromStdString(folders.error)));
+                                .arg(shownName(folder_), shownReason(folders.error)));
     return true;
 }
 
-std::optional<QSettings::SettingsMap> SettingsStore::readStoredMap()
+std::optional<QByteArray> SettingsStore::readStoredBytes()
 {
     if (fileName_.empty() || foldersRefused()) return std::nullopt;
     // Checked before every read: a FIFO would block the open, a huge file stall the parse.
     const SettingsFileCheck check = checkSettingsFile(fileName_);
     if (check.kind == SettingsFileCheck::Unfollowed) {
-        warnUnfollowed(path_, check.status);
+        warnUnfollowed(fileName_, check.status);
         return std::nullopt;
     }
     if (check.kind != SettingsFileCheck::Regular) {
+        // Every read meets the same cause: a game reads the file at each choice and game over.
         if (!check.status.error.empty())
-            qCWarning(logging::lcKlotzfall) << "settings: cannot look at" << path_ << "-" << check.status.error.c_str();
+            warnOnce("look at " + fileName_ + ": " + check.status.error,
+                     QStringLiteral("settings: cannot look at %1 - %2 - nothing is read")
+                         .arg(shownName(fileName_), shownReason(check.status.error)));
         return std::nullopt;
     }
     // Parsed afresh from the bytes each time rather than through QSettings' cache: that cache trusts
@@ -366,11 +386,20 @@ std::optional<QSettings::SettingsMap> SettingsStore::readStoredMap()
     // size within the file system's clock tick looks exactly so.
     const FileRead read = readSettingsBytes(check.target);
     if (!read.done) {
-        qCWarning(logging::lcKlotzfall) << "settings: cannot read" << path_ << "-" << read.error.c_str();
+        warnOnce("read " + fileName_ + ": " + read.error,
+                 QStringLiteral("settings: cannot read %1 - %2 - it is neither read nor written")
+                     .arg(shownName(fileName_), QString::fromStdString(read.error)));
         return std::nullopt;
     }
     if (read.bytes.size() > static_cast<std::size_t>(kMaxSettingsFileBytes)) return std::nullopt;
-    return parsePlainIni(QByteArrayView(read.bytes.data(), static_cast<qsizetype>(read.bytes.size())));
+    return QByteArray::fromStdString(read.bytes);
+}
+
+std::optional<QSettings::SettingsMap> SettingsStore::readStoredMap()
+{
+    const std::optional<QByteArray> bytes = readStoredBytes();
+    if (!bytes) return std::nullopt;
+    return parsePlainIni(*bytes);
 }
 
 std::optional<std::int32_t> SettingsStore::readStored(std::string_view key)
@@ -413,20 +442,30 @@ GroupEntries SettingsStore::readGroup(std::string_view group)
 GroupEntries SettingsStore::readStoredGroup(std::string_view group)
 {
     GroupEntries entries;
-    const std::optional<QSettings::SettingsMap> map = readStoredMap();
-    if (!map) return entries;
+    const std::optional<QByteArray> bytes = readStoredBytes();
+    if (!bytes) return entries;
+    const QSettings::SettingsMap map = parsePlainIni(*bytes);
     const QString prefix = storedKeyName(group) + u'/';
-    for (auto it = map->lowerBound(prefix); it != map->constEnd() && it.key().startsWith(prefix); ++it) {
-        const QStringView key = QStringView(it.key()).sliced(prefix.size());
+    for (const QString& name : plainIniKeys(*bytes)) {
+        if (!name.startsWith(prefix)) continue;
+        const QStringView key = QStringView(name).sliced(prefix.size());
         // A key of a subgroup is not this group's; a list or any other value is no text.
         if (key.contains(u'/')) continue;
-        if (it.value().typeId() != QMetaType::QString) {
-            qCWarning(logging::lcKlotzfall) << "settings:" << it.key() << "in" << path_ << "is not a text - left out";
-            continue;
-        }
-        entries.emplace_back(key.toString().toStdString(), it.value().toString().toStdString());
+        const QVariant value = map.value(name);
+        entries.emplace_back(key.toString().toStdString(), value.typeId() == QMetaType::QString
+                                                               ? std::optional(value.toString().toStdString())
+                                                               : std::nullopt);
     }
     return entries;
+}
+
+std::optional<std::string> SettingsStore::readText(std::string_view key)
+{
+    const std::optional<QSettings::SettingsMap> map = readStoredMap();
+    if (!map) return std::nullopt;
+    const QVariant value = map->value(storedKeyName(key));
+    if (value.typeId() != QMetaType::QString) return std::nullopt;
+    return value.toString().toStdString();
 }
 
 void SettingsStore::writeSetting(std::string_view key, std::string_view text)
@@ -449,15 +488,17 @@ WriteOutcome SettingsStore::writeGroupIf(std::string_view group, const GroupTran
                                          std::string_view pendingLine)
 {
     const QString name = storedKeyName(group);
+    GroupEntries stored;
     std::optional<GroupEntries> made;
     return writeUnderLock(
         name,
         [&] {
-            made = transform(readStoredGroup(group));
+            stored = readStoredGroup(group);
+            made = transform(stored);
             return made.has_value();
         },
         [&] { return transform(readGroup(group)).has_value(); },
-        [&] { return writeLocked(name, groupEdit(name, *made)); },
+        [&] { return writeLocked(name, groupEdit(name, stored, *made)); },
         [&] {
             std::vector<std::string> lines;
             if (!pendingLine.empty()) lines.emplace_back(pendingLine);
@@ -483,8 +524,9 @@ WriteOutcome SettingsStore::writeUnderLockOnce(const QString& name, const std::f
 {
     if (fileName_.empty() || foldersRefused()) return wantedAsRead() ? WriteOutcome::Failed : WriteOutcome::Declined;
     if (const FileResult made = makeFolders(folder_); !made.done) {
-        warnOnce(made.reason, QStringLiteral("settings: cannot make the folder %1 - %2 - not written: %3")
-                                  .arg(fromFileSystemName(folder_), QString::fromStdString(made.error), name));
+        warnOnce(made.reason + ": " + folder_,
+                 QStringLiteral("settings: cannot make the folder %1 - %2 - not written: %3")
+                     .arg(shownName(folder_), QString::fromStdString(made.error), name));
         return wantedAsRead() ? WriteOutcome::Failed : WriteOutcome::Declined;
     }
     // Outlives the lock, which it names while the lock is held and removed.
@@ -529,7 +571,8 @@ bool SettingsStore::withLock(int waitMs, const std::function<void(const std::str
 {
     const LockedRun run = withLockQuietly(waitMs, work);
     if (run == LockedRun::Busy)
-        qCWarning(logging::lcKlotzfall) << "settings: no lock on" << path_ << "within" << waitMs << "ms";
+        qCWarning(logging::lcKlotzfall) << "settings:" << path_
+                                        << "is busy: another writer holds its lock for more than" << waitMs << "ms";
     return run == LockedRun::Ran;
 }
 
@@ -538,8 +581,8 @@ SettingsStore::LockedRun SettingsStore::withLockQuietly(int waitMs,
 {
     if (fileName_.empty() || foldersRefused()) return LockedRun::Unavailable;
     if (const FileResult made = makeFolders(folder_); !made.done) {
-        warnOnce(made.reason, QStringLiteral("settings: cannot make the folder %1 - %2")
-                                  .arg(fromFileSystemName(folder_), QString::fromStdString(made.error)));
+        warnOnce(made.reason + ": " + folder_, QStringLiteral("settings: cannot make the folder %1 - %2")
+                                                   .arg(shownName(folder_), QString::fromStdString(made.error)));
         return LockedRun::Unavailable;
     }
     const Utf8Name lockName(fileName_ + ".lock");
@@ -549,7 +592,8 @@ SettingsStore::LockedRun SettingsStore::withLockQuietly(int waitMs,
     case LockTry::Taken: break;
     case LockTry::Busy: return LockedRun::Busy;
     case LockTry::Unavailable:
-        qCWarning(logging::lcKlotzfall) << "settings: no lock on" << path_ << "- QLockFile error" << lock.error();
+        // A full disk or a folder that cannot be written: the holder of no lock is no other copy.
+        warnNoLock(lock, fileName_, path_, QString());
         return LockedRun::Unavailable;
     }
     writeQueuedLocked();
@@ -564,8 +608,9 @@ void SettingsStore::writeQueuedLocked()
     for (const QueuedWrite& write : queue_.takeAll()) {
         if (write.transform) {
             const std::string_view group = std::string_view(write.key).substr(0, write.key.size() - 1);
-            if (const std::optional<GroupEntries> made = write.transform(readStoredGroup(group)))
-                writeLocked(storedKeyName(group), groupEdit(storedKeyName(group), *made));
+            const GroupEntries stored = readStoredGroup(group);
+            if (const std::optional<GroupEntries> made = write.transform(stored))
+                writeLocked(storedKeyName(group), groupEdit(storedKeyName(group), stored, *made));
             continue;
         }
         // Another copy may have stored a higher best meanwhile; then it stays.
@@ -588,31 +633,45 @@ SettingsStore::FileEdit SettingsStore::settingEdit(const QString& name, std::str
     };
 }
 
-SettingsStore::FileEdit SettingsStore::groupEdit(const QString& group, const GroupEntries& entries)
+SettingsStore::FileEdit SettingsStore::groupEdit(const QString& group, const GroupEntries& stored,
+                                                 const GroupEntries& made)
 {
-    QList<std::pair<QString, QString>> keys;
-    for (const auto& [key, text] : entries) keys.append({QString::fromStdString(key), QString::fromStdString(text)});
-    return [group, keys](QByteArrayView previous) { return withGroup(previous, group, keys); };
+    // Only what changed is written: a line that keeps its text keeps its bytes too.
+    QStringList removed;
+    for (const auto& entry : stored) {
+        const auto same = [&entry](const auto& kept) { return kept.first == entry.first; };
+        if (std::none_of(made.begin(), made.end(), same)) removed.append(QString::fromStdString(entry.first));
+    }
+    QList<std::pair<QString, QString>> set;
+    for (const auto& entry : made) {
+        if (!entry.second) continue;
+        const auto unchanged = [&entry](const auto& before) { return before == entry; };
+        if (std::none_of(stored.begin(), stored.end(), unchanged))
+            set.append({QString::fromStdString(entry.first), QString::fromStdString(*entry.second)});
+    }
+    return [group, removed, set](QByteArrayView previous) { return withGroup(previous, group, removed, set); };
 }
 
 bool SettingsStore::writeLocked(const QString& name, const FileEdit& edit)
 {
     const SettingsFileCheck check = checkSettingsFile(fileName_);
     if (check.kind == SettingsFileCheck::Unfollowed) {
-        warnUnfollowed(path_, check.status);
+        warnUnfollowed(fileName_, check.status);
         return false;
     }
     if (check.kind == SettingsFileCheck::Refused) {
-        qCWarning(logging::lcKlotzfall) << "settings:" << path_ << "is not a regular file - not written:" << name
-                                        << check.status.error.c_str();
+        warnOnce("not a regular file " + fileName_ + ": " + check.status.error,
+                 QStringLiteral("settings: %1 is not a regular file - nothing is written %2")
+                     .arg(shownName(fileName_), shownReason(check.status.error)));
         return false;
     }
     QByteArray previous;
     if (check.kind == SettingsFileCheck::Regular) {
         const FileRead read = readSettingsBytes(check.target);
         if (!read.done) {
-            qCWarning(logging::lcKlotzfall)
-                << "settings: cannot read" << path_ << "- not written:" << name << "-" << read.error.c_str();
+            warnOnce("read " + fileName_ + ": " + read.error,
+                     QStringLiteral("settings: cannot read %1 - %2 - it is neither read nor written")
+                         .arg(shownName(fileName_), QString::fromStdString(read.error)));
             return false;
         }
         previous = QByteArray::fromStdString(read.bytes);
@@ -622,12 +681,28 @@ bool SettingsStore::writeLocked(const QString& name, const FileEdit& edit)
 
     // A file grown past the cap since the check is damaged: it starts afresh like an oversized one.
     if (previous.size() > kMaxSettingsFileBytes) previous.clear();
-    const QByteArray contents = edit(previous);
+    QByteArray contents = edit(previous);
     if (contents.isNull()) return false;  // the edit has said why
+    // Lines no reader makes anything of (junk, random bytes) make room before the write is given up.
+    if (contents.size() > kMaxSettingsFileBytes) {
+        qsizetype dropped = 0;
+        const QByteArray roomier = withoutUnreadableLines(previous, dropped);
+        if (dropped > 0) {
+            contents = edit(roomier);
+            if (contents.isNull()) return false;
+            if (contents.size() <= kMaxSettingsFileBytes)
+                qCWarning(logging::lcKlotzfall)
+                    << "settings:" << path_ << "is near its size cap of" << kMaxSettingsFileBytes << "bytes - its"
+                    << dropped << "lines that are no settings are taken out to make room for" << name;
+        }
+    }
     // The reader refuses a file past the cap, so such a write would lose every key in it.
     if (contents.size() > kMaxSettingsFileBytes) {
-        qCWarning(logging::lcKlotzfall) << "settings: writing" << name << "would take" << path_ << "past"
-                                        << kMaxSettingsFileBytes << "bytes - not written";
+        warnOnce("past the cap " + fileName_,
+                 QStringLiteral("settings: writing %1 would take %2 past %3 bytes, even without the "
+                                "lines that are no settings - not written")
+                     .arg(name, shownName(fileName_))
+                     .arg(kMaxSettingsFileBytes));
         return false;
     }
 
@@ -636,7 +711,7 @@ bool SettingsStore::writeLocked(const QString& name, const FileEdit& edit)
         writeReplacing(check.target, std::string_view(contents.constData(), static_cast<std::size_t>(contents.size())));
     if (!written.done) {
         warnOnce(written.reason, QStringLiteral("settings: writing %1 to %2 failed - %3")
-                                     .arg(name, path_, QString::fromStdString(written.error)));
+                                     .arg(name, shownName(fileName_), QString::fromStdString(written.error)));
         return false;
     }
     if (check.kind == SettingsFileCheck::Regular) keepDistinguishable(check.target, check.status);

@@ -41,6 +41,8 @@ public:
     // so does every key of a file that is not a regular file or is larger than the size cap. A
     // queued write of the key is read as if it were written.
     std::optional<std::int32_t> readSetting(std::string_view key) override;
+    // The key's whole text as the file holds it, for messages; none when absent or no text.
+    std::optional<std::string> readText(std::string_view key) override;
     // Every text of a group by its key within the group, read as a whole, with no capacity: a list
     // comes back with its parts joined by ", ", anything else that is not text is left out.
     std::map<std::string, std::string> readTexts(std::string_view group) override;
@@ -51,7 +53,7 @@ public:
     void writeSetting(std::string_view key, std::string_view text) override;
     WriteOutcome writeSettingIf(std::string_view key, std::string_view text,
                                 const std::function<bool(std::optional<std::int32_t>)>& replaces) override;
-    // Keys with a value that is not a text are left out, with a warning; sorted by name.
+    // Keys with a value that is not a text come with none; sorted by name.
     GroupEntries readGroup(std::string_view group) override;
     WriteOutcome writeGroupIf(std::string_view group, const GroupTransform& transform,
                               std::string_view pendingLine) override;
@@ -94,6 +96,8 @@ private:
     // The new file's bytes made from the old one's; null, with a warning, when none can be.
     using FileEdit = std::function<QByteArray(QByteArrayView previous)>;
 
+    // The file's bytes as they are on disk; none when it cannot be read, with a warning once per cause.
+    std::optional<QByteArray> readStoredBytes();
     // Every key of the file as it is on disk; none when it cannot be read.
     std::optional<QSettings::SettingsMap> readStoredMap();
     // The file's own value of key, without this run's queued writes.
@@ -108,7 +112,8 @@ private:
                                     const std::function<bool()>& wantedAsRead, const std::function<bool()>& write,
                                     const std::function<QueuedWrite()>& queued);
     static FileEdit settingEdit(const QString& name, std::string_view text);
-    static FileEdit groupEdit(const QString& group, const GroupEntries& entries);
+    // The edit that turns the group from stored into made.
+    static FileEdit groupEdit(const QString& group, const GroupEntries& stored, const GroupEntries& made);
     // Writes every queued write that the file as it is now still calls for; the caller holds the lock.
     void writeQueuedLocked();
     // Replaces the file with what edit makes of it; the caller holds the lock; name is for messages.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,8 @@ class Store : public SettingsReader, public SettingsWriter {
 public:
     // Every text of group by its key within the group, read whole, without the numbers' capacity.
     virtual std::map<std::string, std::string> readTexts(std::string_view group) = 0;
+    // The key's text as the store holds it, for a warning that quotes it; none when it holds none.
+    virtual std::optional<std::string> readText(std::string_view key) = 0;
     // Runs work while this holds the lock every write of the store takes, waiting up to waitMs for
     // it and making the folder of the game's files first; answers whether work ran. What is queued
     // is written first. Work gets that folder as the file-system unit spells it.

@@ -34,6 +34,7 @@ public:
     std::optional<std::int32_t> readSetting(std::string_view key) override { return store_.readSetting(key); }
     GroupEntries readGroup(std::string_view group) override { return store_.readGroup(group); }
     std::map<std::string, std::string> readTexts(std::string_view group) override { return store_.readTexts(group); }
+    std::optional<std::string> readText(std::string_view key) override { return store_.readText(key); }
     void writeSetting(std::string_view key, std::string_view text) override { store_.writeSetting(key, text); }
     WriteOutcome writeSettingIf(std::string_view key, std::string_view text,
                                 const std::function<bool(std::optional<std::int32_t>)>& replaces) override

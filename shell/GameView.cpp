@@ -21,6 +21,7 @@
 #include "render/SidePanelRenderer.h"
 #include "settings/GameSettings.h"
 #include "settings/KeptGameStore.h"
+#include "settings/QuotedText.h"
 #include "settings/ScoreStore.h"
 #include "shell/GameOverDialog.h"
 #include "shell/MakerPage.h"
@@ -73,8 +74,12 @@ GameView::GameView(QWidget* parent) : QWidget(parent), flow_(state_, *this)
             lateTake_.start(kLateTakeRetryMs);
         }
     }
-    if (const auto stored = settings_.readSetting(kZoomGroup.storeKey); stored && *stored != state_.zoom)
-        qCWarning(lcKlotzfall) << "stored Zoom" << *stored << "is no size; the game takes" << state_.zoom;
+    // The text as the file holds it: its number read leniently may be another ("abc" reads as 0).
+    if (const auto stored = settings_.readSetting(kZoomGroup.storeKey); stored && *stored != state_.zoom) {
+        const std::string text = settings_.readText(kZoomGroup.storeKey).value_or(std::to_string(*stored));
+        qCWarning(lcKlotzfall) << "stored Zoom" << settings::quotedText(text).c_str() << "is no size; the game takes"
+                               << state_.zoom;
+    }
     setZoom(state_.zoom);
     installViewAccessibility();
     bindings_ = loadBindings(settings_);

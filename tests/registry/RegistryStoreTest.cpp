@@ -291,8 +291,10 @@ TEST(RegistryGroupTest, AGroupIsReadSortedAndReplacedWhole)
 
     HookLog log;
     RegistryStore store(log.hooks(), where.place());
-    EXPECT_EQ(store.readGroup("Controls"), (GroupEntries{{"Drop", "Return"}, {"Pause", "P, F5"}}));
-    EXPECT_TRUE(log.has("Turn")) << "a value that is no text is left out with a warning";
+    // A value that is no text is seen without one, as in the INI file, and warned about.
+    EXPECT_EQ(store.readGroup("Controls"),
+              (GroupEntries{{"Drop", "Return"}, {"Pause", "P, F5"}, {"Turn", std::nullopt}}));
+    EXPECT_TRUE(log.has("Turn")) << "a value that is no text is warned about";
     EXPECT_EQ(store.readTexts("Controls"),
               (std::map<std::string, std::string>{{"Drop", "Return"}, {"Pause", "P, F5"}}));
     EXPECT_TRUE(store.readGroup("Scores").empty());
@@ -300,7 +302,7 @@ TEST(RegistryGroupTest, AGroupIsReadSortedAndReplacedWhole)
     // What the transform leaves out goes, with everything below it; a key of another case is the same key.
     EXPECT_EQ(store.writeGroupIf("Controls",
                                  [](const GroupEntries& before) -> std::optional<GroupEntries> {
-                                     EXPECT_EQ(before.size(), 2u);
+                                     EXPECT_EQ(before.size(), 3u);
                                      return GroupEntries{{"drop", "Space"}, {"NewGame", "N"}};
                                  }),
               WriteOutcome::Written);

@@ -152,7 +152,10 @@ const DamagedCase kDamagedCases[] = {
     {"version not a number", [](const std::string& g) { return withLine(g, "Klotzfall game", "Klotzfall game 1a"); },
      "not a kept game"},
     {"a line without =", [](const std::string& g) { return withLine(g, "ticks=", "ticks 12"); }, "no key=value"},
-    {"unknown key", [](const std::string& g) { return g + "speed=3\n"; }, "unknown key speed"},
+    {"unknown key", [](const std::string& g) { return g + "speed=3\n"; }, "unknown key \"speed\""},
+    // What the file holds is quoted with its control characters escaped: the log may go to a terminal.
+    {"unknown key with a terminal escape", [](const std::string& g) { return g + "\x1b]0;x\x07=3\n"; },
+     "unknown key \"\\x1b]0;x\\x07\""},
     {"score missing", [](const std::string& g) { return withLine(g, "score=", ""); }, "score is missing"},
     {"score twice", [](const std::string& g) { return g + "score=0\n"; }, "score given twice"},
     {"score not a number", [](const std::string& g) { return withValue(g, "score", "12a"); }, "score is no number"},

@@ -319,45 +319,85 @@ INSTANTIATE_TEST_SUITE_P(
              "[General]\nBest=\"1\\nTileset=2\\n\"\nTileset=3\n"}),
     [](const testing::TestParamInfo<Edit>& info) { return std::string(info.param.name); });
 
-// A whole group replaced: its lines that go are taken out with their comments and breaks, the rest
-// set in place, and nothing outside the group touched.
-TEST(WithGroupTest, HoldsExactlyTheGivenKeysAndKeepsEveryOtherByte)
+// A group's keys taken out and set: each line that goes is taken out with its comment and break,
+// whatever its value, the rest set in place, and nothing else touched.
+TEST(WithGroupTest, TakesOutAndSetsOnlyTheGivenKeys)
 {
     struct Case {
         const char* name;
         QByteArray before;
-        QList<std::pair<QString, QString>> keys;
+        QStringList removed;
+        QList<std::pair<QString, QString>> set;
         QByteArray after;
     };
     const Case cases[] = {
         {"AddsTheGroupInOrder",
          "[General]\nBest=9\n",
+         {},
          {{"1", "a"}, {"2", "b"}, {"10", "c"}},
          "[General]\nBest=9\n\n[Scores]\n1=a\n2=b\n10=c\n"},
         {"EmptiesIt",
          "[General]\r\nBest=9\r\n\r\n[Scores]\r\n1=a ; first\r\n2=b\r\n[x]\r\ny=1\r\n",
+         {"1", "2"},
          {},
          "[General]\r\nBest=9\r\n\r\n[Scores]\r\n[x]\r\ny=1\r\n"},
         {"TakesOutEveryLineOfAKeyAndItsRepeatedSection",
          "[Scores]\n1=a\n11=z\n[General]\nBest=9\n[Scores]\n11=y\n",
+         {"11"},
          {{"1", "b"}},
          "[Scores]\n1=b\n[General]\nBest=9\n[Scores]\n"},
-        {"LeavesSubgroupsAndOtherGroups",
-         "[Scores]\n1=a\nold\\1=q\n[Controls]\n1=z\n",
+        {"TakesOutValuesThatAreNoText",
+         "[Scores]\n1=a\n4=@Variant(\\0\\0)\n2=1, 2\n",
+         {"4", "2"},
+         {},
+         "[Scores]\n1=a\n"},
+        {"LeavesSubgroupsOtherGroupsAndKeysNotNamed",
+         "[Scores]\n3=junk ; mine\nold\\1=q\n[Controls]\n1=z\n",
+         {},
          {{"1", "b"}},
-         "[Scores]\n1=b\nold\\1=q\n[Controls]\n1=z\n"},
-        {"TheLastLineWithoutABreak", "[Scores]\n1=a\n2=b", {{"1", "a"}}, "[Scores]\n1=a\n"},
+         "[Scores]\n3=junk ; mine\nold\\1=q\n1=b\n[Controls]\n1=z\n"},
+        {"TheLastLineWithoutABreak", "[Scores]\n1=a\n2=b", {"2"}, {}, "[Scores]\n1=a\n"},
     };
     for (const Case& c : cases) {
-        const QByteArray after = withGroup(c.before, QStringLiteral("Scores"), c.keys);
+        const QByteArray after = withGroup(c.before, QStringLiteral("Scores"), c.removed, c.set);
         EXPECT_EQ(after, c.after) << c.name;
         QSettings::SettingsMap expected = parsePlainIni(c.before);
-        for (auto it = expected.begin(); it != expected.end();)
-            it = it.key().startsWith(QStringLiteral("Scores/")) && !it.key().sliced(7).contains(u'/')
-                     ? expected.erase(it)
-                     : std::next(it);
-        for (const auto& [key, value] : c.keys) expected.insert(QStringLiteral("Scores/") + key, value);
+        for (const QString& key : c.removed) expected.remove(QStringLiteral("Scores/") + key);
+        for (const auto& [key, value] : c.set) expected.insert(QStringLiteral("Scores/") + key, value);
         EXPECT_EQ(parsePlainIni(after), expected) << c.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// What makes room at the size cap: the lines no reader makes anything of go with their breaks, and
+// keys, headers, comments and blanks stay byte for byte.
+TEST(WithoutUnreadableLinesTest, TakesOutOnlyLinesThatAreNothing)
+{
+    struct Case {
+        const char* name;
+        QByteArray before;
+        QByteArray after;
+        qsizetype dropped;
+    };
+    const Case cases[] = {
+        {"JunkAmongKeys", "[General]\r\nBest=1\r\nsome junk\r\nTileset=2\r\n", "[General]\r\nBest=1\r\nTileset=2\r\n",
+         1},
+        {"CommentsAndHeadersStay", "; mine\n# also mine\n[Scores]\njunk ; a note\n\n[x\n",
+         "; mine\n# also mine\n[Scores]\n; a note\n\n[x\n", 1},
+        {"AQuoteCarriesALineOn", "a\"b\nc\"d\nBest=1\nlast", "Best=1\n", 2},
+        {"ValuesThatAreNoTextAreKeys", "Best=@Variant(x)\n@junk\n", "Best=@Variant(x)\n", 1},
+        {"AByteOrderMarkStaysWithTheLineAfterIt", "\xEF\xBB\xBFjunk\nBest=1\nmore\n", "\xEF\xBB\xBFjunk\nBest=1\n", 1},
+        {"NothingToTakeOut", "[General]\nBest=1\n", "[General]\nBest=1\n", 0},
+    };
+    for (const Case& c : cases) {
+        qsizetype dropped = -1;
+        const QByteArray after = withoutUnreadableLines(c.before, dropped);
+        EXPECT_EQ(after, c.after) << c.name;
+        EXPECT_EQ(dropped, c.dropped) << c.name;
+        EXPECT_EQ(parsePlainIni(after), parsePlainIni(c.before)) << c.name;
     }
 }
 

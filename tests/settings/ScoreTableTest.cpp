@@ -1,5 +1,6 @@
 // The best ten games: a row's text both ways, the checks that drop a damaged one, the ranking, and
 // the table in a real settings file beside the best score.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -113,10 +114,10 @@ TEST(ScoreTableTest, TheTableKeepsGoodRowsRankedAndTellsOfEachOneLeftOut)
 {
     const GroupEntries entries = {
         {"1", "500 50 1 03:25 2026-12-18T23:10:05+00:00"},    {"10", "900 90 1 03:25 2026-12-18T23:10:05+00:00"},
-        {"11", "800 80 1 03:25 2026-12-18T23:10:05+00:00"},   {"2", "garbage"},
+        {"11", "800 80 1 03:25 2026-12-18T23:10:05+00:00"},   {"2", "garbage\x1b[2J"},
         {"3", "700 70 1 03:25 2026-12-18T23:10:05+00:00"},    {"4", "500 51 1 03:25 2026-12-18T23:10:05+00:00"},
         {"5", "9500 950 10 03:25 2026-12-18T23:10:05+00:00"}, {"05", "600 60 1 03:25 2026-12-18T23:10:05+00:00"},
-        {"0", "600 60 1 03:25 2026-12-18T23:10:05+00:00"},
+        {"0", "600 60 1 03:25 2026-12-18T23:10:05+00:00"},    {"6", std::nullopt},
     };
     std::vector<std::string> problems;
     const ScoreTable table = scoreTableFrom(entries, kNow, 9000, problems);
@@ -126,9 +127,21 @@ TEST(ScoreTableTest, TheTableKeepsGoodRowsRankedAndTellsOfEachOneLeftOut)
     // Equal scores in the order of their keys' numbers.
     EXPECT_EQ(table[2].rows, 50);
     EXPECT_EQ(table[3].rows, 51);
-    EXPECT_EQ(problems, (std::vector<std::string>{"key 11 is not a row of the best ten", "row 2: not five fields",
-                                                  "row 5: above the best score", "key 05 is not a row of the best ten",
-                                                  "key 0 is not a row of the best ten"}));
+    EXPECT_EQ(problems, (std::vector<std::string>{
+                            "row 2 \"garbage\\x1b[2J\": not five fields",
+                            "row 5 \"9500 950 10 03:25 2026-12-18T23:10:05+00:00\": above the best score",
+                            "row 6: not a text", "3 keys that are no rows of the best ten: \"11\", \"05\", \"0\""}));
+}
+
+// A table of thousands of keys is told of in one line, not one a key.
+TEST(ScoreTableTest, KeysPastTheTenthAreToldOfTogether)
+{
+    GroupEntries entries;
+    for (int key = 1; key <= 1300; ++key) entries.emplace_back(std::to_string(key), formatScoreRow(row(key)));
+    std::vector<std::string> problems;
+    EXPECT_EQ(scoreTableFrom(entries, kNow, 9000, problems).size(), kScoreTableRows);
+    EXPECT_EQ(problems, (std::vector<std::string>{"1290 keys that are no rows of the best ten: \"11\", \"12\", "
+                                                  "\"13\", \"14\", \"15\" and 1285 more"}));
 }
 
 TEST(ScoreTableTest, AGameEntersAfterEveryRowOfAtLeastItsScoreAndTheTenthFallsOut)
@@ -159,6 +172,72 @@ TEST(ScoreTableTest, AGameEntersAfterEveryRowOfAtLeastItsScoreAndTheTenthFallsOu
     std::vector<std::string> problems;
     EXPECT_EQ(scoreTableFrom(entries, kNow, 1000, problems), table);
     EXPECT_TRUE(problems.empty());
+}
+
+// A game enters among the rows it can read and leaves every other row as it stands: a row dated
+// ahead by a clock that was wrong is a real game, kept until the table has no key left for it.
+TEST(ScoreTableTest, AGameMovesOnlyTheRowsItMust)
+{
+    const std::string future = "250 25 1 01:00 2999-01-01T00:00:00+00:00";
+    const std::string r300 = formatScoreRow(row(300));
+    const std::string r200 = formatScoreRow(row(200));
+    const std::string r100 = formatScoreRow(row(100));
+    struct Case {
+        const char* name;
+        GroupEntries before;
+        std::int32_t score;
+        std::optional<GroupEntries> after;  // none: the game does not enter
+        std::size_t problems;
+    };
+    GroupEntries fullWithJunkLast;
+    for (int key = 1; key <= 9; ++key) fullWithJunkLast.emplace_back(std::to_string(key), formatScoreRow(row(900)));
+    fullWithJunkLast.emplace_back("10", "junk");
+    GroupEntries fullAbove = fullWithJunkLast;
+    fullAbove.back().second = formatScoreRow(row(900));
+    const Case cases[] = {
+        {"AnUnreadableRowKeepsItsKeyWhileNoRowNeedsIt",
+         {{"1", r300}, {"5", future}},
+         200,
+         GroupEntries{{"1", r300}, {"2", r200}, {"5", future}},
+         0},
+        {"AnUnreadableRowMovesToTheFirstFreeKey",
+         {{"1", r300}, {"2", future}, {"3", "junk"}},
+         200,
+         GroupEntries{{"1", r300}, {"2", r200}, {"3", "junk"}, {"4", future}},
+         1},
+        {"AValueThatIsNoTextGivesWay",
+         {{"1", r300}, {"2", std::nullopt}},
+         200,
+         GroupEntries{{"1", r300}, {"2", r200}},
+         1},
+        {"WithNoKeyFreeTheUnreadableRowGivesWay", fullWithJunkLast, 950,
+         [&] {
+             GroupEntries after{{"1", formatScoreRow(row(950))}};
+             for (int key = 2; key <= 10; ++key) after.emplace_back(std::to_string(key), formatScoreRow(row(900)));
+             return after;
+         }(),
+         1},
+        {"ReadableRowsCloseUpInRankOrder",
+         {{"2", r300}, {"7", r100}},
+         200,
+         GroupEntries{{"1", r300}, {"2", r200}, {"3", r100}},
+         0},
+        {"KeysThatAreNoRowsStay",
+         {{"11", r300}, {"05", "x"}, {"Note", std::nullopt}},
+         200,
+         GroupEntries{{"1", r200}, {"11", r300}, {"05", "x"}, {"Note", std::nullopt}},
+         0},
+        {"AGameBelowTheTenthDoesNotEnter", fullAbove, 900, std::nullopt, 0},
+    };
+    const auto sorted = [](std::optional<GroupEntries> entries) {
+        if (entries) std::sort(entries->begin(), entries->end());
+        return entries;
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> problems;
+        EXPECT_EQ(sorted(withScoreEntered(c.before, row(c.score), kNow, problems)), sorted(c.after)) << c.name;
+        EXPECT_EQ(problems.size(), c.problems) << c.name;
+    }
 }
 
 TEST(ScoreStoreTest, AFileFromBeforeTheTableKeepsItsBestAndShowsNoRows)
@@ -194,29 +273,42 @@ TEST(ScoreStoreTest, GamesEnterTheFileAsRowsBesideTheOtherGroups)
     EXPECT_EQ(clearScores(store), WriteOutcome::Declined);
 }
 
-TEST(ScoreStoreTest, DamagedRowsAreLeftOutWithAWarningAndTheRestSurvives)
+TEST(ScoreStoreTest, RowsTheTableCannotReadStayInTheFileAndAreToldOfOnce)
 {
     SettingsFolder folder;
     const ScoreRow good{300, 30, 1, 61, "2026-12-18T23:10:05+00:00"};
-    folder.writeConf(
-        "[General]\nBest=1000\nSoundOn=1\n\n[Scores]\n1=" + QByteArray::fromStdString(formatScoreRow(good)) +
-        "\n2=1, 2, 3\n3=99 9 1 00:10 2999-01-01T00:00:00+00:00\n4=@Variant(\\0\\0\\0\\x7f\\0\\0\\0)\n"
-        "5=-5 0 1 00:10 2026-12-18T23:10:05+00:00\n6=5000 1 1 00:10 2026-12-18T23:10:05+00:00\n"
-        "12=50 5 1 00:10 2026-12-18T23:10:05+00:00\n");
+    const QByteArray future = "250 25 1 01:00 2999-01-01T00:00:00+00:00";
+    folder.writeConf("[General]\nBest=1000\nSoundOn=1\n\n[Scores]\n1=" +
+                     QByteArray::fromStdString(formatScoreRow(good)) + "\n2=" + future +
+                     "\n3=kept by hand ; mine\n4=@Variant(\\0\\0\\0\\x7f\\0\\0\\0)\n6=1, 2, 3\n"
+                     "12=50 5 1 00:10 2026-12-18T23:10:05+00:00\n");
     SettingsStore store;
     {
         CapturedWarnings warnings;
         EXPECT_EQ(readScoreTable(store), ScoreTable{good});
         EXPECT_EQ(warnings.messages().size(), 5) << warnings.text();
-        EXPECT_TRUE(warnings.messages().join(u'\n').contains(QStringLiteral("ended more than a day from now")))
+        EXPECT_TRUE(warnings.any(QStringLiteral("row 2 \"") + future + "\": ended more than a day from now"))
             << warnings.text();
+        EXPECT_TRUE(warnings.any(QStringLiteral("left in the file as it is"))) << warnings.text();
+        warnings.messages().clear();
+        EXPECT_EQ(readScoreTable(store), ScoreTable{good});
+        EXPECT_TRUE(warnings.messages().isEmpty()) << "each is told once:\n" << warnings.text();
     }
-    // The next game writes the table back without them, and every other key stays.
+    // The game takes rank 2, so the row there moves to the first key nothing holds; the rest stay.
     const ScoreRow next{200, 20, 1, 30, endedNow()};
     EXPECT_EQ(recordScore(next, store), WriteOutcome::Written);
     EXPECT_EQ(readScoreTable(store), (ScoreTable{good, next}));
+    EXPECT_EQ(folder.confLines(),
+              (QByteArrayList{"[General]", "Best=1000", "SoundOn=1", "[Scores]",
+                              "1=" + QByteArray::fromStdString(formatScoreRow(good)),
+                              "2=" + QByteArray::fromStdString(formatScoreRow(next)), "3=kept by hand ; mine",
+                              "4=@Variant(\\0\\0\\0\\x7f\\0\\0\\0)", "6=1, 2, 3",
+                              "12=50 5 1 00:10 2026-12-18T23:10:05+00:00", "5=" + future}));
+
+    // Clear is the player's own wish: every row goes, those it cannot read too; the best stays.
+    EXPECT_EQ(clearScores(store), WriteOutcome::Written);
+    EXPECT_EQ(folder.confLines(), (QByteArrayList{"[General]", "Best=1000", "SoundOn=1", "[Scores]"}));
     EXPECT_EQ(readBestScore(store), 1000);
-    EXPECT_EQ(store.readSetting("SoundOn"), 1);
 }
 
 TEST(ScoreStoreTest, GamesThatEndWhileTheFileIsBusyAreAllEnteredWhenItIsFree)

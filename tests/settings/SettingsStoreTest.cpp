@@ -1,8 +1,10 @@
 #include <csignal>
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -12,9 +14,11 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "game/GameState.h"
 #include "settings/GameSettings.h"
+#include "settings/PlainIni.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 #include "tests/settings/SettingsFolder.h"
@@ -206,6 +210,72 @@ TEST(SettingsStoreTest, AWriteNeverTakesTheFilePastTheSizeCap)
     EXPECT_EQ(storeBestScore(100, store), WriteOutcome::Failed) << "a best that is not in the file is never claimed";
     EXPECT_EQ(readBestScore(store), 78);
     EXPECT_EQ(folder.confBytes().size(), kMaxSettingsFileBytes);
+}
+
+// A file at the cap whose lines are not settings (random bytes, a log pasted in) would refuse every
+// write for good: the lines no reader makes anything of go to make room, and every key, group and
+// comment stays.
+TEST(SettingsStoreTest, LinesThatAreNoSettingsMakeRoomAtTheSizeCap)
+{
+    std::mt19937 random(1);
+    QByteArray noise;
+    while (noise.size() < kMaxSettingsFileBytes) noise += char(random() & 0xFF);
+    QByteArray junk = "; mine\n[General]\nBest=77\n[Scores]\n";
+    for (int line = 0; junk.size() < kMaxSettingsFileBytes; ++line)
+        junk += "pasted line " + QByteArray::number(line) + " of a log ; a comment\n";
+    junk.truncate(kMaxSettingsFileBytes - 1);
+    junk += '\n';
+    for (const QByteArray& before : {noise, junk}) {
+        SCOPED_TRACE(before == noise ? "random bytes" : "lines without keys");
+        ASSERT_EQ(before.size(), kMaxSettingsFileBytes);
+        SettingsFolder folder;
+        folder.writeConf(before);
+        SettingsStore store;
+        WarningLog warnings;
+        EXPECT_EQ(storeBestScore(2000000, store), WriteOutcome::Written)
+            << warnings.messages().join(u'\n').toStdString();
+        const QByteArray after = folder.confBytes();
+        EXPECT_LE(after.size(), kMaxSettingsFileBytes);
+        EXPECT_TRUE(warnings.has(QStringLiteral("to make room"))) << warnings.messages().join(u'\n').toStdString();
+        QSettings::SettingsMap expected = parsePlainIni(before);
+        expected.insert(QStringLiteral("Best"), QStringLiteral("2000000"));
+        EXPECT_EQ(parsePlainIni(after), expected);
+        QStringList keys = plainIniKeys(before) + QStringList{QStringLiteral("Best")};
+        keys.sort();
+        keys.removeDuplicates();
+        EXPECT_EQ(plainIniKeys(after), keys) << "keys that are no text stay too";
+        if (before == junk) {
+            EXPECT_TRUE(after.startsWith("; mine\n[General]\nBest=2000000\n[Scores]\n; a comment\n"))
+                << after.left(80).toStdString();
+            EXPECT_EQ(after.count("; a comment\n"), junk.count("; a comment\n"));
+        }
+        EXPECT_EQ(readBestScore(store), 2000000);
+    }
+}
+
+// A folder's name may hold anything, a terminal's escape sequence too: the log shows it escaped.
+// Here a plain file stands where the game's folder belongs, which is told once.
+TEST(SettingsStoreTest, AFoldersNameIsToldWithItsControlsEscaped)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray home = QFile::encodeName(dir.path()) + "/a\x1b[2Jb\x9b";
+    qputenv("XDG_CONFIG_HOME", home);
+    ASSERT_EQ(::mkdir(home.constData(), 0700), 0);
+    const int plain = ::open((home + "/Orvane").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(plain, 0);
+    ::close(plain);
+    {
+        // Before the store: its start already looks into the folder, and each cause is told once.
+        WarningLog warnings;
+        SettingsStore store;
+        store.writeSetting("Tileset", "1");
+        const QString log = warnings.messages().join(u'\n');
+        EXPECT_TRUE(log.contains(QStringLiteral("a\\x1b[2Jb\\x9b/Orvane\""))) << log.toStdString();
+        EXPECT_FALSE(log.contains(QChar(0x1b))) << log.toStdString();
+    }
+    qputenv("XDG_CONFIG_HOME", previous);
 }
 
 // Read-only does not stop the game: the file is replaced by rename, as Qt's own settings replace

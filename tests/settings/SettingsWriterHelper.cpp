@@ -35,6 +35,8 @@
 //   klotzfall_settings_writer <config home | -> leave <score> <tileset> <file>   ends a game as the
 //       game does (the best, a row of the table), chooses a tile set and exits with the game the
 //       file holds kept; prints "left <ms the exit took>"
+//   klotzfall_settings_writer <config home | -> games-read <count>   as count short games do: reads
+//       the options and the table, stores a best score, enters a row and chooses a tile set, each time
 // "-" keeps the environment's XDG_CONFIG_HOME.
 #include <algorithm>
 #include <atomic>
@@ -110,7 +112,8 @@ int usage()
 {
     std::cerr << "usage: klotzfall_settings_writer <config home|-> pad <bytes> | store <score> | write <key> <text> | "
                  "race <count> | faults <fsize|full|none>... | hold [<hold ms> <free ms>] | play <games> <seed> | "
-                 "games <count> <copy> | take go | fresh <ticks> | keep <file> | leave <score> <tileset> <file>\n";
+                 "games <count> <copy> | take go | fresh <ticks> | keep <file> | leave <score> <tileset> <file> | "
+                 "games-read <count>\n";
     return 2;
 }
 
@@ -335,6 +338,17 @@ int main(int argc, char** argv)
         if (!read.game) return 1;
         KeptByThisRun ours;
         std::cout << (storeKeptGame(store, *read.game, ours) ? "kept" : "not kept") << std::endl;
+        return 0;
+    }
+    if (command == "games-read") {
+        for (int game = 1; game <= std::atoi(argv[3]); ++game) {
+            klotzfall::game::GameState state;
+            readOptions(state, store);
+            readScoreTable(store);
+            storeBestScore(game, store);
+            recordScore({game, 1, 1, 1, endedNow()}, store);
+            store.writeSetting("Tileset", std::to_string(game % 10));
+        }
         return 0;
     }
     if (command == "play" && argc == 5)

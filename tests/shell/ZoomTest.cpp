@@ -11,6 +11,8 @@
 
 #include "ShellTestSupport.h"
 #include "control/MenuCommands.h"
+#include "settings/SettingsStore.h"
+#include "shell/Application.h"
 
 using namespace klotzfall::control;
 
@@ -62,6 +64,32 @@ TEST_F(ZoomTest, ClicksAt150PercentLandOnTheDrawnButtonsOnBothSidesOfEachEdge)
         if (c.hit == Hit::NewGame) {
             EXPECT_EQ(state().lines, 0);
         }
+    }
+}
+
+// A stored size that is none is told as the file holds it, control characters escaped: its number
+// read leniently ("abc" as 0, "2147483648" cut to seven characters) is another text.
+TEST_F(ZoomTest, AStoredSizeThatIsNoneIsToldAsTheFileHoldsIt)
+{
+    struct Case {
+        const char* stored;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"abc", "stored Zoom \"abc\" is no size"},
+        {"2147483648", "stored Zoom \"2147483648\" is no size"},
+        {"1\x1b[2J", "stored Zoom \"1\\x1b[2J\" is no size"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        klotzfall::settings::SettingsStore().writeSetting("Zoom", c.stored);
+        WarningCapture warnings;
+        testApp().exitInstance();
+        ASSERT_TRUE(testApp().initInstance());
+        const QString log = warnings.messages().join(u'\n');
+        EXPECT_TRUE(log.contains(QString::fromUtf8(c.told))) << log.toStdString();
+        EXPECT_FALSE(log.contains(QChar(0x1b))) << "no escape reaches the log raw";
+        EXPECT_EQ(state().zoom, 100);
     }
 }
 
