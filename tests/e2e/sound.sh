@@ -66,12 +66,15 @@ press space
 if [ "$switch" = on ]; then
   wait_until 5000 sound_heard || fail "the landing's sound never reached the sound server (loudest $(loudest))"
   note "the landing was heard at the monitor (loudest sample $(loudest))"
+  # Played through the sound server's own client library, with no multimedia framework beside it.
+  grep -q libpulse "/proc/$GAME_PID/maps" || fail "the sound was heard without the PulseAudio client loaded"
+  if grep -E 'libQt6(Multimedia|Network)' "/proc/$GAME_PID/maps"; then fail "Qt Multimedia or Qt Network is loaded"; fi
 else
   size=$(stat -c %s "$RECORDING")
   wait_until 5000 recorded_at_least $(( size + 8 * 44100 )) || fail "the recording stopped"
   sound_heard && fail "with the sound off, the landing was heard (loudest $(loudest))"
   # Muted, the sound system has not even been loaded.
-  grep -q libQt6Multimedia "/proc/$GAME_PID/maps" && fail "the sound system was loaded with the sound off"
+  grep -E 'libklotzfall-sound|libpulse' "/proc/$GAME_PID/maps" && fail "the sound system was loaded with the sound off"
   # Options > Sound (File, across to Options, down past the four submenus and Full Screen, Grid
   # and Next) turns it on; the next landing loads the sound system and is heard.
   press alt+f
