@@ -1,5 +1,6 @@
 #include "sound/EffectWorker.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <pulse/error.h>
@@ -14,6 +15,7 @@ namespace klotzfall::sound {
 namespace {
 
 constexpr std::uint32_t kServerDefault = static_cast<std::uint32_t>(-1);
+constexpr pa_usec_t kTargetLatencyUs = 20000;
 
 }  // namespace
 
@@ -230,11 +232,12 @@ void EffectWorker::startStream(const Effect& effect)
     streaming_ = &effect;
     states_->setPlaying(effect.name, true);
     pa_stream_set_state_callback(stream_, onStreamState, this);
-    // The whole effect is the server's buffer and it starts as soon as all of it is there: one
-    // write, no refills, no wait for more.
-    const auto bytes = static_cast<std::uint32_t>(effect.samples.size());
+    // The whole effect goes in one write and starts at once; the short target latency makes an idle
+    // sink wake for it now instead of at the end of the long sleep it takes with nothing to play.
+    const auto bytes =
+        static_cast<std::uint32_t>(std::min(effect.samples.size(), pa_usec_to_bytes(kTargetLatencyUs, &effect.spec)));
     const pa_buffer_attr buffer{kServerDefault, bytes, bytes, kServerDefault, kServerDefault};
-    if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0) {
+    if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
         qCWarning(logging::lcKlotzfall) << "sound: cannot play" << effect.name.c_str() << "-"
                                         << pa_strerror(pa_context_errno(context_));
         dropStream();
@@ -282,6 +285,8 @@ void EffectWorker::onStreamState(pa_stream* stream, void* self)
             worker->dropStream();
             return;
         }
+        // All of it is there: it starts now, whatever the server made of the asked-for buffer.
+        if (pa_operation* trigger = pa_stream_trigger(stream, nullptr, nullptr)) pa_operation_unref(trigger);
         // Drained, the effect has been played to its end and its stream can go.
         if (pa_operation* drain = pa_stream_drain(stream, onDrained, worker)) pa_operation_unref(drain);
         break;
