@@ -2,7 +2,9 @@
 // menu bar, a 500 x 500 view at the top-left corner of the screen) with the same 50 ms precise
 // tick, whose tick does nothing but log. What the game costs above this is the game's own work.
 // Built with KLOTZFALL_REPAINT_FLOOR, each tick also shows its 300 x 500 board area again from an
-// image made once: what redrawing the whole board costs at the least.
+// image made once: what redrawing the whole board costs at the least. Built with
+// KLOTZFALL_KEY_FLOOR, it shows that board area again on every key instead: the floor of a key's
+// lag to the screen.
 //
 // "--zoom=<percent>" makes the view and the board area that much larger, as the game's Zoom does,
 // for the figures of the game at that size.
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QBasicTimer>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
@@ -63,6 +66,11 @@ constexpr bool kRepaintBoard = true;
 #else
 constexpr bool kRepaintBoard = false;
 #endif
+#ifdef KLOTZFALL_KEY_FLOOR
+constexpr bool kRepaintOnKey = true;
+#else
+constexpr bool kRepaintOnKey = false;
+#endif
 
 // A board-sized picture with detail in every row, so no part of the copy is trivially uniform.
 QImage makeBoardPicture(QSize size)
@@ -78,7 +86,7 @@ public:
     FloorView(int zoom, QWidget* parent)
         : QWidget(parent),
           boardArea_(0, 0, kBoardArea.width() * zoom / 100, kBoardArea.height() * zoom / 100),
-          board_(kRepaintBoard ? makeBoardPicture(boardArea_.size()) : QImage())
+          board_(kRepaintBoard || kRepaintOnKey ? makeBoardPicture(boardArea_.size()) : QImage())
     {
         setFixedSize(kViewSize * zoom / 100, kViewSize * zoom / 100);
         setFocusPolicy(Qt::StrongFocus);
@@ -98,7 +106,7 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(event->rect(), kFill);
-        if (kRepaintBoard) painter.drawImage(boardArea_.topLeft(), board_);
+        if (kRepaintBoard || kRepaintOnKey) painter.drawImage(boardArea_.topLeft(), board_);
         painter.end();
         reportFirstFrame();
     }
@@ -112,6 +120,13 @@ protected:
             started_ = true;
             togglePause();
         }
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!kRepaintOnKey) return QWidget::keyPressEvent(event);
+        // At once, as the game draws a move: a queued update would wait for the event loop's turn.
+        repaint(boardArea_);
     }
 
     void timerEvent(QTimerEvent* event) override
@@ -156,8 +171,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QMainWindow window;
-    window.setWindowTitle(kRepaintBoard ? QStringLiteral("Klotzfall repainting window")
-                                        : QStringLiteral("Klotzfall empty window"));
+    window.setWindowTitle(kRepaintBoard   ? QStringLiteral("Klotzfall repainting window")
+                          : kRepaintOnKey ? QStringLiteral("Klotzfall key window")
+                                          : QStringLiteral("Klotzfall empty window"));
     auto* view = new FloorView(zoomFrom(argc, argv), &window);
     window.setCentralWidget(view);
 
