@@ -16,8 +16,8 @@
 // arrival: it is the sample's place in the continuous recording, from the recording's start as
 // the least delayed of all fragments shows it.
 #include <X11/Xlib.h>
-#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <poll.h>
 #include <pulse/simple.h>
 #include <time.h>
@@ -57,7 +57,8 @@ double nowMs()
 
 void sleepMs(double ms)
 {
-    const timespec pause{static_cast<time_t>(ms / 1000), static_cast<long>((ms - double(long(ms / 1000)) * 1000) * 1e6)};
+    const timespec pause{static_cast<time_t>(ms / 1000),
+                         static_cast<long>((ms - double(long(ms / 1000)) * 1000) * 1e6)};
     nanosleep(&pause, nullptr);
 }
 
@@ -155,8 +156,10 @@ private:
                     const std::lock_guard lock(mutex_);
                     loud_.push_back(frames_ - kFragmentFrames + i);
                 }
-                if (loud) quietFrames_ = 0;
-                else if (++quietFrames_ > kRate / 50) wasLoud = false;  // 20 ms of quiet ends a sound
+                if (loud)
+                    quietFrames_ = 0;
+                else if (++quietFrames_ > kRate / 50)
+                    wasLoud = false;  // 20 ms of quiet ends a sound
                 if (loud) wasLoud = true;
             }
             loudNow_ = wasLoud;
