@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -97,19 +98,54 @@ TEST(PulseEffectBackend, MissingOrDamagedFilesLeaveTheirEffectsOut)
     EXPECT_TRUE(CapturedWarnings::any(QStringLiteral("no file"))) << CapturedWarnings::text();
 }
 
+// A quiet 8-bit mono WAVE file of the given length at 8 kHz.
+void writeWave(const QString& path, int seconds)
+{
+    constexpr std::uint32_t kRate = 8000;
+    const std::uint32_t samples = kRate * static_cast<std::uint32_t>(seconds);
+    QByteArray bytes;
+    const auto put = [&](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes.append(static_cast<char>(value >> (8 * i)));
+    };
+    bytes.append("RIFF");
+    put(36 + samples, 4);
+    bytes.append("WAVEfmt ");
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(kRate, 4);
+    put(kRate, 4);
+    put(1, 2);
+    put(8, 2);
+    bytes.append("data");
+    put(samples, 4);
+    bytes.append(QByteArray(static_cast<qsizetype>(samples), static_cast<char>(128)));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
 TEST_F(WithServer, EffectsPlayAtTheServerOneAtATime)
 {
+    // Long effects of the test's own, so that the server's list is seen at each step however slow
+    // the machine: DOWN would play for 10 s, REMOVE for 4 s.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    writeWave(folder.filePath(QStringLiteral("DOWN.wav")), 10);
+    writeWave(folder.filePath(QStringLiteral("REMOVE.wav")), 4);
     const auto states = std::make_shared<EffectStates>();
-    SoundEffects effects(std::make_unique<PulseEffectBackend>(kEffectNames, QStringLiteral(":/sounds"), states));
+    SoundEffects effects(std::make_unique<PulseEffectBackend>(kEffectNames, folder.path(), states));
     ASSERT_TRUE(QTest::qWaitFor([&] { return states->server() == ServerState::Ready; }, kSettleTimeoutMs));
 
-    // BEST lasts over two seconds: REMOVE, asked for meanwhile, takes its place at once.
-    effects.playSoundEffect("BEST", 0);
-    ASSERT_TRUE(serverPlays({"BEST"}));
-    EXPECT_TRUE(states->isPlaying("BEST"));
+    effects.playSoundEffect("DOWN", 0);
+    ASSERT_TRUE(serverPlays({"DOWN"}));
+    EXPECT_TRUE(states->isPlaying("DOWN"));
+    // REMOVE takes DOWN's place long before DOWN's own end.
+    const auto replaced = Clock::now();
     effects.playSoundEffect("REMOVE", 0);
     ASSERT_TRUE(serverPlays({"REMOVE"}));
-    EXPECT_FALSE(states->isPlaying("BEST"));
+    EXPECT_LT(Clock::now() - replaced, std::chrono::seconds{4});
+    EXPECT_FALSE(states->isPlaying("DOWN"));
 
     // Played to its end, its stream goes.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !states->isPlaying("REMOVE"); }, kSettleTimeoutMs));
