@@ -9,8 +9,4 @@ namespace klotzfall::logging {
 
 Q_DECLARE_LOGGING_CATEGORY(lcKlotzfall)
 
-// Sends Qt Multimedia's own complaints (no audio device, a sound server that is not there) to the
-// klotzfall category, so that they too are shown only when asked for; other messages pass on.
-void routeMultimediaMessages();
-
 }  // namespace klotzfall::logging

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "logging/Logging.h"
 #include "shell/Application.h"
 #include "shell/DisplayCheck.h"
 #include "shell/Language.h"
@@ -28,7 +27,6 @@ int main(int argc, char** argv)
     // and that forked child of a threaded program was seen to hang there, and the game with it. An
     // address that names no bus makes the ask fail at once; a session's own address is left alone.
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    klotzfall::logging::routeMultimediaMessages();
     beginDisplayCheck();
     Application app(argc, argv);
     endDisplayCheck();

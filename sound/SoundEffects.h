@@ -11,7 +11,7 @@ namespace klotzfall::sound {
 
 class SoundEffects {
 public:
-    // Loads the sound module and preloads "DOWN", "REMOVE", "BEST" once from qrc:/sounds/<NAME>.wav;
+    // Loads the sound module, which decodes "DOWN", "REMOVE", "BEST" once from :/sounds/<NAME>.wav;
     // silent without the module.
     SoundEffects();
     // A null backend is a silent game.

@@ -33,7 +33,7 @@ std::unique_ptr<EffectBackend> loadEffectBackend(const QStringList& paths)
 {
     QStringList errors;
     for (const QString& path : paths) {
-        // Never unloaded: the sound thread and Qt's plugin registry keep pointers into it.
+        // Never unloaded: a sound thread left behind still runs its code.
         QLibrary module(path);
         module.setLoadHints(QLibrary::PreventUnloadHint);
         const auto make = reinterpret_cast<MakeBackend>(module.resolve("klotzfallMakeEffectBackend"));

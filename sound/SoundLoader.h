@@ -1,5 +1,5 @@
-// Loads the Qt back end of the sound effects from its module (libklotzfall-sound.so) when the
-// game first needs it: linked into the game, Qt Multimedia and the sound system's libraries would
+// Loads the back end of the sound effects from its module (libklotzfall-sound.so) when the
+// game first needs it: linked into the game, the sound server's client library and its own would
 // load at exec, before the first frame. A module that is missing or cannot load leaves the game
 // silent, with a warning.
 #pragma once

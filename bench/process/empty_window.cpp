@@ -2,7 +2,12 @@
 // menu bar, a 500 x 500 view at the top-left corner of the screen) with the same 50 ms precise
 // tick, whose tick does nothing but log. What the game costs above this is the game's own work.
 // Built with KLOTZFALL_REPAINT_FLOOR, each tick also shows its 300 x 500 board area again from an
-// image made once: what redrawing the whole board costs at the least.
+// image made once: what redrawing the whole board costs at the least. Built with
+// KLOTZFALL_KEY_FLOOR, it shows that board area again on every key instead: the floor of a key's
+// lag to the screen. Built with KLOTZFALL_PRESENT_FLOOR, each tick changes an 80 x 22 rectangle of
+// a window image of its own (about what a falling piece's tick changes) and shows it through the
+// game's own present path (shell/DirectPresent, Qt's flush where that declines): the least a tick
+// that shows a piece's move costs.
 //
 // "--zoom=<percent>" makes the view and the board area that much larger, as the game's Zoom does,
 // for the figures of the game at that size.
@@ -17,6 +22,7 @@
 #include <QApplication>
 #include <QBasicTimer>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
@@ -32,6 +38,9 @@
 #include <span>
 
 #include "control/MenuCommands.h"
+#ifdef KLOTZFALL_PRESENT_FLOOR
+#include "shell/DirectPresent.h"
+#endif
 #include "shell/FirstFrameReport.h"
 #include "shell/KeyBindings.h"
 #include "shell/TickLog.h"
@@ -63,6 +72,18 @@ constexpr bool kRepaintBoard = true;
 #else
 constexpr bool kRepaintBoard = false;
 #endif
+#ifdef KLOTZFALL_KEY_FLOOR
+constexpr bool kRepaintOnKey = true;
+#else
+constexpr bool kRepaintOnKey = false;
+#endif
+#ifdef KLOTZFALL_PRESENT_FLOOR
+constexpr bool kPresentPerTick = true;
+#else
+constexpr bool kPresentPerTick = false;
+#endif
+// Where the present floor's tick changes its window image: a piece's move in the board's middle.
+constexpr QRect kTickChange(110, 240, 80, 22);
 
 // A board-sized picture with detail in every row, so no part of the copy is trivially uniform.
 QImage makeBoardPicture(QSize size)
@@ -78,9 +99,13 @@ public:
     FloorView(int zoom, QWidget* parent)
         : QWidget(parent),
           boardArea_(0, 0, kBoardArea.width() * zoom / 100, kBoardArea.height() * zoom / 100),
-          board_(kRepaintBoard ? makeBoardPicture(boardArea_.size()) : QImage())
+          board_(kRepaintBoard || kRepaintOnKey ? makeBoardPicture(boardArea_.size()) : QImage())
     {
         setFixedSize(kViewSize * zoom / 100, kViewSize * zoom / 100);
+        if (kPresentPerTick) {
+            window_ = QImage(size(), QImage::Format_RGB32);
+            window_.fill(kFill);
+        }
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
@@ -98,7 +123,8 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(event->rect(), kFill);
-        if (kRepaintBoard) painter.drawImage(boardArea_.topLeft(), board_);
+        if (kRepaintBoard || kRepaintOnKey) painter.drawImage(boardArea_.topLeft(), board_);
+        if (kPresentPerTick) painter.drawImage(event->rect(), window_, event->rect());
         painter.end();
         reportFirstFrame();
     }
@@ -114,19 +140,44 @@ protected:
         }
     }
 
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!kRepaintOnKey) return QWidget::keyPressEvent(event);
+        // At once, as the game draws a move: a queued update would wait for the event loop's turn.
+        repaint(boardArea_);
+    }
+
     void timerEvent(QTimerEvent* event) override
     {
         if (event->timerId() == tickTimer_.timerId()) {
             logTick();
             if (kRepaintBoard) update(boardArea_);
+            if (kPresentPerTick) presentTick();
         } else
             QWidget::timerEvent(event);
     }
 
 private:
+    // Alternates the rectangle between two fills, so that every tick sends changed pixels.
+    void presentTick()
+    {
+        ++ticks_;
+        QPainter(&window_).fillRect(kTickChange, ticks_ % 2 == 0 ? kFill : QColor(200, 120, 40));
+        if (!presenter_.present(*this, window_, kTickChange)) update(kTickChange);
+    }
+
     QBasicTimer tickTimer_;
     QRect boardArea_;
     QImage board_;
+    QImage window_;  // the present floor's window image
+#ifdef KLOTZFALL_PRESENT_FLOOR
+    DirectPresenter presenter_;
+#else
+    struct NoPresenter {
+        bool present(QWidget&, const QImage&, const QRect&) { return false; }
+    } presenter_;
+#endif
+    int ticks_ = 0;
     bool started_ = false;
 };
 
@@ -156,8 +207,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QMainWindow window;
-    window.setWindowTitle(kRepaintBoard ? QStringLiteral("Klotzfall repainting window")
-                                        : QStringLiteral("Klotzfall empty window"));
+    window.setWindowTitle(kRepaintBoard     ? QStringLiteral("Klotzfall repainting window")
+                          : kRepaintOnKey   ? QStringLiteral("Klotzfall key window")
+                          : kPresentPerTick ? QStringLiteral("Klotzfall presenting window")
+                                            : QStringLiteral("Klotzfall empty window"));
     auto* view = new FloorView(zoomFrom(argc, argv), &window);
     window.setCentralWidget(view);
 

@@ -4,7 +4,9 @@
 # its thud arrives at the monitor. With the sound switched off in the settings file, a drop stays
 # silent and the sound system is not loaded, until Options > Sound turns it on and the next landing is
 # heard. The sound system loads after the first frame, so this is also the proof that it does.
-#   sound.sh on | off
+# After a landing was heard, the server is killed, or stopped so that it never answers again: the
+# game plays on, drops more pieces and closes at once all the same.
+#   sound.sh on | off | killed | stopped
 source "$(dirname "$0")/lib.sh"
 
 switch=${1:-on}
@@ -15,13 +17,23 @@ done
 PULSE_SOCKET="$WORK/pulse"
 RECORDING="$WORK/monitor.raw"
 RECORDER_PID=""
+SERVER_PID=""
+# A stopped server would not hear the clean-up's kill.
+finish() {
+  local status=$?
+  if [ -n "$SERVER_PID" ]; then kill -CONT "$SERVER_PID" 2>/dev/null || true; fi
+  (exit "$status")
+  cleanup
+}
+trap finish EXIT
 
 # A server of its own, on its own socket, with nothing but a null sink: no device, no autospawn.
 start_sound_server() {
   pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --system=false -F /dev/null \
     --load="module-null-sink sink_name=klotzfall_null" \
     --load="module-native-protocol-unix socket=$PULSE_SOCKET auth-anonymous=1" >"$WORK/pulse.log" 2>&1 &
-  HELPER_PIDS+=($!)
+  SERVER_PID=$!
+  HELPER_PIDS+=($SERVER_PID)
   wait_until 10000 eval 'PULSE_SERVER="unix:$PULSE_SOCKET" pactl info >/dev/null 2>&1' ||
     fail "the sound server did not start: $(tail -n 3 "$WORK/pulse.log")"
 }
@@ -63,15 +75,30 @@ wait_until 5000 recorded_at_least $(( size + 4 * 44100 )) || fail "the recording
 sound_heard && fail "the game made a sound before any piece landed (loudest $(loudest))"
 
 press space
-if [ "$switch" = on ]; then
+if [ "$switch" != off ]; then
   wait_until 5000 sound_heard || fail "the landing's sound never reached the sound server (loudest $(loudest))"
   note "the landing was heard at the monitor (loudest sample $(loudest))"
+  # Played through the sound server's own client library, with no multimedia framework beside it.
+  grep -q libpulse "/proc/$GAME_PID/maps" || fail "the sound was heard without the PulseAudio client loaded"
+  if grep -E 'libQt6(Multimedia|Network)' "/proc/$GAME_PID/maps"; then fail "Qt Multimedia or Qt Network is loaded"; fi
+  if [ "$switch" != on ]; then
+    if [ "$switch" = killed ]; then kill -KILL "$SERVER_PID"; else kill -STOP "$SERVER_PID"; fi
+    note "the sound server was $switch mid-game"
+    for _ in 1 2 3; do
+      board_moves || fail "the game stopped after the sound server was $switch"
+      press space
+    done
+    board_moves || fail "the game stopped after the drops"
+    start=$(now_ms)
+    close_game
+    note "closed $(( $(now_ms) - start )) ms after the close request"
+  fi
 else
   size=$(stat -c %s "$RECORDING")
   wait_until 5000 recorded_at_least $(( size + 8 * 44100 )) || fail "the recording stopped"
   sound_heard && fail "with the sound off, the landing was heard (loudest $(loudest))"
   # Muted, the sound system has not even been loaded.
-  grep -q libQt6Multimedia "/proc/$GAME_PID/maps" && fail "the sound system was loaded with the sound off"
+  grep -E 'libklotzfall-sound|libpulse' "/proc/$GAME_PID/maps" && fail "the sound system was loaded with the sound off"
   # Options > Sound (File, across to Options, down past the four submenus and Full Screen, Grid
   # and Next) turns it on; the next landing loads the sound system and is heard.
   press alt+f
@@ -85,4 +112,4 @@ else
   wait_until 5000 sound_heard || fail "after the sound was turned on, the landing was not heard (loudest $(loudest))"
   note "turned on from the menu, the landing was heard (loudest sample $(loudest))"
 fi
-close_game
+[ -z "$GAME_PID" ] || close_game

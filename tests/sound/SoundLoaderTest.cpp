@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "sound/QtEffectBackend.h"
+#include "sound/EffectNames.h"
 #include "sound/SoundEffects.h"
 #include "sound/SoundLoader.h"
 #include "tests/settings/CapturedWarnings.h"

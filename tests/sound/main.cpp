@@ -1,4 +1,4 @@
-// QSoundEffect needs an application object for its loading and playback events.
+// The tests wait with Qt Test, and the loader asks the application for its folder.
 #include <cstring>
 
 #include <QCoreApplication>
