@@ -1,6 +1,8 @@
 #include "sound/WinEffectBackend.h"
 
+// mmsystem.h needs windows.h's types before it.
 #include <windows.h>
+
 #include <mmsystem.h>
 
 #include <atomic>
