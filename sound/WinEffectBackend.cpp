@@ -8,16 +8,19 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <QByteArray>
 #include <QFile>
 
 #include "logging/Logging.h"
+#include "sound/WavePadding.h"
 
 namespace klotzfall::sound {
 
@@ -26,12 +29,10 @@ namespace {
 // Long enough for a sound system that answers, however slowly it stops its effect.
 constexpr auto kStopWait = std::chrono::milliseconds(1000);
 
-std::atomic<bool> threadLeftBehind{false};
+// Enough for wine's sound server to play out what it was handed (see WavePadding.h).
+constexpr std::uint32_t kTrailingSilenceMs = 1000;
 
-bool isWave(const QByteArray& bytes)
-{
-    return bytes.size() > 12 && bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE";
-}
+std::atomic<bool> threadLeftBehind{false};
 
 }  // namespace
 
@@ -44,7 +45,7 @@ struct WinEffectBackend::Shared {
 
     // Whole WAVE files by name, never changed once the thread runs: the player reads the bytes of
     // the effect playing for as long as it plays.
-    std::map<std::string, QByteArray, std::less<>> effects;
+    std::map<std::string, std::vector<std::uint8_t>, std::less<>> effects;
 
     std::mutex mutex;
     std::condition_variable wake;
@@ -72,9 +73,9 @@ struct WinEffectBackend::Shared {
             lock.unlock();
             switch (request.kind) {
             case Kind::Play: {
-                const QByteArray& bytes = effects.find(request.name)->second;
+                const std::vector<std::uint8_t>& bytes = effects.find(request.name)->second;
                 // Asynchronous: the call returns as the effect starts, in place of any other.
-                if (PlaySoundW(reinterpret_cast<LPCWSTR>(bytes.constData()), nullptr,
+                if (PlaySoundW(reinterpret_cast<LPCWSTR>(bytes.data()), nullptr,
                                SND_MEMORY | SND_ASYNC | SND_NODEFAULT)) {
                     playing = request.name;
                 } else {
@@ -109,12 +110,15 @@ WinEffectBackend::WinEffectBackend(std::span<const std::string_view> names, cons
             qCWarning(logging::lcKlotzfall) << "sound: no file" << path;
             continue;
         }
-        QByteArray bytes = file.readAll();
-        if (!isWave(bytes)) {
-            qCWarning(logging::lcKlotzfall) << "sound: not a WAVE file" << path;
+        const QByteArray bytes = file.readAll();
+        auto padded = withTrailingSilence(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())),
+            kTrailingSilenceMs);
+        if (!padded) {
+            qCWarning(logging::lcKlotzfall) << "sound: not a PCM WAVE file" << path;
             continue;
         }
-        shared_->effects.emplace(std::string(name), std::move(bytes));
+        shared_->effects.emplace(std::string(name), std::move(*padded));
     }
     // Detached from the start; the shared state, not this object, is what it lives on.
     std::thread([shared = shared_] { shared->run(); }).detach();
