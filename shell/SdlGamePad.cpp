@@ -71,6 +71,11 @@ SdlGamePad::SdlGamePad(ButtonLookup lookup, DeviceFolder devices, QObject* paren
         look();
         if (nowMs() >= lookUntilMs_) lookFor_.stop();
     });
+#ifdef Q_OS_WIN
+    // Windows has no device folder to watch: SDL starts at once and hears of controllers coming
+    // and going itself, polled on the game's tick.
+    bool wanted = true;
+#else
     connect(&devices_, &QFileSystemWatcher::directoryChanged, this, &SdlGamePad::onDevicesChanged);
     // Without a device folder yet (a machine with no input device at all), its parent tells when
     // the first one comes.
@@ -79,6 +84,7 @@ SdlGamePad::SdlGamePad(ButtonLookup lookup, DeviceFolder devices, QObject* paren
     if (!watchingDevices_)
         qCWarning(lcKlotzfall) << "Cannot watch" << watched << "- the game's tick looks for controllers instead";
     bool wanted = !watchingDevices_ || folder_.hasController(folder_.path);
+#endif
 #ifdef KLOTZFALL_MEASURE
     wanted = wanted || qEnvironmentVariableIsSet("KLOTZFALL_VIRTUAL_PAD");
 #endif

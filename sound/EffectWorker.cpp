@@ -162,6 +162,9 @@ void EffectWorker::fail(const char* what)
 {
     const int error = context_ != nullptr ? pa_context_errno(context_) : PA_ERR_INTERNAL;
     qCWarning(logging::lcKlotzfall) << "sound:" << what << "-" << pa_strerror(error) << "- silent until the next try";
+    // The effect has ended with its server: said before the server is said gone, so that whoever
+    // sees the server gone sees nothing playing.
+    dropStream();
     states_->setServer(ServerState::Unavailable);
     contextDead_ = true;
     pending_ = nullptr;
