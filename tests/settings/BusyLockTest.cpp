@@ -32,8 +32,9 @@ using namespace klotzfall::settings;
 namespace {
 
 // The old store waited two seconds for the lock in every such call; these bounds stay far from that
-// and from a busy machine's stalls, while the fastest call shows that none waits by design.
-constexpr double kFrameMs = 16;
+// and from a busy machine's stalls (a sanitizer build on two loaded cores took 17 ms for its fastest
+// call), while the fastest call shows that none waits by design.
+constexpr double kNoWaitMs = 250;
 constexpr double kSlowestCallMs = 1000;
 constexpr int kProcessTimeoutMs = 120000;
 
@@ -55,7 +56,7 @@ public:
         const auto [fastest, slowest] = std::minmax_element(timesMs_.begin(), timesMs_.end());
         std::cout << "[          ] " << timesMs_.size() << " calls on a held lock: fastest " << *fastest
                   << " ms, slowest " << *slowest << " ms\n";
-        EXPECT_LT(*fastest, kFrameMs);
+        EXPECT_LT(*fastest, kNoWaitMs);
         EXPECT_LT(*slowest, kSlowestCallMs);
     }
 
