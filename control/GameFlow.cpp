@@ -50,10 +50,11 @@ void GameFlow::startGame()
 {
     platform_.createOffscreen();
     resetPlayfield(state_);
-    spawnPiece(state_, *this);
+    // An empty well has room for any piece at the spawn position: neither spawn ends the game.
+    static_cast<void>(spawnPiece(state_, platform_.tickCount()));
     // Deliberate: see docs/architecture.md, "Quirks".
     platform_.sleep(kStartGameSleepMs);
-    spawnPiece(state_, *this);
+    static_cast<void>(spawnPiece(state_, platform_.tickCount()));
     platform_.startTickTimer();
 }
 
@@ -61,11 +62,28 @@ void GameFlow::tick()
 {
     if (state_.playTicks < kMaxPlayTicks) ++state_.playTicks;
     if (advancePiece(state_)) {
-        landPiece(state_, *this);
-        spawnPiece(state_, *this);
+        settlePiece();
         platform_.drawNextPreview(kPreviewX, kPreviewY);
     }
     drawBoard();
+}
+
+void GameFlow::settlePiece()
+{
+    showLanding(landPiece(state_));
+    if (spawnPiece(state_, platform_.tickCount()).gameOver) gameOver();
+}
+
+void GameFlow::showLanding(const LandingOutcome& landing)
+{
+    platform_.playSoundEffect("DOWN");
+    // Deliberate: see docs/architecture.md, "Quirks".
+    for (std::size_t i = 0; i < landing.removedRows.size(); ++i) {
+        onDraw();
+        platform_.playSoundEffect("REMOVE");
+        onDraw();
+    }
+    platform_.drawNumber(static_cast<std::uint32_t>(landing.score), kScoreX, kScoreY);
 }
 
 void GameFlow::togglePause()
@@ -149,8 +167,7 @@ void GameFlow::hardDrop()
     if (state_.currentKind == kNoPiece) return;
     if (!testLanding(state_))
         while (!advancePiece(state_)) {}
-    landPiece(state_, *this);
-    spawnPiece(state_, *this);
+    settlePiece();
     // Deliberate: see docs/architecture.md, "Quirks".
     platform_.drawNextPreview(kPreviewX, kPreviewY);
 }
@@ -240,14 +257,6 @@ void GameFlow::drawSidePanel()
     if (!platform_.hasOffscreen()) startFirstGame();
     platform_.drawSidePanel();
 }
-
-void GameFlow::playSoundEffect(std::string_view name) { platform_.playSoundEffect(name); }
-
-void GameFlow::redrawView() { onDraw(); }
-
-void GameFlow::drawNumber(std::uint32_t value, int x, int y) { platform_.drawNumber(value, x, y); }
-
-std::uint32_t GameFlow::tickCount() { return platform_.tickCount(); }
 
 void GameFlow::moveSideways(int dx)
 {

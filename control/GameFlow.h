@@ -8,7 +8,10 @@
 #include "control/GamePlatform.h"
 #include "game/GameState.h"
 #include "game/Layout.h"
-#include "game/RulesHost.h"
+
+namespace klotzfall::game {
+struct LandingOutcome;
+}
 
 namespace klotzfall::control {
 
@@ -19,13 +22,16 @@ constexpr int kStartGameSleepMs = 100;
 // Where the flow redraws the next-piece preview: the panel's preview, in window pixels.
 constexpr int kPreviewX = game::kPanelX + game::kPanelNextPreviewX;
 constexpr int kPreviewY = game::kPanelNextPreviewY;
+// Where the flow redraws the score after a landing: the panel's score field, in window pixels.
+constexpr int kScoreX = game::kPanelX + game::kPanelScoreX;
+constexpr int kScoreY = game::kPanelScoreY;
 constexpr int kDownFallStep = 10;
 inline constexpr std::string_view kWindowTitle = "Klotzfall";
 
 // The keys the view handles itself; the shell maps its own key codes onto these.
 enum class GameKey { Left, Right, Up, Down, Space, Other };
 
-class GameFlow final : private game::RulesHost {
+class GameFlow final {
 public:
     GameFlow(game::GameState& state, GamePlatform& platform);
 
@@ -35,7 +41,9 @@ public:
     void tick();
     void togglePause();
     void pauseForDeactivation();
-    void gameOver() override;
+    // Stops the game, stores its best and its table entry, shows the box and starts the next game
+    // before returning.
+    void gameOver();
     // A paint request from the system: starts the first game, then draws board and panel.
     void onDraw();
     // The state holds a kept game: the first draw shows it paused instead of starting a new one.
@@ -67,11 +75,10 @@ public:
     const game::GameState& state() const { return state_; }
 
 private:
-    void playSoundEffect(std::string_view name) override;
-    void redrawView() override;
-    void drawNumber(std::uint32_t value, int x, int y) override;
-    std::uint32_t tickCount() override;
-
+    // Lands the resting piece, shows and sounds what the landing did, then brings the next piece
+    // in; a spawn that ends the game ends it here, so the state is the next game's on return.
+    void settlePiece();
+    void showLanding(const game::LandingOutcome& landing);
     void moveSideways(int dx);
     // A new game, the player's or the one that follows a game over or starts the first paint.
     void beginNewGame();

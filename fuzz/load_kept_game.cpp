@@ -22,17 +22,6 @@ void check(bool holds)
     if (!holds) std::abort();
 }
 
-class QuietHost final : public RulesHost {
-public:
-    bool over = false;
-    std::uint32_t clock = 1;
-    void playSoundEffect(std::string_view) override {}
-    void redrawView() override {}
-    void drawNumber(std::uint32_t, int, int) override {}
-    void gameOver() override { over = true; }
-    std::uint32_t tickCount() override { return clock += 977; }
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -48,12 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GameState state;
     restoreKeptGame(state, *read.game);
     check(state.paused);
-    QuietHost host;
-    for (int tick = 0; tick < 2000 && !host.over; ++tick) {
+    std::uint32_t clock = 1;
+    bool over = false;
+    for (int tick = 0; tick < 2000 && !over; ++tick) {
         if (tick % 7 == 0) rotatePiece(state);
         if (advancePiece(state)) {
-            landPiece(state, host);
-            spawnPiece(state, host);
+            static_cast<void>(landPiece(state));
+            over = spawnPiece(state, clock += 977).gameOver;
         }
     }
     // Landings fill the open well only: the walls and the floor stay.

@@ -11,7 +11,7 @@ constexpr int kDefaultTilesetId = tileSetNamed("Classic").bitmapId;
 constexpr int kDefaultBackgroundId = backgroundNamed("Flowers").bitmapId;
 constexpr int kDefaultFontColor = themeNamed("Blue").commandId;
 constexpr int kNormalFallStep = 2;
-// The view's size in per cent of its 500 x 500 logical pixels.
+// The view's size in per cent of its designed size.
 constexpr int kDefaultZoom = 100;
 // Where the count of ticks stops: 24 days of play at 50 ms a tick, so that the time in
 // milliseconds still fits an int. Far beyond any game, and a stop rather than an overflow.

@@ -37,10 +37,8 @@ bool advancePiece(GameState& state)
     return false;
 }
 
-void landPiece(GameState& state, RulesHost& host)
+LandingOutcome landPiece(GameState& state)
 {
-    host.playSoundEffect("DOWN");
-
     const int c0 = state.pieceX / kCellSize;
     const int r = state.pieceY / kCellSize;
     for (int j = 0; j < kMatrixSize; ++j) {
@@ -57,20 +55,19 @@ void landPiece(GameState& state, RulesHost& host)
         }
     }
 
-    int n = 0;
+    LandingOutcome outcome;
     for (int row = findFullRow(state); row != -1; row = findFullRow(state)) {
-        ++n;
         if (state.lines < kMaxLines) ++state.lines;
         for (int column = kFirstOpenColumn; column <= kLastOpenColumn; ++column)
             state.board[playfieldIndex(column, row)] = kEmptyCell;
-        host.redrawView();
-        removeRow(state, host, row);
-        host.redrawView();
+        removeRow(state, row);
+        outcome.removedRows.push_back(row);
     }
 
-    addRowScore(state, n);
-    host.drawNumber(static_cast<std::uint32_t>(state.score), kScoreX, kScoreY);
+    addRowScore(state, static_cast<int>(outcome.removedRows.size()));
     state.fallStep = levelFallStep(state.lines);
+    outcome.score = state.score;
+    return outcome;
 }
 
 int findFullRow(const GameState& state)
@@ -86,9 +83,8 @@ int findFullRow(const GameState& state)
     return -1;
 }
 
-void removeRow(GameState& state, RulesHost& host, int row)
+void removeRow(GameState& state, int row)
 {
-    host.playSoundEffect("REMOVE");
     // Mended on purpose: see docs/architecture.md, "Mends".
     if (row <= 0 || row > kLastOpenRow) return;  // the floor row is never moved
     for (int s = row - 1; s >= 0; --s)

@@ -1,6 +1,6 @@
 // Where everything sits in the 500 x 500 view, in logical pixels, as plain ints: the board on the
-// left, the side panel on the right. The renderers build their points from these; the rules and
-// the flow draw the score and the preview at the same places.
+// left, the side panel on the right. The renderers build their points from these; the flow draws
+// the score and the preview at the same places. The rules need none of it.
 #pragma once
 
 namespace klotzfall::game {

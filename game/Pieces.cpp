@@ -28,7 +28,7 @@ PieceKind drawPieceKind(std::uint32_t seed)
     return static_cast<PieceKind>(v % kPieceKinds);
 }
 
-void spawnPiece(GameState& state, RulesHost& host)
+SpawnOutcome spawnPiece(GameState& state, std::uint32_t seed)
 {
     for (int i = 0; i < kMatrixCells; ++i) {
         state.current[i] = state.next[i];
@@ -36,14 +36,14 @@ void spawnPiece(GameState& state, RulesHost& host)
     }
     state.currentKind = state.nextKind;
 
-    const PieceKind kind = drawPieceKind(host.tickCount());
+    const PieceKind kind = drawPieceKind(seed);
     writeOrientation(state.next, kSpawnOrientations[kind], kind);
     state.nextKind = kind;
 
     state.pieceY = kSpawnY;
     state.pieceX = kSpawnX;
 
-    if (testLanding(state)) host.gameOver();
+    return {kind, testLanding(state)};
 }
 
 }  // namespace klotzfall::game

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "game/GameState.h"
-#include "game/RulesHost.h"
 
 namespace klotzfall::game {
 
@@ -26,8 +25,16 @@ void writeOrientation(PieceMatrix& matrix, const PieceCells& cells, PieceKind ki
 // The kind drawn from a fresh seed: bits 16 to 18 of (seed * 214013 + 2531011) mod 2^32.
 PieceKind drawPieceKind(std::uint32_t seed);
 
-// Promotes the next piece to the falling one, chooses a new next piece, places the falling piece
-// at the spawn position, and hands a game over to the host when it cannot fall.
-void spawnPiece(GameState& state, RulesHost& host);
+// What a spawn did: the kind it drew for the preview, and whether the new piece ends the game.
+struct SpawnOutcome {
+    PieceKind nextKind = kNoPiece;
+    // The new piece rests where it appears and cannot fall. The state is left as the spawn made
+    // it; ending the game is the flow's.
+    bool gameOver = false;
+};
+
+// Promotes the next piece to the falling one, draws a new next piece from seed (the clock's
+// milliseconds) and places the falling piece at the spawn position.
+[[nodiscard]] SpawnOutcome spawnPiece(GameState& state, std::uint32_t seed);
 
 }  // namespace klotzfall::game

@@ -13,7 +13,8 @@ using PieceKind = int;
 constexpr CellCode kEmptyCell = -1;
 constexpr CellCode kWallCell = 0;
 
-constexpr int kCellSize = 20;  // in logical pixels; a tile of a tile strip is one cell
+// The width of a cell in the units the piece's position and its fall steps count in.
+constexpr int kCellSize = 20;
 constexpr int kColumns = 15;
 constexpr int kRows = 25;
 constexpr int kPlayfieldCells = kColumns * kRows;

@@ -1,4 +1,6 @@
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -222,6 +224,29 @@ TEST_F(GameFlowTest, GameOverInsideATickDrawsTheNewGamesPreviewThenBoard)
     EXPECT_EQ(state.score, 0);
     EXPECT_EQ(state.board[playfieldIndex(4, 1)], -1) << "the new game's playfield";
     EXPECT_TRUE(platform.timerRunning);
+}
+
+// The box opens once the rules have returned, over the game that ended: a paint while it is open
+// shows that game's well, its last piece landed and the new one at the spawn position.
+TEST_F(GameFlowTest, TheGameOverBoxOpensOverTheEndedGame)
+{
+    startRunningGame();
+    state.score = 40;
+    blockTheSpawn();
+    placeSquareAboutToLand();
+    const int promotedKind = state.nextKind;
+    std::optional<GameState> behindTheBox;
+    platform.onShowGameOver = [&] { behindTheBox = state; };
+    flow.tick();
+    ASSERT_TRUE(behindTheBox.has_value());
+    EXPECT_EQ(behindTheBox->score, 40);
+    EXPECT_EQ(behindTheBox->board[playfieldIndex(4, 1)], 3);
+    for (const auto& [c, r] : {std::pair{10, 22}, {11, 22}, {10, 23}, {11, 23}})
+        EXPECT_EQ(behindTheBox->board[playfieldIndex(c, r)], 2) << c << "," << r;
+    EXPECT_EQ(behindTheBox->currentKind, promotedKind);
+    EXPECT_EQ(behindTheBox->pieceX, 60);
+    EXPECT_EQ(behindTheBox->pieceY, 0);
+    EXPECT_EQ(state.board[playfieldIndex(10, 23)], -1) << "the new game's well after the box";
 }
 
 TEST_F(GameFlowTest, GameOverInsideADropDrawsOnlyThePreview)

@@ -1,5 +1,5 @@
-// Landing: stamping, full-row detection and removal, scoring, the requests made on the way, the
-// fall speed per hundred rows and the advance of the falling piece at every speed.
+// Landing: stamping, full-row detection and removal, scoring, what a landing answers, the fall
+// speed per hundred rows and the advance of the falling piece at every speed.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -16,7 +16,7 @@ using namespace klotzfall::game;
 namespace {
 
 using Cell = std::pair<int, int>;
-using Log = std::vector<std::string>;
+using Rows = std::vector<int>;
 
 const std::vector<int> kSquare = {0, 1, 5, 6};
 const std::vector<int> kUprightBar = {5, 6, 7, 8};
@@ -28,37 +28,21 @@ Playfield freshBoard()
     return s.board;
 }
 
-std::string number(int value) { return "Number " + std::to_string(value) + " 312 115"; }
-
-// The requests of a landing that removes `rows` rows and ends with `score`.
-Log landingLog(int rows, int score)
-{
-    Log log = {"Sound DOWN"};
-    for (int i = 0; i < rows; ++i) {
-        log.push_back("Redraw");
-        log.push_back("Sound REMOVE");
-        log.push_back("Redraw");
-    }
-    log.push_back(number(score));
-    return log;
-}
-
 int points(int rows)
 {
     static const int kPoints[] = {0, 10, 30, 50, 70};
     return kPoints[rows];
 }
 
-TEST(LandPiece, ALandingThatFillsNoRowStillScoresRedrawsAndSetsTheSpeed)
+TEST(LandPiece, ALandingThatFillsNoRowStillAnswersTheScoreAndSetsTheSpeed)
 {
     GameState s = stateWithPiece(1, kSquare, 100, 440);
     s.lines = 250;
     s.score = 40;
     s.fallStep = 10;  // the Down key was held
     const GameState before = s;
-    RecordingHost host;
 
-    landPiece(s, host);
+    const LandingOutcome outcome = landPiece(s);
 
     Playfield expected = freshBoard();
     for (const Cell& c : std::vector<Cell>{{5, 22}, {5, 23}, {6, 22}, {6, 23}})
@@ -67,7 +51,8 @@ TEST(LandPiece, ALandingThatFillsNoRowStillScoresRedrawsAndSetsTheSpeed)
     EXPECT_EQ(s.score, 40);
     EXPECT_EQ(s.lines, 250);
     EXPECT_EQ(s.fallStep, 6);
-    EXPECT_EQ(host.log, landingLog(0, 40));
+    EXPECT_EQ(outcome.removedRows, Rows{});
+    EXPECT_EQ(outcome.score, 40);
     EXPECT_EQ(s.current, before.current);
     EXPECT_EQ(s.currentKind, before.currentKind);
     EXPECT_EQ(s.pieceX, before.pieceX);
@@ -77,8 +62,7 @@ TEST(LandPiece, ALandingThatFillsNoRowStillScoresRedrawsAndSetsTheSpeed)
 TEST(LandPiece, APieceBetweenRowsIsStampedInTheRowOfItsTopEdge)
 {
     GameState s = stateWithPiece(2, {1, 5, 6, 11}, 100, 47);  // r 2, d 7
-    RecordingHost host;
-    landPiece(s, host);
+    static_cast<void>(landPiece(s));
 
     Playfield expected = freshBoard();
     for (const Cell& c : std::vector<Cell>{{5, 3}, {6, 2}, {6, 3}, {7, 3}})
@@ -87,16 +71,13 @@ TEST(LandPiece, APieceBetweenRowsIsStampedInTheRowOfItsTopEdge)
     EXPECT_EQ(s.pieceY, 47);
 }
 
-TEST(LandPiece, OneFullRowIsEmptiedShownAndTheRowsAboveMoveDown)
+TEST(LandPiece, OneFullRowIsRemovedAndTheRowsAboveMoveDown)
 {
     GameState s = stateWithPiece(1, kSquare, 100, 440);
     fillRow(s, 23, 4, {5, 6});
     at(s, 9, 22) = 7;
-    RecordingHost host;
-    std::vector<Playfield> drawn;
-    host.onRedraw = [&] { drawn.push_back(s.board); };
 
-    landPiece(s, host);
+    const LandingOutcome outcome = landPiece(s);
 
     Playfield expected = freshBoard();
     expected[playfieldIndex(5, 23)] = 2;
@@ -105,16 +86,8 @@ TEST(LandPiece, OneFullRowIsEmptiedShownAndTheRowsAboveMoveDown)
     EXPECT_EQ(s.board, expected);
     EXPECT_EQ(s.score, 10);
     EXPECT_EQ(s.lines, 1);
-    EXPECT_EQ(host.log, landingLog(1, 10));
-
-    // First redraw: the emptied row in place, nothing moved yet; second: the rows have moved.
-    ASSERT_EQ(drawn.size(), 2u);
-    Playfield emptied = freshBoard();
-    emptied[playfieldIndex(5, 22)] = 2;
-    emptied[playfieldIndex(6, 22)] = 2;
-    emptied[playfieldIndex(9, 22)] = 7;
-    EXPECT_EQ(drawn[0], emptied);
-    EXPECT_EQ(drawn[1], expected);
+    EXPECT_EQ(outcome.removedRows, Rows{23});
+    EXPECT_EQ(outcome.score, 10);
 }
 
 TEST(LandPiece, FourRowsAtOnce)
@@ -126,9 +99,8 @@ TEST(LandPiece, FourRowsAtOnce)
     at(s, 7, 15) = 6;
     at(s, 1, 0) = 8;
     s.score = 1000;
-    RecordingHost host;
 
-    landPiece(s, host);
+    const LandingOutcome outcome = landPiece(s);
 
     Playfield expected = freshBoard();
     expected[playfieldIndex(5, 23)] = 3;
@@ -138,7 +110,9 @@ TEST(LandPiece, FourRowsAtOnce)
     EXPECT_EQ(s.score, 1070);
     EXPECT_EQ(s.lines, 4);
     EXPECT_EQ(s.fallStep, 2);
-    EXPECT_EQ(host.log, landingLog(4, 1070));
+    // Each removal leaves the rows below it in place, so the next full row is the next one down.
+    EXPECT_EQ(outcome.removedRows, (Rows{20, 21, 22, 23}));
+    EXPECT_EQ(outcome.score, 1070);
 }
 
 TEST(LandPiece, FullRowsWithAPartialRowBetweenAreRemovedOneAfterTheOther)
@@ -150,11 +124,8 @@ TEST(LandPiece, FullRowsWithAPartialRowBetweenAreRemovedOneAfterTheOther)
     for (int c = 1; c <= 3; ++c) at(s, c, 23) = 7;
     at(s, 2, 19) = 4;
     at(s, 9, 18) = 3;
-    RecordingHost host;
-    std::vector<Playfield> drawn;
-    host.onRedraw = [&] { drawn.push_back(s.board); };
 
-    landPiece(s, host);
+    const LandingOutcome outcome = landPiece(s);
 
     Playfield expected = freshBoard();
     for (int c = 1; c <= 3; ++c) expected[playfieldIndex(c, 23)] = 7;
@@ -166,15 +137,9 @@ TEST(LandPiece, FullRowsWithAPartialRowBetweenAreRemovedOneAfterTheOther)
     EXPECT_EQ(s.board, expected);
     EXPECT_EQ(s.score, 30);
     EXPECT_EQ(s.lines, 2);
-    EXPECT_EQ(host.log, landingLog(2, 30));
-
     // The second pass still finds row 22 full after the first removal left row 21 in place.
-    ASSERT_EQ(drawn.size(), 4u);
-    for (int c = 1; c <= 13; ++c) {
-        EXPECT_EQ(drawn[1][playfieldIndex(c, 21)], c == 13 ? 1 : (c <= 5 ? 6 : -1)) << c;
-        EXPECT_GE(drawn[1][playfieldIndex(c, 22)], 1) << c;
-        EXPECT_EQ(drawn[2][playfieldIndex(c, 22)], -1) << c;
-    }
+    EXPECT_EQ(outcome.removedRows, (Rows{20, 22}));
+    EXPECT_EQ(outcome.score, 30);
 }
 
 TEST(LandPiece, AFullTopRowIsEmptiedAndNothingMoves)
@@ -182,9 +147,8 @@ TEST(LandPiece, AFullTopRowIsEmptiedAndNothingMoves)
     GameState s = stateWithPiece(0, kUprightBar, 240, 0);  // column 13, rows 0 to 3
     fillRow(s, 0, 3, {13});
     at(s, 1, 1) = 5;
-    RecordingHost host;
 
-    landPiece(s, host);
+    const LandingOutcome outcome = landPiece(s);
 
     Playfield expected = freshBoard();
     for (int r = 1; r <= 3; ++r) expected[playfieldIndex(13, r)] = 1;
@@ -192,7 +156,8 @@ TEST(LandPiece, AFullTopRowIsEmptiedAndNothingMoves)
     EXPECT_EQ(s.board, expected);
     EXPECT_EQ(s.score, 10);
     EXPECT_EQ(s.lines, 1);
-    EXPECT_EQ(host.log, landingLog(1, 10));
+    EXPECT_EQ(outcome.removedRows, Rows{0});
+    EXPECT_EQ(outcome.score, 10);
 }
 
 struct LevelCase {
@@ -211,14 +176,16 @@ TEST_P(RowsAndLevel, ScoreLinesAndFallStepAfterTheLanding)
     for (int r = 24 - c.rows; r <= 23; ++r) fillRow(s, r, 2, {13});
     s.lines = c.linesBefore;
     s.score = 500;
-    RecordingHost host;
 
-    landPiece(s, host);
+    const LandingOutcome outcome = landPiece(s);
 
     EXPECT_EQ(s.lines, c.linesBefore + c.rows);
     EXPECT_EQ(s.score, 500 + points(c.rows));
     EXPECT_EQ(s.fallStep, c.fallStep);
-    EXPECT_EQ(host.log, landingLog(c.rows, 500 + points(c.rows)));
+    Rows removed;
+    for (int r = 24 - c.rows; r <= 23; ++r) removed.push_back(r);
+    EXPECT_EQ(outcome.removedRows, removed);
+    EXPECT_EQ(outcome.score, s.score);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RowsAndLevel,
@@ -246,12 +213,12 @@ TEST_P(DamagedLanding, WritesOnlyIntoEmptyCellsOfTheOpenWell)
     for (const Cell& c : d.settled) at(s, c.first, c.second) = 7;
     Playfield expected = s.board;
     for (const Cell& c : d.stamped) expected[playfieldIndex(c.first, c.second)] = 2;
-    RecordingHost host;
 
-    landPiece(s, host);
+    const LandingOutcome outcome = landPiece(s);
 
     EXPECT_EQ(s.board, expected) << d.what;
-    EXPECT_EQ(host.log, landingLog(0, 0)) << d.what;
+    EXPECT_EQ(outcome.removedRows, Rows{}) << d.what;
+    EXPECT_EQ(outcome.score, 0) << d.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -319,9 +286,8 @@ TEST(RemoveRow, EveryRowAboveMovesDownOneAndTheRemovedContentEndsInRowZero)
         s.score = 77;
         s.lines = 3;
         const Playfield before = s.board;
-        RecordingHost host;
 
-        removeRow(s, host, row);
+        removeRow(s, row);
 
         Playfield expected = before;
         for (int c = 1; c <= 13; ++c) {
@@ -329,7 +295,6 @@ TEST(RemoveRow, EveryRowAboveMovesDownOneAndTheRemovedContentEndsInRowZero)
             expected[playfieldIndex(c, 0)] = before[playfieldIndex(c, row)];
         }
         EXPECT_EQ(s.board, expected) << "row " << row;
-        EXPECT_EQ(host.log, Log{"Sound REMOVE"}) << "row " << row;
         EXPECT_EQ(s.score, 77);
         EXPECT_EQ(s.lines, 3);
     }
@@ -340,10 +305,8 @@ TEST(RemoveRow, RowsOutsideOneToTwentyThreeMoveNothing)
     for (const int row : {0, -1, -100, 24, 25, 1000}) {
         GameState s = patternedBoard();
         const Playfield before = s.board;
-        RecordingHost host;
-        removeRow(s, host, row);
+        removeRow(s, row);
         EXPECT_EQ(s.board, before) << "row " << row;
-        EXPECT_EQ(host.log, Log{"Sound REMOVE"}) << "row " << row;
     }
 }
 
@@ -374,10 +337,10 @@ TEST(LandPiece, RowsAndScoreStopAtTheirCeilings)
         for (int r = 24 - c.rows; r <= 23; ++r) fillRow(s, r, 2, {13});
         s.lines = c.linesBefore;
         s.score = c.scoreBefore;
-        RecordingHost host;
-        landPiece(s, host);
+        const LandingOutcome outcome = landPiece(s);
         EXPECT_EQ(s.lines, c.lines);
         EXPECT_EQ(s.score, c.score);
+        EXPECT_EQ(outcome.score, c.score);
     }
 }
 
@@ -470,8 +433,8 @@ TEST_P(FastAdvance, StopsAtTheFirstContactInTheRowSmallStepsReach)
         EXPECT_FALSE(testPlacement(resting)) << f.what << ", stopped at y " << s.pieceY;
 
         const Playfield before = s.board;
-        RecordingHost host;
-        landPiece(s, host);
+        const LandingOutcome outcome = landPiece(s);
+        EXPECT_EQ(outcome.removedRows, Rows{}) << f.what;
         int changed = 0;
         for (int i = 0; i < kPlayfieldCells; ++i) {
             if (s.board[i] != before[i]) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <utility>
@@ -106,11 +107,11 @@ TEST_P(SpawnOfKind, PromotesThePreviewToTheSpawnPositionAndDrawsANewPreview)
     s.nextKind = kind;
     s.pieceX = 200;
     s.pieceY = 333;
-    RecordingHost host;
-    host.tick = kSeedForKind[drawn];
 
-    spawnPiece(s, host);
+    const SpawnOutcome outcome = spawnPiece(s, kSeedForKind[drawn]);
 
+    EXPECT_EQ(outcome.nextKind, drawn);
+    EXPECT_FALSE(outcome.gameOver);
     EXPECT_EQ(s.current, spawnMatrix(kind));
     EXPECT_EQ(s.currentKind, kind);
     EXPECT_EQ(s.next, spawnMatrix(drawn));
@@ -119,7 +120,6 @@ TEST_P(SpawnOfKind, PromotesThePreviewToTheSpawnPositionAndDrawsANewPreview)
     EXPECT_EQ(s.pieceY, 0);
     const std::set<Cell> expected(kKinds[kind].spawnCells.begin(), kKinds[kind].spawnCells.end());
     EXPECT_EQ(coveredCells(s), expected);
-    EXPECT_TRUE(host.log.empty()) << host.log.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, SpawnOfKind, ::testing::Range(0, 8));
@@ -127,9 +127,8 @@ INSTANTIATE_TEST_SUITE_P(AllKinds, SpawnOfKind, ::testing::Range(0, 8));
 TEST(SpawnPiece, FirstSpawnAfterConstructionPromotesTheEmptyMatrix)
 {
     GameState s;  // as constructed: no walls yet, no pieces
-    RecordingHost host;
-    host.tick = 1000;
-    spawnPiece(s, host);
+    const SpawnOutcome outcome = spawnPiece(s, 1000);
+    EXPECT_FALSE(outcome.gameOver) << "the empty matrix rests on nothing";
 
     EXPECT_EQ(s.current, GameState::filledMatrix(-1));
     EXPECT_EQ(s.currentKind, -1);
@@ -137,18 +136,14 @@ TEST(SpawnPiece, FirstSpawnAfterConstructionPromotesTheEmptyMatrix)
     EXPECT_EQ(s.nextKind, 0);
     EXPECT_EQ(s.pieceX, 60);
     EXPECT_EQ(s.pieceY, 0);
-    EXPECT_TRUE(host.log.empty());
 }
 
 TEST(SpawnPiece, TheTwoSpawnsOfAGameStartLeaveTwoRealPieces)
 {
     GameState s;
-    RecordingHost host;
     resetPlayfield(s);
-    host.tick = 3;
-    spawnPiece(s, host);
-    host.tick = 103;
-    spawnPiece(s, host);
+    EXPECT_FALSE(spawnPiece(s, 3).gameOver);
+    EXPECT_FALSE(spawnPiece(s, 103).gameOver);
 
     EXPECT_EQ(s.currentKind, 0);
     EXPECT_EQ(s.current, spawnMatrix(0));
@@ -156,7 +151,6 @@ TEST(SpawnPiece, TheTwoSpawnsOfAGameStartLeaveTwoRealPieces)
     EXPECT_EQ(s.next, spawnMatrix(6));
     EXPECT_EQ(s.pieceX, 60);
     EXPECT_EQ(s.pieceY, 0);
-    EXPECT_TRUE(host.log.empty());
 }
 
 // Spawns `kind` from the preview onto a fresh well holding one settled block; the drawn preview is
@@ -169,13 +163,7 @@ bool spawnEndsGame(int kind, std::optional<Cell> block, std::vector<Cell> more =
     for (const Cell& c : more) at(s, c.first, c.second) = 2;
     s.next = spawnMatrix(kind);
     s.nextKind = kind;
-    RecordingHost host;
-    host.tick = kSeedForKind[(kind + 1) % 8];
-    int calls = 0;
-    host.onGameOver = [&] { ++calls; };
-    spawnPiece(s, host);
-    EXPECT_LE(calls, 1);
-    return calls == 1;
+    return spawnPiece(s, kSeedForKind[(kind + 1) % 8]).gameOver;
 }
 
 TEST(SpawnGameOver, EndsExactlyWhenACellBelowABlockIsOccupied)
@@ -218,30 +206,42 @@ TEST(SpawnGameOver, OccupiedSpawnCellsWithEmptyCellsBelowDoNotEndTheGame)
     }
 }
 
-TEST(SpawnGameOver, GameOverIsHandedTheNewPieceAtTheSpawnPosition)
+// The spawn only answers that the game is over: the ended game stays as the spawn left it, its
+// board, score and counts untouched, for the flow to store and show before a new game starts.
+TEST(SpawnGameOver, LeavesTheEndedGameWithTheNewPieceAtTheSpawnPosition)
 {
     GameState s;
     resetPlayfield(s);
     at(s, 4, 1) = 7;
+    at(s, 9, 23) = 3;
+    s.current = spawnMatrix(5);
+    s.currentKind = 5;
     s.next = spawnMatrix(2);
     s.nextKind = 2;
     s.pieceX = 180;
     s.pieceY = 77;
-    RecordingHost host;
-    host.tick = kSeedForKind[6];
-    std::optional<GameState> seen;
-    host.onGameOver = [&] { seen = s; };
+    s.score = 230;
+    s.lines = 17;
+    s.fallStep = 10;
+    s.playTicks = 999;
+    const GameState before = s;
 
-    spawnPiece(s, host);
+    const SpawnOutcome outcome = spawnPiece(s, kSeedForKind[6]);
 
-    ASSERT_TRUE(seen.has_value());
-    EXPECT_EQ(host.log, std::vector<std::string>{"gameOver"});
-    EXPECT_EQ(seen->current, spawnMatrix(2));
-    EXPECT_EQ(seen->currentKind, 2);
-    EXPECT_EQ(seen->next, spawnMatrix(6));
-    EXPECT_EQ(seen->nextKind, 6);
-    EXPECT_EQ(seen->pieceX, 60);
-    EXPECT_EQ(seen->pieceY, 0);
+    EXPECT_TRUE(outcome.gameOver);
+    EXPECT_EQ(outcome.nextKind, 6);
+    EXPECT_EQ(s.current, spawnMatrix(2));
+    EXPECT_EQ(s.currentKind, 2);
+    EXPECT_EQ(s.next, spawnMatrix(6));
+    EXPECT_EQ(s.nextKind, 6);
+    EXPECT_EQ(s.pieceX, 60);
+    EXPECT_EQ(s.pieceY, 0);
+    EXPECT_EQ(s.board, before.board);
+    EXPECT_EQ(s.score, before.score);
+    EXPECT_EQ(s.lines, before.lines);
+    EXPECT_EQ(s.fallStep, before.fallStep);
+    EXPECT_EQ(s.playTicks, before.playTicks);
+    EXPECT_EQ(s.paused, before.paused);
 }
 
 }  // namespace

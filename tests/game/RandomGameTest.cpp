@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <iostream>
 #include <random>
@@ -20,16 +21,7 @@ namespace {
 
 class RandomGame {
 public:
-    explicit RandomGame(std::uint32_t seed) : rng_(seed)
-    {
-        host_.onGameOver = [this] {
-            ++gamesOver_;
-            gameOverSeen_ = true;
-            EXPECT_TRUE(testLanding(s_)) << "game over for a piece that can fall";
-            EXPECT_EQ(s_.pieceX, 60);
-            EXPECT_EQ(s_.pieceY, 0);
-        };
-    }
+    explicit RandomGame(std::uint32_t seed) : rng_(seed) {}
 
     void play(int pieces)
     {
@@ -56,11 +48,9 @@ private:
         s_.score = 0;
         s_.fallStep = 2 + 2 * (s_.lines / 100);
         expectedScore_ = 0;
-        host_.tick = static_cast<std::uint32_t>(rng_());
-        spawnPiece(s_, host_);
-        host_.tick += 100;
-        spawnPiece(s_, host_);
-        ASSERT_FALSE(gameOverSeen_) << "a fresh well ended the game";
+        const auto seed = static_cast<std::uint32_t>(rng_());
+        ASSERT_FALSE(spawnPiece(s_, seed).gameOver) << "a fresh well ended the game";
+        ASSERT_FALSE(spawnPiece(s_, seed + 100).gameOver) << "a fresh well ended the game";
         afterSpawn();
     }
 
@@ -222,8 +212,7 @@ private:
         const int blocksBefore = wellBlocks();
         const int blocksOfPiece = pieceBlocks();
         const int linesBefore = s_.lines;
-        host_.log.clear();
-        landPiece(s_, host_);
+        const LandingOutcome landing = landPiece(s_);
         ++landings_;
 
         const int n = s_.lines - linesBefore;
@@ -237,23 +226,30 @@ private:
         EXPECT_EQ(s_.fallStep, 2 + 2 * (s_.lines / 100));
         EXPECT_EQ(wellBlocks(), blocksBefore + blocksOfPiece - 13 * n) << "a landing lost or overwrote blocks";
         EXPECT_EQ(findFullRow(s_), -1);
-        std::vector<std::string> expectedLog = {"Sound DOWN"};
-        for (int i = 0; i < n; ++i) expectedLog.insert(expectedLog.end(), {"Redraw", "Sound REMOVE", "Redraw"});
-        expectedLog.push_back("Number " + std::to_string(s_.score) + " 312 115");
-        EXPECT_EQ(host_.log, expectedLog);
+        EXPECT_EQ(landing.removedRows.size(), static_cast<std::size_t>(n));
+        // Topmost first: each removal leaves no full row above it, so the rows come strictly downwards.
+        for (std::size_t i = 0; i < landing.removedRows.size(); ++i) {
+            const int row = landing.removedRows[i];
+            EXPECT_TRUE(row >= 0 && row <= 23) << "removed row " << row;
+            if (i > 0) {
+                EXPECT_GT(row, landing.removedRows[i - 1]) << "removed rows out of order";
+            }
+        }
+        EXPECT_EQ(landing.score, s_.score);
         checkBoard("landing");
 
-        host_.log.clear();
-        host_.tick = static_cast<std::uint32_t>(rng_());
-        spawnPiece(s_, host_);
-        if (gameOverSeen_) {
-            gameOverSeen_ = false;
-            EXPECT_EQ(host_.log, std::vector<std::string>{"gameOver"});
+        const PieceKind promoted = s_.nextKind;
+        const SpawnOutcome spawn = spawnPiece(s_, static_cast<std::uint32_t>(rng_()));
+        EXPECT_EQ(s_.currentKind, promoted);
+        EXPECT_EQ(spawn.nextKind, s_.nextKind);
+        EXPECT_EQ(spawn.gameOver, testLanding(s_)) << "the game ends exactly when the new piece cannot fall";
+        if (spawn.gameOver) {
+            ++gamesOver_;
+            EXPECT_EQ(s_.pieceX, 60);
+            EXPECT_EQ(s_.pieceY, 0);
             newGame();
             return;
         }
-        EXPECT_TRUE(host_.log.empty());
-        EXPECT_FALSE(testLanding(s_)) << "a piece that cannot fall did not end the game";
         afterSpawn();
     }
 
@@ -316,8 +312,6 @@ private:
 
     std::mt19937 rng_;
     GameState s_;
-    RecordingHost host_;
-    bool gameOverSeen_ = false;
     bool spawnOverlap_ = false;
     int games_ = 0;
     int level_ = 0;

@@ -1,44 +1,13 @@
-// A RulesHost that records every request in order, and small helpers to set up boards and pieces
-// for the rules tests.
+// Small helpers to set up boards and pieces for the rules tests.
 #pragma once
 
-#include <cstdint>
-#include <functional>
 #include <initializer_list>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "game/GameState.h"
 #include "game/Playfield.h"
-#include "game/RulesHost.h"
 
 using namespace klotzfall::game;
-
-class RecordingHost : public RulesHost {
-public:
-    std::vector<std::string> log;
-    std::uint32_t tick = 0;
-    std::function<void()> onGameOver;  // runs inside gameOver, e.g. to copy the state seen
-    std::function<void()> onRedraw;    // runs inside redrawView, to see what would be drawn
-
-    void playSoundEffect(std::string_view name) override { log.push_back("Sound " + std::string(name)); }
-    void redrawView() override
-    {
-        log.push_back("Redraw");
-        if (onRedraw) onRedraw();
-    }
-    void drawNumber(std::uint32_t value, int x, int y) override
-    {
-        log.push_back("Number " + std::to_string(value) + " " + std::to_string(x) + " " + std::to_string(y));
-    }
-    void gameOver() override
-    {
-        log.push_back("gameOver");
-        if (onGameOver) onGameOver();
-    }
-    std::uint32_t tickCount() override { return tick; }
-};
 
 inline CellCode& at(GameState& state, int column, int row) { return state.board[playfieldIndex(column, row)]; }
 inline CellCode at(const GameState& state, int column, int row) { return state.board[playfieldIndex(column, row)]; }

@@ -1,6 +1,7 @@
 // Games played with the rules themselves from a seed, for the tests of the kept game.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <random>
@@ -17,16 +18,13 @@ namespace seeded {
 
 using namespace klotzfall::game;
 
-// The rules' requests, answered as the flow would, with a clock that moves on at every read.
-class SeededHost final : public RulesHost {
+// The spawns' seeds: a clock that moves on at every read.
+class SeededClock {
 public:
-    bool over = false;
-    std::uint32_t clock = 12345;
-    void playSoundEffect(std::string_view) override {}
-    void redrawView() override {}
-    void drawNumber(std::uint32_t, int, int) override {}
-    void gameOver() override { over = true; }
-    std::uint32_t tickCount() override { return clock += 7919; }
+    std::uint32_t read() { return clock_ += 7919; }
+
+private:
+    std::uint32_t clock_ = 12345;
 };
 
 // Plays a seeded game with the rules themselves, the player moving, turning and holding Down now
@@ -37,14 +35,15 @@ inline void playSeededGame(unsigned seed, const std::function<void(const GameSta
 {
     std::mt19937 random(seed);
     GameState state;
-    SeededHost host;
+    SeededClock clock;
+    bool over = false;
     resetPlayfield(state);
     for (int row = kFloorRow - 6; row < kFloorRow; ++row)
         for (int column = 1; column < kRightWallColumn; ++column)
             if (column != 4) state.board[playfieldIndex(column, row)] = 1 + (column + row) % kPieceKinds;
-    spawnPiece(state, host);
-    spawnPiece(state, host);
-    for (int tick = 0; tick < 200000 && !host.over; ++tick) {
+    static_cast<void>(spawnPiece(state, clock.read()));
+    static_cast<void>(spawnPiece(state, clock.read()));
+    for (int tick = 0; tick < 200000 && !over; ++tick) {
         switch (random() % 12) {
         case 0:
         case 1: {
@@ -60,10 +59,10 @@ inline void playSeededGame(unsigned seed, const std::function<void(const GameSta
         }
         ++state.playTicks;
         if (advancePiece(state)) {
-            landPiece(state, host);
-            spawnPiece(state, host);
+            static_cast<void>(landPiece(state));
+            over = spawnPiece(state, clock.read()).gameOver;
         }
-        if (!host.over) seen(state);
+        if (!over) seen(state);
     }
 }
 

@@ -63,7 +63,6 @@
 
 #include "game/Pieces.h"
 #include "game/Playfield.h"
-#include "game/RulesHost.h"
 #include "settings/FileSystem.h"
 #include "settings/GameSettings.h"
 #include "settings/KeptGameStore.h"
@@ -81,27 +80,14 @@ using Clock = std::chrono::steady_clock;
 // Far above a stale lock's half second, for the first write of a writer after a killed one.
 constexpr int kReadyWaitMs = 20000;
 
-// The rules' requests at a spawn, answered with nothing but a clock.
-class QuietHost final : public klotzfall::game::RulesHost {
-public:
-    void playSoundEffect(std::string_view) override {}
-    void redrawView() override {}
-    void drawNumber(std::uint32_t, int, int) override {}
-    void gameOver() override {}
-    std::uint32_t tickCount() override { return clock_ += 7919; }
-
-private:
-    std::uint32_t clock_ = 12345;
-};
-
 int keepFresh(SettingsStore& store, int ticks)
 {
     using namespace klotzfall::game;
     GameState state;
-    QuietHost host;
     resetPlayfield(state);
-    spawnPiece(state, host);
-    spawnPiece(state, host);
+    // Two spawns into an empty well, seeded as a clock would: a game just started.
+    static_cast<void>(spawnPiece(state, 12345 + 7919));
+    static_cast<void>(spawnPiece(state, 12345 + 2 * 7919));
     state.playTicks = ticks;
     KeptByThisRun ours;
     std::cout << (storeKeptGame(store, keptGameOf(state), ours) ? "kept" : "not kept") << std::endl;
