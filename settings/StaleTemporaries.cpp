@@ -1,9 +1,14 @@
 #include "settings/StaleTemporaries.h"
 
+#ifdef Q_OS_WIN
+#include <QDateTime>
+#include <QDir>
+#else
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -19,6 +24,34 @@
 #include "settings/TemporaryName.h"
 
 namespace klotzfall::settings {
+
+#ifdef Q_OS_WIN
+
+// The folder lies in the user's own profile, which no other user may write to, so there is no
+// owner to check; links and junctions are still left alone.
+void removeStaleTemporaries(const QString& settingsPath)
+{
+    const QFileInfo settings(settingsPath);
+    const QByteArray fileName = settings.fileName().toUtf8();
+    const QDir dir(settings.path());
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        const QByteArray name = entry.fileName().toUtf8();
+        if (!isTemporaryNameOf(std::string_view(name.constData(), name.size()),
+                               std::string_view(fileName.constData(), fileName.size())))
+            continue;
+        if (entry.isSymLink() || entry.isJunction() || !entry.isFile()) continue;
+        // A modification time in the future counts as young.
+        if (entry.lastModified().secsTo(now) < kStaleTemporarySeconds) continue;
+        if (QFile::remove(entry.filePath()))
+            qCWarning(logging::lcKlotzfall) << "settings: removed the stale temporary" << entry.filePath();
+        else
+            qCWarning(logging::lcKlotzfall) << "settings: cannot remove the stale temporary" << entry.filePath();
+    }
+}
+
+#else
 
 void removeStaleTemporaries(const QString& settingsPath)
 {
@@ -53,5 +86,7 @@ void removeStaleTemporaries(const QString& settingsPath)
     }
     ::closedir(dir);
 }
+
+#endif
 
 }  // namespace klotzfall::settings

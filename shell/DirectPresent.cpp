@@ -128,6 +128,7 @@ bool DirectPresenter::present(QWidget& widget, const QImage& image, const QRect&
 
 #else
 
+// Without X (Wayland, Windows) there is no such wait to skip: the caller's update presents.
 DirectPresenter::DirectPresenter() = default;
 DirectPresenter::~DirectPresenter() = default;
 bool DirectPresenter::prepareWindow(unsigned) { return false; }

@@ -3,7 +3,10 @@
 #include <QObject>
 #include <QSocketNotifier>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <QGuiApplication>
+#include <QSessionManager>
+#else
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,12 +18,28 @@
 
 namespace klotzfall::shell {
 
-// Windows has none of these signals: a windowed program there ends through its window's close.
+// Windows has none of these signals: a windowed program there ends through its window's close,
+// or with the session, which Qt reports as a request to save before the system ends the process.
 #ifdef Q_OS_WIN
 
 void catchQuitSignals() {}
 
-void watchQuitSignals(QObject*, std::function<void()>) {}
+void watchQuitSignals(QObject* owner, std::function<void()> quit)
+{
+#if QT_CONFIG(sessionmanager)
+    // Direct: the request is answered when the slot returns, and the system may end the process then.
+    QObject::connect(
+        qGuiApp, &QGuiApplication::commitDataRequest, owner,
+        [quit = std::move(quit)](QSessionManager&) {
+            qCWarning(logging::lcKlotzfall) << "session: Windows ends the session; the game ends as by File > Exit";
+            quit();
+        },
+        Qt::DirectConnection);
+#else
+    (void)owner;
+    (void)quit;
+#endif
+}
 
 #else
 

@@ -1,7 +1,8 @@
 // SIGTERM, SIGINT and SIGHUP end the game as File > Exit does. The handler only writes a byte to a
 // pipe; a notifier on the UI thread reads it and asks for the quit from the event loop, so whatever
-// that thread is doing (a settings write above all) finishes first. POSIX only: on Windows, which
-// has none of these signals, both functions do nothing.
+// that thread is doing (a settings write above all) finishes first. Windows has none of these
+// signals: there the end of the session (WM_QUERYENDSESSION, Qt's commitDataRequest) ends the game
+// the same way.
 #pragma once
 
 #include <functional>

@@ -70,6 +70,11 @@ SdlGamePad::SdlGamePad(ButtonLookup lookup, QObject* parent) : QObject(parent), 
         poll();
         if (nowMs() >= lookUntilMs_) lookFor_.stop();
     });
+#ifdef Q_OS_WIN
+    // Windows has no device folder to watch: SDL starts at once and hears of controllers coming
+    // and going itself, polled on the game's tick.
+    bool wanted = true;
+#else
     connect(&devices_, &QFileSystemWatcher::directoryChanged, this, &SdlGamePad::onDevicesChanged);
     // Without a device folder yet (a machine with no input device at all), its parent tells when
     // the first one comes.
@@ -78,6 +83,7 @@ SdlGamePad::SdlGamePad(ButtonLookup lookup, QObject* parent) : QObject(parent), 
     if (!watchingDevices_)
         qCWarning(lcKlotzfall) << "Cannot watch" << watched << "- the game's tick looks for controllers instead";
     bool wanted = !watchingDevices_ || anyControllerDevice(kDeviceFolder);
+#endif
 #ifdef KLOTZFALL_MEASURE
     wanted = wanted || qEnvironmentVariableIsSet("KLOTZFALL_VIRTUAL_PAD");
 #endif

@@ -20,7 +20,12 @@ bool take(QLibrary& library, Function& function, const char* name, QStringList& 
 const SdlLibrary* load()
 {
     // Never unloaded: SDL's threads and the controllers opened through it live to the end.
+#ifdef Q_OS_WIN
+    // SDL2.dll, shipped beside the game.
+    static QLibrary library(QStringLiteral("SDL2"));
+#else
     static QLibrary library(QStringLiteral("SDL2-2.0"), 0);
+#endif
     library.setLoadHints(QLibrary::PreventUnloadHint);
     if (!library.load()) {
         qCWarning(logging::lcKlotzfall) << "No game controllers: SDL is missing -" << library.errorString();

@@ -19,10 +19,12 @@ int main(int argc, char** argv)
 {
     // Before anything else, so that a signal never ends the program halfway through a write.
     catchQuitSignals();
+#ifdef SIGXFSZ
     // Under a file-size limit a write then fails with EFBIG instead of killing the game: the
     // settings store gives such a write up, and the sound library's shared-memory pool falls back
-    // to private memory.
+    // to private memory. Windows has no such limit or signal.
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // Without a session bus libdbus starts one of its own, by fork and exec of dbus-launch, when the
     // controller library first asks for it: a bus no other program knows serves nothing of the game,
     // and that forked child of a threaded program was seen to hang there, and the game with it. An
