@@ -31,6 +31,8 @@ german_start() {
 
 start_wine_desktop
 use_installed_game
+# The pictures are the Blue theme's, the default; the games before chose another.
+forget_setting FontColor
 german_start LANGUAGE=de
 press p
 wait_until 3000 eval 'shoot && region_is_picture 0 100 "$folder/161.png"' || fail "P did not show $folder/161.png"

@@ -80,6 +80,9 @@ store_setting() { run_wine reg add "$SETTINGS_KEY\\$1" /ve /t REG_SZ /d "$2" /f 
 registry_store_built() { grep -rqs RegSetValueExW "$KLOTZFALL_SOURCE/settings"; }
 REGISTRY_MISSING="the settings unit has no registry store (settings/ calls no RegSetValueExW), so the game keeps no settings in the registry"
 
+# forget_setting KEY: the setting back to its default, as if never chosen.
+forget_setting() { run_wine reg delete "$SETTINGS_KEY\\$1" /f >/dev/null 2>&1 || true; }
+
 # The shipped files, one a line, as the list names them.
 shipped_files() { sed -e 's/\r$//' -e '/^[[:space:]]*$/d' -e '/^#/d' "$KLOTZFALL_FILE_LIST"; }
 
