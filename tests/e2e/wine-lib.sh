@@ -32,9 +32,9 @@ wine_cleanup() {
 }
 trap wine_cleanup EXIT
 
-# The game places its frame at the top-left corner allowing for the invisible borders that Windows
-# draws around a frame; wine draws none, so the client area's first column lands at x = -1, off
-# the screen. The view is moved onto the screen, so that every pixel of it can be compared.
+# The game places its frame at the top-left corner; under wine without a window manager that
+# leaves the client area's first column at x = -1, off the screen. The view is moved onto the
+# screen, so that every pixel of it can be compared.
 locate_view() {
   VIEW_X=$(window_field "$GAME_WINDOW" 'Absolute upper-left X')
   VIEW_Y=$(window_field "$GAME_WINDOW" 'Absolute upper-left Y')
@@ -75,8 +75,8 @@ setting() { registry_value "$SETTINGS_KEY\\$1"; }
 store_setting() { run_wine reg add "$SETTINGS_KEY\\$1" /ve /t REG_SZ /d "$2" /f >/dev/null; }
 
 # Whether the game keeps its settings in the registry: the settings unit's Windows store is
-# there. A tree without it keeps an INI file on Windows too; the tests of the registry then say
-# so and are skipped (77), and the rest still runs.
+# there. Without it the game keeps nothing there; the tests of the registry then say so and are
+# skipped (77), and the rest still runs.
 registry_store_built() { grep -rqs RegSetValueExW "$KLOTZFALL_SOURCE/settings"; }
 REGISTRY_MISSING="the settings unit has no registry store (settings/ calls no RegSetValueExW), so the game keeps no settings in the registry"
 
@@ -100,8 +100,8 @@ use_installed_game() {
   chmod +x "$KLOTZFALL_BIN"
 }
 
-# run_uninstaller ROOT: the quiet uninstall that the programs list under ROOT names ("C:\...\uninstall.exe"
-# and its arguments), as a tool that removes programs runs it.
+# run_uninstaller ROOT: the quiet uninstall that the programs list under ROOT names (the quoted
+# uninstall.exe and its arguments), as a tool that removes programs runs it.
 run_uninstaller() {
   local command program arguments
   command=$(registry_value "$1\\$UNINSTALL_KEY" QuietUninstallString) || fail "no quiet uninstall under $1"
