@@ -27,8 +27,8 @@ namespace klotzfall::settings {
 
 #ifdef Q_OS_WIN
 
-// The folder lies in the user's own profile, which no other user may write to, so there is no
-// owner to check; links and junctions are still left alone.
+// Windows has no POSIX owner to compare, and the folder normally lies in the user's own profile,
+// which other users cannot write to; links and junctions are still left alone.
 void removeStaleTemporaries(const QString& settingsPath)
 {
     const QFileInfo settings(settingsPath);
