@@ -29,7 +29,17 @@ QStringList translatedLanguages()
     return languages;
 }
 
-QString gameLanguage() { return chooseLanguage(QLocale::system().uiLanguages(), translatedLanguages()); }
+QString gameLanguage()
+{
+    QStringList preferred;
+#ifdef Q_OS_WIN
+    // Qt reads LANGUAGE only on Unix; on Windows it still comes before the system's languages, so
+    // that LANGUAGE=de chooses German there as it does on Linux.
+    preferred = qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+#endif
+    preferred += QLocale::system().uiLanguages();
+    return chooseLanguage(preferred, translatedLanguages());
+}
 
 bool installTranslations(const QString& language, const QString& gameFolder, const QString& qtFolder)
 {
