@@ -208,7 +208,9 @@ TEST_P(StuckAtExitTest, AQueuedBestThatCannotBeWrittenByExitWaitsForTheNextStart
     EXPECT_EQ(bestLine(folder), "Best=100");
     ASSERT_TRUE(QFileInfo::exists(pendingPath));
 
-    if (holder) ASSERT_TRUE(holder->release());
+    if (holder) {
+        ASSERT_TRUE(holder->release());
+    }
     ASSERT_TRUE(QDir(lockFolder).removeRecursively() || !QFileInfo::exists(lockFolder));
     SettingsStore nextStart;
     EXPECT_EQ(bestLine(folder), "Best=700");
