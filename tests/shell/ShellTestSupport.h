@@ -10,6 +10,8 @@
 
 #include "shell/GameView.h"
 #include "shell/MainWindow.h"
+#include "tests/shell/KeyBindingsPrint.h"
+#include "tests/support/GameStatePrint.h"
 
 using namespace klotzfall::game;
 using namespace klotzfall::shell;
