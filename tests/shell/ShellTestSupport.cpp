@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "shell/Application.h"
+#include "shell/Language.h"
 #include "shell/ScoresDialog.h"
 
 using namespace klotzfall::game;
@@ -106,3 +107,5 @@ bool withModalBox(const std::function<void()>& open, const std::function<void(QW
     watcher.stop();
     return seen;
 }
+
+QStringList everyLanguage() { return QStringList{QStringLiteral("en")} + translatedLanguages(); }

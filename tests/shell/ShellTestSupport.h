@@ -54,6 +54,10 @@ bool withModalBox(const std::function<void()>& open, const std::function<void(QW
 
 int& followingTables();
 
+// English and every language the build translates the game into, in the build's order: what a
+// test goes through, so that a language added to the build is tested as the others are.
+QStringList everyLanguage();
+
 // Pumps events until done answers true or timeoutMs passes; answers done's last answer.
 bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000);
 

@@ -22,8 +22,8 @@ inline char cellLetter(CellCode code)
 inline void PrintTo(const GameState& state, std::ostream* out)
 {
     *out << "{paused " << state.paused << ", piece " << state.currentKind << " at " << state.pieceX << ","
-         << state.pieceY << ", next " << state.nextKind << ", fall step " << state.fallStep << ", lines "
-         << state.lines << ", score " << state.score << ", play ticks " << state.playTicks;
+         << state.pieceY << ", next " << state.nextKind << ", fall step " << state.fallStep << ", lines " << state.lines
+         << ", score " << state.score << ", play ticks " << state.playTicks;
     for (const ChoiceGroup& group : kChoiceGroups) *out << ", " << group.storeKey << " " << state.*group.field;
     for (const SwitchSetting& setting : kSwitches) *out << ", " << setting.storeKey << " " << state.*setting.field;
     *out << "}\nboard, top row first; the piece and the next one beside it:";
