@@ -58,6 +58,10 @@ int& followingTables();
 // test goes through, so that a language added to the build is tested as the others are.
 QStringList everyLanguage();
 
+// The controller buttons, by SDL's names in the table's order, that no binding has by default: a
+// test that gives a binding a button takes one of these rather than assume which are free.
+QStringList freePadButtons();
+
 // Pumps events until done answers true or timeoutMs passes; answers done's last answer.
 bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000);
 
