@@ -179,7 +179,7 @@ constexpr bool hasMenuItem(int commandId)
     return false;
 }
 
-static_assert([] {
+inline constexpr bool kBindingsAreWhole = [] {
     std::vector<std::string_view> storeKeys, keys, buttons;
     for (const Binding& binding : kBindings) {
         // Each row runs one thing, and has a key by default.
@@ -206,6 +206,9 @@ static_assert([] {
         if (rows != 1) return false;
     }
     return true;
-}());
+}();
+static_assert(kBindingsAreWhole,
+              "a binding runs nothing or two things, a command with no menu item, has no default key or an "
+              "unknown pad button; or two share a store key, key or button; or a piece key has not one binding");
 
 }  // namespace klotzfall::control

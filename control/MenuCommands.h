@@ -82,13 +82,15 @@ constexpr const ChoiceMenu& choiceMenuFor(const game::ChoiceGroup& group)
     return kChoiceMenus.front();
 }
 
-static_assert([] {
+// Each choice group has its menu, with an item for each choice.
+inline constexpr bool kChoiceMenusAreWhole = [] {
     for (const game::ChoiceGroup& group : game::kChoiceGroups)
         if (choiceMenuFor(group).group->storeKey != group.storeKey) return false;
     for (const ChoiceMenu& menu : kChoiceMenus)
         if (menu.items.size() != menu.group->choices.size()) return false;
     return true;
-}());
+}();
+static_assert(kChoiceMenusAreWhole, "a choice group has no menu, or its menu and its choices differ in number");
 
 // A command names one item of the whole menu bar: every choice and the commands above.
 static_assert(

@@ -27,6 +27,6 @@ inline constexpr std::array<int, kBitmapCount> kBitmapIds = [] {
 
 static_assert(allDistinct(kBitmapIds), "two pictures share a bitmap id");
 // Picture ids name resource files; 0 stands for no picture in the drawing code.
-static_assert(kBitmapIds.front() > 0);
+static_assert(kBitmapIds.front() > 0, "a picture has the id 0, which means no picture");
 
 }  // namespace klotzfall::game

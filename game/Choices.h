@@ -66,9 +66,9 @@ inline constexpr auto kBackgroundChoices = choicesOf(kBackgrounds, &Background::
 inline constexpr auto kThemeChoices = choicesOf(kThemes, &Theme::commandId);
 
 // The field's value tells which choice it holds.
-static_assert(allDistinct(columnOf(kTilesetChoices, &Choice::value)));
-static_assert(allDistinct(columnOf(kBackgroundChoices, &Choice::value)));
-static_assert(allDistinct(columnOf(kThemeChoices, &Choice::value)));
+static_assert(allDistinct(columnOf(kTilesetChoices, &Choice::value)), "two tile sets store the same picture id");
+static_assert(allDistinct(columnOf(kBackgroundChoices, &Choice::value)), "two backgrounds store the same picture id");
+static_assert(allDistinct(columnOf(kThemeChoices, &Choice::value)), "two themes store the same command id");
 
 // Deliberate: see docs/architecture.md, "Quirks".
 inline constexpr ChoiceGroup kTilesetGroup{"Tileset", &GameState::tilesetId, kDefaultTilesetId, kTilesetChoices,
@@ -80,7 +80,7 @@ inline constexpr ChoiceGroup kThemeGroup{"FontColor", &GameState::fontColor, kDe
 
 // The sizes of the view in per cent, stored as the number itself; any other number reads as 100.
 inline constexpr std::array<Choice, 4> kZoomChoices = {{{100, 100}, {150, 150}, {200, 200}, {300, 300}}};
-static_assert(allDistinct(columnOf(kZoomChoices, &Choice::value)));
+static_assert(allDistinct(columnOf(kZoomChoices, &Choice::value)), "two sizes store the same number");
 inline constexpr ChoiceGroup kZoomGroup{"Zoom", &GameState::zoom, kDefaultZoom, kZoomChoices, kDefaultZoom};
 
 // In the order readOptions reads them.
@@ -104,13 +104,14 @@ inline constexpr std::array kSwitches = {kGridSwitch, kNextSwitch, kSoundSwitch,
 constexpr std::string_view kBestKey = "Best";
 
 // The table's defaults are the ones a new GameState starts with.
-static_assert([] {
+inline constexpr bool kDefaultsAreAFreshState = [] {
     const GameState fresh;
     for (const ChoiceGroup& group : kChoiceGroups)
         if (fresh.*group.field != group.defaultValue) return false;
     for (const SwitchSetting& setting : kSwitches)
         if (fresh.*setting.field != setting.defaultValue) return false;
     return true;
-}());
+}();
+static_assert(kDefaultsAreAFreshState, "a default of the tables is not what a new GameState starts with");
 
 }  // namespace klotzfall::game

@@ -199,9 +199,9 @@ constexpr bool rowsAreDistinct(const std::array<Row, N>& rows)
     return allDistinct(columnOf(rows, &Row::commandId)) && allDistinct(columnOf(rows, &Row::storeValue));
 }
 
-static_assert(rowsAreDistinct(kTileSets));
-static_assert(rowsAreDistinct(kBackgrounds));
-static_assert(rowsAreDistinct(kThemes));
+static_assert(rowsAreDistinct(kTileSets), "two tile sets share a menu text, a command id or a stored value");
+static_assert(rowsAreDistinct(kBackgrounds), "two backgrounds share a menu text, a command id or a stored value");
+static_assert(rowsAreDistinct(kThemes), "two themes share a menu text, a command id or a stored value");
 
 // The row of a menu text, found while compiling: a text that names no row stops the build.
 template <class Row, std::size_t N>

@@ -57,7 +57,8 @@ constexpr std::array<CatalogueEntry, kBitmapCount> kCatalogue = [] {
 
 static_assert(std::ranges::equal(kCatalogue, kBitmapIds, {}, &CatalogueEntry::bitmapId),
               "the catalogue holds every picture once");
-static_assert(std::ranges::none_of(kBitmapIds, [](int id) { return id == kNoBitmap; }));
+static_assert(std::ranges::none_of(kBitmapIds, [](int id) { return id == kNoBitmap; }),
+              "a picture has the id that means no picture");
 
 // A fontColor that names no theme shows the theme an unknown stored FontColor reads as.
 constexpr const Theme& kOtherFontColorTheme =

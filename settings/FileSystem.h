@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+#ifndef _WIN32
+#include <sys/types.h>
+#endif
+
 namespace klotzfall::settings {
 
 // What a path names, found without opening anything that could block (a FIFO) or act (a device).
@@ -144,6 +148,12 @@ private:
 // For tests only: while descriptor is not -1, the bytes of every new file are written to it instead
 // of to the new file. Pointed at /dev/full, a write meets a full disk with the system's own error.
 void divertWritesForTests(int descriptor);
+
+// For tests only: the call readAtMost reads with in place of the system's read, answering and
+// setting errno as read does; nullptr puts the system's back. A stand-in can be interrupted at will,
+// where a signal would have to land while a read of a regular file waits.
+using ReadCall = ssize_t (*)(int descriptor, void* buffer, std::size_t size);
+void replaceReadsForTests(ReadCall call);
 #endif
 
 }  // namespace klotzfall::settings

@@ -23,6 +23,7 @@ namespace {
 constexpr int kMaxLinks = 40;
 
 std::atomic<int> divertedWrites{-1};
+std::atomic<ReadCall> readCall{nullptr};
 
 std::string failed(const char* call, int code) { return std::string(call) + ": " + std::strerror(code); }
 
@@ -329,10 +330,12 @@ FileRead readAtMost(const std::string& path, std::size_t maxBytes)
     // Sized by what the file holds now, one byte more to see its end, rather than zeroing the
     // whole cap on every read; a file that grows meanwhile makes room for itself.
     const std::size_t expected = std::min(maxBytes, static_cast<std::size_t>(opened.st_size) + 1);
+    const ReadCall replaced = readCall.load();
+    const ReadCall readSome = replaced != nullptr ? replaced : &::read;
     std::size_t got = 0;
     while (got < maxBytes) {
         if (got == read.bytes.size()) read.bytes.resize(std::min(maxBytes, std::max(expected, 2 * got)));
-        const ssize_t n = ::read(fd.get(), read.bytes.data() + got, read.bytes.size() - got);
+        const ssize_t n = readSome(fd.get(), read.bytes.data() + got, read.bytes.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             read.error = failed("read", errno);
@@ -520,5 +523,7 @@ Utf8Name::~Utf8Name()
 }
 
 void divertWritesForTests(int descriptor) { divertedWrites.store(descriptor); }
+
+void replaceReadsForTests(ReadCall call) { readCall.store(call); }
 
 }  // namespace klotzfall::settings

@@ -1,7 +1,7 @@
 # Sourced by the scripts that build or run with AddressSanitizer and UndefinedBehaviorSanitizer:
 # the sanitizer build's folder and configure arguments, and the options its programs run with.
 sanitizer_build=build-asan
-sanitizer_configure=(-DCMAKE_BUILD_TYPE=Debug -DKLOTZFALL_SANITIZE=ON -DKLOTZFALL_BUILD_BENCH=OFF)
+sanitizer_configure=(-DCMAKE_BUILD_TYPE=Debug -DKLOTZFALL_SANITIZE=ON -DKLOTZFALL_BUILD_BENCH=OFF -DKLOTZFALL_WERROR=ON)
 
 # Stops at the first report; leaks are not checked, as the toolkit keeps some memory until exit.
 # Options the caller has set already are kept.

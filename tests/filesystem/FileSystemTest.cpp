@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -360,6 +361,60 @@ TEST(ReadAtMostTest, AFifoIsRefusedWithoutWaitingForAWriter)
     const FileRead read = answer.get();
     EXPECT_FALSE(read.done);
     EXPECT_FALSE(read.error.empty());
+}
+#endif
+
+#ifndef _WIN32
+// Reads in parts of kReadPart bytes and is interrupted at its call kInterruptedCall, as a read is
+// that a signal meets; errno then keeps EINTR through the reads that follow, which succeed. A read
+// loop that took that stale errno for another interruption would never see the end: past kLastCall
+// calls the stand-in ends the file, so that such a loop stops and shows what it kept.
+constexpr std::size_t kReadPart = 1000;
+constexpr int kInterruptedCall = 2;
+constexpr int kLastCall = 50;
+int readCalls = 0;
+
+ssize_t interruptedRead(int descriptor, void* buffer, std::size_t size)
+{
+    ++readCalls;
+    if (readCalls == kInterruptedCall) {
+        errno = EINTR;
+        return -1;
+    }
+    if (readCalls > kLastCall) {
+        errno = 0;
+        return 0;
+    }
+    return ::read(descriptor, buffer, std::min(size, kReadPart));
+}
+
+class InterruptedReads {
+public:
+    InterruptedReads()
+    {
+        readCalls = 0;
+        replaceReadsForTests(&interruptedRead);
+    }
+    ~InterruptedReads() { replaceReadsForTests(nullptr); }
+    InterruptedReads(const InterruptedReads&) = delete;
+    InterruptedReads& operator=(const InterruptedReads&) = delete;
+};
+
+TEST(ReadAtMostTest, AReadInterruptedBetweenItsPartsIsMadeAgainAndEndsAtTheEnd)
+{
+    TemporaryFolder folder;
+    std::string bytes(2500, '\0');
+    std::mt19937 random(11);
+    for (char& b : bytes) b = static_cast<char>(random());
+    writeFile(folder.at("file"), bytes);
+
+    const InterruptedReads interrupted;
+    const FileRead read = readAtMost(folder.at("file"), 64 * 1024);
+    ASSERT_TRUE(read.done) << read.error;
+    EXPECT_EQ(read.bytes.size(), bytes.size());
+    EXPECT_TRUE(read.bytes == bytes) << "the bytes read are not the file's";
+    // Three parts, the interrupted call and the one that finds the end.
+    EXPECT_EQ(readCalls, 5) << "the read went on past the file's end";
 }
 #endif
 

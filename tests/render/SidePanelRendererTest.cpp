@@ -254,17 +254,19 @@ namespace {
 TEST(SidePanelInALanguage, ShowsTheLanguagesPicturesWithWordsPixelForPixel)
 {
     struct Case {
-        const char* language;
-        const char* folder;  // where its pictures with words are
+        QString language;
+        QString folder;  // where its pictures with words are
     };
-    const Case cases[] = {
-        {"de", ":/bitmaps/de/"}, {"fr", ":/bitmaps/fr/"}, {"es", ":/bitmaps/es/"}, {"en", ":/bitmaps/"}};
+    // Every language of the build has its own folder; English's pictures are the plain ones.
+    std::vector<Case> cases{{QStringLiteral("en"), QStringLiteral(":/bitmaps/")}};
+    for (const QString& language : QStringLiteral(KLOTZFALL_LANGUAGES_TEXT).split(u',', Qt::SkipEmptyParts))
+        cases.push_back({language, QStringLiteral(":/bitmaps/%1/").arg(language)});
     const auto picture = [](const QString& folder, int id) {
         return QImage(QStringLiteral("%1%2.png").arg(folder).arg(id)).convertToFormat(QImage::Format_RGB32);
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.language);
-        ArtCache art{QString::fromLatin1(c.language)};
+        SCOPED_TRACE(c.language.toStdString());
+        ArtCache art{c.language};
         const GameState state;
         OffscreenBuffer offscreen;
         QImage window = makeWindowImage(QColor(kUntouched));
@@ -274,8 +276,8 @@ TEST(SidePanelInALanguage, ShowsTheLanguagesPicturesWithWordsPixelForPixel)
              {std::pair{ArtRole::NewGameButton, kNewGameButtonAt}, std::pair{ArtRole::PauseButton, kPauseButtonAt},
               std::pair{ArtRole::BestLabel, kBestLabelAt}}) {
             const int id = themeArt(state.fontColor, role);
-            const QImage expected = picture(QString::fromLatin1(c.folder), id);
-            ASSERT_FALSE(expected.isNull()) << c.folder << id;
+            const QImage expected = picture(c.folder, id);
+            ASSERT_FALSE(expected.isNull()) << c.folder.toStdString() << id;
             EXPECT_EQ(window.copy(QRect(panel + at, expected.size())), expected) << "picture " << id;
         }
         // The panel's background carries no words: the English picture in every language.

@@ -14,6 +14,7 @@
 #include "settings/KeptGameStore.h"
 #include "settings/SettingsStore.h"
 #include "tests/settings/CapturedWarnings.h"
+#include "tests/settings/KeptGamePrint.h"
 #include "tests/settings/LockHolder.h"
 #include "tests/settings/SeededGame.h"
 #include "tests/settings/SettingsFolder.h"

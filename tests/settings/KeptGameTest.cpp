@@ -10,6 +10,7 @@
 #include "game/Playfield.h"
 #include "game/Scoring.h"
 #include "settings/KeptGame.h"
+#include "tests/settings/KeptGamePrint.h"
 #include "tests/settings/SeededGame.h"
 
 using namespace klotzfall::game;

@@ -13,6 +13,7 @@
 #include "game/Pieces.h"
 #include "game/Playfield.h"
 #include "game/Rotation.h"
+#include "tests/support/GameStatePrint.h"
 
 namespace seeded {
 

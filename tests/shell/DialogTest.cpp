@@ -340,20 +340,26 @@ TEST_F(HelpTest, TheHelpWindowShowsThePageOfTheGamesLanguage)
     if (const QByteArray wanted = qgetenv("KLOTZFALL_TEST_LANGUAGE"); !wanted.isEmpty()) {
         ASSERT_EQ(gameLanguage(), QString::fromLatin1(wanted)) << "LANGUAGE does not choose the language";
     }
-    const struct {
-        const char* language;
-        const char* heading;
-    } pages[] = {{"en", "Controls"}, {"de", "Steuerung"}, {"fr", "Commandes"}, {"es", "Controles"}};
+    // Each page's heading of its list of keys, as its own file words it.
+    const auto headingOf = [](const QString& language) {
+        const QString page = helpPage(KeyBindings(), language);
+        const QString start = QStringLiteral("<h3 id=\"keys\">");
+        const qsizetype from = page.indexOf(start) + start.size();
+        return page.mid(from, page.indexOf(QStringLiteral("</h3>"), from) - from);
+    };
     action(kHelpCommand)->trigger();
     ASSERT_NE(mainWindow().help(), nullptr);
     const QString page = mainWindow().help()->browser()->toPlainText();
-    bool known = false;
-    for (const auto& shown : pages) {
-        const bool own = gameLanguage() == QLatin1String(shown.language);
-        known = known || own;
-        EXPECT_EQ(page.contains(QStringLiteral("\n%1\n").arg(QString::fromUtf8(shown.heading))), own) << shown.language;
+    const QStringList languages = everyLanguage();
+    EXPECT_TRUE(languages.contains(gameLanguage())) << gameLanguage().toStdString();
+    const QString ownHeading = headingOf(gameLanguage());
+    ASSERT_FALSE(ownHeading.isEmpty());
+    EXPECT_TRUE(page.contains(QStringLiteral("\n%1\n").arg(ownHeading))) << ownHeading.toStdString();
+    for (const QString& language : languages) {
+        const QString heading = headingOf(language);
+        if (heading == ownHeading) continue;
+        EXPECT_FALSE(page.contains(QStringLiteral("\n%1\n").arg(heading))) << language.toStdString();
     }
-    EXPECT_TRUE(known) << gameLanguage().toStdString();
     EXPECT_FALSE(page.contains(QStringLiteral("<!--")));
 }
 

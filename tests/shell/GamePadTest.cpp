@@ -330,22 +330,34 @@ TEST_F(GamePadTest, BackClosesTheGameOverBoxAndTheNewGameRuns)
     EXPECT_TRUE(waitFor([&] { return state().pieceY > y; }, 3000)) << "the new game does not run";
 }
 
+SDL_GameControllerButton buttonNamed(const QString& name)
+{
+    return SDL_GameControllerGetButtonFromString(name.toLatin1().constData());
+}
+
 TEST_F(GamePadTest, ChangedButtonsAreTheOnesThatAct)
 {
+    const QString chosen = freePadButtons().value(0);
+    ASSERT_FALSE(chosen.isEmpty()) << "every button has a binding";
     KeyBindings bindings = view().bindings();
-    for (const Binding& binding : kBindings)
-        if (binding.storeKey == "Drop") bindings.setPadButtons(binding, {QStringLiteral("x")});
+    QString own;
+    for (const Binding& binding : kBindings) {
+        if (binding.storeKey != "Drop") continue;
+        own = bindings.padButtons(binding).value(0);
+        bindings.setPadButtons(binding, {chosen});
+    }
+    ASSERT_FALSE(own.isEmpty()) << "the drop has no button of its own to take away";
     view().setBindings(bindings);
-    EXPECT_EQ(storedSetting(QStringLiteral("Controls/PadDrop")), QStringLiteral("x"));
+    EXPECT_EQ(storedSetting(QStringLiteral("Controls/PadDrop")), chosen);
 
     VirtualPad virtualPad;
     plugIn(virtualPad);
     resume();
     const GameState before = state();
-    click(virtualPad, SDL_CONTROLLER_BUTTON_B);
-    EXPECT_EQ(state().board, before.board) << "B still drops";
-    click(virtualPad, SDL_CONTROLLER_BUTTON_X);
-    EXPECT_NE(state().board, before.board) << "X does not drop";
+    click(virtualPad, buttonNamed(own));
+    EXPECT_EQ(state().board, before.board) << own.toStdString() << " still drops";
+    click(virtualPad, buttonNamed(chosen));
+    EXPECT_NE(state().board, before.board) << chosen.toStdString() << " does not drop";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "control/Bindings.h"
 #include "shell/HelpWindow.h"
 #include "shell/KeyBindings.h"
+#include "shell/Language.h"
 
 using namespace klotzfall::control;
 using namespace klotzfall::shell;
@@ -166,17 +167,14 @@ TEST(KeyBindingsTest, TheHelpPageIsTheLanguagesOwnOrElseTheEnglishOne)
     const KeyBindings keys;
     const QString english = helpPage(keys, QStringLiteral("en"));
     ASSERT_TRUE(english.contains(QStringLiteral("<html lang=\"en\">")));
-    struct Case {
-        const char* language;
-        const char* heading;
-    };
-    const Case cases[] = {{"de", "Steuerung"}, {"fr", "Commandes"}, {"es", "Controles"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.language);
+    ASSERT_TRUE(english.contains(QStringLiteral("<h3 id=\"keys\">Controls</h3>")));
+    for (const QString& language : translatedLanguages()) {
+        SCOPED_TRACE(language.toStdString());
         const WarningCapture warnings;
-        const QString page = helpPage(keys, QString::fromUtf8(c.language));
-        EXPECT_TRUE(page.contains(QStringLiteral("<html lang=\"%1\">").arg(QString::fromUtf8(c.language))));
-        EXPECT_TRUE(page.contains(QStringLiteral("<h3 id=\"keys\">%1</h3>").arg(QString::fromUtf8(c.heading))));
+        const QString page = helpPage(keys, language);
+        EXPECT_TRUE(page.contains(QStringLiteral("<html lang=\"%1\">").arg(language)));
+        EXPECT_TRUE(page.contains(QStringLiteral("<h3 id=\"keys\">"))) << "the list of keys has no heading";
+        EXPECT_NE(page, english);
         EXPECT_TRUE(page.contains(QStringLiteral("<tr><td>Ctrl+H</td>"))) << "the keys are not filled in";
         EXPECT_FALSE(page.contains(QStringLiteral("<!--"))) << "a placeholder is left";
         EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.messages().join(u'\n').toStdString();

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <QRegularExpression>
+#include <QSet>
 
 #include "shell/Language.h"
 
@@ -27,9 +29,20 @@ TEST(LanguageTest, FirstWantedLanguageThatShipsWins)
             << c.preferred.join(',').toStdString();
 }
 
-TEST(LanguageTest, BuildCarriesGermanFrenchAndSpanish)
+// The build's list is what the chooser matches a desktop's languages against: bare lower-case
+// codes, each once, and English, the game's own, not among them.
+TEST(LanguageTest, TheBuildsLanguagesAreBareCodesBesideEnglish)
 {
-    EXPECT_EQ(translatedLanguages(), (QStringList{QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")}));
+    const QStringList languages = translatedLanguages();
+    EXPECT_FALSE(languages.isEmpty());
+    EXPECT_EQ(languages.count(), QSet<QString>(languages.begin(), languages.end()).size())
+        << languages.join(u',').toStdString();
+    for (const QString& language : languages) {
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[a-z]{2,3}$")).match(language).hasMatch())
+            << language.toStdString();
+        EXPECT_NE(language, QStringLiteral("en"));
+        EXPECT_EQ(chooseLanguage({language}, languages), language) << language.toStdString();
+    }
 }
 
 }  // namespace

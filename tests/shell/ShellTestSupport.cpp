@@ -11,7 +11,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "control/Bindings.h"
 #include "shell/Application.h"
+#include "shell/KeyBindings.h"
+#include "shell/Language.h"
 #include "shell/ScoresDialog.h"
 
 using namespace klotzfall::game;
@@ -105,4 +108,20 @@ bool withModalBox(const std::function<void()>& open, const std::function<void(QW
     open();
     watcher.stop();
     return seen;
+}
+
+QStringList everyLanguage() { return QStringList{QStringLiteral("en")} + translatedLanguages(); }
+
+QStringList freePadButtons()
+{
+    const KeyBindings defaults;
+    QStringList taken;
+    for (const klotzfall::control::Binding& binding : klotzfall::control::kBindings)
+        taken += defaults.padButtons(binding);
+    QStringList free;
+    for (const std::string_view name : klotzfall::control::kPadButtonNames) {
+        const QString button = QString::fromLatin1(name.data(), qsizetype(name.size()));
+        if (!taken.contains(button)) free.append(button);
+    }
+    return free;
 }

@@ -10,6 +10,8 @@
 
 #include "shell/GameView.h"
 #include "shell/MainWindow.h"
+#include "tests/shell/KeyBindingsPrint.h"
+#include "tests/support/GameStatePrint.h"
 
 using namespace klotzfall::game;
 using namespace klotzfall::shell;
@@ -51,6 +53,14 @@ bool withModalBox(const std::function<void()>& open, const std::function<void(QW
                   const std::function<void(QWidget*)>& close);
 
 int& followingTables();
+
+// English and every language the build translates the game into, in the build's order: what a
+// test goes through, so that a language added to the build is tested as the others are.
+QStringList everyLanguage();
+
+// The controller buttons, by SDL's names in the table's order, that no binding has by default: a
+// test that gives a binding a button takes one of these rather than assume which are free.
+QStringList freePadButtons();
 
 // Pumps events until done answers true or timeoutMs passes; answers done's last answer.
 bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000);

@@ -67,11 +67,18 @@ TEST(StoredBindingsTest, AGroupLoadsWhatIsSoundAndKeepsTheDefaultForTheRest)
         std::map<std::string, QString> changed;
         int warnings;
     };
+    const KeyBindings defaults;
+    // A button no binding has by default, and the drop's own, which the turn can take from it.
+    const std::string free = freePadButtons().value(0).toStdString();
+    const std::string dropButton = buttonsOf(defaults, "Drop").toStdString();
+    const std::string newGameKeys = keysOf(defaults, "NewGame").toStdString();
+    ASSERT_FALSE(free.empty());
+    ASSERT_FALSE(dropButton.empty());
     const Case cases[] = {
         {"no group", {}, {}, 0},
         {"a key", {{"MoveLeft", "A"}, {"Drop", "Return"}}, {{"MoveLeft", "A"}, {"Drop", "Return"}}, 0},
         {"two keys", {{"Pause", "Ctrl+P, F5"}}, {{"Pause", "Ctrl+P, F5"}}, 0},
-        {"the defaults written out", {{"NewGame", "N, Ctrl+N"}, {"PadDrop", "b"}}, {}, 0},
+        {"the defaults written out", {{"NewGame", newGameKeys}, {"PadDrop", dropButton}}, {}, 0},
         {"an unknown action", {{"Jump", "J"}, {"PadJump", "a"}}, {}, 2},
         {"an unreadable key", {{"Drop", "Nonsense"}}, {}, 2},
         {"a key with Alt", {{"Drop", "Alt+D"}}, {}, 2},
@@ -88,13 +95,18 @@ TEST(StoredBindingsTest, AGroupLoadsWhatIsSoundAndKeepsTheDefaultForTheRest)
         {"the same with the taker's own default free", {{"Turn", "Space"}}, {}, 1},
         {"one key list takes every other action's keys", {{"Drop", everyDefaultKeyBut("Drop")}}, {}, 1},
         {"sound stored rows give way too", {{"Turn", "Left"}, {"Pause", "F5"}}, {}, 1},
-        {"buttons stay when the keys give way", {{"Turn", "Left"}, {"PadDrop", "x"}}, {{"PadDrop", "x"}}, 1},
-        {"a button", {{"PadDrop", "x"}}, {{"PadDrop", "x"}}, 0},
+        {"buttons stay when the keys give way",
+         {{"Turn", "Left"}, {"PadDrop", free}},
+         {{"PadDrop", QString::fromStdString(free)}},
+         1},
+        {"a button", {{"PadDrop", free}}, {{"PadDrop", QString::fromStdString(free)}}, 0},
         {"no button, on purpose", {{"PadTurn", ""}}, {{"PadTurn", ""}}, 0},
         {"an unknown button", {{"PadDrop", "zz"}}, {}, 2},
-        {"a stored button takes it from a default", {{"PadTurn", "b"}}, {{"PadTurn", "b"}, {"PadDrop", ""}}, 0},
+        {"a stored button takes it from a default",
+         {{"PadTurn", dropButton}},
+         {{"PadTurn", QString::fromStdString(dropButton)}, {"PadDrop", ""}},
+         0},
     };
-    const KeyBindings defaults;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const WarningCapture warnings;
@@ -118,22 +130,30 @@ TEST(StoredBindingsTest, AGroupLoadsWhatIsSoundAndKeepsTheDefaultForTheRest)
 TEST(StoredBindingsTest, AChangeWritesItsOwnRowsAndLeavesEveryOtherLine)
 {
     clearSettings();
+    const QStringList free = freePadButtons();
+    ASSERT_GE(free.size(), 2) << "two buttons without a binding are needed";
+    const std::string dropButton = free[0].toStdString();
+    const std::string turnButton = free[1].toStdString();
     // A hand-written list without quotes, as the INI reader splits it, beside [General] and a comment.
-    writeSettingsFile("[General]\nBest=42\nSoundOn=0\n\n[Controls]\n; mine\nNewGame=N, Ctrl+N\nPadDrop=x\n");
+    writeSettingsFile(
+        QByteArray::fromStdString("[General]\nBest=42\nSoundOn=0\n\n[Controls]\n; mine\nNewGame=N, Ctrl+N\n"
+                                  "PadDrop=" +
+                                  dropButton + "\n"));
     SettingsStore store;
     const KeyBindings before = loadBindings(store);
     EXPECT_EQ(keysOf(before, "NewGame"), QStringLiteral("N, Ctrl+N"));
-    EXPECT_EQ(buttonsOf(before, "Drop"), QStringLiteral("x"));
+    EXPECT_EQ(buttonsOf(before, "Drop"), free[0]);
 
     KeyBindings after = before;
     after.setKeys(row("Drop"), QList<QKeySequence>{QKeySequence(Qt::Key_Return)});
     after.setKeys(row("Pause"), QList<QKeySequence>{QKeySequence(Qt::Key_P), QKeySequence(Qt::CTRL | Qt::Key_P)});
-    after.setPadButtons(row("Turn"), {QStringLiteral("y")});
+    after.setPadButtons(row("Turn"), {free[1]});
     storeChangedBindings(before, after, store);
 
     EXPECT_EQ(settingsFileText().toStdString(),
               "[General]\nBest=42\nSoundOn=0\n\n[Controls]\n; mine\nNewGame=N, Ctrl+N\n"
-              "PadDrop=x\nPadTurn=y\nDrop=Return\nPause=\"P, Ctrl+P\"\n");
+              "PadDrop=" +
+                  dropButton + "\nPadTurn=" + turnButton + "\nDrop=Return\nPause=\"P, Ctrl+P\"\n");
     EXPECT_EQ(loadBindings(store), after);
     EXPECT_EQ(store.readSetting("Best"), 42);
     clearSettings();

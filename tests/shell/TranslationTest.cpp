@@ -200,11 +200,11 @@ TEST(KeyRefusalTest, RefusalsGoThroughTheTranslator)
 }
 
 // Each language's main window, made after its translation was installed.
-class LanguageWindowTest : public ShellTest, public ::testing::WithParamInterface<const char*> {
+class LanguageWindowTest : public ShellTest, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override
     {
-        const QString language = QString::fromLatin1(GetParam());
+        const QString language = QString::fromStdString(GetParam());
         ASSERT_EQ(installTranslations(language), language != QLatin1String("en"));
         ShellTest::SetUp();
     }
@@ -242,7 +242,15 @@ TEST_P(LanguageWindowTest, NoTwoItemsOfAMenuShareAMnemonic)
     expectMnemonicsApart(mainWindow().menuBar()->actions(), QStringLiteral("the menu bar"));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachLanguage, LanguageWindowTest, ::testing::Values("en", "de", "fr", "es"));
+std::vector<std::string> languageParams()
+{
+    std::vector<std::string> codes;
+    for (const QString& language : everyLanguage()) codes.push_back(language.toStdString());
+    return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, LanguageWindowTest, ::testing::ValuesIn(languageParams()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 class GermanTest : public LanguageWindowTest {};
 

@@ -220,7 +220,8 @@ constexpr WordPicture kWordPictures[] = {
 // here: the committed pictures are what the generator draws from the committed words.
 TEST(PicturesWithWords, AreWhatTheGeneratorDrawsFromEachLanguagesTranslations)
 {
-    static_assert(std::size(kWordPictures) == kPictureWords.size());
+    static_assert(std::size(kWordPictures) == kPictureWords.size(),
+                  "a picture with words has no words, or words no picture");
     QStringList languages = QString::fromLatin1(KLOTZFALL_LANGUAGES_TEXT).split(u',', Qt::SkipEmptyParts);
     languages.prepend(QStringLiteral("en"));
     for (const QString& language : languages) {
