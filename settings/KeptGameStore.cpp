@@ -1,7 +1,10 @@
 #include "settings/KeptGameStore.h"
 
+#include <limits>
 #include "logging/Logging.h"
+
 #include "settings/FileSystem.h"
+#include "settings/QuotedText.h"
 #include "settings/SettingsFile.h"
 
 namespace klotzfall::settings {
@@ -11,6 +14,13 @@ namespace {
 std::string keptGameIn(const std::string& folder) { return folder + '/' + kApplicationName + ".game"; }
 
 QString shown(const std::string& name) { return fromFileSystemName(name); }
+
+// The file-system unit's reason names the paths a link leads through, which whoever planted the
+// link chose: quoted whole, with control characters escaped, as the settings' own lines show it.
+QString shownReason(const std::string& reason)
+{
+    return QString::fromStdString(quotedText(reason, std::numeric_limits<std::size_t>::max()));
+}
 
 // Whether the kept file holds exactly what this run last wrote there: then it is this run's to
 // replace or remove. Two runs never write the same text but by keeping the very same game.
@@ -42,8 +52,8 @@ KeptGameTake takeKeptGame(Store& store, int waitMs)
         case PathStatus::Other:
         case PathStatus::ForeignLink:
             qCWarning(logging::lcKlotzfall)
-                << "kept game:" << shown(name) << "is no regular file of the user's - left as it is; a new game starts"
-                << status.error.c_str();
+                << "kept game:" << shown(name) << "is no regular file of the user's -"
+                << qUtf8Printable(shownReason(status.error)) << "- left as it is; a new game starts";
             return;
         case PathStatus::Regular: break;
         }
@@ -99,9 +109,8 @@ bool storeKeptGame(Store& store, const KeptGame& kept, KeptByThisRun& ours)
         const std::string name = keptGameIn(folder);
         const PathStatus status = pathStatus(name);
         if (status.kind == PathStatus::Other || status.kind == PathStatus::ForeignLink) {
-            qCWarning(logging::lcKlotzfall)
-                << "kept game:" << shown(name) << "is no regular file of the user's - the game is not kept"
-                << status.error.c_str();
+            qCWarning(logging::lcKlotzfall) << "kept game:" << shown(name) << "is no regular file of the user's -"
+                                            << qUtf8Printable(shownReason(status.error)) << "- the game is not kept";
             return;
         }
         if (status.kind == PathStatus::Regular && !holdsOurs(status, ours)) {

@@ -246,9 +246,8 @@ SettingsStore::PendingAdded SettingsStore::addPending(const PendingWrites& write
         PendingWrites merged;
         const PathStatus status = pathStatus(name);
         if (status.kind == PathStatus::Other || status.kind == PathStatus::ForeignLink) {
-            qCWarning(logging::lcKlotzfall)
-                << "settings:" << shown << "is no regular file of the user's - nothing is kept in it"
-                << status.error.c_str();
+            qCWarning(logging::lcKlotzfall) << "settings:" << shown << "is no regular file of the user's -"
+                                            << qUtf8Printable(shownReason(status.error)) << "- nothing is kept in it";
             return;
         }
         if (status.kind == PathStatus::Regular) {
@@ -261,7 +260,7 @@ SettingsStore::PendingAdded SettingsStore::addPending(const PendingWrites& write
             else
                 qCWarning(logging::lcKlotzfall).noquote()
                     << QStringLiteral("settings: %1 cannot be read - %2 - it starts afresh")
-                           .arg(shown, QString::fromStdString(problem));
+                           .arg(shownName(name), QString::fromStdString(problem));
         }
         added.keptGameGaveWay = !mergePendingWrites(merged, writes);
         const std::string text = formatPendingWrites(merged);
@@ -272,9 +271,8 @@ SettingsStore::PendingAdded SettingsStore::addPending(const PendingWrites& write
         }
         const FileResult written = writeReplacing(status.kind == PathStatus::Regular ? status.target : name, text);
         if (!written.done)
-            warnOnce(
-                written.reason,
-                QStringLiteral("settings: writing %1 failed - %2").arg(shown, QString::fromStdString(written.error)));
+            warnOnce(written.reason, QStringLiteral("settings: writing %1 failed - %2")
+                                         .arg(shownName(name), QString::fromStdString(written.error)));
         added.written = written.done;
     });
     if (!locked) qCWarning(logging::lcKlotzfall) << "settings: no lock on" << shown << "within" << waitMs << "ms";
@@ -284,15 +282,14 @@ SettingsStore::PendingAdded SettingsStore::addPending(const PendingWrites& write
 std::optional<PendingWrites> SettingsStore::takePending()
 {
     const std::string name = pendingFileName();
-    const QString shown = fromFileSystemName(name);
     std::optional<PendingWrites> writes;
     withPendingLock(kLockTryMs, [&] {
         const PathStatus status = pathStatus(name);
         if (status.kind == PathStatus::Absent) return;
         if (status.kind != PathStatus::Regular) {
-            warnOnce("pending " + status.error, QStringLiteral("settings: %1 is no regular file of the user's - left "
-                                                               "as it is %2")
-                                                    .arg(shown, shownReason(status.error)));
+            warnOnce("pending " + status.error, QStringLiteral("settings: %1 is no regular file of the user's - %2 - "
+                                                               "left as it is")
+                                                    .arg(shownName(name), shownReason(status.error)));
             return;
         }
         const FileRead read = readAtMost(status.target, kMaxPendingBytes + 1);
@@ -301,13 +298,13 @@ std::optional<PendingWrites> SettingsStore::takePending()
         // Removed before its writes are made: were it left, every later write would make them again.
         if (const FileResult removed = removeFile(name); !removed.done) {
             warnOnce(removed.reason, QStringLiteral("settings: cannot remove %1 - %2 - what it holds is not written")
-                                         .arg(shown, QString::fromStdString(removed.error)));
+                                         .arg(shownName(name), QString::fromStdString(removed.error)));
             writes.reset();
             return;
         }
         if (!writes)
             qCWarning(logging::lcKlotzfall).noquote()
-                << QStringLiteral("settings: %1 dropped - %2").arg(shown, QString::fromStdString(problem));
+                << QStringLiteral("settings: %1 dropped - %2").arg(shownName(name), QString::fromStdString(problem));
     });
     return writes;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "settings/KeptGameStore.h"
+#include "settings/PendingWrites.h"
 #include "settings/SettingsStore.h"
 #include "tests/settings/CapturedWarnings.h"
 #include "tests/settings/KeptGamePrint.h"
@@ -180,6 +181,36 @@ TEST(KeptGameStoreTest, ThePlayersOwnLinkIsWrittenThroughAndStays)
     EXPECT_FALSE(storeKeptGame(store, kept, ours));
     EXPECT_TRUE(warnings.any(QStringLiteral("the game is not kept"))) << warnings.text();
     EXPECT_TRUE(QFileInfo(gamePath(folder)).isSymLink());
+}
+
+// Why a link is not followed names the paths it leads through, which anyone who can plant the link
+// chooses: the log shows that reason escaped, apart from what comes before and after it.
+TEST(KeptGameStoreTest, WhyALinkIsNotFollowedReachesTheLogEscaped)
+{
+    SettingsFolder folder;
+    ASSERT_TRUE(QDir().mkpath(folder.folderPath()));
+    const QString escape = QStringLiteral("\x1b]0;title\x07");
+    ASSERT_TRUE(QFile::link(folder.root() + QStringLiteral("/missing") + escape + QStringLiteral("/Klotzfall.game"),
+                            gamePath(folder)));
+    SettingsStore store;
+    KeptByThisRun ours;
+    CapturedWarnings warnings;
+    EXPECT_FALSE(takeKeptGame(store).game.has_value());
+    EXPECT_FALSE(storeKeptGame(store, keptGameOf(seeded::gameUnderWay()), ours));
+    // The pending file's link alike, at an exit that leaves writes there and at the next start.
+    const QString pending = folder.folderPath() + QStringLiteral("/Klotzfall.pending");
+    ASSERT_TRUE(QFile::link(QFileInfo(gamePath(folder)).symLinkTarget(), pending));
+    PendingWrites waiting;
+    waiting.best = 5;
+    EXPECT_FALSE(store.addPending(waiting).written);
+    const SettingsStore nextStart;
+    const QStringList told = warnings.messages().filter(QStringLiteral("no regular file"));
+    ASSERT_EQ(told.size(), 4) << warnings.text();
+    for (const QString& line : told) {
+        EXPECT_FALSE(line.contains(QChar(0x1b)) || line.contains(QChar(0x07))) << line.toStdString();
+        EXPECT_TRUE(line.contains(QStringLiteral("missing\\x1b]0;title\\x07"))) << line.toStdString();
+        EXPECT_TRUE(line.contains(QStringLiteral("- \"the link "))) << line.toStdString();
+    }
 }
 
 TEST(KeptGameStoreTest, WhileAnotherCopyHoldsTheLockTheGameStaysForALaterStart)

@@ -169,7 +169,7 @@ TEST_F(PendingFileTest, ADamagedPendingFileIsRemovedWithAWarningAndNothingElseCh
     file.close();
     CapturedWarnings warnings;
     SettingsStore start;
-    EXPECT_TRUE(warnings.any(QStringLiteral("Klotzfall.pending dropped"))) << warnings.text();
+    EXPECT_TRUE(warnings.any(QStringLiteral("Klotzfall.pending\" dropped"))) << warnings.text();
     EXPECT_FALSE(QFileInfo::exists(pendingPath()));
     EXPECT_EQ(folder_.confBytes(), QByteArray("[General]\nBest=100\n"));
 }
