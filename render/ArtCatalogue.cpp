@@ -11,6 +11,7 @@
 #include "game/BitmapIds.h"
 #include "game/Choices.h"
 #include "logging/Logging.h"
+#include "render/ResourcePages.h"
 
 namespace klotzfall::render {
 
@@ -182,6 +183,7 @@ QImage ArtCache::load(int bitmapId) const
         qCWarning(logging::lcKlotzfall) << "render: no picture" << bitmapId << "- it is left out of the drawing";
     else
         qCDebug(logging::lcKlotzfall) << "render: decoded picture" << bitmapId << "at 1x";
+    releasePicturePages();
     return loaded.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -228,6 +230,7 @@ const QImage* ArtCache::twice(int bitmapId)
             } else {
                 qCDebug(logging::lcKlotzfall) << "render: decoded picture" << bitmapId << "at 2x";
             }
+            releasePicturePages();
         }
     }
     found = twice_.emplace(bitmapId, made.convertToFormat(QImage::Format_RGB32)).first;

@@ -73,10 +73,10 @@ constexpr QRect digitRect(int d) { return QRect(d * kDigitSize, 0, kDigitSize, k
 // from the English one, with a warning, when that language has no copy of it.
 //
 // Each picture is kept decoded only at the size the drawing uses: at ratio 1 the 1x picture, at any
-// other the 2x one and the pieces cut from it. What a ratio change, a choice change or a made backdrop
-// leaves unused is dropped and decoded again should it be asked for; each decode leaves a debug
-// line in the klotzfall category (QT_LOGGING_RULES="klotzfall.debug=true"). A pointer this cache gives
-// stays valid until the next useRatio, keepOnly, release or insert.
+// other the 2x one and the pieces cut from it. What a ratio change, a choice change, a made backdrop
+// or a composed panel leaves unused is dropped and decoded again should it be asked for; each decode
+// leaves a debug line in the klotzfall category (QT_LOGGING_RULES="klotzfall.debug=true"). A pointer
+// this cache gives stays valid until the next useRatio, keepOnly, release or insert.
 class ArtCache {
 public:
     explicit ArtCache(QString language = QStringLiteral("en"));

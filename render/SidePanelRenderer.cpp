@@ -74,6 +74,7 @@ void drawSidePanel(const GameState& state, std::uint32_t bestScore, OffscreenBuf
 
     const QRect panel(at, QSize(kPanelWidth, kPanelHeight));
     copyLogicalRect(window, at, offscreen.image, panel);
+    for (const ArtRole role : kPanelOnlyRoles) art.release(themeArt(state.fontColor, role));
 }
 
 }  // namespace klotzfall::render

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <array>
 #include <cstdint>
 
 #include "game/GameState.h"
@@ -26,8 +27,14 @@ constexpr QPoint kBestScoreAt(game::kPanelBestScoreX, game::kPanelBestScoreY);
 constexpr QPoint kNextPreviewAt(game::kPanelNextPreviewX, game::kPanelNextPreviewY);
 constexpr QPoint kBannerAt(game::kPanelBannerX, game::kPanelBannerY);
 
+// The theme's pictures that only a whole compose of the panel draws. Once composed, their pixels
+// are in the off-screen image and the window image, so the cache lets their decoded copies go;
+// the next whole compose (a new game, a choice, a paint from the system) decodes them again.
+constexpr std::array<ArtRole, 5> kPanelOnlyRoles{ArtRole::PanelBackground, ArtRole::NewGameButton, ArtRole::PauseButton,
+                                                 ArtRole::BestLabel, ArtRole::Banner};
+
 // Composes the panel in offscreen's rectangle (300, 0)-(499, 499), beside the board, and copies it
-// to the same place of window.
+// to the same place of window; then drops the pictures of kPanelOnlyRoles from art.
 // Neither image may be held by an active painter meanwhile.
 void drawSidePanel(const game::GameState& state, std::uint32_t bestScore, OffscreenBuffer& offscreen, QImage& window,
                    ArtCache& art);

@@ -5,13 +5,15 @@
 #include <QSysInfo>
 #include <QWindow>
 
-#include <cstring>
-
 #include "render/ImageCopy.h"
 
 #ifdef KLOTZFALL_HAVE_XCB
+#include <sys/uio.h>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #endif
 
@@ -52,21 +54,27 @@ int plainWordDepth(xcb_connection_t* c, xcb_visualid_t visual)
     return 0;
 }
 
+// The most rows one request names one by one: each is a part of the connection's write, and a
+// write takes a bounded number of parts.
+constexpr int kRowsPerRequest = 256;
+
 }  // namespace
 
-DirectPresenter::DirectPresenter() : onX_(QGuiApplication::platformName() == QLatin1String("xcb")) {}
+DirectPresenter::DirectPresenter() : onX_(QGuiApplication::platformName() == QLatin1String("xcb"))
+{
+    if (onX_) connection_ = xConnection();
+    onX_ = connection_ != nullptr;
+}
 
 DirectPresenter::~DirectPresenter()
 {
-    if (gc_ == 0) return;
-    if (xcb_connection_t* c = xConnection()) xcb_free_gc(c, gc_);
+    if (gc_ != 0) xcb_free_gc(static_cast<xcb_connection_t*>(connection_), gc_);
 }
 
 bool DirectPresenter::prepareWindow(unsigned window)
 {
     if (window == window_) return depth_ != 0;
-    xcb_connection_t* c = xConnection();
-    if (c == nullptr) return false;
+    auto* c = static_cast<xcb_connection_t*>(connection_);
     if (gc_ != 0) xcb_free_gc(c, gc_);
     gc_ = 0;
     depth_ = 0;
@@ -93,10 +101,10 @@ bool DirectPresenter::present(QWidget& widget, const QImage& image, const QRect&
     if (handle == nullptr || store == nullptr || !widget.isVisible() || handle->devicePixelRatio() != 1.0) return false;
     const QRect onTop(widget.mapTo(top, rect.topLeft()), rect.size());
     if (!QRect(QPoint(0, 0), store->size()).contains(onTop)) return false;
-    xcb_connection_t* c = xConnection();
-    if (c == nullptr || !prepareWindow(static_cast<unsigned>(handle->winId()))) return false;
+    auto* c = static_cast<xcb_connection_t*>(connection_);
+    if (!prepareWindow(static_cast<unsigned>(handle->winId()))) return false;
     const qsizetype rowBytes = qsizetype(rect.width()) * render::kPixelBytes;
-    const qsizetype bytes = rowBytes * rect.height();
+    const qsizetype bytes = rowBytes * std::min(rect.height(), kRowsPerRequest);
     if (qsizetype(sizeof(xcb_put_image_request_t)) + bytes > qsizetype(xcb_get_maximum_request_length(c)) * 4)
         return false;
 
@@ -113,17 +121,37 @@ bool DirectPresenter::present(QWidget& widget, const QImage& image, const QRect&
     }
     store->endPaint();
 
-    rows_.resize(bytes);
-    char* out = rows_.data();
-    for (int y = rect.top(); y <= rect.bottom(); ++y, out += rowBytes)
-        std::memcpy(out, image.constScanLine(y) + rect.left() * render::kPixelBytes,
-                    static_cast<std::size_t>(rowBytes));
-    xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc_, static_cast<uint16_t>(rect.width()),
-                  static_cast<uint16_t>(rect.height()), static_cast<int16_t>(onTop.x()),
-                  static_cast<int16_t>(onTop.y()), 0, static_cast<uint8_t>(depth_), static_cast<uint32_t>(bytes),
-                  reinterpret_cast<const uint8_t*>(rows_.constData()));
+    sendRows(image, rect, onTop.topLeft());
     xcb_flush(c);
     return true;
+}
+
+void DirectPresenter::sendRows(const QImage& image, const QRect& rect, QPoint onTop)
+{
+    static const xcb_protocol_request_t kPutImage = {.count = 0, .ext = nullptr, .opcode = XCB_PUT_IMAGE, .isvoid = 1};
+    const std::size_t rowBytes = static_cast<std::size_t>(rect.width()) * render::kPixelBytes;
+    for (int top = rect.top(); top <= rect.bottom(); top += kRowsPerRequest) {
+        const int rows = std::min(kRowsPerRequest, rect.bottom() + 1 - top);
+        xcb_put_image_request_t header{};
+        header.format = XCB_IMAGE_FORMAT_Z_PIXMAP;
+        header.drawable = window_;
+        header.gc = gc_;
+        header.width = static_cast<uint16_t>(rect.width());
+        header.height = static_cast<uint16_t>(rows);
+        header.dst_x = static_cast<int16_t>(onTop.x());
+        header.dst_y = static_cast<int16_t>(onTop.y() + (top - rect.top()));
+        header.depth = static_cast<uint8_t>(depth_);
+        // Two parts ahead of the request are the library's own; then the header, then a row each.
+        std::array<iovec, 3 + kRowsPerRequest> parts{};
+        parts[2] = {&header, sizeof(header)};
+        for (int row = 0; row < rows; ++row) {
+            const uchar* first = image.constScanLine(top + row) + rect.left() * render::kPixelBytes;
+            parts[3 + static_cast<std::size_t>(row)] = {const_cast<uchar*>(first), rowBytes};
+        }
+        xcb_protocol_request_t request = kPutImage;
+        request.count = 1 + static_cast<std::size_t>(rows);
+        xcb_send_request(static_cast<xcb_connection_t*>(connection_), 0, parts.data() + 2, &request);
+    }
 }
 
 #else
@@ -132,6 +160,7 @@ bool DirectPresenter::present(QWidget& widget, const QImage& image, const QRect&
 DirectPresenter::DirectPresenter() = default;
 DirectPresenter::~DirectPresenter() = default;
 bool DirectPresenter::prepareWindow(unsigned) { return false; }
+void DirectPresenter::sendRows(const QImage&, const QRect&, QPoint) {}
 bool DirectPresenter::present(QWidget&, const QImage&, const QRect&) { return false; }
 
 #endif

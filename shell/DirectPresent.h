@@ -5,7 +5,6 @@
 // Qt, whose shared memory is the faster way for them.
 #pragma once
 
-#include <QByteArray>
 #include <QImage>
 #include <QRect>
 #include <QWidget>
@@ -31,12 +30,15 @@ public:
 
 private:
     bool prepareWindow(unsigned window);
+    // Sends rows of image (already in the backing store at onTop) as put-image requests that point
+    // at the image's own rows, so that only the connection's buffer copies them.
+    void sendRows(const QImage& image, const QRect& rect, QPoint onTop);
 
     bool onX_ = false;
-    unsigned window_ = 0;  // the X window gc_ and depth_ belong to
+    void* connection_ = nullptr;  // the application's X connection, asked for once
+    unsigned window_ = 0;         // the X window gc_ and depth_ belong to
     unsigned gc_ = 0;
     int depth_ = 0;  // 0: the window's pixels are not plain 32-bit 0xAARRGGBB words
-    QByteArray rows_;
 };
 
 }  // namespace klotzfall::shell

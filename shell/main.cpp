@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "shell/Application.h"
 #include "shell/DisplayCheck.h"
 #include "shell/Language.h"
@@ -13,6 +17,13 @@
 
 using namespace klotzfall::shell;
 using klotzfall::sound::loadedSoundThreadLeftBehind;
+
+#ifdef __GLIBC__
+namespace {
+// glibc's starting threshold: a tile strip (16 kB) stays in the heap, a whole picture does not.
+constexpr int kOwnMappingBytes = 128 * 1024;
+}  // namespace
+#endif
 
 int main(int argc, char** argv)
 {
@@ -23,6 +34,13 @@ int main(int argc, char** argv)
     // settings store gives such a write up, and the sound library's shared-memory pool falls back
     // to private memory. Windows has no such limit or signal.
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
+#ifdef __GLIBC__
+    // Decoded pictures that are let go (a background once its backdrop is made, the panel's own
+    // once composed) are blocks of hundreds of kB. A fixed threshold keeps each in a mapping of its
+    // own that is returned on release; glibc's moving one would put the next ones in the heap, which
+    // keeps what is freed.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
 #endif
     // Without a session bus libdbus starts one of its own, by fork and exec of dbus-launch, when the
     // controller library first asks for it: a bus no other program knows serves nothing of the game,

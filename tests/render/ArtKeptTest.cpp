@@ -1,6 +1,6 @@
 // What the art cache keeps decoded while the game draws: each picture in force once, at the size
-// the ratio draws from, the background only until its backdrop is made, and nothing of a ratio or
-// a choice that is no longer in use. Observed through the cache's debug line for each decode, with
+// the ratio draws from, the background only until its backdrop is made, the panel's own pictures
+// only until the panel is composed, and nothing of a ratio or a choice that is no longer in use. Observed through the cache's debug line for each decode, with
 // the real pictures, and through the drawings, which must equal those of a fresh cache.
 #include <QImage>
 #include <QPainter>
@@ -55,6 +55,16 @@ std::vector<std::string> decodesOf(std::vector<int> ids, qreal ratio)
 std::vector<int> inForce(const GameState& s)
 {
     return picturesInForce(s.tilesetId, s.backgroundId, s.fontColor, s.paused);
+}
+
+// ids and the pictures every whole compose of the panel decodes again, since it lets them go.
+std::vector<int> withPanelOnly(std::vector<int> ids, const GameState& s)
+{
+    for (const ArtRole role : kPanelOnlyRoles) ids.push_back(themeArt(s.fontColor, role));
+    std::ranges::sort(ids);
+    const auto [first, last] = std::ranges::unique(ids);
+    ids.erase(first, last);
+    return ids;
 }
 
 // The view at one ratio: its buffer and window image, drawn as the view draws them.
@@ -134,9 +144,15 @@ TEST(ArtKept, EachRatioKeepsThePicturesInForceOnlyAtTheSizeItDrawsFrom)
         view.drawAll(state, art);
         view.fall(state, art, 5);
         view.drawAll(state, art);
+        // The step's decode brings back the panel's own pictures, which each whole compose of the
+        // panel lets go; the second drawAll decodes them once more.
         const std::vector<int> expected =
             step.cost == Cost::AllInForce ? inForce(state) : std::vector<int>{state.backgroundId};
-        EXPECT_EQ(decodes.take(), decodesOf(expected, step.ratio)) << "each once, and none at the other size";
+        std::vector<std::string> lines = decodesOf(withPanelOnly(expected, state), step.ratio);
+        const std::vector<std::string> panelAgain = decodesOf(withPanelOnly({}, state), step.ratio);
+        lines.insert(lines.end(), panelAgain.begin(), panelAgain.end());
+        std::ranges::sort(lines);
+        EXPECT_EQ(decodes.take(), lines) << "each once a draw, and none at the other size";
         EXPECT_EQ(view.window, freshDrawing(state, step.ratio)) << "what a fresh cache shows";
         decodes.take();
     }
@@ -198,7 +214,7 @@ TEST(ArtKept, TheBackgroundGoesOnceItsBackdropIsMadeAndAnOldChoiceGoesWhenItChan
             step.change(state);
             view.drawAll(state, art);
             view.fall(state, art, 3);
-            EXPECT_EQ(decodes.take(), decodesOf(step.decoded(state), ratio));
+            EXPECT_EQ(decodes.take(), decodesOf(withPanelOnly(step.decoded(state), state), ratio));
             EXPECT_EQ(view.window, freshDrawing(state, ratio)) << "what a fresh cache shows";
             decodes.take();
         }
