@@ -225,7 +225,7 @@ void EffectWorker::startStream(const Effect& effect)
     dropStream();
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
-    stream_ = pa_stream_new_with_proplist(context_, effect.name.c_str(), &effect.spec, nullptr, properties);
+    stream_ = pa_stream_new_with_proplist(context_, effect.name.c_str(), &effect.sampleFormat, nullptr, properties);
     pa_proplist_free(properties);
     if (stream_ == nullptr) {
         qCWarning(logging::lcKlotzfall) << "sound: cannot make a stream for" << effect.name.c_str() << "-"
@@ -237,8 +237,8 @@ void EffectWorker::startStream(const Effect& effect)
     pa_stream_set_state_callback(stream_, onStreamState, this);
     // The whole effect goes in one write and starts at once; the short target latency makes an idle
     // sink wake for it now instead of at the end of the long sleep it takes with nothing to play.
-    const auto bytes =
-        static_cast<std::uint32_t>(std::min(effect.samples.size(), pa_usec_to_bytes(kTargetLatencyUs, &effect.spec)));
+    const auto bytes = static_cast<std::uint32_t>(
+        std::min(effect.samples.size(), pa_usec_to_bytes(kTargetLatencyUs, &effect.sampleFormat)));
     const pa_buffer_attr buffer{kServerDefault, bytes, bytes, kServerDefault, kServerDefault};
     if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
         qCWarning(logging::lcKlotzfall) << "sound: cannot play" << effect.name.c_str() << "-"

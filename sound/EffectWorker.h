@@ -23,7 +23,7 @@ namespace klotzfall::sound {
 // One effect as the server is sent it: its sample format and every sample, decoded once.
 struct Effect {
     std::string name;
-    pa_sample_spec spec{};
+    pa_sample_spec sampleFormat{};
     std::vector<std::uint8_t> samples;
 };
 

@@ -36,9 +36,9 @@ std::optional<Effect> readEffect(std::string_view name, const QString& folder)
         return std::nullopt;
     }
     Effect effect{std::string(name), {}, wave->samples};
-    effect.spec.format = wave->bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-    effect.spec.rate = wave->sampleRate;
-    effect.spec.channels = static_cast<std::uint8_t>(wave->channels);
+    effect.sampleFormat.format = wave->bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    effect.sampleFormat.rate = wave->sampleRate;
+    effect.sampleFormat.channels = static_cast<std::uint8_t>(wave->channels);
     return effect;
 }
 

@@ -100,11 +100,11 @@ class Recorder {
 public:
     explicit Recorder(const char* source)
     {
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, 1};
+        const pa_sample_spec sampleFormat{PA_SAMPLE_S16LE, kRate, 1};
         const pa_buffer_attr buffer{static_cast<std::uint32_t>(-1), 0, 0, 0, kFragmentFrames * 2};
         int error = 0;
-        stream_ = pa_simple_new(nullptr, "klotzfall lag probe", PA_STREAM_RECORD, source, "monitor", &spec, nullptr,
-                                &buffer, &error);
+        stream_ = pa_simple_new(nullptr, "klotzfall lag probe", PA_STREAM_RECORD, source, "monitor", &sampleFormat,
+                                nullptr, &buffer, &error);
         if (stream_ == nullptr) {
             std::fprintf(stderr, "lag probe: cannot record %s\n", source);
             return;
