@@ -115,8 +115,11 @@ TEST(ReadOptionsTest, ReadsTheEightKeysInOrderAndAnAbsentKeyLeavesItsField)
     MapReader store({{"Tileset", 10}, {"FontColor", 1}, {"KeepGame", 3}});
     readOptions(state, store);
 
-    EXPECT_EQ(store.asked, (std::vector<std::string>{"Tileset", "FontColor", "MAINFON", "Zoom", "isPaintResh",
-                                                     "isShowNext", "SoundOn", "KeepGame"}));
+    // Today's keys come first and in this order; a switch added to kSwitches is read after them.
+    std::vector<std::string> expected{"Tileset",     "FontColor",  "MAINFON", "Zoom",
+                                      "isPaintResh", "isShowNext", "SoundOn", "KeepGame"};
+    for (std::size_t i = 4; i < kSwitches.size(); ++i) expected.emplace_back(kSwitches[i].storeKey);
+    EXPECT_EQ(store.asked, expected);
     EXPECT_EQ(state.keepGame, 3) << "a switch takes the stored number as it stands";
     EXPECT_EQ(state.tilesetId, 146) << "an unknown tile-set number leaves the field";
     EXPECT_EQ(state.fontColor, kOrange);

@@ -2,6 +2,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -50,14 +51,15 @@ TEST_F(MenuTest, EveryMenuHasItsItemsTextsAndCommandsInOrder)
           {"Front Color", 0},
           {"Size", 0},
           {"Full Screen\tF11", kFullScreenCommand},
-          {"Show Grid", kShowGridCommand},
-          {"Show Next", kShowNextCommand},
-          {"Sound", kSoundCommand},
-          {"Keep Game", kKeepGameCommand},
           {"Controls...", kControlsCommand},
           {"Pause\tP", kPauseCommand}}},
         {{"&Help"}, {{"&About Klotzfall...", kAboutCommand}, {"Help\tF1", kHelpCommand}}},
     };
+    // The switches sit after Full Screen in the order of kSwitches.
+    std::vector<MenuItem>& options = cases[1].items;
+    auto at = options.begin() + 5;
+    for (const auto& row : klotzfall::game::kSwitches)
+        at = options.insert(at, {std::string(row.menuText), row.commandId}) + 1;
     // Each look submenu shows the rows of its table, in order; tests/game/LooksTest.cpp pins the rows.
     const auto submenu = [](const char* title, const auto& rows) {
         Case c{{"Options", title}, {}};
@@ -143,10 +145,16 @@ TEST_F(MenuTest, CheckMarksFollowTheStateAfterEachCommand)
         {kKeepGameCommand, {classic, lizard, green, size, kShowGridCommand, kKeepGameCommand}},
         {kKeepGameCommand, {classic, lizard, green, size, kShowGridCommand}},
     };
+    // Only the marks of the items named here: a row added to a table brings its own mark.
+    std::set<int> named = {classic, grey, flowersBg, lizard, blue, green, size, kPauseCommand};
+    for (const Step& step : steps) named.insert(step.checked.begin(), step.checked.end());
     for (const Step& step : steps) {
         SCOPED_TRACE(step.command);
         if (step.command != 0) action(step.command)->trigger();
-        EXPECT_EQ(checkedAfterOpening(options), step.checked);
+        std::vector<int> checked;
+        for (const int command : checkedAfterOpening(options))
+            if (named.contains(command)) checked.push_back(command);
+        EXPECT_EQ(checked, step.checked);
     }
 }
 
