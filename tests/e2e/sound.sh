@@ -8,11 +8,9 @@
 # game plays on, drops more pieces and closes at once all the same.
 #   sound.sh on | off | killed | stopped
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/sound-lib.sh"
 
 switch=${1:-on}
-for tool in pulseaudio parec pactl python3; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
-done
 
 PULSE_SOCKET="$WORK/pulse"
 RECORDING="$WORK/monitor.raw"
@@ -27,31 +25,6 @@ finish() {
 }
 trap finish EXIT
 
-# A server of its own, on its own socket, with nothing but a null sink: no device, no autospawn.
-start_sound_server() {
-  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --system=false -F /dev/null \
-    --load="module-null-sink sink_name=klotzfall_null" \
-    --load="module-native-protocol-unix socket=$PULSE_SOCKET auth-anonymous=1" >"$WORK/pulse.log" 2>&1 &
-  SERVER_PID=$!
-  HELPER_PIDS+=($SERVER_PID)
-  wait_until 10000 eval 'PULSE_SERVER="unix:$PULSE_SOCKET" pactl info >/dev/null 2>&1' ||
-    fail "the sound server did not start: $(tail -n 3 "$WORK/pulse.log")"
-}
-
-# The loudest sample recorded so far (16-bit, both channels), 0 for silence.
-loudest() {
-  python3 - "$RECORDING" <<'EOF'
-import array, sys
-samples = array.array('h')
-with open(sys.argv[1], 'rb') as f:
-    data = f.read()
-samples.frombytes(data[:len(data) - len(data) % 2])
-print(max((abs(s) for s in samples), default=0))
-EOF
-}
-# The recording reaches the given length in bytes (it grows as the monitor is read).
-recorded_at_least() { [ "$(stat -c %s "$RECORDING" 2>/dev/null || echo 0)" -ge "$1" ]; }
-sound_heard() { [ "$(loudest)" -gt 300 ]; }
 
 start_xvfb
 start_sound_server

@@ -4,10 +4,7 @@
 # While a piece only falls nothing is heard; a drop's thud arrives at the monitor, played through
 # the PulseAudio client with neither Qt Multimedia nor Qt Network in the process.
 source "$(dirname "$0")/wayland-lib.sh"
-
-for tool in pulseaudio parec pactl; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
-done
+source "$(dirname "$0")/sound-lib.sh"
 # The game finds its sound module beside itself; a copy run as the session's user needs one too.
 MODULE="$(dirname "$KLOTZFALL_BIN")/libklotzfall-sound.so"
 [ -f "$MODULE" ] || fail "no sound module beside $KLOTZFALL_BIN"
@@ -15,18 +12,6 @@ MODULE="$(dirname "$KLOTZFALL_BIN")/libklotzfall-sound.so"
 
 # Written by the session's user, in its runtime folder.
 RECORDING="$RUNTIME/monitor.raw"
-loudest() {
-  python3 - "$RECORDING" <<'PY'
-import array, sys
-samples = array.array('h')
-with open(sys.argv[1], 'rb') as f:
-    data = f.read()
-samples.frombytes(data[:len(data) - len(data) % 2])
-print(max((abs(s) for s in samples), default=0))
-PY
-}
-recorded_at_least() { [ "$(stat -c %s "$RECORDING" 2>/dev/null || echo 0)" -ge "$1" ]; }
-sound_heard() { [ "$(loudest)" -gt 300 ]; }
 
 start_sway
 run=()

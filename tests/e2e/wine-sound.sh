@@ -4,38 +4,13 @@
 # sink, whose monitor is recorded. While the first piece only falls the monitor stays silent; a
 # drop lands it and its thud arrives.
 source "$(dirname "$0")/wine-lib.sh"
-
-for tool in pulseaudio parec pactl python3; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
-done
+source "$(dirname "$0")/sound-lib.sh"
 # Wine puts a stand-in of each of its drivers into the prefix.
 [ -f "$WINEPREFIX/drive_c/windows/system32/winepulse.drv" ] || fail "this wine has no PulseAudio driver (winepulse.drv)"
 
 PULSE_SOCKET="$WORK/pulse"
 RECORDING="$WORK/monitor.raw"
 
-# A server of its own, on its own socket, with nothing but a null sink: no device, no autospawn.
-start_sound_server() {
-  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --system=false -F /dev/null \
-    --load="module-null-sink sink_name=klotzfall_null" \
-    --load="module-native-protocol-unix socket=$PULSE_SOCKET auth-anonymous=1" >"$WORK/pulse.log" 2>&1 &
-  HELPER_PIDS+=($!)
-  wait_until 10000 eval 'PULSE_SERVER="unix:$PULSE_SOCKET" pactl info >/dev/null 2>&1' ||
-    fail "the sound server did not start: $(tail -n 3 "$WORK/pulse.log")"
-}
-# The loudest sample recorded so far (16-bit, both channels), 0 for silence.
-loudest() {
-  python3 - "$RECORDING" <<'EOF'
-import array, sys
-samples = array.array('h')
-with open(sys.argv[1], 'rb') as f:
-    data = f.read()
-samples.frombytes(data[:len(data) - len(data) % 2])
-print(max((abs(s) for s in samples), default=0))
-EOF
-}
-recorded_at_least() { [ "$(stat -c %s "$RECORDING" 2>/dev/null || echo 0)" -ge "$1" ]; }
-sound_heard() { [ "$(loudest)" -gt 300 ]; }
 
 start_wine_desktop
 use_installed_game
