@@ -195,7 +195,7 @@ void BM_WholeTick_AdvanceTestDraw(benchmark::State& bench)
     QImage window = makeWindowImage(Qt::black);
     for (auto _ : bench) {
         // Landing is a rare event with its own cost; here a landed piece just starts its fall again.
-        if (advancePiece(state) || testLanding(state)) state.pieceY = start.pieceY;
+        if (advancePiece(state) || rests(state)) state.pieceY = start.pieceY;
         drawBoard(state, offscreen, window, art);
         benchmark::DoNotOptimize(window.constBits());
     }

@@ -165,7 +165,7 @@ void GameFlow::resumeNow()
 void GameFlow::hardDrop()
 {
     if (state_.currentKind == kNoPiece) return;
-    if (!testLanding(state_))
+    if (!rests(state_))
         while (!advancePiece(state_)) {}
     settlePiece();
     // Deliberate: see docs/architecture.md, "Quirks".
@@ -262,7 +262,7 @@ void GameFlow::moveSideways(int dx)
 {
     const int oldX = state_.pieceX;
     state_.pieceX += dx;
-    if (testPlacement(state_)) state_.pieceX = oldX;
+    if (collides(state_)) state_.pieceX = oldX;
 }
 
 }  // namespace klotzfall::control

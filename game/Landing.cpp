@@ -25,14 +25,14 @@ bool advancePiece(GameState& state)
     int remaining = state.fallStep;
     if (remaining < kCellSize) {
         state.pieceY += remaining;
-        return testLanding(state);
+        return rests(state);
     }
     while (remaining > 0) {
         // Mended on purpose: see docs/architecture.md, "Mends".
         const int part = std::min(remaining, kCellSize - 1);
         state.pieceY += part;
         remaining -= part;
-        if (testLanding(state)) return true;
+        if (rests(state)) return true;
     }
     return false;
 }

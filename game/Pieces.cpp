@@ -43,7 +43,7 @@ SpawnOutcome spawnPiece(GameState& state, std::uint32_t seed)
     state.pieceY = kSpawnY;
     state.pieceX = kSpawnX;
 
-    return {kind, testLanding(state)};
+    return {kind, rests(state)};
 }
 
 }  // namespace klotzfall::game

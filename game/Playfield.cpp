@@ -20,7 +20,7 @@ bool isObstacle(const Playfield& board, int column, int row)
     return board[playfieldIndex(column, row)] >= 0;
 }
 
-bool testLanding(const GameState& state)
+bool rests(const GameState& state)
 {
     const int c0 = state.pieceX / kCellSize;
     const int rowBelow = (state.pieceY + kCellSize) / kCellSize;
@@ -30,7 +30,7 @@ bool testLanding(const GameState& state)
     return false;
 }
 
-bool testPlacement(const GameState& state)
+bool collides(const GameState& state)
 {
     const int c0 = state.pieceX / kCellSize;
     const int r = state.pieceY / kCellSize;

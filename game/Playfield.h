@@ -15,9 +15,9 @@ void clearCurrentPiece(GameState& state);
 bool isObstacle(const Playfield& board, int column, int row);
 
 // True when a block of the falling piece rests on an obstacle in the row below its top edge's row.
-bool testLanding(const GameState& state);
+bool rests(const GameState& state);
 
 // True when a block of the falling piece overlaps an obstacle on any row it covers.
-bool testPlacement(const GameState& state);
+bool collides(const GameState& state);
 
 }  // namespace klotzfall::game

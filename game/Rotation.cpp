@@ -85,7 +85,7 @@ void rotatePiece(GameState& state)
         writeOrientation(state.current, rule.orientation, state.currentKind);
         break;
     }
-    if (testPlacement(state)) state.current = saved;
+    if (collides(state)) state.current = saved;
 }
 
 }  // namespace klotzfall::game

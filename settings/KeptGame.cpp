@@ -132,7 +132,7 @@ std::string pieceProblem(const KeptGame& kept)
     if (kept.pieceX % kCellSize != 0 || kept.pieceX < -kMatrixSize * kCellSize || kept.pieceX > kColumns * kCellSize ||
         kept.pieceY < 0 || kept.pieceY > kRows * kCellSize)
         return "the falling piece is outside the well";
-    if (testPlacement(stateOf(kept))) return "the falling piece is outside the well or over a block";
+    if (collides(stateOf(kept))) return "the falling piece is outside the well or over a block";
     return {};
 }
 

@@ -522,7 +522,7 @@ TEST_F(GameFlowTest, HighSpeedTicksNeverCarryAPieceIntoABlock)
         state.fallStep = step;
         while (state.board[playfieldIndex(5, 14)] == -1) {
             flow.tick();
-            ASSERT_FALSE(testPlacement(state)) << "step " << step << " at y " << state.pieceY;
+            ASSERT_FALSE(collides(state)) << "step " << step << " at y " << state.pieceY;
         }
         EXPECT_EQ(state.board[playfieldIndex(4, 13)], 2) << "step " << step;
         EXPECT_EQ(state.board[playfieldIndex(5, 15)], 7) << "step " << step;

@@ -74,7 +74,7 @@ private:
             return ::testing::AssertionFailure() << "piece code out of range at " << i;
     // A new piece may spawn over a settled block that has a hole below it; once it has fallen past
     // the spawn rows, only a fault can make it overlap anything.
-    if (s.pieceY >= 3 * kCellSize && testPlacement(s))
+    if (s.pieceY >= 3 * kCellSize && collides(s))
         return ::testing::AssertionFailure() << "piece overlaps at " << s.pieceX << "," << s.pieceY;
     if (s.pieceX < 0 || s.pieceX > 240 || s.pieceY < 0 || s.pieceY > 460)
         return ::testing::AssertionFailure() << "piece outside the well at " << s.pieceX << "," << s.pieceY;

@@ -418,19 +418,19 @@ TEST_P(FastAdvance, StopsAtTheFirstContactInTheRowSmallStepsReach)
             landed = advancePiece(s);
             if (landed == 0) {
                 ASSERT_EQ(s.pieceY, before + step) << f.what;
-                ASSERT_FALSE(testPlacement(s)) << f.what << " at y " << s.pieceY;
+                ASSERT_FALSE(collides(s)) << f.what << " at y " << s.pieceY;
             } else {
                 ASSERT_GT(s.pieceY, before) << f.what;
                 ASSERT_LE(s.pieceY, before + step) << f.what;
             }
         }
         ASSERT_EQ(landed, 1) << f.what;
-        EXPECT_TRUE(testLanding(s)) << f.what;
+        EXPECT_TRUE(rests(s)) << f.what;
         EXPECT_EQ(s.pieceY / 20, f.restRow) << f.what << ", stopped at y " << s.pieceY;
 
         GameState resting = s;
         resting.pieceY = 20 * (s.pieceY / 20);
-        EXPECT_FALSE(testPlacement(resting)) << f.what << ", stopped at y " << s.pieceY;
+        EXPECT_FALSE(collides(resting)) << f.what << ", stopped at y " << s.pieceY;
 
         const Playfield before = s.board;
         const LandingOutcome outcome = landPiece(s);

@@ -116,8 +116,8 @@ TEST_P(RowsExamined, LandingLooksOneRowBelowTheTopEdgeRowPlacementAtTheRowsCover
     const ProbeCase& p = GetParam();
     GameState s = stateWithPiece(2, {matrixIndex(p.j, p.k)}, p.x, p.y);
     at(s, p.oc, p.orow) = 4;
-    EXPECT_EQ(testLanding(s), p.landing) << describe(p);
-    EXPECT_EQ(testPlacement(s), p.placement) << describe(p);
+    EXPECT_EQ(rests(s), p.landing) << describe(p);
+    EXPECT_EQ(collides(s), p.placement) << describe(p);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, RowsExamined,
@@ -162,8 +162,8 @@ TEST_P(AgainstWallsAndFloor, OnAFreshWell)
     s.currentKind = 0;
     s.pieceX = w.x;
     s.pieceY = w.y;
-    EXPECT_EQ(testLanding(s), w.landing) << w.what;
-    EXPECT_EQ(testPlacement(s), w.placement) << w.what;
+    EXPECT_EQ(rests(s), w.landing) << w.what;
+    EXPECT_EQ(collides(s), w.placement) << w.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -191,8 +191,8 @@ TEST(CollisionTests, AnEmptyPieceNeverCollides)
             for (const int y : {0, 13, 460, 480, 999}) {
                 s.pieceX = x;
                 s.pieceY = y;
-                EXPECT_FALSE(testLanding(s)) << fill << " " << x << "," << y;
-                EXPECT_FALSE(testPlacement(s)) << fill << " " << x << "," << y;
+                EXPECT_FALSE(rests(s)) << fill << " " << x << "," << y;
+                EXPECT_FALSE(collides(s)) << fill << " " << x << "," << y;
             }
         }
     }
@@ -205,25 +205,25 @@ TEST(CollisionTests, PositionsOffThePlayfieldAreObstaclesWithoutAnyWalls)
 
     s.pieceX = 280;  // column 14, the last one
     s.pieceY = 0;
-    EXPECT_FALSE(testPlacement(s));
+    EXPECT_FALSE(collides(s));
     s.current = matrixOf({5}, 1);  // column 15
-    EXPECT_TRUE(testPlacement(s));
+    EXPECT_TRUE(collides(s));
     s.pieceX = -40;  // matrix column 1 over column -1
-    EXPECT_TRUE(testPlacement(s));
-    EXPECT_TRUE(testLanding(s));
+    EXPECT_TRUE(collides(s));
+    EXPECT_TRUE(rests(s));
     s.pieceX = -20;  // matrix column 1 over column 0, which holds no wall here
-    EXPECT_FALSE(testPlacement(s));
-    EXPECT_FALSE(testLanding(s));
+    EXPECT_FALSE(collides(s));
+    EXPECT_FALSE(rests(s));
 
     s.current = matrixOf({0}, 1);
     s.pieceX = 100;
     s.pieceY = 480;  // row 24, the last one, empty here; the landing test looks at row 25
-    EXPECT_FALSE(testPlacement(s));
-    EXPECT_TRUE(testLanding(s));
+    EXPECT_FALSE(collides(s));
+    EXPECT_TRUE(rests(s));
     s.pieceY = 481;  // straddles rows 24 and 25
-    EXPECT_TRUE(testPlacement(s));
+    EXPECT_TRUE(collides(s));
     s.pieceY = 460;
-    EXPECT_FALSE(testLanding(s));
+    EXPECT_FALSE(rests(s));
 }
 
 TEST(CollisionTests, EveryBlockOfAPieceIsTestedNotOnlyTheFirst)
@@ -232,12 +232,12 @@ TEST(CollisionTests, EveryBlockOfAPieceIsTestedNotOnlyTheFirst)
     const std::vector<std::pair<int, int>> below = {{3, 2}, {4, 3}, {5, 2}};
     for (const auto& [c, r] : below) {
         GameState s = stateWithPiece(5, {1, 5, 6, 7, 11}, 60, 0);
-        EXPECT_FALSE(testLanding(s));
+        EXPECT_FALSE(rests(s));
         at(s, c, r) = 2;
-        EXPECT_TRUE(testLanding(s)) << c << "," << r;
-        EXPECT_FALSE(testPlacement(s)) << c << "," << r;
+        EXPECT_TRUE(rests(s)) << c << "," << r;
+        EXPECT_FALSE(collides(s)) << c << "," << r;
         s.pieceY = 5;  // now each arm straddles the row of its settled block
-        EXPECT_TRUE(testPlacement(s)) << c << "," << r;
+        EXPECT_TRUE(collides(s)) << c << "," << r;
     }
 }
 

@@ -115,13 +115,13 @@ private:
         for (int i = 0; i < turns; ++i) rotatePiece(g);
         while (g.pieceX != x) {
             g.pieceX += g.pieceX < x ? 20 : -20;
-            if (testPlacement(g)) return -1000000;
+            if (collides(g)) return -1000000;
         }
         g.pieceY = 20 * (g.pieceY / 20);
-        if (testPlacement(g)) return -1000000;
+        if (collides(g)) return -1000000;
         for (;;) {
             g.pieceY += 20;
-            if (testPlacement(g)) break;
+            if (collides(g)) break;
         }
         g.pieceY -= 20;
         const int c0 = g.pieceX / 20;
@@ -171,8 +171,7 @@ private:
                 return;
             }
             if (!spawnOverlap_ || s_.pieceY >= 20) {
-                ASSERT_FALSE(testPlacement(s_))
-                    << "piece at " << s_.pieceX << "," << s_.pieceY << " overlaps in a drop";
+                ASSERT_FALSE(collides(s_)) << "piece at " << s_.pieceX << "," << s_.pieceY << " overlaps in a drop";
             }
         }
         FAIL() << "a drop never came to rest";
@@ -181,7 +180,7 @@ private:
     void move(int dx)
     {
         s_.pieceX += dx;
-        if (testPlacement(s_)) {
+        if (collides(s_)) {
             s_.pieceX -= dx;
             targetX_ = s_.pieceX;  // blocked: give up the rest of the way
         }
@@ -197,7 +196,7 @@ private:
         ASSERT_EQ(s_.pieceX, x);
         ASSERT_EQ(s_.pieceY, y);
         if (s_.current != before) {
-            EXPECT_FALSE(testPlacement(s_)) << "a turn was kept although it overlaps";
+            EXPECT_FALSE(collides(s_)) << "a turn was kept although it overlaps";
             spawnOverlap_ = false;
         }
         check("turn");
@@ -207,7 +206,7 @@ private:
     {
         GameState resting = s_;
         resting.pieceY = 20 * (s_.pieceY / 20);
-        ASSERT_FALSE(testPlacement(resting)) << "the piece comes to rest over an obstacle at y " << s_.pieceY;
+        ASSERT_FALSE(collides(resting)) << "the piece comes to rest over an obstacle at y " << s_.pieceY;
 
         const int blocksBefore = wellBlocks();
         const int blocksOfPiece = pieceBlocks();
@@ -242,7 +241,7 @@ private:
         const SpawnOutcome spawn = spawnPiece(s_, static_cast<std::uint32_t>(rng_()));
         EXPECT_EQ(s_.currentKind, promoted);
         EXPECT_EQ(spawn.nextKind, s_.nextKind);
-        EXPECT_EQ(spawn.gameOver, testLanding(s_)) << "the game ends exactly when the new piece cannot fall";
+        EXPECT_EQ(spawn.gameOver, rests(s_)) << "the game ends exactly when the new piece cannot fall";
         if (spawn.gameOver) {
             ++gamesOver_;
             EXPECT_EQ(s_.pieceX, 60);
@@ -257,7 +256,7 @@ private:
     {
         // Blocks may float over the spawn cells after rows were removed; the piece then starts
         // overlapping them, which the rules allow as long as it can fall.
-        spawnOverlap_ = testPlacement(s_);
+        spawnOverlap_ = collides(s_);
         spawnOverlaps_ += spawnOverlap_ ? 1 : 0;
         choosePlan();
         check("spawn");
@@ -305,8 +304,7 @@ private:
 
         if (spawnOverlap_ && s_.pieceY >= 20) spawnOverlap_ = false;
         if (!spawnOverlap_) {
-            ASSERT_FALSE(testPlacement(s_))
-                << "piece at " << s_.pieceX << "," << s_.pieceY << " overlaps after " << after;
+            ASSERT_FALSE(collides(s_)) << "piece at " << s_.pieceX << "," << s_.pieceY << " overlaps after " << after;
         }
     }
 

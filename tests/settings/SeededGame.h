@@ -50,7 +50,7 @@ inline void playSeededGame(unsigned seed, const std::function<void(const GameSta
         case 1: {
             const int oldX = state.pieceX;
             state.pieceX += random() % 2 == 0 ? -kCellSize : kCellSize;
-            if (testPlacement(state)) state.pieceX = oldX;
+            if (collides(state)) state.pieceX = oldX;
             break;
         }
         case 2: rotatePiece(state); break;
