@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         GameState state;
         readOptions(state, store);
         check(knows(kTilesetGroup, state.tilesetId));
-        check(knows(kThemeGroup, state.fontColor));
+        check(knows(kThemeGroup, state.themeId));
         check(knows(kBackgroundGroup, state.backgroundId));
 
         const auto best = static_cast<std::uint32_t>(readBestScore(store));
@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         readOptions(state, nextRun);
         check(state.backgroundId == 131);
         check(knows(kTilesetGroup, state.tilesetId));
-        check(knows(kThemeGroup, state.fontColor));
+        check(knows(kThemeGroup, state.themeId));
     }
     QDir(root).removeRecursively();
     QDir(nextRoot).removeRecursively();

@@ -75,7 +75,7 @@ inline constexpr ChoiceGroup kTilesetGroup{"Tileset", &GameState::tilesetId, kDe
                                            std::nullopt};
 inline constexpr ChoiceGroup kBackgroundGroup{"MAINFON", &GameState::backgroundId, kDefaultBackgroundId,
                                               kBackgroundChoices, backgroundNamed("Flower").bitmapId};
-inline constexpr ChoiceGroup kThemeGroup{"FontColor", &GameState::fontColor, kDefaultFontColor, kThemeChoices,
+inline constexpr ChoiceGroup kThemeGroup{"FontColor", &GameState::themeId, kDefaultThemeId, kThemeChoices,
                                          themeNamed("Blue").commandId};
 
 // The sizes of the view in per cent, stored as the number itself; any other number reads as 100.
@@ -92,7 +92,7 @@ inline constexpr SwitchSetting kNextSwitch{
     "isShowNext", &GameState::nextHidden,  0, QT_TRANSLATE_NOOP("Menu", "Show Next"), 32777,
     false,        SwitchShows::NextPreview};
 inline constexpr SwitchSetting kSoundSwitch{
-    "SoundOn", &GameState::soundOff, 0, QT_TRANSLATE_NOOP("Menu", "Sound"), 32779, true, SwitchShows::Nothing};
+    "SoundOn", &GameState::soundMuted, 0, QT_TRANSLATE_NOOP("Menu", "Sound"), 32779, true, SwitchShows::Nothing};
 inline constexpr SwitchSetting kKeepGameSwitch{
     "KeepGame", &GameState::keepGame, 0,   QT_TRANSLATE_NOOP("Menu", "Keep Game"), 32801,
     true,       SwitchShows::Nothing, true};

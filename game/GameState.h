@@ -9,7 +9,7 @@ namespace klotzfall::game {
 
 constexpr int kDefaultTilesetId = tileSetNamed("Classic").bitmapId;
 constexpr int kDefaultBackgroundId = backgroundNamed("Flowers").bitmapId;
-constexpr int kDefaultFontColor = themeNamed("Blue").commandId;
+constexpr int kDefaultThemeId = themeNamed("Blue").commandId;
 constexpr int kNormalFallStep = 2;
 // The view's size in per cent of its designed size.
 constexpr int kDefaultZoom = 100;
@@ -34,11 +34,13 @@ struct GameState {
     int tilesetId = kDefaultTilesetId;
     int gridHidden = 0;
     int nextHidden = 0;
-    int soundOff = 0;
+    // Stored as SoundOn, whose number is the reverse of its name: non-zero mutes the effects.
+    int soundMuted = 0;
     // Non-zero: the game in progress is stored at exit and shown again, paused, at the next start.
     int keepGame = 0;
     int backgroundId = kDefaultBackgroundId;
-    int fontColor = kDefaultFontColor;
+    // The colour theme in force, by its Options command id (the id the theme's row holds).
+    int themeId = kDefaultThemeId;
     // The size in force; the shell sets it to one that fits the screen.
     int zoom = kDefaultZoom;
 

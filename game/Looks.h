@@ -63,7 +63,7 @@ struct Background {
 
 struct Theme {
     std::string_view menuText;
-    int commandId;   // GameState::fontColor holds the command of its theme
+    int commandId;   // GameState::themeId holds the command of its theme
     int storeValue;  // the FontColor digit in the settings file
     ThemeBitmaps bitmaps;
     ThemePalette palette;

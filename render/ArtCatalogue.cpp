@@ -61,14 +61,14 @@ static_assert(std::ranges::equal(kCatalogue, kBitmapIds, {}, &CatalogueEntry::bi
 static_assert(std::ranges::none_of(kBitmapIds, [](int id) { return id == kNoBitmap; }),
               "a picture has the id that means no picture");
 
-// A fontColor that names no theme shows the theme an unknown stored FontColor reads as.
-constexpr const Theme& kOtherFontColorTheme =
+// A themeId that names no theme shows the theme an unknown stored FontColor reads as.
+constexpr const Theme& kThemeOfUnknownId =
     *std::ranges::find(kThemes, *kThemeGroup.otherStoredValue, &Theme::commandId);
 
-const ThemeBitmaps& themeFor(int fontColor)
+const ThemeBitmaps& themeFor(int themeId)
 {
-    const auto found = std::ranges::find(kThemes, fontColor, &Theme::commandId);
-    return found == kThemes.end() ? kOtherFontColorTheme.bitmaps : found->bitmaps;
+    const auto found = std::ranges::find(kThemes, themeId, &Theme::commandId);
+    return found == kThemes.end() ? kThemeOfUnknownId.bitmaps : found->bitmaps;
 }
 
 }  // namespace
@@ -109,18 +109,18 @@ bool artRoleHasWords(ArtRole role)
     return false;
 }
 
-int themeArt(int fontColor, ArtRole role)
+int themeArt(int themeId, ArtRole role)
 {
-    const ThemeBitmaps& theme = themeFor(fontColor);
+    const ThemeBitmaps& theme = themeFor(themeId);
     const auto found = std::ranges::find(kThemeRoles, role, &ThemeRole::role);
     return found == kThemeRoles.end() ? kNoBitmap : theme.*found->picture;
 }
 
-std::vector<int> picturesInForce(int tilesetId, int backgroundId, int fontColor, bool paused)
+std::vector<int> picturesInForce(int tilesetId, int backgroundId, int themeId, bool paused)
 {
     std::vector<int> ids{tilesetId, backgroundId};
     for (const ThemeRole& r : kThemeRoles)
-        if (paused || r.role != ArtRole::PauseOverlay) ids.push_back(themeArt(fontColor, r.role));
+        if (paused || r.role != ArtRole::PauseOverlay) ids.push_back(themeArt(themeId, r.role));
     return ids;
 }
 

@@ -45,13 +45,13 @@ QSize artRoleSize(ArtRole role);
 // Whether the pictures of the role carry words, and so are drawn again for each language.
 bool artRoleHasWords(ArtRole role);
 
-// The picture of one of the nine theme roles for the theme fontColor; any fontColor that names no
+// The picture of one of the nine theme roles for the theme themeId; any themeId that names no
 // theme gets the Blue pictures. kNoBitmap for TileStrip and BoardBackground.
-int themeArt(int fontColor, ArtRole role);
+int themeArt(int themeId, ArtRole role);
 
 // The pictures a whole draw of the board and the panel shows for these choices: the tile set, the
 // background and the theme's pictures, the pause picture among them only while paused.
-std::vector<int> picturesInForce(int tilesetId, int backgroundId, int fontColor, bool paused);
+std::vector<int> picturesInForce(int tilesetId, int backgroundId, int themeId, bool paused);
 
 struct CatalogueEntry {
     int bitmapId;

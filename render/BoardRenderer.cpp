@@ -200,7 +200,7 @@ void composeOnTop(const GameState& state, QSize tilesSize, QImage& dest, ArtCach
         }
     }
     if (state.paused)
-        placePicture(dest, art, themeArt(state.fontColor, ArtRole::PauseOverlay), kPauseOverlaySource,
+        placePicture(dest, art, themeArt(state.themeId, ArtRole::PauseOverlay), kPauseOverlaySource,
                      QPoint(0, kPauseOverlayY), clip);
 }
 
@@ -304,8 +304,8 @@ QRect drawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& wind
     const QRect copied = toLogical(copyChangedRows(window, a, toDevice(kBoardRect, ratio)), ratio);
     composeOnTop(state, tiles, window, art, kBoardRect);
     const QRect piece = pieceCellsRect(state.current, state.pieceX, state.pieceY);
-    shown = BoardShown{true,    state.board,  state.current,   state.pieceX, state.pieceY,
-                       piece,   state.paused, state.fontColor, grid,         offscreen.backdropSource,
+    shown = BoardShown{true,    state.board,  state.current, state.pieceX, state.pieceY,
+                       piece,   state.paused, state.themeId, grid,         offscreen.backdropSource,
                        tilesKey};
     const QRect pause = state.paused ? QRect(QPoint(0, kPauseOverlayY), kPauseOverlaySource.size()) : QRect();
     return copied | ((piece | pause) & kBoardRect);

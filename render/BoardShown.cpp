@@ -9,7 +9,7 @@ using namespace game;
 bool onlyPieceMayDiffer(const BoardShown& shown, const GameState& state, bool grid, qint64 backdropKey, qint64 tilesKey)
 {
     return shown.valid && shown.board == state.board && shown.paused == state.paused &&
-           shown.fontColor == state.fontColor && shown.grid == grid && shown.backdropKey == backdropKey &&
+           shown.themeId == state.themeId && shown.grid == grid && shown.backdropKey == backdropKey &&
            shown.tilesKey == tilesKey;
 }
 

@@ -19,7 +19,7 @@ struct BoardShown {
     int pieceY = 0;
     QRect pieceRect;  // pieceCellsRect of the piece shown, not clipped to the board
     bool paused = false;
-    int fontColor = 0;
+    int themeId = 0;
     bool grid = false;
     qint64 backdropKey = 0;  // cacheKey() of the background picture the backdrop was made from
     qint64 tilesKey = 0;     // cacheKey() of the tile strip

@@ -13,14 +13,14 @@ constexpr int kNumberBase = 10;
 
 void placeThemeArt(QPainter& dest, const GameState& state, ArtCache& art, ArtRole role, QPoint at)
 {
-    placePictureTopLeft(dest, art, themeArt(state.fontColor, role), at, artRoleSize(role));
+    placePictureTopLeft(dest, art, themeArt(state.themeId, role), at, artRoleSize(role));
 }
 
 }  // namespace
 
 void drawNumber(const GameState& state, QPainter& dest, std::uint32_t value, int x, int y, ArtCache& art)
 {
-    const int digits = themeArt(state.fontColor, ArtRole::DigitStrip);
+    const int digits = themeArt(state.themeId, ArtRole::DigitStrip);
     art.useRatio(dest.device() != nullptr ? dest.device()->devicePixelRatio() : 1.0);
     if (art.pictureSize(digits).isEmpty()) return;
     int p = x + (kNumberDigits - 1) * kDigitSize;
@@ -74,7 +74,7 @@ void drawSidePanel(const GameState& state, std::uint32_t bestScore, OffscreenBuf
 
     const QRect panel(at, QSize(kPanelWidth, kPanelHeight));
     copyLogicalRect(window, at, offscreen.image, panel);
-    for (const ArtRole role : kPanelOnlyRoles) art.release(themeArt(state.fontColor, role));
+    for (const ArtRole role : kPanelOnlyRoles) art.release(themeArt(state.themeId, role));
 }
 
 }  // namespace klotzfall::render

@@ -275,7 +275,7 @@ void GameView::sleep(int ms)
     // pictures of the draw that follows are decoded in it, and only what is left of it is slept.
     QElapsedTimer spent;
     spent.start();
-    art_.decode(render::picturesInForce(state_.tilesetId, state_.backgroundId, state_.fontColor, state_.paused),
+    art_.decode(render::picturesInForce(state_.tilesetId, state_.backgroundId, state_.themeId, state_.paused),
                 drawingRatio());
     const qint64 left = ms - spent.elapsed();
     if (left > 0) QThread::msleep(static_cast<unsigned long>(left));
@@ -304,10 +304,10 @@ bool GameView::hasOffscreen() const { return offscreen_ != nullptr; }
 
 void GameView::keepPicturesInForce()
 {
-    const std::array<int, 4> choices{state_.tilesetId, state_.backgroundId, state_.fontColor, state_.paused ? 1 : 0};
+    const std::array<int, 4> choices{state_.tilesetId, state_.backgroundId, state_.themeId, state_.paused ? 1 : 0};
     if (choices == keptChoices_) return;
     keptChoices_ = choices;
-    art_.keepOnly(render::picturesInForce(state_.tilesetId, state_.backgroundId, state_.fontColor, state_.paused));
+    art_.keepOnly(render::picturesInForce(state_.tilesetId, state_.backgroundId, state_.themeId, state_.paused));
 }
 
 void GameView::drawBoard()
@@ -362,13 +362,13 @@ void GameView::repaintView()
 void GameView::playSoundEffect(std::string_view name)
 {
     if (firstFrameHandled_) loadSoundUnlessMuted();
-    if (sound_) sound_->playSoundEffect(name, state_.soundOff);
+    if (sound_) sound_->playSoundEffect(name, state_.soundMuted);
 }
 
 void GameView::loadSoundUnlessMuted()
 {
     // Muted, the sound system (4.6 MB of libraries) loads only once an effect is to be heard.
-    if (!sound_ && state_.soundOff == 0) sound_ = std::make_unique<sound::SoundEffects>();
+    if (!sound_ && state_.soundMuted == 0) sound_ = std::make_unique<sound::SoundEffects>();
 }
 
 BestScore GameView::storeBestScore(int score)

@@ -10,10 +10,10 @@ SoundEffects::SoundEffects(std::unique_ptr<EffectBackend> backend) : backend_(st
 
 SoundEffects::~SoundEffects() = default;
 
-void SoundEffects::playSoundEffect(std::string_view name, int soundOff)
+void SoundEffects::playSoundEffect(std::string_view name, int soundMuted)
 {
     // Muting only keeps new effects from starting; one already playing runs on.
-    if (soundOff != 0 || backend_ == nullptr || !backend_->has(name)) return;
+    if (soundMuted != 0 || backend_ == nullptr || !backend_->has(name)) return;
     if (!lastStarted_.empty()) backend_->stop(lastStarted_);
     backend_->play(name);
     lastStarted_ = name;

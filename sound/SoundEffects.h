@@ -22,8 +22,8 @@ public:
     SoundEffects& operator=(const SoundEffects&) = delete;
 
     // Starts the named effect from its beginning in place of whatever effect is playing; returns at once.
-    // Does nothing while soundOff is not 0, for an unknown name, or when the module, the resource or the device is missing.
-    void playSoundEffect(std::string_view name, int soundOff);
+    // Does nothing while soundMuted is not 0, for an unknown name, or when the module, the resource or the device is missing.
+    void playSoundEffect(std::string_view name, int soundMuted);
 
 private:
     std::unique_ptr<EffectBackend> backend_;

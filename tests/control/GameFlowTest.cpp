@@ -566,9 +566,9 @@ INSTANTIATE_TEST_SUITE_P(AllChoices, ChoiceCommandTest,
                                            ChoiceCase{32784, &GameState::backgroundId, 150, "Write MAINFON 1"},
                                            ChoiceCase{32785, &GameState::backgroundId, 151, "Write MAINFON 2"},
                                            ChoiceCase{32786, &GameState::backgroundId, 152, "Write MAINFON 3"},
-                                           ChoiceCase{32787, &GameState::fontColor, 32787, "Write FontColor 1"},
-                                           ChoiceCase{32788, &GameState::fontColor, 32788, "Write FontColor 0"},
-                                           ChoiceCase{32791, &GameState::fontColor, 32791, "Write FontColor 2"}));
+                                           ChoiceCase{32787, &GameState::themeId, 32787, "Write FontColor 1"},
+                                           ChoiceCase{32788, &GameState::themeId, 32788, "Write FontColor 0"},
+                                           ChoiceCase{32791, &GameState::themeId, 32791, "Write FontColor 2"}));
 
 TEST_F(GameFlowTest, SwitchCommandsFlipRedrawAndWriteOnlyTheSound)
 {
@@ -586,9 +586,9 @@ TEST_F(GameFlowTest, SwitchCommandsFlipRedrawAndWriteOnlyTheSound)
 
     platform.log.clear();
     flow.onOptionCommand(kSoundCommand);
-    EXPECT_EQ(state.soundOff, 1);
+    EXPECT_EQ(state.soundMuted, 1);
     flow.onOptionCommand(kSoundCommand);
-    EXPECT_EQ(state.soundOff, 0);
+    EXPECT_EQ(state.soundMuted, 0);
     EXPECT_THAT(platform.log, ElementsAre("Write SoundOn 1", "Write SoundOn 0"));
 
     platform.log.clear();
@@ -605,9 +605,9 @@ TEST_F(GameFlowTest, AnyNonZeroSwitchValueFlipsToZero)
     flow.onOptionCommand(kShowGridCommand);
     EXPECT_EQ(state.gridHidden, 0);
     EXPECT_TRUE(flow.isOptionChecked(kShowGridCommand));
-    state.soundOff = 7;
+    state.soundMuted = 7;
     flow.onOptionCommand(kSoundCommand);
-    EXPECT_EQ(state.soundOff, 0);
+    EXPECT_EQ(state.soundMuted, 0);
 }
 
 TEST_F(GameFlowTest, CheckMarksFollowTheState)
@@ -625,11 +625,11 @@ TEST_F(GameFlowTest, CheckMarksFollowTheState)
     EXPECT_THAT(checked(), ElementsAre(32772, 32788, 32785, kZoom100Command, 32776, 32777, 32779));
 
     state.tilesetId = 163;
-    state.fontColor = 32791;
+    state.themeId = 32791;
     state.backgroundId = 131;
     state.gridHidden = 2;
     state.nextHidden = 1;
-    state.soundOff = 1;
+    state.soundMuted = 1;
     state.paused = true;
     state.zoom = 300;
     // Keep Game turns something on: it is checked while its field is set, any number but 0.

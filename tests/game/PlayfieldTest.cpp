@@ -28,9 +28,9 @@ TEST(GameState, ConstructionValues)
     EXPECT_EQ(s.tilesetId, 130);
     EXPECT_EQ(s.gridHidden, 0);
     EXPECT_EQ(s.nextHidden, 0);
-    EXPECT_EQ(s.soundOff, 0);
+    EXPECT_EQ(s.soundMuted, 0);
     EXPECT_EQ(s.backgroundId, 151);
-    EXPECT_EQ(s.fontColor, 32788);
+    EXPECT_EQ(s.themeId, 32788);
 }
 
 TEST(ResetPlayfield, WallsAndFloorAreCodeZeroAndTheWellIsEmpty)

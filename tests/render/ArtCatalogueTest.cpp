@@ -90,7 +90,7 @@ TEST(ArtCatalogue, NoCompiledInPictureIsOutsideTheCatalogue)
     }
 }
 
-TEST(ThemeArt, GivesEachThemesPictureAndBlueForAnyOtherFontColor)
+TEST(ThemeArt, GivesEachThemesPictureAndBlueForAnyOtherThemeId)
 {
     const Theme& blue = themeNamed("Blue");
     for (const ThemeRole& r : kThemeRoles) {
@@ -98,7 +98,7 @@ TEST(ThemeArt, GivesEachThemesPictureAndBlueForAnyOtherFontColor)
         for (const Theme& theme : kThemes)
             EXPECT_EQ(themeArt(theme.commandId, r.role), theme.bitmaps.*r.picture) << theme.menuText;
         for (const int other : {0, -1, 32789, 32790, 32786, 2147483647})
-            EXPECT_EQ(themeArt(other, r.role), blue.bitmaps.*r.picture) << "fontColor " << other;
+            EXPECT_EQ(themeArt(other, r.role), blue.bitmaps.*r.picture) << "themeId " << other;
     }
     for (const ArtRole role : {ArtRole::TileStrip, ArtRole::BoardBackground})
         EXPECT_EQ(themeArt(blue.commandId, role), kNoBitmap);

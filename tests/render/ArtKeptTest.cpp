@@ -54,13 +54,13 @@ std::vector<std::string> decodesOf(std::vector<int> ids, qreal ratio)
 
 std::vector<int> inForce(const GameState& s)
 {
-    return picturesInForce(s.tilesetId, s.backgroundId, s.fontColor, s.paused);
+    return picturesInForce(s.tilesetId, s.backgroundId, s.themeId, s.paused);
 }
 
 // ids and the pictures every whole compose of the panel decodes again, since it lets them go.
 std::vector<int> withPanelOnly(std::vector<int> ids, const GameState& s)
 {
-    for (const ArtRole role : kPanelOnlyRoles) ids.push_back(themeArt(s.fontColor, role));
+    for (const ArtRole role : kPanelOnlyRoles) ids.push_back(themeArt(s.themeId, role));
     std::ranges::sort(ids);
     const auto [first, last] = std::ranges::unique(ids);
     ids.erase(first, last);
@@ -170,7 +170,7 @@ std::vector<int> themeInForce(const GameState& s)
 std::vector<int> nothing(const GameState&) { return {}; }
 std::vector<int> background(const GameState& s) { return {s.backgroundId}; }
 std::vector<int> tiles(const GameState& s) { return {s.tilesetId}; }
-std::vector<int> pausePicture(const GameState& s) { return {themeArt(s.fontColor, ArtRole::PauseOverlay)}; }
+std::vector<int> pausePicture(const GameState& s) { return {themeArt(s.themeId, ArtRole::PauseOverlay)}; }
 
 // Ticks, the pause and the Options commands as a game meets them, at each size the art comes in.
 TEST(ArtKept, TheBackgroundGoesOnceItsBackdropIsMadeAndAnOldChoiceGoesWhenItChanges)
@@ -190,10 +190,10 @@ TEST(ArtKept, TheBackgroundGoesOnceItsBackdropIsMadeAndAnOldChoiceGoesWhenItChan
         {"the pause", [](GameState& s) { s.paused = true; }, pausePicture},
         {"the pause ended", [](GameState& s) { s.paused = false; }, nothing},
         {"the pause again: its picture went when it ended", [](GameState& s) { s.paused = true; }, pausePicture},
-        {"another theme", [](GameState& s) { s.fontColor = kThemeChoices.back().value; }, themeInForce},
+        {"another theme", [](GameState& s) { s.themeId = kThemeChoices.back().value; }, themeInForce},
         {"the first choices again: theirs went when they changed",
          [](GameState& s) {
-             s.fontColor = kDefaultFontColor;
+             s.themeId = kDefaultThemeId;
              s.tilesetId = kDefaultTilesetId;
              s.backgroundId = kDefaultBackgroundId;
          },
@@ -201,7 +201,7 @@ TEST(ArtKept, TheBackgroundGoesOnceItsBackdropIsMadeAndAnOldChoiceGoesWhenItChan
     };
     ASSERT_NE(kBackgroundChoices.back().value, kDefaultBackgroundId);
     ASSERT_NE(kTilesetChoices.back().value, kDefaultTilesetId);
-    ASSERT_NE(kThemeChoices.back().value, kDefaultFontColor);
+    ASSERT_NE(kThemeChoices.back().value, kDefaultThemeId);
 
     for (const qreal ratio : {1.0, 2.0}) {
         Decodes decodes;

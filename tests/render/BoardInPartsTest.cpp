@@ -86,7 +86,7 @@ void takeStep(GameState& state, std::mt19937& rng)
     } else if (what < 92) {
         state.backgroundId = kBackgroundChoices[pick(int(kBackgroundChoices.size()))].value;
     } else if (what < 95) {
-        state.fontColor = kThemeChoices[pick(int(kThemeChoices.size()))].value;
+        state.themeId = kThemeChoices[pick(int(kThemeChoices.size()))].value;
     } else if (what < 98) {
         state.gridHidden = state.gridHidden > 0 ? 0 : 1;
     } else {

@@ -218,7 +218,7 @@ TEST_F(BoardRendererTest, PiecePartlyOutsideTheBoardIsClippedAndNeverReachesTheP
 TEST_F(BoardRendererTest, PauseOverlayCoversRowsHundredToThreeNinetyNineOnlyWhilePaused)
 {
     state.gridHidden = 1;
-    state.fontColor = themeNamed("Orange").commandId;
+    state.themeId = themeNamed("Orange").commandId;
     state.board[playfieldIndex(1, 2)] = 7;
     state.board[playfieldIndex(1, 20)] = 8;
     state.board[playfieldIndex(1, 10)] = 3;
@@ -250,13 +250,13 @@ TEST_F(BoardRendererTest, PauseOverlayCoversRowsHundredToThreeNinetyNineOnlyWhil
 TEST_F(BoardRendererTest, PauseOverlayFollowsTheThemeAtDrawTime)
 {
     state.paused = true;
-    std::vector<int> fontColors;
-    for (const Theme& theme : kThemes) fontColors.push_back(theme.commandId);
-    fontColors.push_back(0);
-    for (const int fontColor : fontColors) {
-        state.fontColor = fontColor;
+    std::vector<int> themeIds;
+    for (const Theme& theme : kThemes) themeIds.push_back(theme.commandId);
+    themeIds.push_back(0);
+    for (const int themeId : themeIds) {
+        state.themeId = themeId;
         draw();
-        EXPECT_EQ(at(150, 250), flatColor(themeArt(fontColor, ArtRole::PauseOverlay))) << fontColor;
+        EXPECT_EQ(at(150, 250), flatColor(themeArt(themeId, ArtRole::PauseOverlay))) << themeId;
     }
     EXPECT_EQ(at(150, 250), flatColor(themeNamed("Blue").bitmaps.pauseOverlay));
 }
@@ -279,7 +279,7 @@ TEST_F(BoardRendererTest, MissingPicturesDrawNothingInTheirPlace)
     state.pieceX = 60;
     art.insert(state.backgroundId, QImage());
     art.insert(state.tilesetId, QImage());
-    art.insert(themeArt(state.fontColor, ArtRole::PauseOverlay), QImage());
+    art.insert(themeArt(state.themeId, ArtRole::PauseOverlay), QImage());
     draw();
     EXPECT_EQ(at(10, 10), kUntouched) << "no wall tile";
     EXPECT_EQ(at(65, 5), kUntouched) << "no piece";

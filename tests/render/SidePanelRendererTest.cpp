@@ -26,8 +26,8 @@ protected:
     }
 
     QRgb at(int x, int y) const { return window.pixel(x, y); }
-    QRgb Theme(ArtRole role) const { return flatColor(themeArt(state.fontColor, role)); }
-    QRgb digit(int d) const { return digitColor(themeArt(state.fontColor, ArtRole::DigitStrip), d); }
+    QRgb Theme(ArtRole role) const { return flatColor(themeArt(state.themeId, role)); }
+    QRgb digit(int d) const { return digitColor(themeArt(state.themeId, ArtRole::DigitStrip), d); }
 
     // The seven digit cells at window (x, y) read back as text; '?' where a cell is not one flat digit.
     std::string digitsAt(int x, int y) const
@@ -65,11 +65,11 @@ protected:
 
 TEST_F(SidePanelTest, EachElementLandsAtItsWindowPositionInEveryTheme)
 {
-    std::vector<int> fontColors;
-    for (const klotzfall::game::Theme& row : kThemes) fontColors.push_back(row.commandId);
-    fontColors.insert(fontColors.end(), {0, 32789});
-    for (const int theme : fontColors) {
-        state.fontColor = theme;
+    std::vector<int> themeIds;
+    for (const klotzfall::game::Theme& row : kThemes) themeIds.push_back(row.commandId);
+    themeIds.insert(themeIds.end(), {0, 32789});
+    for (const int theme : themeIds) {
+        state.themeId = theme;
         drawSidePanel(state, 0, offscreen, window, art);
         SCOPED_TRACE(theme);
 
@@ -141,7 +141,7 @@ TEST_F(SidePanelTest, DrawNumberShowsTheLastSevenDigitsLeastSignificantAtTheRigh
 
 TEST_F(SidePanelTest, DrawNumberUsesTheThemesDigitStrip)
 {
-    state.fontColor = themeNamed("Green ").commandId;
+    state.themeId = themeNamed("Green ").commandId;
     drawNumberOnWindow(90, 0, 0);
     EXPECT_EQ(at(125, 0), digitColor(themeNamed("Green ").bitmaps.digits, 9));
     EXPECT_EQ(at(150, 0), digitColor(themeNamed("Green ").bitmaps.digits, 0));
@@ -195,9 +195,9 @@ TEST_F(SidePanelTest, PreviewUsesTheActiveTileSet)
 
 TEST_F(SidePanelTest, MissingPicturesDrawNothingInTheirPlace)
 {
-    art.insert(themeArt(state.fontColor, ArtRole::DigitStrip), QImage());
-    art.insert(themeArt(state.fontColor, ArtRole::PanelBackground), QImage());
-    art.insert(themeArt(state.fontColor, ArtRole::NextFrame), QImage());
+    art.insert(themeArt(state.themeId, ArtRole::DigitStrip), QImage());
+    art.insert(themeArt(state.themeId, ArtRole::PanelBackground), QImage());
+    art.insert(themeArt(state.themeId, ArtRole::NextFrame), QImage());
     art.insert(state.tilesetId, QImage());
     state.next[matrixIndex(0, 0)] = 1;
     drawSidePanel(state, 1234, offscreen, window, art);
@@ -209,9 +209,9 @@ TEST_F(SidePanelTest, MissingPicturesDrawNothingInTheirPlace)
 
     // An id that no picture has, and a theme whose pictures are all unreadable.
     state.tilesetId = 4711;
-    state.fontColor = 0;
+    state.themeId = 0;
     for (const ArtRole role : {ArtRole::DigitStrip, ArtRole::NextLabel, ArtRole::NextFrame})
-        art.insert(themeArt(state.fontColor, role), QImage());
+        art.insert(themeArt(state.themeId, role), QImage());
     window.fill(kUntouched);
     QPainter p(&window);
     drawNumber(state, p, 42, 0, 0, art);
@@ -275,14 +275,14 @@ TEST(SidePanelInALanguage, ShowsTheLanguagesPicturesWithWordsPixelForPixel)
         for (const auto& [role, at] :
              {std::pair{ArtRole::NewGameButton, kNewGameButtonAt}, std::pair{ArtRole::PauseButton, kPauseButtonAt},
               std::pair{ArtRole::BestLabel, kBestLabelAt}}) {
-            const int id = themeArt(state.fontColor, role);
+            const int id = themeArt(state.themeId, role);
             const QImage expected = picture(c.folder, id);
             ASSERT_FALSE(expected.isNull()) << c.folder.toStdString() << id;
             EXPECT_EQ(window.copy(QRect(panel + at, expected.size())), expected) << "picture " << id;
         }
         // The panel's background carries no words: the English picture in every language.
         const QImage background =
-            picture(QStringLiteral(":/bitmaps/"), themeArt(state.fontColor, ArtRole::PanelBackground));
+            picture(QStringLiteral(":/bitmaps/"), themeArt(state.themeId, ArtRole::PanelBackground));
         EXPECT_EQ(window.copy(QRect(panel, QSize(25, 5))), background.copy(0, 0, 25, 5));
     }
 }

@@ -113,7 +113,7 @@ TEST(HostileFileTest, ASerializedValueIsNeverParsed)
     SettingsStore store;
     GameState state;
     readOptions(state, store);
-    EXPECT_EQ(state.fontColor, GameState().fontColor);
+    EXPECT_EQ(state.themeId, GameState().themeId);
     EXPECT_EQ(store.readSetting("FontColor"), std::nullopt);
     EXPECT_EQ(store.readSetting("Best"), 0) << "no serialized form is spelled so, and Qt reads it as text";
     store.writeSetting("Tileset", "2");

@@ -111,7 +111,7 @@ TEST(ReadOptionsTest, ReadsTheEightKeysInOrderAndAnAbsentKeyLeavesItsField)
     GameState state;
     state.tilesetId = 146;
     state.backgroundId = 131;
-    state.soundOff = 5;
+    state.soundMuted = 5;
     MapReader store({{"Tileset", 10}, {"FontColor", 1}, {"KeepGame", 3}});
     readOptions(state, store);
 
@@ -122,9 +122,9 @@ TEST(ReadOptionsTest, ReadsTheEightKeysInOrderAndAnAbsentKeyLeavesItsField)
     EXPECT_EQ(store.asked, expected);
     EXPECT_EQ(state.keepGame, 3) << "a switch takes the stored number as it stands";
     EXPECT_EQ(state.tilesetId, 146) << "an unknown tile-set number leaves the field";
-    EXPECT_EQ(state.fontColor, kOrange);
+    EXPECT_EQ(state.themeId, kOrange);
     EXPECT_EQ(state.backgroundId, 131);
-    EXPECT_EQ(state.soundOff, 5);
+    EXPECT_EQ(state.soundMuted, 5);
 }
 
 bool knows(const ChoiceGroup& group, int value)
@@ -165,7 +165,7 @@ TEST(ReadOptionsTest, DamagedFilesLoadKnownValuesAndAWriteLandsInThem)
             GameState state;
             readOptions(state, store);
             EXPECT_TRUE(knows(kTilesetGroup, state.tilesetId)) << state.tilesetId;
-            EXPECT_TRUE(knows(kThemeGroup, state.fontColor)) << state.fontColor;
+            EXPECT_TRUE(knows(kThemeGroup, state.themeId)) << state.themeId;
             EXPECT_TRUE(knows(kBackgroundGroup, state.backgroundId)) << state.backgroundId;
             readBestScore(store);
             store.writeSetting("MAINFON", "0");

@@ -22,23 +22,23 @@ constexpr int kGreen = 32791;
 // The fields readOptions lands from the game's first six keys.
 struct Loaded {
     int tilesetId;
-    int fontColor;
+    int themeId;
     int backgroundId;
     int gridHidden;
     int nextHidden;
-    int soundOff;
+    int soundMuted;
     bool operator==(const Loaded&) const = default;
 };
 
 inline Loaded loadedFields(const game::GameState& s)
 {
-    return {s.tilesetId, s.fontColor, s.backgroundId, s.gridHidden, s.nextHidden, s.soundOff};
+    return {s.tilesetId, s.themeId, s.backgroundId, s.gridHidden, s.nextHidden, s.soundMuted};
 }
 
 inline void PrintTo(const Loaded& l, std::ostream* os)
 {
-    *os << "{tileset " << l.tilesetId << ", font " << l.fontColor << ", background " << l.backgroundId << ", grid "
-        << l.gridHidden << ", next " << l.nextHidden << ", sound " << l.soundOff << "}";
+    *os << "{tileset " << l.tilesetId << ", theme " << l.themeId << ", background " << l.backgroundId << ", grid "
+        << l.gridHidden << ", next " << l.nextHidden << ", sound " << l.soundMuted << "}";
 }
 
 constexpr Loaded kFirstRun{130, kBlue, 151, 0, 0, 0};

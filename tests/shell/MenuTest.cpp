@@ -211,7 +211,7 @@ TEST_F(MenuTest, AChoiceLeftBehindHasItsPicturesDecodedAgainWhenChosenAgain)
     };
     for (const Case c : {Case{"tile set", 32789, 32772, [](const GameState& s) { return s.tilesetId; }},
                          Case{"theme", 32791, 32788, [](const GameState& s) {
-                                  return klotzfall::render::themeArt(s.fontColor,
+                                  return klotzfall::render::themeArt(s.themeId,
                                                                      klotzfall::render::ArtRole::PanelBackground);
                               }}}) {
         SCOPED_TRACE(c.what);

@@ -33,7 +33,7 @@ private:
 
 struct Call {
     std::string_view name;
-    int soundOff;
+    int soundMuted;
 };
 
 struct OrderCase {
@@ -52,7 +52,7 @@ TEST_P(SoundEffectsOrder, BackendSeesExactlyTheseCalls)
     const OrderCase& c = GetParam();
     std::vector<std::string> log;
     SoundEffects effects(std::make_unique<RecordingBackend>(c.loaded, log));
-    for (const Call& call : c.calls) effects.playSoundEffect(call.name, call.soundOff);
+    for (const Call& call : c.calls) effects.playSoundEffect(call.name, call.soundMuted);
     EXPECT_EQ(log, c.expected);
 }
 
