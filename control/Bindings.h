@@ -80,32 +80,32 @@ inline constexpr auto kBindings = std::to_array<Binding>({
     {.storeKey = "MoveLeft",
      .name = QT_TRANSLATE_NOOP("Bindings", "Move left"),
      .defaultKeys = "Left",
-     .gameKey = GameKey::Left,
+     .gameKey = GameKey::MoveLeft,
      .helpText = QT_TRANSLATE_NOOP("Bindings", "Move the piece one column sideways"),
      .defaultPadButtons = "dpleft"},
     {.storeKey = "MoveRight",
      .name = QT_TRANSLATE_NOOP("Bindings", "Move right"),
      .defaultKeys = "Right",
-     .gameKey = GameKey::Right,
+     .gameKey = GameKey::MoveRight,
      .helpText = QT_TRANSLATE_NOOP("Bindings", "Move the piece one column sideways"),
      .defaultPadButtons = "dpright"},
     {.storeKey = "Turn",
      .name = QT_TRANSLATE_NOOP("Bindings", "Turn"),
      .defaultKeys = "Up",
-     .gameKey = GameKey::Up,
+     .gameKey = GameKey::Turn,
      .helpText = QT_TRANSLATE_NOOP("Bindings", "Turn the piece"),
      .defaultPadButtons = "dpup, a"},
     {.storeKey = "FallFaster",
      .name = QT_TRANSLATE_NOOP("Bindings", "Fall faster"),
      .defaultKeys = "Down",
-     .gameKey = GameKey::Down,
+     .gameKey = GameKey::FallFaster,
      .helpText = QT_TRANSLATE_NOOP("Bindings", "Let the piece fall fast while the key is held"),
      .actsWhileHeld = true,
      .defaultPadButtons = "dpdown"},
     {.storeKey = "Drop",
      .name = QT_TRANSLATE_NOOP("Bindings", "Drop"),
      .defaultKeys = "Space",
-     .gameKey = GameKey::Space,
+     .gameKey = GameKey::Drop,
      .helpText = QT_TRANSLATE_NOOP("Bindings", "Drop the piece straight down"),
      .defaultPadButtons = "b"},
     // The menu shows Ctrl+N, and the plain N starts a new game as well. A held key acts once: each
@@ -200,7 +200,8 @@ inline constexpr bool kBindingsAreWhole = [] {
         if (std::adjacent_find(list->begin(), list->end()) != list->end()) return false;
     }
     // Every piece key has exactly one row.
-    for (const GameKey key : {GameKey::Left, GameKey::Right, GameKey::Up, GameKey::Down, GameKey::Space}) {
+    for (const GameKey key :
+         {GameKey::MoveLeft, GameKey::MoveRight, GameKey::Turn, GameKey::FallFaster, GameKey::Drop}) {
         const auto rows = std::count_if(kBindings.begin(), kBindings.end(),
                                         [key](const Binding& binding) { return binding.gameKey == key; });
         if (rows != 1) return false;

@@ -180,19 +180,19 @@ void GameFlow::onKeyDown(GameKey key)
     // Mended on purpose: see docs/architecture.md, "Mends".
     if (state_.paused || !platform_.hasOffscreen()) return;
     switch (key) {
-    case GameKey::Left: moveSideways(-kCellSize); break;
-    case GameKey::Right: moveSideways(kCellSize); break;
-    case GameKey::Up: rotatePiece(state_); break;
+    case GameKey::MoveLeft: moveSideways(-kCellSize); break;
+    case GameKey::MoveRight: moveSideways(kCellSize); break;
+    case GameKey::Turn: rotatePiece(state_); break;
     // Deliberate: see docs/architecture.md, "Quirks".
-    case GameKey::Down: state_.fallStep = kDownFallStep; break;
-    case GameKey::Space: hardDrop(); break;
+    case GameKey::FallFaster: state_.fallStep = kFastFallStep; break;
+    case GameKey::Drop: hardDrop(); break;
     case GameKey::Other: break;
     }
 }
 
 void GameFlow::onKeyUp(GameKey key)
 {
-    if (key == GameKey::Down) state_.fallStep = kNormalFallStep;
+    if (key == GameKey::FallFaster) state_.fallStep = kNormalFallStep;
 }
 
 void GameFlow::onLeftButtonDown(int x, int y)

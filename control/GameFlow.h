@@ -25,11 +25,11 @@ constexpr int kPreviewY = game::kPanelNextPreviewY;
 // Where the flow redraws the score after a landing: the panel's score field, in window pixels.
 constexpr int kScoreX = game::kPanelX + game::kPanelScoreX;
 constexpr int kScoreY = game::kPanelScoreY;
-constexpr int kDownFallStep = 10;
+constexpr int kFastFallStep = 10;
 inline constexpr std::string_view kWindowTitle = "Klotzfall";
 
 // The keys the view handles itself; the shell maps its own key codes onto these.
-enum class GameKey { Left, Right, Up, Down, Space, Other };
+enum class GameKey { MoveLeft, MoveRight, Turn, FallFaster, Drop, Other };
 
 class GameFlow final {
 public:

@@ -20,7 +20,7 @@ namespace {
 
 constexpr char kEmptyCode = '.';
 constexpr char kWallCode = '#';
-// The fall step while Down is held (control/GameFlow.h, kDownFallStep).
+// The fall step while Fall faster is held (control/GameFlow.h, kFastFallStep).
 constexpr int kHeldDownFallStep = 10;
 
 char cellChar(CellCode code)
@@ -146,7 +146,7 @@ std::string progressProblem(const KeptGame& kept)
     if (kept.score % 10 != 0 || kept.score < 10 * kept.lines ||
         std::int64_t{kept.score} * 4 > std::int64_t{kept.lines} * 70)
         return "a score that the rows removed cannot give";
-    // The step of the level, the fast fall's while Down is held, or the one a release of Down sets.
+    // The step of the level, the fast fall's while Fall faster is held, or the one its release sets.
     const int step = kept.fallStep;
     if (step != levelFallStep(kept.lines) && step != kNormalFallStep && step != kHeldDownFallStep)
         return "a fall speed of no level";
@@ -181,7 +181,7 @@ void restoreKeptGame(GameState& state, const KeptGame& kept)
     state.nextKind = kept.nextKind;
     state.pieceX = kept.pieceX;
     state.pieceY = kept.pieceY;
-    // Down was held at exit: its release never came, so the game takes what a release sets.
+    // Fall faster was held at exit: its release never came, so the game takes what a release sets.
     state.fallStep = kept.fallStep == kHeldDownFallStep && levelFallStep(kept.lines) != kHeldDownFallStep
                          ? kNormalFallStep
                          : kept.fallStep;

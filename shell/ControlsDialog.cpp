@@ -206,7 +206,7 @@ void ControlsDialog::showBindings()
         QStringList buttons;
         for (const QString& button : bindings_.padButtons(binding)) buttons << padButtonLabel(button);
         // The left stick moves as the d-pad does, whatever buttons the row has.
-        if (binding.gameKey == GameKey::Left || binding.gameKey == GameKey::Right)
+        if (binding.gameKey == GameKey::MoveLeft || binding.gameKey == GameKey::MoveRight)
             buttons << QCoreApplication::translate("ControlsDialog", "left stick");
         QLabel* pad = padLabels_[rowOf(binding)];
         pad->setText(shownList(*pad, buttons.join(QStringLiteral(", "))));

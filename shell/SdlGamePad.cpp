@@ -27,7 +27,7 @@ const Binding* bindingFor(GameKey key)
 // Only the sideways moves repeat while held: a held turn or drop would act again and again.
 bool repeatsWhileHeld(const Binding& binding)
 {
-    return binding.gameKey == GameKey::Left || binding.gameKey == GameKey::Right;
+    return binding.gameKey == GameKey::MoveLeft || binding.gameKey == GameKey::MoveRight;
 }
 
 #ifdef KLOTZFALL_MEASURE
@@ -150,7 +150,8 @@ void SdlGamePad::poll()
             if (stickSide_ != 0) release(stickSide_ < 0 ? kStickLeft : kStickRight);
             stickSide_ = side;
             if (side != 0)
-                press(side < 0 ? kStickLeft : kStickRight, bindingFor(side < 0 ? GameKey::Left : GameKey::Right));
+                press(side < 0 ? kStickLeft : kStickRight,
+                      bindingFor(side < 0 ? GameKey::MoveLeft : GameKey::MoveRight));
             break;
         }
         default: break;

@@ -116,12 +116,13 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, BeforeFirstPaintTest,
     ::testing::Values(
         // The empty piece never lands: a drop of it would never end.
-        BeforeFirstPaintCase{"Space", [](GameFlow& f, ActivationRule&) { f.onKeyDown(GameKey::Space); }},
-        BeforeFirstPaintCase{"Arrows",
-                             [](GameFlow& f, ActivationRule&) {
-                                 for (GameKey k : {GameKey::Left, GameKey::Right, GameKey::Up, GameKey::Down})
-                                     f.onKeyDown(k);
-                             }},
+        BeforeFirstPaintCase{"Space", [](GameFlow& f, ActivationRule&) { f.onKeyDown(GameKey::Drop); }},
+        BeforeFirstPaintCase{
+            "Arrows",
+            [](GameFlow& f, ActivationRule&) {
+                for (GameKey k : {GameKey::MoveLeft, GameKey::MoveRight, GameKey::Turn, GameKey::FallFaster})
+                    f.onKeyDown(k);
+            }},
         BeforeFirstPaintCase{"PauseCommand", [](GameFlow& f, ActivationRule&) { f.onOptionCommand(kPauseCommand); }},
         BeforeFirstPaintCase{"PauseButton", [](GameFlow& f, ActivationRule&) { f.onLeftButtonDown(400, 80); }},
         BeforeFirstPaintCase{"Banner", [](GameFlow& f, ActivationRule&) { f.onLeftButtonDown(400, 400); }},
@@ -254,7 +255,7 @@ TEST_F(GameFlowTest, GameOverInsideADropDrawsOnlyThePreview)
     startRunningGame();
     blockTheSpawn();
     placePiece(1, 200, 300);
-    flow.onKeyDown(GameKey::Space);
+    flow.onKeyDown(GameKey::Drop);
     EXPECT_THAT(platform.log, ElementsAreArray(concat({"Sound DOWN", "Number 0 312 115", "StopTimer", "StoreBest 0",
                                                        "Record 0 0 1 0", "GameOverBox 0 plain"},
                                                       concat(kNewGameRequests, {"Preview 305 225"}))));
@@ -376,12 +377,12 @@ TEST_F(GameFlowTest, SidewaysMovesStopAtTheWalls)
 {
     startRunningGame();
     placePiece(0, 20, 100);  // lying bar in columns 1 to 4
-    flow.onKeyDown(GameKey::Left);
+    flow.onKeyDown(GameKey::MoveLeft);
     EXPECT_EQ(state.pieceX, 20) << "column 0 is the wall";
-    flow.onKeyDown(GameKey::Right);
+    flow.onKeyDown(GameKey::MoveRight);
     EXPECT_EQ(state.pieceX, 40);
     state.pieceX = 200;  // columns 10 to 13
-    flow.onKeyDown(GameKey::Right);
+    flow.onKeyDown(GameKey::MoveRight);
     EXPECT_EQ(state.pieceX, 200);
     EXPECT_TRUE(platform.log.empty()) << "moves draw nothing";
 }
@@ -391,7 +392,7 @@ TEST_F(GameFlowTest, SidewaysMoveIntoASettledBlockBetweenRowsIsRefused)
     startRunningGame();
     placePiece(1, 100, 105);  // square over rows 5 to 7 in columns 5 and 6
     state.board[playfieldIndex(7, 7)] = 4;
-    flow.onKeyDown(GameKey::Right);
+    flow.onKeyDown(GameKey::MoveRight);
     EXPECT_EQ(state.pieceX, 100);
 }
 
@@ -399,23 +400,23 @@ TEST_F(GameFlowTest, DownSpeedsTheFallUntilReleasedOrLanded)
 {
     startRunningGame();
     placePiece(0, 60, 100);
-    flow.onKeyDown(GameKey::Down);
-    flow.onKeyDown(GameKey::Down);  // an auto-repeat acts once more, with the same effect
+    flow.onKeyDown(GameKey::FallFaster);
+    flow.onKeyDown(GameKey::FallFaster);  // an auto-repeat acts once more, with the same effect
     EXPECT_EQ(state.fallStep, 10);
     flow.tick();
     EXPECT_EQ(state.pieceY, 110);
-    flow.onKeyUp(GameKey::Down);
+    flow.onKeyUp(GameKey::FallFaster);
     EXPECT_EQ(state.fallStep, 2);
-    flow.onKeyUp(GameKey::Left);
+    flow.onKeyUp(GameKey::MoveLeft);
     EXPECT_EQ(state.fallStep, 2);
 
     state.lines = 150;
-    flow.onKeyDown(GameKey::Down);
+    flow.onKeyDown(GameKey::FallFaster);
     placeSquareAboutToLand();
     state.pieceY = 430;
     flow.tick();
     EXPECT_EQ(state.fallStep, 4) << "a landing sets the level's step";
-    flow.onKeyUp(GameKey::Down);
+    flow.onKeyUp(GameKey::FallFaster);
     EXPECT_EQ(state.fallStep, 2) << "release sets 2 even above the first level";
 }
 
@@ -423,7 +424,7 @@ TEST_F(GameFlowTest, UpTurnsThePiece)
 {
     startRunningGame();
     placePiece(0, 60, 100);
-    flow.onKeyDown(GameKey::Up);
+    flow.onKeyDown(GameKey::Turn);
     EXPECT_EQ(state.current[matrixIndex(1, 3)], 1);
     EXPECT_EQ(state.current[matrixIndex(0, 0)], -1);
 }
@@ -432,7 +433,7 @@ TEST_F(GameFlowTest, EachSpaceDropsOnePiece)
 {
     startRunningGame();
     placePiece(1, 200, 0);
-    flow.onKeyDown(GameKey::Space);
+    flow.onKeyDown(GameKey::Drop);
     EXPECT_EQ(state.board[playfieldIndex(10, 23)], 2);
     EXPECT_EQ(state.board[playfieldIndex(11, 22)], 2);
     EXPECT_EQ(state.pieceY, 0);
@@ -444,7 +445,7 @@ TEST_F(GameFlowTest, SpaceOnARestingPieceLandsItWhereItIs)
     startRunningGame();
     state.board[playfieldIndex(10, 12)] = 6;
     placePiece(1, 200, 200);  // rows 10 and 11, resting on the block in row 12
-    flow.onKeyDown(GameKey::Space);
+    flow.onKeyDown(GameKey::Drop);
     EXPECT_EQ(state.board[playfieldIndex(10, 10)], 2);
     EXPECT_EQ(state.board[playfieldIndex(11, 11)], 2);
     EXPECT_EQ(state.board[playfieldIndex(10, 23)], -1);
@@ -457,7 +458,8 @@ TEST_F(GameFlowTest, APausedGameIsFrozenToTheKeys)
     flow.togglePause();
     const GameState before = state;
     platform.log.clear();
-    for (GameKey key : {GameKey::Left, GameKey::Right, GameKey::Up, GameKey::Down, GameKey::Space, GameKey::Other})
+    for (GameKey key :
+         {GameKey::MoveLeft, GameKey::MoveRight, GameKey::Turn, GameKey::FallFaster, GameKey::Drop, GameKey::Other})
         flow.onKeyDown(key);
     EXPECT_EQ(state.current, before.current);
     EXPECT_EQ(state.pieceX, before.pieceX);
@@ -467,7 +469,7 @@ TEST_F(GameFlowTest, APausedGameIsFrozenToTheKeys)
     EXPECT_TRUE(platform.log.empty());
 
     state.fallStep = 10;  // Down held from before the pause
-    flow.onKeyUp(GameKey::Down);
+    flow.onKeyUp(GameKey::FallFaster);
     EXPECT_EQ(state.fallStep, 2) << "releasing Down still counts while paused";
 }
 
@@ -651,8 +653,8 @@ TEST_F(GameFlowTest, AWholeGameCanBePlayedWithoutRealTime)
     flow.onDraw();
     int pieces = 0;
     for (int tick = 0; tick < 200000 && gameOvers == 0; ++tick) {
-        if (tick % 5 == 0) flow.onKeyDown(tick % 3 == 0 ? GameKey::Left : GameKey::Right);
-        if (tick % 11 == 0) flow.onKeyDown(GameKey::Up);
+        if (tick % 5 == 0) flow.onKeyDown(tick % 3 == 0 ? GameKey::MoveLeft : GameKey::MoveRight);
+        if (tick % 11 == 0) flow.onKeyDown(GameKey::Turn);
         const int before = state.pieceY;
         flow.tick();
         if (state.pieceY < before) ++pieces;
@@ -702,7 +704,7 @@ TEST_F(GameFlowTest, AKeptGameShowsPausedAtTheFirstPaintWithoutANewPiece)
     EXPECT_EQ(state.score, 30);
 
     // Keys do nothing until the player resumes; then the piece falls on from where it was.
-    flow.onKeyDown(GameKey::Space);
+    flow.onKeyDown(GameKey::Drop);
     EXPECT_EQ(state.pieceY, kept.pieceY);
     platform.log.clear();
     flow.onOptionCommand(kPauseCommand);
@@ -770,11 +772,11 @@ TEST_F(GameFlowTest, OnlyThePlayersOwnActsCountAsPlay)
          false},
         {"a pause on leaving the window", [](GameFlow& f) { f.pauseForDeactivation(); }, false},
         {"a key of no action", [](GameFlow& f) { f.onKeyDown(GameKey::Other); }, false},
-        {"a move", [](GameFlow& f) { f.onKeyDown(GameKey::Left); }, true},
+        {"a move", [](GameFlow& f) { f.onKeyDown(GameKey::MoveLeft); }, true},
         {"a key while paused",
          [](GameFlow& f) {
              f.pauseForDeactivation();
-             f.onKeyDown(GameKey::Space);
+             f.onKeyDown(GameKey::Drop);
          },
          true},
         {"the pause", [](GameFlow& f) { f.togglePause(); }, true},
@@ -805,7 +807,7 @@ TEST_F(GameFlowTest, AKeptGameTakenWhileANewGameRunsTakesItsPlacePaused)
     EXPECT_THAT(platform.log, ElementsAre("StopTimer", "Repaint"));
     EXPECT_TRUE(state.paused);
     EXPECT_TRUE(flow.gameInProgress());
-    flow.onKeyDown(GameKey::Space);
+    flow.onKeyDown(GameKey::Drop);
     EXPECT_EQ(state.board, kept.board) << "paused, the kept game waits for the player";
     EXPECT_EQ(state.pieceY, kept.pieceY);
 }

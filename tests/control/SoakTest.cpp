@@ -114,17 +114,17 @@ TEST(Soak, RandomPlayerKeepsEveryInvariant)
     for (long tick = 0; tick < ticks; ++tick) {
         const unsigned roll = random() % 1000;
         if (roll < 150)
-            flow.onKeyDown(GameKey::Left);
+            flow.onKeyDown(GameKey::MoveLeft);
         else if (roll < 300)
-            flow.onKeyDown(GameKey::Right);
+            flow.onKeyDown(GameKey::MoveRight);
         else if (roll < 420)
-            flow.onKeyDown(GameKey::Up);
+            flow.onKeyDown(GameKey::Turn);
         else if (roll < 460)
-            flow.onKeyDown(GameKey::Down);
+            flow.onKeyDown(GameKey::FallFaster);
         else if (roll < 500)
-            flow.onKeyUp(GameKey::Down);
+            flow.onKeyUp(GameKey::FallFaster);
         else if (roll < 520)
-            flow.onKeyDown(GameKey::Space), ++landings;
+            flow.onKeyDown(GameKey::Drop), ++landings;
         else if (roll < 526)
             flow.togglePause();
         else if (roll < 528)

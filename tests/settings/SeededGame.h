@@ -54,7 +54,7 @@ inline void playSeededGame(unsigned seed, const std::function<void(const GameSta
             break;
         }
         case 2: rotatePiece(state); break;
-        case 3: state.fallStep = klotzfall::control::kDownFallStep; break;
+        case 3: state.fallStep = klotzfall::control::kFastFallStep; break;
         case 4: state.fallStep = kNormalFallStep; break;
         default: break;
         }

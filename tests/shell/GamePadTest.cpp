@@ -266,7 +266,7 @@ TEST_F(GamePadTest, HeldMovesRepeatAndAHeldFastFallEndsOnRelease)
 
     virtualPad.set(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
     pad().poll();
-    EXPECT_EQ(state().fallStep, kDownFallStep);
+    EXPECT_EQ(state().fallStep, kFastFallStep);
     virtualPad.set(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
     pad().poll();
     EXPECT_EQ(state().fallStep, kNormalFallStep);
@@ -281,7 +281,7 @@ TEST_F(GamePadTest, PullingItOutMidGamePausesAndPluggingInAgainWorks)
         // A fast fall held while it goes ends with it.
         virtualPad.set(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
         pad().poll();
-        ASSERT_EQ(state().fallStep, kDownFallStep);
+        ASSERT_EQ(state().fallStep, kFastFallStep);
         virtualPad.detach();
         pad().poll();
         EXPECT_EQ(pad().attachedCount(), 0);

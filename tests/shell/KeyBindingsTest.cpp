@@ -39,9 +39,9 @@ TEST(KeyBindingsTest, EachDefaultPieceKeyMovesThePieceWithAnyModifierButAlt)
         GameKey expected;
     };
     const Case cases[] = {
-        {Qt::Key_Left, GameKey::Left}, {Qt::Key_Right, GameKey::Right}, {Qt::Key_Up, GameKey::Up},
-        {Qt::Key_Down, GameKey::Down}, {Qt::Key_Space, GameKey::Space}, {Qt::Key_N, GameKey::Other},
-        {Qt::Key_P, GameKey::Other},   {Qt::Key_F1, GameKey::Other},    {Qt::Key_A, GameKey::Other},
+        {Qt::Key_Left, GameKey::MoveLeft},   {Qt::Key_Right, GameKey::MoveRight}, {Qt::Key_Up, GameKey::Turn},
+        {Qt::Key_Down, GameKey::FallFaster}, {Qt::Key_Space, GameKey::Drop},      {Qt::Key_N, GameKey::Other},
+        {Qt::Key_P, GameKey::Other},         {Qt::Key_F1, GameKey::Other},        {Qt::Key_A, GameKey::Other},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
@@ -96,12 +96,12 @@ TEST(KeyBindingsTest, ChangedKeysReachThePieceTheMenusAndTheHelpPage)
         GameKey expected;
     };
     const Case cases[] = {
-        {Qt::Key_A, Qt::NoModifier, GameKey::Left},
-        {Qt::Key_Left, Qt::NoModifier, GameKey::Left},
-        {Qt::Key_Left, Qt::ShiftModifier, GameKey::Left},
+        {Qt::Key_A, Qt::NoModifier, GameKey::MoveLeft},
+        {Qt::Key_Left, Qt::NoModifier, GameKey::MoveLeft},
+        {Qt::Key_Left, Qt::ShiftModifier, GameKey::MoveLeft},
         // The key naming the modifier held wins over the one naming none.
-        {Qt::Key_Left, Qt::ControlModifier, GameKey::Space},
-        {Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier, GameKey::Space},
+        {Qt::Key_Left, Qt::ControlModifier, GameKey::Drop},
+        {Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier, GameKey::Drop},
         {Qt::Key_Space, Qt::NoModifier, GameKey::Other},
     };
     for (const Case& c : cases)

@@ -147,7 +147,7 @@ TEST_F(ScreenFitTest, TheControlsDialogKeepsItsSizeWhileARefusalLineComesAndGoes
     const QSize opened = dialog.size();
 
     const Binding& turn = *std::find_if(kBindings.begin(), kBindings.end(),
-                                        [](const Binding& binding) { return binding.gameKey == GameKey::Up; });
+                                        [](const Binding& binding) { return binding.gameKey == GameKey::Turn; });
     const Binding& newGame = *bindingForCommand(kNewGameCommand);
     KeyField* field = dialog.keyField(turn);
     QTest::mouseClick(field, Qt::LeftButton);

@@ -177,7 +177,7 @@ TEST_F(StoredKeysInWindowTest, StoredKeysMoveAndDropAndTheOldKeyNoLongerMoves)
 
     // Fall faster holds on Ctrl+S, and the release of S ends it even after Ctrl was let go.
     QTest::keyPress(&view(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(state().fallStep, kDownFallStep);
+    EXPECT_EQ(state().fallStep, kFastFallStep);
     QTest::keyRelease(&view(), Qt::Key_S, Qt::NoModifier);
     EXPECT_EQ(state().fallStep, kNormalFallStep);
 
