@@ -76,12 +76,12 @@ void GameFlow::settlePiece()
 
 void GameFlow::showLanding(const LandingOutcome& landing)
 {
-    platform_.playSoundEffect("DOWN");
+    platform_.playSoundEffect(kLandingEffect);
     // Deliberate: see docs/architecture.md, "Quirks".
     for (std::size_t i = 0; i < landing.removedRows.size(); ++i) {
-        onDraw();
-        platform_.playSoundEffect("REMOVE");
-        onDraw();
+        onPaintRequest();
+        platform_.playSoundEffect(kRowRemovedEffect);
+        onPaintRequest();
     }
     platform_.drawNumber(static_cast<std::uint32_t>(landing.score), kScoreX, kScoreY);
 }
@@ -117,7 +117,7 @@ void GameFlow::gameOver()
     const BestScore best = platform_.storeBestScore(state_.score);
     // The fanfare only for a best that is kept: one still waiting for the file may yet lose to
     // another copy's higher one.
-    if (best == BestScore::Stored) platform_.playSoundEffect("BEST");
+    if (best == BestScore::Stored) platform_.playSoundEffect(kNewBestEffect);
     const bool entered = platform_.recordGame(gameResult(state_));
     gameOverShowing_ = true;
     platform_.showGameOver(state_.score, best, entered);
@@ -125,7 +125,7 @@ void GameFlow::gameOver()
     beginNewGame();
 }
 
-void GameFlow::onDraw()
+void GameFlow::onPaintRequest()
 {
     if (!platform_.hasOffscreen()) {
         if (resumePending_)
@@ -195,7 +195,7 @@ void GameFlow::onKeyUp(GameKey key)
     if (key == GameKey::FallFaster) state_.fallStep = kNormalFallStep;
 }
 
-void GameFlow::onLeftButtonDown(int x, int y)
+void GameFlow::onLeftPress(int x, int y)
 {
     if (x >= kButtonLeft && x <= kButtonRight) {
         if (y >= kNewGameTop && y <= kNewGameBottom) newGame();

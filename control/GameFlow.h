@@ -45,7 +45,7 @@ public:
     // before returning.
     void gameOver();
     // A paint request from the system: starts the first game, then draws board and panel.
-    void onDraw();
+    void onPaintRequest();
     // The state holds a kept game: the first draw shows it paused instead of starting a new one.
     void resumeAtFirstDraw() { resumePending_ = true; }
     // The state holds a kept game taken while a new game ran that the player has not touched: the
@@ -62,7 +62,7 @@ public:
     void onKeyDown(GameKey key);
     void onKeyUp(GameKey key);
     // A press of the left button at window (x, y).
-    void onLeftButtonDown(int x, int y);
+    void onLeftPress(int x, int y);
 
     // The Options menu: runs command id; answers whether its item shows a check mark.
     void onOptionCommand(int commandId);

@@ -24,6 +24,11 @@ struct GameResult {
     int playSeconds = 0;  // running time, pauses left out
 };
 
+// The effects the flow plays, by the names of their sound resources (:/sounds/<name>.wav).
+inline constexpr std::string_view kLandingEffect = "DOWN";
+inline constexpr std::string_view kRowRemovedEffect = "REMOVE";
+inline constexpr std::string_view kNewBestEffect = "BEST";
+
 class GamePlatform {
 public:
     virtual ~GamePlatform() = default;
@@ -52,7 +57,7 @@ public:
     virtual void drawNextPreview(int x, int y) = 0;
     // Draws value as seven digits straight onto the window at (x, y).
     virtual void drawNumber(std::uint32_t value, int x, int y) = 0;
-    // Asks for a repaint of the whole view; the system then calls OnDraw.
+    // Asks for a repaint of the whole view; the system then calls GameFlow::onPaintRequest.
     virtual void repaintView() = 0;
 
     // Starts the named sound effect in place of any that is playing; silent when muted.

@@ -98,7 +98,7 @@ void GameView::paintEvent(QPaintEvent* event)
         repaintRequested_ = false;
         // The flow draws into the window image; this paint shows it, so the draws present nothing.
         insidePaint_ = true;
-        flow_.onDraw();
+        flow_.onPaintRequest();
         insidePaint_ = false;
         const QRegion rest = QRegion(rect()).subtracted(asked);
         if (!rest.isEmpty()) {
@@ -174,14 +174,14 @@ void GameView::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         if (scale_ == 1.0 && origin_.isNull()) {
             const QPoint at = event->position().toPoint();
-            flow_.onLeftButtonDown(at.x(), at.y());
+            flow_.onLeftPress(at.x(), at.y());
         } else {
             // The logical pixel drawn on the device pixel under the pointer, by the drawing's own mapping.
             const qreal screenRatio = devicePixelRatioF();
             const QPointF onGame = event->position() - QPointF(origin_);
             const int x = logicalAt(static_cast<int>(std::floor(onGame.x() * screenRatio)), drawingRatio());
             const int y = logicalAt(static_cast<int>(std::floor(onGame.y() * screenRatio)), drawingRatio());
-            if (x >= 0 && y >= 0 && x < kViewWidth && y < kViewHeight) flow_.onLeftButtonDown(x, y);
+            if (x >= 0 && y >= 0 && x < kViewWidth && y < kViewHeight) flow_.onLeftPress(x, y);
         }
     }
     QWidget::mousePressEvent(event);

@@ -120,7 +120,7 @@ public:
         if (!row_.presses || actionName != pressAction() || view_ == nullptr || blockedByModalBox(*view_)) return;
         // The flow's own click handling, so that pause and game-over rules apply as to a click.
         const QPoint at = row_.area.center();
-        view_->flow().onLeftButtonDown(at.x(), at.y());
+        view_->flow().onLeftPress(at.x(), at.y());
     }
     QStringList keyBindingsForAction(const QString&) const override { return QStringList(); }
 

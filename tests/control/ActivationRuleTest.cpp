@@ -25,7 +25,7 @@ protected:
 
     void startRunningGame()
     {
-        flow.onDraw();
+        flow.onPaintRequest();
         platform.log.clear();
     }
 };
@@ -79,7 +79,7 @@ TEST_F(ActivationRuleTest, EnteringAndLeavingFullScreenIsNoSwitchAway)
         RecordingPlatform recorder;
         GameFlow game{fresh, recorder};
         ActivationRule rule{&game};
-        game.onDraw();
+        game.onPaintRequest();
         rule.onActiveWindowChanged(ActiveWindow::MainWindow);
         rule.screenModeChanging();
         for (const ActiveWindow active : c.during) rule.onActiveWindowChanged(active);

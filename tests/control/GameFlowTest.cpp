@@ -29,7 +29,7 @@ protected:
     // A running game with an empty log.
     void startRunningGame()
     {
-        flow.onDraw();
+        flow.onPaintRequest();
         platform.log.clear();
     }
 
@@ -66,7 +66,7 @@ std::vector<std::string> concat(std::vector<std::string> a, const std::vector<st
 
 TEST_F(GameFlowTest, FirstPaintStartsTheGameThenDrawsBoardAndPanel)
 {
-    flow.onDraw();
+    flow.onPaintRequest();
     EXPECT_THAT(platform.log, ElementsAreArray(concat(kNewGameRequests, {"drawBoard", "drawSidePanel"})));
     EXPECT_FALSE(state.paused);
     EXPECT_TRUE(platform.timerRunning);
@@ -79,7 +79,7 @@ TEST_F(GameFlowTest, FirstPaintStartsTheGameThenDrawsBoardAndPanel)
     EXPECT_EQ(state.board[playfieldIndex(0, 0)], 0);
 
     platform.log.clear();
-    flow.onDraw();
+    flow.onPaintRequest();
     EXPECT_THAT(platform.log, ElementsAre("drawBoard", "drawSidePanel")) << "a later paint starts nothing";
 }
 
@@ -106,7 +106,7 @@ TEST_P(BeforeFirstPaintTest, LeavesNothingButAGameRunningFromTheFirstPaint)
     EXPECT_FALSE(state.paused);
     EXPECT_FALSE(platform.timerRunning);
 
-    flow.onDraw();
+    flow.onPaintRequest();
     EXPECT_THAT(platform.log, ::testing::IsSupersetOf(kNewGameRequests)) << "the first paint starts the game";
     EXPECT_FALSE(state.paused);
     EXPECT_TRUE(platform.timerRunning);
@@ -124,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                     f.onKeyDown(k);
             }},
         BeforeFirstPaintCase{"PauseCommand", [](GameFlow& f, ActivationRule&) { f.onOptionCommand(kPauseCommand); }},
-        BeforeFirstPaintCase{"PauseButton", [](GameFlow& f, ActivationRule&) { f.onLeftButtonDown(400, 80); }},
-        BeforeFirstPaintCase{"Banner", [](GameFlow& f, ActivationRule&) { f.onLeftButtonDown(400, 400); }},
+        BeforeFirstPaintCase{"PauseButton", [](GameFlow& f, ActivationRule&) { f.onLeftPress(400, 80); }},
+        BeforeFirstPaintCase{"Banner", [](GameFlow& f, ActivationRule&) { f.onLeftPress(400, 400); }},
         BeforeFirstPaintCase{"SecondActivation",
                              [](GameFlow&, ActivationRule& a) { a.onActiveWindowChanged(ActiveWindow::NotOurs); }}),
     [](const ::testing::TestParamInfo<BeforeFirstPaintCase>& info) { return std::string(info.param.name); });
@@ -486,7 +486,7 @@ TEST_P(MousePressTest, RegionsAreInclusiveAndLeaveOutThePicturesEdge)
 {
     startRunningGame();
     const PressCase& c = GetParam();
-    flow.onLeftButtonDown(c.x, c.y);
+    flow.onLeftPress(c.x, c.y);
     EXPECT_THAT(platform.log, ElementsAreArray(c.requests)) << "press at " << c.x << "," << c.y;
 }
 
@@ -509,7 +509,7 @@ TEST_F(GameFlowTest, BannerWhilePausedKeepsThePauseAndOpensThePage)
     startRunningGame();
     flow.togglePause();
     platform.log.clear();
-    flow.onLeftButtonDown(400, 400);
+    flow.onLeftPress(400, 400);
     EXPECT_TRUE(state.paused);
     EXPECT_THAT(platform.log, ElementsAre("OpenPage"));
 }
@@ -650,7 +650,7 @@ TEST_F(GameFlowTest, AWholeGameCanBePlayedWithoutRealTime)
     int gameOvers = 0;
     platform.onShowGameOver = [&] { ++gameOvers; };
     platform.tickStep = 7;
-    flow.onDraw();
+    flow.onPaintRequest();
     int pieces = 0;
     for (int tick = 0; tick < 200000 && gameOvers == 0; ++tick) {
         if (tick % 5 == 0) flow.onKeyDown(tick % 3 == 0 ? GameKey::MoveLeft : GameKey::MoveRight);
@@ -692,7 +692,7 @@ TEST_F(GameFlowTest, AKeptGameShowsPausedAtTheFirstPaintWithoutANewPiece)
     const GameState kept = state;
     flow.resumeAtFirstDraw();
     EXPECT_TRUE(flow.gameInProgress()) << "a kept game not yet shown goes back at an exit";
-    flow.onDraw();
+    flow.onPaintRequest();
     EXPECT_THAT(platform.log, ElementsAre("Title Klotzfall", "CreateOffscreen", "drawBoard", "drawSidePanel"));
     EXPECT_FALSE(platform.timerRunning);
     EXPECT_TRUE(state.paused);
@@ -727,7 +727,7 @@ TEST_F(GameFlowTest, AKeptGameIsShownByWhicheverDrawComesFirst)
     EXPECT_EQ(state.current, kept.current);
     EXPECT_TRUE(state.paused);
     platform.log.clear();
-    flow.onDraw();
+    flow.onPaintRequest();
     EXPECT_THAT(platform.log, ElementsAre("drawBoard", "drawSidePanel"));
     // The next new game is a new one.
     platform.log.clear();
@@ -788,7 +788,7 @@ TEST_F(GameFlowTest, OnlyThePlayersOwnActsCountAsPlay)
         GameState fresh;
         RecordingPlatform recorder;
         GameFlow played{fresh, recorder};
-        played.onDraw();
+        played.onPaintRequest();
         EXPECT_FALSE(played.playerHasPlayed()) << "the first game starts by itself";
         c.act(played);
         EXPECT_EQ(played.playerHasPlayed(), c.played);

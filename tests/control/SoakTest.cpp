@@ -109,7 +109,7 @@ TEST(Soak, RandomPlayerKeepsEveryInvariant)
                                   32784, 32785, 32786, 32787, 32788, 32791, 32776, 32777, 32779, 32781};
 
     activation.onActiveWindowChanged(ActiveWindow::MainWindow);
-    flow.onDraw();
+    flow.onPaintRequest();
     const long ticks = soakTicks();
     for (long tick = 0; tick < ticks; ++tick) {
         const unsigned roll = random() % 1000;
@@ -134,7 +134,7 @@ TEST(Soak, RandomPlayerKeepsEveryInvariant)
         else if (roll < 538)
             activation.onActiveWindowChanged(roll % 2 == 0 ? ActiveWindow::MainWindow : ActiveWindow::NotOurs);
         else if (roll < 546)
-            flow.onLeftButtonDown(static_cast<int>(random() % 500), static_cast<int>(random() % 500));
+            flow.onLeftPress(static_cast<int>(random() % 500), static_cast<int>(random() % 500));
         else if (roll < 547) {  // jump to a high level
             const int rows = static_cast<int>(random() % 1000);
             state.lines += rows;
