@@ -28,7 +28,8 @@ constexpr int kScoreY = game::kPanelScoreY;
 constexpr int kFastFallStep = 10;
 inline constexpr std::string_view kWindowTitle = "Klotzfall";
 
-// The keys the view handles itself; the shell maps its own key codes onto these.
+// The actions on the piece the view handles itself, named for what they do: the shell maps the
+// keys and buttons bound to them (control/Bindings.h) onto these.
 enum class GameKey { MoveLeft, MoveRight, Turn, FallFaster, Drop, Other };
 
 class GameFlow final {

@@ -1,4 +1,4 @@
-// The eight piece kinds in spawn orientation, the seeded kind generator and SpawnPiece.
+// The eight piece kinds in spawn orientation, the seeded kind generator and spawnPiece.
 #pragma once
 
 #include <array>

@@ -77,8 +77,8 @@ GameView::GameView(QWidget* parent) : QWidget(parent), flow_(state_, *this)
     // The text as the file holds it: its number read leniently may be another ("abc" reads as 0).
     if (const auto stored = settings_.readSetting(kZoomGroup.storeKey); stored && *stored != state_.zoom) {
         const std::string text = settings_.readText(kZoomGroup.storeKey).value_or(std::to_string(*stored));
-        qCWarning(lcKlotzfall) << "stored Zoom" << settings::quotedText(text).c_str() << "is no size; the game takes"
-                               << state_.zoom;
+        qCWarning(lcKlotzfall) << "stored" << std::string(kZoomGroup.storeKey).c_str()
+                               << settings::quotedText(text).c_str() << "is no size; the game takes" << state_.zoom;
     }
     setZoom(state_.zoom);
     installViewAccessibility();

@@ -98,7 +98,7 @@ struct ProbeCase {
     int j, k;      // the piece's only block
     int x, y;      // pieceX, pieceY
     int oc, orow;  // the settled block
-    bool landing, placement;
+    bool rests, collides;
 };
 
 std::string describe(const ProbeCase& p)
@@ -116,8 +116,8 @@ TEST_P(RowsExamined, LandingLooksOneRowBelowTheTopEdgeRowPlacementAtTheRowsCover
     const ProbeCase& p = GetParam();
     GameState s = stateWithPiece(2, {matrixIndex(p.j, p.k)}, p.x, p.y);
     at(s, p.oc, p.orow) = 4;
-    EXPECT_EQ(rests(s), p.landing) << describe(p);
-    EXPECT_EQ(collides(s), p.placement) << describe(p);
+    EXPECT_EQ(rests(s), p.rests) << describe(p);
+    EXPECT_EQ(collides(s), p.collides) << describe(p);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, RowsExamined,
@@ -145,7 +145,7 @@ struct WallCase {
     const char* what;
     std::vector<int> cells;
     int x, y;
-    bool landing, placement;
+    bool rests, collides;
 };
 
 void PrintTo(const WallCase& w, std::ostream* os) { *os << w.what; }
@@ -162,8 +162,8 @@ TEST_P(AgainstWallsAndFloor, OnAFreshWell)
     s.currentKind = 0;
     s.pieceX = w.x;
     s.pieceY = w.y;
-    EXPECT_EQ(rests(s), w.landing) << w.what;
-    EXPECT_EQ(collides(s), w.placement) << w.what;
+    EXPECT_EQ(rests(s), w.rests) << w.what;
+    EXPECT_EQ(collides(s), w.collides) << w.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
