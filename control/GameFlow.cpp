@@ -118,7 +118,9 @@ void GameFlow::gameOver()
     // The fanfare only for a best that is kept: one still waiting for the file may yet lose to
     // another copy's higher one.
     if (best == BestScore::Stored) platform_.playSoundEffect(kNewBestEffect);
-    const bool entered = platform_.recordGame(gameResult(state_));
+    // A game of no points is none of the best ten: it neither enters the table nor opens it. Rows
+    // of 0 points a file already holds stay until better games push them out.
+    const bool entered = state_.score != 0 && platform_.recordGame(gameResult(state_));
     gameOverShowing_ = true;
     platform_.showGameOver(state_.score, best, entered);
     gameOverShowing_ = false;

@@ -42,8 +42,8 @@ public:
     void tick();
     void togglePause();
     void pauseForDeactivation();
-    // Stops the game, stores its best and its table entry, shows the box and starts the next game
-    // before returning.
+    // Stops the game, stores its best and, for a game that scored, its table entry, shows the box
+    // (and the table after it for a game that entered) and starts the next game before returning.
     void gameOver();
     // A paint request from the system: starts the first game, then draws board and panel.
     void onPaintRequest();

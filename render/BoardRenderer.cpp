@@ -52,7 +52,7 @@ void fillGridLines(QImage& image, const QRect& clip)
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     for (const QRect& line : kGridLines) {
-        const QRect device = toDevice(line, ratio) & deviceClip;
+        const QRect device = toDeviceLine(line, ratio) & deviceClip;
         for (int y = device.top(); y <= device.bottom(); ++y) {
             auto* row = reinterpret_cast<quint32*>(bits + y * stride) + device.left();
             std::fill(row, row + device.width(), word);

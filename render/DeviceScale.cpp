@@ -1,5 +1,6 @@
 #include "render/DeviceScale.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "render/ImageCopy.h"
@@ -15,6 +16,15 @@ QRect toDevice(const QRect& logical, qreal ratio)
     const int top = toDevice(logical.top(), ratio);
     return QRect(left, top, toDevice(logical.left() + logical.width(), ratio) - left,
                  toDevice(logical.top() + logical.height(), ratio) - top);
+}
+
+QRect toDeviceLine(const QRect& logical, qreal ratio)
+{
+    QRect device = toDevice(logical, ratio);
+    if (logical.isEmpty()) return device;
+    device.setWidth(std::max(device.width(), 1));
+    device.setHeight(std::max(device.height(), 1));
+    return device;
 }
 
 int logicalAt(int device, qreal ratio)

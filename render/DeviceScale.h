@@ -17,6 +17,11 @@ namespace klotzfall::render {
 int toDevice(int logical, qreal ratio);
 QRect toDevice(const QRect& logical, qreal ratio);
 
+// A line's logical rectangle in device pixels: as toDevice, but never thinner than one device
+// pixel, at the device edge its logical edge maps to. Below ratio 1 a line one logical pixel thin
+// would otherwise map to no device pixel at all and vanish.
+QRect toDeviceLine(const QRect& logical, qreal ratio);
+
 // The logical pixel whose device span holds device pixel d, by the mapping above.
 int logicalAt(int device, qreal ratio);
 

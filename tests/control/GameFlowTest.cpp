@@ -256,9 +256,9 @@ TEST_F(GameFlowTest, GameOverInsideADropDrawsOnlyThePreview)
     blockTheSpawn();
     placePiece(1, 200, 300);
     flow.onKeyDown(GameKey::Drop);
-    EXPECT_THAT(platform.log, ElementsAreArray(concat({"Sound DOWN", "Number 0 312 115", "StopTimer", "StoreBest 0",
-                                                       "Record 0 0 1 0", "GameOverBox 0 plain"},
-                                                      concat(kNewGameRequests, {"Preview 305 225"}))));
+    EXPECT_THAT(platform.log, ElementsAreArray(concat(
+                                  {"Sound DOWN", "Number 0 312 115", "StopTimer", "StoreBest 0", "GameOverBox 0 plain"},
+                                  concat(kNewGameRequests, {"Preview 305 225"}))));
 }
 
 // The box is told what became of the score, and the fanfare plays only for a best already on disk,
@@ -317,6 +317,37 @@ TEST_F(GameFlowTest, GameOverRecordsTheGameAndShowsTheTableAfterTheBoxWhenItEnte
         EXPECT_THAT(platform.log,
                     ElementsAreArray(concat(concat({"StopTimer", "StoreBest 40"}, c.requests), kNewGameRequests)));
         EXPECT_EQ(state.playTicks, 0);
+    }
+}
+
+// Only a game that scored is offered to the table, and the table opens after the box only for one
+// that entered it: a game of 0 points is not recorded even where the table would take it, and one
+// that scores but falls short of a full table gets the box alone.
+TEST_F(GameFlowTest, TheTableFollowsTheBoxOnlyForAGameThatScoredAndEnteredIt)
+{
+    struct Case {
+        const char* name;
+        int score;
+        bool tableTakesIt;  // what recordGame answers when asked
+        std::vector<std::string> requests;
+    };
+    const Case cases[] = {
+        {"0 points, room in the table", 0, true, {"StoreBest 0", "GameOverBox 0 plain"}},
+        {"0 points, a full table", 0, false, {"StoreBest 0", "GameOverBox 0 plain"}},
+        {"it enters", 40, true, {"StoreBest 40", "Record 40 0 1 0", "GameOverBox 40 plain then scores"}},
+        {"it scores but the full table keeps its ten",
+         40,
+         false,
+         {"StoreBest 40", "Record 40 0 1 0", "GameOverBox 40 plain"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startRunningGame();
+        state.score = c.score;
+        platform.recordAnswer = c.tableTakesIt;
+        platform.log.clear();
+        flow.gameOver();
+        EXPECT_THAT(platform.log, ElementsAreArray(concat(concat({"StopTimer"}, c.requests), kNewGameRequests)));
     }
 }
 

@@ -12,11 +12,11 @@ play_to_game_over
 give_keys_to_box
 press Return
 wait_until 5000 eval '! box_open' || fail "Return did not close the game-over box"
-close_following_scores
-trace "box and table closed"
+trace "box closed"
 # Keys sent before the game has the focus back would reach no window.
 wait_until 3000 eval '[ "$(xdotool getwindowfocus 2>/dev/null)" = "$GAME_WINDOW" ]' ||
   fail "the game did not get the keys back from the game-over box"
+! scores_open || fail "a table of the best ten followed the box of a game of 0 points"
 
 about_window() { xdotool search --onlyvisible --name '^About Klotzfall \.\.\.$' 2>/dev/null | head -n1; }
 # Help, then About by its mnemonic: the open menu takes the second key.

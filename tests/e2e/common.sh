@@ -67,6 +67,21 @@ board_frozen() {
   [ "$(region_signature 0 0 300 "${1:-500}")" = "$before" ]
 }
 
+# kept_game_text POINTS: a kept game of that score (a row removed for every 10 points, as the
+# score's rule asks) whose well is full but for its top two rows and one column: its piece rests
+# at the top, lands at the first tick and the next has no room. A game that ends with points by
+# itself, with no key (the drops of the tests never score, and a Space sent as a game ends may
+# close its box), and so one that enters the table of the best ten.
+kept_game_text() {
+  printf 'Klotzfall game 1\nscore=%s\nrows=%s\nticks=0\nfall=2\nkind=1\nnextkind=0\nx=60\ny=0\n' "$1" $(( $1 / 10 ))
+  local row
+  for row in 1 2; do echo 'board=#.............#'; done
+  for row in $(seq 22); do echo 'board=#333333333333.#'; done
+  echo 'board=###############'
+  printf 'piece=%s\n' 22... 22... ..... ..... .....
+  printf 'nextpiece=%s\n' 1111. ..... ..... ..... .....
+}
+
 # fill_the_well: drops pieces at the spawn column until the game-over box is open. Each library
 # gives it box_open and scores_open (whether that window is shown) and drop_piece (Space to the
 # game).

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Drops at the spawn column fill the well: the game-over box names 0 points; closing it in the way
-# given, and the table of the best ten after it, hands over to a new game that runs on an empty
-# well, unpaused, and stays so.
+# given hands over to a new game that runs on an empty well, unpaused, and stays so. A game of 0
+# points enters no table of the best ten, so none follows the box.
 #   game_over.sh return | space | escape | click | close_box
 source "$(dirname "$0")/lib.sh"
 
@@ -32,8 +32,6 @@ case "$how" in
   *) fail "unknown way of closing: $how" ;;
 esac
 wait_until 5000 eval '! box_open' || fail "$how did not close the game-over box"
-# The first game of a fresh settings file enters the table of the best ten, which follows the box.
-close_following_scores
 closed_at=$(now_ms)
 wait_until 5000 eval 'shoot && [ "$(region_signature 20 380 260 100)" = "$empty_bottom" ]' ||
   fail "the new game did not start on an empty well"
@@ -41,6 +39,7 @@ wait_until 5000 eval 'shoot && [ "$(region_signature 20 380 260 100)" = "$empty_
 # manager has handed the activation back, or the game's grace for that is over.
 shoot; before=$(region_signature 0 0 300 500)
 wait_until 1000 board_differs_from "$before" || fail "no piece fell within a second of closing the box"
+! scores_open || fail "a table of the best ten followed the box of a game of 0 points"
 until_ms $(( closed_at + grace_ms + 500 ))
 shoot
 region_is_picture 0 100 "$BITMAPS/161.png" && fail "the new game is paused"

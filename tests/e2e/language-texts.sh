@@ -19,16 +19,22 @@ menu_titles() { at_spi children "menu bar" ""; }
 
 start_xvfb
 start_accessibility_bus
-start_game "${environment[@]}" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# In German the game is a kept one with points that ends at once, so that it enters the table,
+# which then follows the box (a game of 0 points, as the drops give, enters none).
+if [ "$language" = de ]; then
+  GAME_OVER_TITLE="Spiel vorbei."
+  SCORES_TITLE="Rangliste"
+  PAUSE_PICTURE="$BITMAPS/de/161.png"
+  start_on_a_kept_game 40 "${environment[@]}" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+else
+  start_game "${environment[@]}" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+fi
 wait_until 20000 eval '[ "$(menu_titles)" = "$titles" ]' ||
   fail "the menu bar reads '$(menu_titles)', not '$titles'"
 note "the menu bar reads $(menu_titles | tr '\n' ' ')"
 
 if [ "$language" = de ]; then
-  GAME_OVER_TITLE="Spiel vorbei."
-  SCORES_TITLE="Rangliste"
   # Found by its German title, or not at all.
-  play_to_game_over
   box_parts=$(at_spi children dialog "$GAME_OVER_TITLE") || fail "AT-SPI does not show the game-over box: $(tail -n 3 "$WORK/at-spi-client.log")"
   grep -Eqx 'label: (Sie haben [0-9]+ Punkte|Neuer Rekord: [0-9]+ Punkte)\.' <<<"$box_parts" ||
     fail "the game-over box does not say its result in German: $box_parts"
@@ -37,7 +43,7 @@ if [ "$language" = de ]; then
   give_keys_to_box
   press Return
   wait_until 5000 eval '! box_open' || fail "Return did not close the game-over box"
-  # The first game of a fresh settings file enters the table, which follows under its German title.
+  # The kept game of 40 points enters the table, which follows under its German title.
   close_following_scores
 fi
 close_game

@@ -282,6 +282,22 @@ close_following_scores() {
   press Return
   wait_until 5000 eval '[ -z "$(scores_window)" ]' || fail "Return did not close the table of the best ten"
 }
+# start_on_a_kept_game POINTS [NAME=VALUE...]: Keep Game on and a kept game of POINTS (kept_game_text)
+# in the settings folder, then the game (with that environment), which shows it paused; P lets it
+# go on, and it ends by itself: BOX is then the game-over box, as after play_to_game_over.
+# PAUSE_PICTURE is the pause picture of the game's language, the English one unless set.
+start_on_a_kept_game() {
+  mkdir -p "$(dirname "$SETTINGS_FILE")"
+  printf '[General]\nKeepGame=1\n' >"$SETTINGS_FILE"
+  kept_game_text "$1" >"$(dirname "$SETTINGS_FILE")/Klotzfall.game"
+  shift
+  start_game "$@"
+  local paused=${PAUSE_PICTURE:-$BITMAPS/161.png}
+  wait_until 5000 eval 'shoot && region_is_picture 0 100 "$paused"' || fail "the kept game does not show paused"
+  press p
+  wait_until 10000 box_open || fail "the kept game did not end after P"
+  BOX=$(box_window)
+}
 # give_keys_to_box: the box has the keys, given by the desktop or, if not, handed to it.
 give_keys_to_box() {
   wait_until 3000 eval '[ "$(xdotool getwindowfocus 2>/dev/null)" = "$BOX" ]' || focus_window "$BOX"

@@ -16,10 +16,10 @@ play_to_game_over
 wait_until 5000 window_focused "Game Over." || fail "the game-over box did not take the keys"
 press -k Return
 wait_until 5000 window_gone "Game Over." || fail "Return did not close the game-over box"
-close_following_scores
-trace "box and table closed"
+trace "box closed"
 # Keys sent before the game has the focus back would reach no window.
 wait_until 3000 window_focused Klotzfall || fail "the game did not get the keys back from the game-over box"
+window_gone Scores || fail "a table of the best ten followed the box of a game of 0 points"
 
 about="About Klotzfall ..."
 # Help, then About by its mnemonic: the open menu takes the second key.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # On sway: drops at the spawn column fill the well; the game-over box opens with a title bar and
 # the game stops behind it; closing it in the way given hands over to a new game that runs on an
-# empty well, unpaused, and stays so.
+# empty well, unpaused, and stays so. A game of 0 points enters no table: none follows the box.
 #   wayland-game-over.sh return | space | escape | close_box
 # A click on OK is not among them: the headless seat has no pointer (its only devices are the
 # virtual keyboards), so Qt binds no wl_pointer and sway's "seat cursor press" reaches no client.
@@ -30,8 +30,6 @@ case "$how" in
   *) fail "unknown way of closing: $how" ;;
 esac
 wait_until 5000 window_gone "Game Over." || fail "$how did not close the game-over box"
-# The first game of a fresh settings file enters the table of the best ten, which follows the box.
-close_following_scores
 closed_at=$(now_ms)
 paused_shown && { cp "$SHOT" "$RUNTIME/after-close.png"; fail "the new game is paused after $how closed the box"; }
 wait_until 5000 eval 'shoot && [ "$(region_signature 20 380 260 100)" = "$empty_bottom" ]' ||
@@ -40,6 +38,7 @@ wait_until 5000 eval 'shoot && [ "$(region_signature 20 380 260 100)" = "$empty_
 # compositor has handed the keys back to the main window, or the game's grace for that is over.
 board_moves 1000 || fail "no piece fell within a second of closing the box"
 wait_until 5000 window_focused Klotzfall || fail "the keys did not come back to the game"
+window_gone Scores || fail "a table of the best ten followed the box of a game of 0 points"
 until_ms $(( closed_at + grace_ms + 500 ))
 paused_shown && fail "the new game is paused"
 board_moves || fail "the new game stopped"

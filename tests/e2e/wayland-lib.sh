@@ -120,6 +120,20 @@ close_following_scores() {
   press -k Return
   wait_until 5000 window_gone Scores || fail "Return did not close the table of the best ten"
 }
+# start_on_a_kept_game POINTS: Keep Game on and a kept game of POINTS (kept_game_text) in the
+# settings folder, written as the session's user, whose files they are; then the game, shown
+# paused, and P, after which it ends by itself with the game-over box holding the keys.
+start_on_a_kept_game() {
+  local folder="$WORK/home/.config/Orvane"
+  session mkdir -p "$folder"
+  session sh -c 'printf "[General]\nKeepGame=1\n" >"$1"' sh "$folder/Klotzfall.conf"
+  kept_game_text "$1" | session sh -c 'cat >"$1"' sh "$folder/Klotzfall.game"
+  start_game
+  wait_until 5000 window_focused Klotzfall || fail "the game never had the keys"
+  wait_until 5000 paused_shown || fail "the kept game does not show paused"
+  press -k p
+  wait_until 10000 window_focused "Game Over." || fail "the kept game did not end in a game-over box with the keys"
+}
 window_gone() { [ -z "$(window_info "$1")" ]; }
 window_focused() { local info; info=$(window_info "$1"); [ -n "$info" ] && [ "$(cut -d' ' -f6 <<<"$info")" = 1 ]; }
 # sway_do CRITERIA COMMAND...: a sway command on the windows that match, e.g. '[title="X"]' kill.

@@ -2,7 +2,8 @@
 # The installed game under wine, played as on Linux: a best score that an earlier game left in
 # the registry shows on the first frame, which is the pictures pixel for pixel at 1x; Left walks
 # the piece to the wall and Space drops it there; P pauses and resumes; drops fill the well to
-# the "Game Over." box, and after it and the table of the best ten a new game starts; a theme is
+# the "Game Over." box, and after it (a game of 0 points enters no table of the best ten, so none
+# follows) a new game starts; a theme is
 # chosen from the menu; File > Exit ends the game with status 0. Then the registry holds what the
 # original design keeps, each setting the default value of its own key as decimal text.
 source "$(dirname "$0")/wine-lib.sh"
@@ -57,10 +58,10 @@ play_to_game_over
 give_keys_to_box
 press Return
 wait_until 5000 eval '! box_open' || fail "Return did not close the game-over box"
-close_following_scores
 wait_until 5000 eval 'shoot && [ "$(region_signature 20 380 260 100)" = "$empty_bottom" ]' ||
   fail "no new game started on an empty well after the game over"
 board_moves || fail "the new game does not run"
+! scores_open || fail "a table of the best ten followed the box of a game of 0 points"
 note "the game ended in the Game Over. box, and a new game runs"
 
 choose_front_color 1
@@ -78,8 +79,10 @@ sed 's/^/  /' <<<"$shown" >&2
 [ "$(setting Best)" = 1234 ] || fail "a game of 0 points changed the best score 1234 to '$(setting Best)'"
 grep -Eq '^    \(Default\)    REG_SZ    1$' < <(run_wine reg query "$SETTINGS_KEY\\FontColor" /ve) ||
   fail "FontColor's default value is not REG_SZ text"
-row=$(setting 'Scores\1') || fail "the game over entered no row Scores\\1"
-[[ "$row" =~ ^0\ 0\ 1\ [0-9]{2}:[0-5][0-9]\ [0-9]{4}-[0-9]{2}-[0-9]{2}T ]] || fail "Scores\\1 is no row of a game of 0 points: $row"
+for rank in $(seq 10); do
+  row=$(setting "Scores\\$rank") || continue
+  if [[ "$row" == "0 "* ]]; then fail "the game of 0 points entered the table as Scores\\$rank: $row"; fi
+done
 # Nothing of the game's settings lies in the values of the root itself: each has its key.
 grep -q '^    ' < <(run_wine reg query "$SETTINGS_KEY") && fail "the root holds values of its own: $(run_wine reg query "$SETTINGS_KEY")"
 exit 0

@@ -103,10 +103,11 @@ struct WalkCase {
 
 // Dense screens map the parts to device pixels; a fractional ratio puts logical edges between
 // device pixels, where a part mapped differently from the whole would leave seams. One walk per
-// dense ratio keeps the run short; each walks its own seed.
+// dense ratio keeps the run short; each walks its own seed. Below 1 (the fitted sizes of small
+// screens) a grid line is thinner than a device pixel, and a part must lay it where the whole does.
 constexpr WalkCase kWalks[] = {
-    {"Ratio1", 1.0, 1, 3},     {"Ratio1_25", 1.25, 6, 1}, {"Ratio1_5", 1.5, 5, 1},
-    {"Ratio1_75", 1.75, 7, 1}, {"Ratio2", 2.0, 4, 1},
+    {"Ratio1", 1.0, 1, 3}, {"Ratio1_25", 1.25, 6, 1}, {"Ratio1_5", 1.5, 5, 1}, {"Ratio1_75", 1.75, 7, 1},
+    {"Ratio2", 2.0, 4, 1}, {"Ratio0_75", 0.75, 8, 1}, {"Ratio0_4", 0.4, 9, 1},
 };
 
 void PrintTo(const WalkCase& c, std::ostream* out) { *out << c.name; }

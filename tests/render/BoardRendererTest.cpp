@@ -332,6 +332,35 @@ TEST(DrawGrid, GivesTheSamePixelsOnAnySurface)
     }
 }
 
+// Sizes below the designed one: the fitted 75 % of a 640 x 480 screen and the 40 % that fits a
+// 320 x 240 one (control/ZoomFit.h). A line one logical pixel thin covers less than a device pixel
+// there; it must still show as exactly one device pixel at its edge's place.
+TEST(DrawBoard, EveryGridLineShowsOneDevicePixelThinBelowTheDesignedSize)
+{
+    const QRect board(0, 0, kBoardWidth, kBoardHeight);
+    for (const qreal ratio : {0.75, 0.4}) {
+        SCOPED_TRACE(testing::Message() << "ratio " << ratio);
+        ArtCache art;
+        fillSyntheticArt(art);
+        const GameState state;
+        OffscreenBuffer offscreen(ratio);
+        QImage window = makeWindowImage(QColor(kUntouched), ratio);
+        drawBoard(state, offscreen, window, art);
+
+        const QRect device = toDevice(board, ratio);
+        std::vector<bool> lineColumn(device.width(), false), lineRow(device.height(), false);
+        for (int c = 1; c < kColumns; ++c) lineColumn[toDevice(c * kCellSize, ratio)] = true;
+        for (int r = 1; r < kRows; ++r) lineRow[toDevice(r * kCellSize, ratio)] = true;
+        int wrong = 0;
+        for (int y = 0; y < device.height(); ++y)
+            for (int x = 0; x < device.width(); ++x)
+                wrong += window.pixel(x, y) != (lineColumn[x] || lineRow[y] ? kGridRgb : flatColor(state.backgroundId));
+        EXPECT_EQ(wrong, 0) << "device pixels off the expected grid";
+        EXPECT_EQ(window.pixel(toDevice(20, ratio), toDevice(10, ratio)), kGridRgb) << "the first column line";
+        EXPECT_EQ(window.pixel(toDevice(10, ratio), toDevice(480, ratio)), kGridRgb) << "the last row line";
+    }
+}
+
 TEST(DrawBoard, CopiesIntoAWindowOfAnotherFormat)
 {
     ArtCache art;

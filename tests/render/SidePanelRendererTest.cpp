@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/Choices.h"
+#include "render/DeviceScale.h"
 #include "render/SidePanelRenderer.h"
 #include "tests/render/SyntheticArt.h"
 
@@ -284,6 +286,83 @@ TEST(SidePanelInALanguage, ShowsTheLanguagesPicturesWithWordsPixelForPixel)
         const QImage background =
             picture(QStringLiteral(":/bitmaps/"), themeArt(state.themeId, ArtRole::PanelBackground));
         EXPECT_EQ(window.copy(QRect(panel, QSize(25, 5))), background.copy(0, 0, 25, 5));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The brightest and the darkest channel sum of the device pixels that cover the logical rectangle
+// (at least one device pixel each way, as a line is drawn).
+std::pair<int, int> lightRange(const QImage& image, const QRect& logical)
+{
+    QRect device = toDevice(logical, image.devicePixelRatio());
+    device.setWidth(std::max(device.width(), 1));
+    device.setHeight(std::max(device.height(), 1));
+    device &= image.rect();
+    int most = -1;
+    int least = 3 * 255 + 1;
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+        for (int x = device.left(); x <= device.right(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            most = std::max(most, qRed(c) + qGreen(c) + qBlue(c));
+            least = std::min(least, qRed(c) + qGreen(c) + qBlue(c));
+        }
+    }
+    return {most, least};
+}
+
+// Below the designed size the panel's pictures are scaled down from the 2x art: the thin light
+// border of the next-piece frame and the strokes of the digits must still reach device pixels, and
+// one digit must still differ from another, at the fitted 75 % of a 640 x 480 screen and the 40 %
+// that fits a 320 x 240 one (control/ZoomFit.h). The frame's border and a digit's stroke are light
+// (a channel sum of about 490 to 590 for the border at 100 %, 645 for the strokes) on a dark ground
+// (44); the border, two or three logical pixels thin, keeps less of its light the smaller the size.
+TEST(SidePanelBelowTheDesignedSize, TheFrameAndTheDigitsShowWithTheRealArt)
+{
+    constexpr int kBorderLight = 200;
+    constexpr int kLight = 250;
+    constexpr int kDark = 150;
+    for (const qreal ratio : {1.0, 0.75, 0.4}) {
+        SCOPED_TRACE(testing::Message() << "ratio " << ratio);
+        ArtCache art;
+        GameState state;
+        state.nextHidden = 1;
+        OffscreenBuffer offscreen(ratio);
+        QImage window = makeWindowImage(QColor(kUntouched), ratio);
+        drawSidePanel(state, 0, offscreen, window, art);
+
+        // Each side's border, four logical pixels across, at the middle of the side.
+        const QRect frame(QPoint(kPanelX + kNextPreviewAt.x() + kNextFrameDx, kNextPreviewAt.y() + kNextFrameDy),
+                          artRoleSize(ArtRole::NextFrame));
+        const QPoint centre = frame.center();
+        for (const auto& [side, band] : {std::pair{"left", QRect(frame.left(), centre.y(), 4, 1)},
+                                         std::pair{"right", QRect(frame.right() - 3, centre.y(), 4, 1)},
+                                         std::pair{"top", QRect(centre.x(), frame.top(), 1, 4)},
+                                         std::pair{"bottom", QRect(centre.x(), frame.bottom() - 3, 1, 4)}})
+            EXPECT_GT(lightRange(window, band).first, kBorderLight) << "the frame's " << side << " border";
+        EXPECT_LT(lightRange(window, QRect(frame.left() + 8, centre.y(), 4, 1)).first, kDark) << "inside the frame";
+
+        // The score's seven cells: each shows a light stroke on its dark ground, and an 8 drawn over
+        // the 0 changes every one of them.
+        const QPoint score(kPanelX + kScoreAt.x(), kScoreAt.y());
+        const auto cell = [&](int k) {
+            return QRect(score + QPoint(k * kDigitSize, 0), QSize(kDigitSize, kDigitSize));
+        };
+        std::vector<QImage> zeros;
+        for (int k = 0; k < kNumberDigits; ++k) {
+            const auto [most, least] = lightRange(window, cell(k));
+            EXPECT_GT(most, kLight) << "digit " << k << " has no light stroke";
+            EXPECT_LT(least, kDark) << "digit " << k << " has no dark ground";
+            zeros.push_back(window.copy(toDevice(cell(k), ratio)));
+        }
+        {
+            QPainter p(&window);
+            drawNumber(state, p, 8888888, score.x(), score.y(), art);
+        }
+        for (int k = 0; k < kNumberDigits; ++k)
+            EXPECT_NE(window.copy(toDevice(cell(k), ratio)), zeros[k]) << "digit " << k << " reads the same as 8";
     }
 }
 

@@ -273,6 +273,34 @@ TEST(ScoreStoreTest, GamesEnterTheFileAsRowsBesideTheOtherGroups)
     EXPECT_EQ(clearScores(store), WriteOutcome::Declined);
 }
 
+// Games of 0 points no longer enter, but rows of them that a file already holds are games of the
+// table like any other: read and shown, and pushed out only by better games, the latest first.
+TEST(ScoreStoreTest, RowsOfNoPointsInTheFileStayUntilBetterGamesPushThemOut)
+{
+    SettingsFolder folder;
+    const ScoreRow best{120, 12, 1, 205, "2026-12-18T23:10:05+00:00"};
+    std::vector<ScoreRow> zeros;
+    QByteArray file = "[General]\nBest=120\n\n[Scores]\n1=" + QByteArray::fromStdString(formatScoreRow(best)) + "\n";
+    for (int place = 2; place <= 10; ++place) {
+        zeros.push_back({0, 0, 1, place, "2026-12-18T23:1" + std::to_string(place - 2) + ":00+00:00"});
+        file += QByteArray::number(place) + "=" + QByteArray::fromStdString(formatScoreRow(zeros.back())) + "\n";
+    }
+    folder.writeConf(file);
+    SettingsStore store;
+    ScoreTable expected{best};
+    expected.insert(expected.end(), zeros.begin(), zeros.end());
+    EXPECT_EQ(readScoreTable(store), expected) << "the rows of 0 points are read as they stand";
+
+    // Two better games: each takes its rank, and the last of the 0-point rows falls past the tenth.
+    const ScoreRow first{40, 4, 1, 30, endedNow()};
+    const ScoreRow second{10, 1, 1, 20, endedNow()};
+    EXPECT_EQ(recordScore(first, store), WriteOutcome::Written);
+    EXPECT_EQ(recordScore(second, store), WriteOutcome::Written);
+    expected = {best, first, second};
+    expected.insert(expected.end(), zeros.begin(), zeros.end() - 2);
+    EXPECT_EQ(readScoreTable(store), expected);
+}
+
 TEST(ScoreStoreTest, RowsTheTableCannotReadStayInTheFileAndAreToldOfOnce)
 {
     SettingsFolder folder;

@@ -2,6 +2,7 @@
 // entered it, with that game highlighted; from File > Scores... and Ctrl+H; and its Clear.
 #include <QApplication>
 #include <QDate>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -14,8 +15,11 @@
 #include "ShellTestSupport.h"
 #include "control/MenuCommands.h"
 #include "settings/GameSettings.h"
+#include "settings/KeptGame.h"
+#include "settings/KeptGameStore.h"
 #include "settings/ScoreStore.h"
 #include "settings/SettingsStore.h"
+#include "shell/Application.h"
 #include "shell/GameOverDialog.h"
 #include "shell/ScoresDialog.h"
 
@@ -51,7 +55,38 @@ int handBoxes(const std::function<void()>& open, std::vector<std::function<void(
     return static_cast<int>(next);
 }
 
-using ScoresFlowTest = ShellTest;
+// Games here end by drops, which score nothing, and a game of 0 points enters no table: a game
+// with points is a kept one of that score, taken up by the program's next window and resumed.
+class ScoresFlowTest : public ShellTest {
+protected:
+    void TearDown() override
+    {
+        ShellTest::TearDown();
+        QFile::remove(QString::fromStdString(keptGameFileName()));
+    }
+
+    // points: a multiple of 10.
+    void startOnAKeptGameOf(int points)
+    {
+        {
+            SettingsStore store;
+            store.writeSetting("KeepGame", "1");
+            KeptGame kept = keptGameOf(state());
+            // As many rows as single removals give the points: a score the rows cannot give is no
+            // game to keep.
+            kept.lines = points / 10;
+            kept.score = points;
+            KeptByThisRun ours;
+            ASSERT_TRUE(storeKeptGame(store, kept, ours));
+        }
+        testApp().exitInstance();
+        ASSERT_TRUE(testApp().initInstance());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow()));
+        ASSERT_TRUE(waitFor([this, points] { return state().paused && state().score == points; }));
+        QTest::keyClick(&view(), Qt::Key_P);
+        ASSERT_FALSE(state().paused);
+    }
+};
 
 TEST_F(ScoresFlowTest, TheTableFollowsTheBoxOfAGameThatEnteredItWithThatGameHighlighted)
 {
@@ -61,6 +96,7 @@ TEST_F(ScoresFlowTest, TheTableFollowsTheBoxOfAGameThatEnteredItWithThatGameHigh
         for (const int score : {500, 300, 100})
             ASSERT_EQ(recordScore({score, score / 10, 1, 90, endedNow()}, store), WriteOutcome::Written);
     }
+    startOnAKeptGameOf(40);
     QString boxText;
     int highlighted = -1;
     int rows = 0;
@@ -89,12 +125,13 @@ TEST_F(ScoresFlowTest, TheTableFollowsTheBoxOfAGameThatEnteredItWithThatGameHigh
              QTest::keyClick(scores, Qt::Key_Return);
          }});
     ASSERT_EQ(boxes, 2);
-    EXPECT_EQ(boxText, QStringLiteral("You have 0 points."));
+    EXPECT_EQ(boxText, QStringLiteral("You have 40 points."));
     EXPECT_TRUE(tableActive);
     ASSERT_EQ(rows, 4);
     EXPECT_EQ(highlighted, 3);
     ASSERT_EQ(newRow.size(), 5);
-    EXPECT_EQ(newRow.mid(0, 3), (QStringList{"0", "0", "1"}));
+    EXPECT_EQ(newRow.at(0), QStringLiteral("40"));
+    EXPECT_EQ(newRow.at(2), QStringLiteral("1"));
     EXPECT_TRUE(newRow[3].startsWith(QStringLiteral("00:"))) << newRow[3].toStdString();
     EXPECT_TRUE(newRow[4].startsWith(QDate::currentDate().toString(Qt::ISODate))) << newRow[4].toStdString();
     EXPECT_EQ(topRow.mid(0, 4), (QStringList{"500", "50", "1", "01:30"}));
@@ -107,18 +144,22 @@ TEST_F(ScoresFlowTest, TheTableFollowsTheBoxOfAGameThatEnteredItWithThatGameHigh
 
 // The box and the table are each one window for the view's life, shown again at every game over
 // and read afresh; neither a new dialog nor a new native window at each, whose buffers of the
-// window icon and the backing store grew the heap while the table filled.
+// window icon and the backing store grew the heap while the table filled. Only the first game has
+// points: the games of 0 points after it get the box alone, and the table, opened from the menu
+// then, is the same window with the one game.
 TEST_F(ScoresFlowTest, EveryGameOverShowsTheOneBoxAndTableAgainInTheirKeptWindows)
 {
+    startOnAKeptGameOf(10);
     QPointer<QWidget> firstBox, firstTable;
     for (int game = 1; game <= 3; ++game) {
         SCOPED_TRACE(game);
         QWidget* box = nullptr;
         ScoresDialog* table = nullptr;
         int rows = 0;
-        QStringList highlighted, newest;
+        QStringList highlighted;
         const int boxes = handBoxes(
             [&] {
+                // The table that follows the box opens inside the drop that ended the game.
                 for (int drop = 0; drop < 40 && box == nullptr; ++drop) QTest::keyClick(&view(), Qt::Key_Space);
             },
             {[&](QWidget* shown) {
@@ -131,21 +172,22 @@ TEST_F(ScoresFlowTest, EveryGameOverShowsTheOneBoxAndTableAgainInTheirKeptWindow
                  rows = table->table()->rowCount();
                  ASSERT_GE(table->highlightedRow(), 0);
                  highlighted = rowTexts(table->table(), table->highlightedRow());
-                 newest = rowTexts(table->table(), rows - 1);
                  QTest::keyClick(shown, Qt::Key_Escape);
              }});
-        ASSERT_EQ(boxes, 2);
-        // Each game of 0 points enters the table below the ones before it (and may read as they do).
-        EXPECT_EQ(rows, game);
-        EXPECT_EQ(highlighted, newest);
         if (game == 1) {
+            ASSERT_EQ(boxes, 2) << "the game of 10 points enters the table, which follows the box";
+            EXPECT_EQ(rows, 1);
+            ASSERT_FALSE(highlighted.isEmpty());
+            EXPECT_EQ(highlighted.front(), QStringLiteral("10"));
             firstBox = box;
             firstTable = table;
+        } else {
+            EXPECT_EQ(boxes, 1) << "a game of 0 points gets the box alone";
         }
         EXPECT_EQ(box, firstBox.data());
-        EXPECT_EQ(table, firstTable.data());
         EXPECT_EQ(mainWindow().findChildren<ScoresDialog*>().size(), 1);
-        for (QWidget* shown : {box, static_cast<QWidget*>(table)}) {
+        for (QWidget* shown : {box, static_cast<QWidget*>(firstTable.data())}) {
+            ASSERT_NE(shown, nullptr);
             EXPECT_FALSE(shown->isVisible());
             ASSERT_NE(shown->windowHandle(), nullptr);
             EXPECT_NE(shown->windowHandle()->handle(), nullptr) << "its native window, kept for the next showing";
@@ -153,6 +195,16 @@ TEST_F(ScoresFlowTest, EveryGameOverShowsTheOneBoxAndTableAgainInTheirKeptWindow
         ASSERT_TRUE(waitFor([this] { return QApplication::activeWindow() == &mainWindow(); }));
     }
     EXPECT_EQ(state().paused, 0);
+    ScoresDialog* fromMenu = nullptr;
+    int rows = 0;
+    ASSERT_TRUE(withModalBox([this] { action(kScoresCommand)->trigger(); },
+                             [&](QWidget* shown) {
+                                 fromMenu = qobject_cast<ScoresDialog*>(shown);
+                                 if (fromMenu != nullptr) rows = fromMenu->table()->rowCount();
+                             },
+                             [](QWidget* shown) { QTest::keyClick(shown, Qt::Key_Escape); }));
+    EXPECT_EQ(fromMenu, firstTable.data());
+    EXPECT_EQ(rows, 1) << "the games of 0 points did not enter";
 }
 
 TEST_F(ScoresFlowTest, TheMenuAndCtrlHShowTheTableWithNothingHighlighted)
