@@ -138,6 +138,27 @@ TEST_F(StatusLineTest, TheBarSaysGameOverWhileTheBoxIsOpenThenTheNewGame)
     EXPECT_EQ(bar->text(), QStringLiteral("Level 1    Rows 0    Time 00:00"));
 }
 
+// The player asked to see the bar, so full screen keeps it: at the foot of the screen, under the
+// view that fills the rest; leaving gives back the window with the bar.
+TEST_F(StatusLineTest, FullScreenKeepsTheBarAtTheFootAndGivesBackTheWindowWithIt)
+{
+    action(kStatusBarCommand)->trigger();
+    StatusLine* bar = mainWindow().statusLine();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(
+        waitFor([&] { return mainWindow().height() == mainWindow().menuBar()->height() + 500 + bar->height(); }));
+    const QRect windowed = mainWindow().geometry();
+    action(kFullScreenCommand)->trigger();
+    ASSERT_TRUE(waitFor([&] { return mainWindow().isFullScreen() && view().width() > 500; }));
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->geometry().bottom(), mainWindow().height() - 1);
+    EXPECT_EQ(bar->width(), mainWindow().width());
+    EXPECT_EQ(view().geometry().bottom() + 1, bar->geometry().top());
+    action(kFullScreenCommand)->trigger();
+    EXPECT_TRUE(waitFor([&] { return !mainWindow().isFullScreen() && mainWindow().geometry() == windowed; }));
+    EXPECT_EQ(view().size(), QSize(500, 500));
+}
+
 // Shown at the start, the bar is there before the first show, so the window opens at its size.
 TEST_F(StatusLineTest, AStoredStatusBarIsThereFromTheStart)
 {
