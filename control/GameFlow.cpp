@@ -18,10 +18,11 @@ namespace {
 
 int flipped(int value) { return value == 0 ? 1 : 0; }
 
+int playSecondsOf(const GameState& state) { return static_cast<int>(std::int64_t{state.playTicks} * kTickMs / 1000); }
+
 GameResult gameResult(const GameState& state)
 {
-    return {state.score, state.lines, levelOf(state.lines),
-            static_cast<int>(std::int64_t{state.playTicks} * kTickMs / 1000)};
+    return {state.score, state.lines, levelOf(state.lines), playSecondsOf(state)};
 }
 
 }  // namespace
@@ -44,6 +45,7 @@ void GameFlow::beginNewGame()
     state_.playTicks = 0;
     startGame();
     drawSidePanel();
+    reportStatus();
 }
 
 void GameFlow::startGame()
@@ -66,6 +68,7 @@ void GameFlow::tick()
         platform_.drawNextPreview(kPreviewX, kPreviewY);
     }
     drawBoard();
+    reportStatus();
 }
 
 void GameFlow::settlePiece()
@@ -100,6 +103,7 @@ void GameFlow::togglePause()
         platform_.startTickTimer();
     }
     drawBoard();
+    reportStatus();
 }
 
 void GameFlow::pauseForDeactivation()
@@ -108,6 +112,7 @@ void GameFlow::pauseForDeactivation()
     state_.paused = true;
     platform_.stopTickTimer();
     drawBoard();
+    reportStatus();
 }
 
 void GameFlow::gameOver()
@@ -122,6 +127,7 @@ void GameFlow::gameOver()
     // of 0 points a file already holds stay until better games push them out.
     const bool entered = state_.score != 0 && platform_.recordGame(gameResult(state_));
     gameOverShowing_ = true;
+    reportStatus();
     platform_.showGameOver(state_.score, best, entered);
     gameOverShowing_ = false;
     beginNewGame();
@@ -137,6 +143,7 @@ void GameFlow::onPaintRequest()
     }
     drawBoard();
     drawSidePanel();
+    reportStatus();
 }
 
 bool GameFlow::gameInProgress() const
@@ -162,6 +169,7 @@ void GameFlow::resumeNow()
     state_.paused = true;
     platform_.stopTickTimer();
     platform_.repaintView();
+    reportStatus();
 }
 
 void GameFlow::hardDrop()
@@ -172,6 +180,7 @@ void GameFlow::hardDrop()
     settlePiece();
     // Deliberate: see docs/architecture.md, "Quirks".
     platform_.drawNextPreview(kPreviewX, kPreviewY);
+    reportStatus();
 }
 
 void GameFlow::onKeyDown(GameKey key)
@@ -230,6 +239,11 @@ void GameFlow::onOptionCommand(int commandId)
         switch (setting.shows) {
         case SwitchShows::Board: drawBoard(); break;
         case SwitchShows::NextPreview: platform_.drawNextPreview(kPreviewX, kPreviewY); break;
+        case SwitchShows::StatusBar:
+            shownStatus_.reset();
+            platform_.setStatusBarShown(field != 0);
+            reportStatus();
+            break;
         case SwitchShows::Nothing: break;
         }
         return;
@@ -258,6 +272,21 @@ void GameFlow::drawSidePanel()
 {
     if (!platform_.hasOffscreen()) startFirstGame();
     platform_.drawSidePanel();
+}
+
+void GameFlow::reportStatus()
+{
+    if (state_.statusBarShown == 0) {
+        shownStatus_.reset();
+        return;
+    }
+    const PlayState play = gameOverShowing_ ? PlayState::GameOver
+                           : state_.paused  ? PlayState::Paused
+                                            : PlayState::Running;
+    const StatusFacts facts{levelOf(state_.lines), state_.lines, playSecondsOf(state_), play};
+    if (shownStatus_ == facts) return;
+    shownStatus_ = facts;
+    platform_.showStatus(facts);
 }
 
 void GameFlow::moveSideways(int dx)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "control/GamePlatform.h"
@@ -85,10 +86,15 @@ private:
     void beginNewGame();
     // The first game: the kept one when there is one, else a new one's start.
     void startFirstGame();
+    // With the status bar shown, hands its facts to the shell when one of them has changed since
+    // the last report, so that a tick that changes none of them draws nothing there.
+    void reportStatus();
 
     bool resumePending_ = false;
     bool gameOverShowing_ = false;
     bool playerHasPlayed_ = false;
+    // What the status bar shows; none while it is hidden.
+    std::optional<StatusFacts> shownStatus_;
 
     game::GameState& state_;
     GamePlatform& platform_;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "control/StatusFacts.h"
+
 namespace klotzfall::control {
 
 // What became of a score at game over, and so what the player is told.
@@ -59,6 +61,10 @@ public:
     virtual void drawNumber(std::uint32_t value, int x, int y) = 0;
     // Asks for a repaint of the whole view; the system then calls GameFlow::onPaintRequest.
     virtual void repaintView() = 0;
+    // Shows or hides the status bar under the view; the view keeps its size, the window follows.
+    virtual void setStatusBarShown(bool shown) = 0;
+    // Writes facts into the status bar; called only when they differ from the ones it shows.
+    virtual void showStatus(const StatusFacts& facts) = 0;
 
     // Starts the named sound effect in place of any that is playing; silent when muted.
     virtual void playSoundEffect(std::string_view name) = 0;

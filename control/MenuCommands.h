@@ -29,6 +29,7 @@ constexpr int kShowGridCommand = game::kGridSwitch.commandId;
 constexpr int kShowNextCommand = game::kNextSwitch.commandId;
 constexpr int kSoundCommand = game::kSoundSwitch.commandId;
 constexpr int kKeepGameCommand = game::kKeepGameSwitch.commandId;
+constexpr int kStatusBarCommand = game::kStatusBarSwitch.commandId;
 constexpr int kPauseCommand = 32781;
 constexpr int kControlsCommand = 32800;
 constexpr int kNewGameCommand = 57600;

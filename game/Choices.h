@@ -30,7 +30,7 @@ struct ChoiceGroup {
 };
 
 // What a switch changes on the screen, so that the flow knows what to draw again when it flips.
-enum class SwitchShows { Board, NextPreview, Nothing };
+enum class SwitchShows { Board, NextPreview, StatusBar, Nothing };
 
 // An on/off setting: its field takes a stored number unchanged, and its Options item flips it
 // between 0 and 1. The switches that hide or silence something are checked while their field is 0;
@@ -96,10 +96,13 @@ inline constexpr SwitchSetting kSoundSwitch{
 inline constexpr SwitchSetting kKeepGameSwitch{
     "KeepGame", &GameState::keepGame, 0,   QT_TRANSLATE_NOOP("Menu", "Keep Game"), 32801,
     true,       SwitchShows::Nothing, true};
+inline constexpr SwitchSetting kStatusBarSwitch{
+    "StatusBar", &GameState::statusBarShown, 0,   QT_TRANSLATE_NOOP("Menu", "Show Status Bar"), 32802,
+    true,        SwitchShows::StatusBar,     true};
 
 // In the order readOptions reads them, after the choice groups, and of their Options items, after
 // the submenus.
-inline constexpr std::array kSwitches = {kGridSwitch, kNextSwitch, kSoundSwitch, kKeepGameSwitch};
+inline constexpr std::array kSwitches = {kGridSwitch, kNextSwitch, kSoundSwitch, kKeepGameSwitch, kStatusBarSwitch};
 
 constexpr std::string_view kBestKey = "Best";
 

@@ -38,6 +38,8 @@ struct GameState {
     int soundMuted = 0;
     // Non-zero: the game in progress is stored at exit and shown again, paused, at the next start.
     int keepGame = 0;
+    // Non-zero: a one-line status bar under the view shows level, rows, playing time and state.
+    int statusBarShown = 0;
     int backgroundId = kDefaultBackgroundId;
     // The colour theme in force, by its Options command id (the id the theme's row holds).
     int themeId = kDefaultThemeId;

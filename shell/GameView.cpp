@@ -455,6 +455,10 @@ void GameView::takeKeptGameLate()
         flow_.resumeAtFirstDraw();
 }
 
+void GameView::setStatusBarShown(bool shown) { emit statusBarShownChanged(shown); }
+
+void GameView::showStatus(const control::StatusFacts& facts) { emit statusChanged(facts); }
+
 void GameView::openMakerPage()
 {
     // Each click would start a browser; a burst of clicks starts one.

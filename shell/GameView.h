@@ -80,6 +80,10 @@ signals:
     void tickTimerChanged(bool running);
     // A Size command changed the view's size; the frame follows it.
     void zoomChanged();
+    // Options > Show Status Bar flipped; the frame shows or hides the bar.
+    void statusBarShownChanged(bool shown);
+    // The status bar's facts changed.
+    void statusChanged(const control::StatusFacts& facts);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -104,6 +108,8 @@ private:
     void drawNextPreview(int x, int y) override;
     void drawNumber(std::uint32_t value, int x, int y) override;
     void repaintView() override;
+    void setStatusBarShown(bool shown) override;
+    void showStatus(const control::StatusFacts& facts) override;
     void playSoundEffect(std::string_view name) override;
     control::BestScore storeBestScore(int score) override;
     void writeSetting(std::string_view key, std::string_view text) override;

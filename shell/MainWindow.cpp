@@ -20,6 +20,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/ScoresDialog.h"
 #include "shell/SdlGamePad.h"
+#include "shell/StatusLine.h"
 #include "shell/TableText.h"
 
 namespace klotzfall::shell {
@@ -55,6 +56,12 @@ MainWindow::MainWindow()
     // The window takes exactly the size of the menu line and the view, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(QGuiApplication::primaryScreen()->geometry().topLeft());
+    connect(view_, &GameView::statusBarShownChanged, this, &MainWindow::showStatusLine);
+    connect(view_, &GameView::statusChanged, this, [this](const StatusFacts& facts) {
+        if (statusLine_ != nullptr) statusLine_->showFacts(facts);
+    });
+    // Before the first show, so that the window opens at its size with the bar.
+    if (view_->state().statusBarShown != 0) showStatusLine(true);
     // The stored size where the screen has room for it; the frame is not known yet.
     view_->setZoom(zoomInForce(view_->state().zoom, viewRoom()));
     connect(view_, &GameView::zoomChanged, this, [this] { adjustSize(); });
@@ -199,8 +206,27 @@ ViewRoom MainWindow::viewRoom() const
     const QScreen* on = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
     const QRect free = on->availableGeometry();
     const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const int bar = statusLine() != nullptr ? statusLine_->sizeHint().height() : 0;
     return {free.width() - frame.left() - frame.right(),
-            free.height() - frame.top() - frame.bottom() - menuBar()->sizeHint().height()};
+            free.height() - frame.top() - frame.bottom() - menuBar()->sizeHint().height() - bar};
+}
+
+StatusLine* MainWindow::statusLine() const
+{
+    return statusLine_ != nullptr && !statusLine_->isHidden() ? statusLine_ : nullptr;
+}
+
+void MainWindow::showStatusLine(bool shown)
+{
+    if (statusLine_ == nullptr) {
+        if (!shown) return;
+        statusLine_ = new StatusLine(this);
+        setStatusBar(statusLine_);
+    }
+    statusLine_->setVisible(shown);
+    // In full screen the bar keeps its line at the bottom and the view fills the rest; in a window
+    // the fixed-size layout grows or shrinks the window by the bar's height.
+    if (!fullScreen_) adjustSize();
 }
 
 void MainWindow::setFullScreen(bool fullScreen)

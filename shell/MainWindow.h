@@ -25,6 +25,7 @@ namespace klotzfall::shell {
 
 class GameView;
 class SdlGamePad;
+class StatusLine;
 
 class MainWindow final : public QMainWindow {
     Q_OBJECT
@@ -48,7 +49,9 @@ public:
     // Enters or leaves full screen; not stored, so every start is windowed.
     void setFullScreen(bool fullScreen);
     bool fullScreen() const { return fullScreen_; }
-    // The room the screen leaves for the view, its frame and the menu line taken off.
+    // The status bar while it is shown, else null.
+    StatusLine* statusLine() const;
+    // The room the screen leaves for the view, its frame, the menu line and the status bar taken off.
     control::ViewRoom viewRoom() const;
     // What the player is told when a close they asked for cannot keep the game in progress.
     static QString gameNotKeptText();
@@ -78,6 +81,8 @@ private:
     void onBindingPressed(const control::Binding& binding);
     void onBindingReleased(const control::Binding& binding);
     void refreshChecks();
+    // Shows or hides the status bar, made at its first showing; the view keeps its size.
+    void showStatusLine(bool shown);
     void refreshSizes();
     void placeFrame();
     control::ActiveWindow activeWindowNow() const;
@@ -115,6 +120,8 @@ private:
     // The window's place before full screen, given back when it ends.
     QRect windowedGeometry_;
     QPointer<HelpWindow> help_;
+    // None until the player first turns it on: the window is then today's, widget for widget.
+    StatusLine* statusLine_ = nullptr;
     std::unique_ptr<SdlGamePad> pad_;
     // File > Exit asked for the close that follows: the player is there to be told what it loses.
     bool exitAsked_ = false;

@@ -493,6 +493,10 @@
         <source>Keep Game</source>
         <translation>Spiel behalten</translation>
     </message>
+    <message>
+        <source>Show Status Bar</source>
+        <translation>Statusleiste zeigen</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -566,6 +570,33 @@ Spiele!</translation>
     <message>
         <source>Clear the table of the best ten games?</source>
         <translation>Die Tabelle der zehn besten Spiele leeren?</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>Rows %1</source>
+        <translation>Reihen %1</translation>
+    </message>
+    <message>
+        <source>Time %1</source>
+        <translation>Zeit %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Spiel vorbei</translation>
     </message>
 </context>
 <context>

@@ -493,6 +493,10 @@
         <source>Keep Game</source>
         <translation>Guardar la partida</translation>
     </message>
+    <message>
+        <source>Show Status Bar</source>
+        <translation>Mostrar barra de estado</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -566,6 +570,33 @@ juegos!</translation>
     <message>
         <source>Clear the table of the best ten games?</source>
         <translation>¿Borrar la tabla de las diez mejores partidas?</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>Rows %1</source>
+        <translation>Filas %1</translation>
+    </message>
+    <message>
+        <source>Time %1</source>
+        <translation>Tiempo %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Fin de la partida</translation>
     </message>
 </context>
 <context>

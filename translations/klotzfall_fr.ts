@@ -493,6 +493,10 @@
         <source>Keep Game</source>
         <translation>Garder la partie</translation>
     </message>
+    <message>
+        <source>Show Status Bar</source>
+        <translation>Afficher la barre d’état</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -566,6 +570,33 @@ jeux&#xa0;!</translation>
     <message>
         <source>Clear the table of the best ten games?</source>
         <translation>Effacer le tableau des dix meilleures parties&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Rows %1</source>
+        <translation>Lignes %1</translation>
+    </message>
+    <message>
+        <source>Time %1</source>
+        <translation>Durée %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Game over</source>
+        <translation>Partie terminée</translation>
     </message>
 </context>
 <context>

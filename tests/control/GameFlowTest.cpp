@@ -844,3 +844,90 @@ TEST_F(GameFlowTest, AKeptGameTakenWhileANewGameRunsTakesItsPlacePaused)
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> statusReports(const std::vector<std::string>& log)
+{
+    std::vector<std::string> reports;
+    for (const std::string& entry : log)
+        if (entry.starts_with("Status ")) reports.push_back(entry);
+    return reports;
+}
+
+}  // namespace
+
+// The bar is told only of a change: of the twenty ticks of a second, the one that turns the clock
+// reports, the others none.
+TEST_F(GameFlowTest, TheStatusBarHearsOfAChangeAndOfNothingElse)
+{
+    state.statusBarShown = 1;
+    flow.onDraw();
+    EXPECT_THAT(statusReports(platform.log), ElementsAre("Status 1 0 0 running"));
+    platform.log.clear();
+    for (int i = 0; i < 19; ++i) flow.tick();
+    EXPECT_THAT(statusReports(platform.log), ElementsAre()) << "ticks inside the first second";
+    flow.tick();
+    EXPECT_THAT(statusReports(platform.log), ElementsAre("Status 1 0 1 running"));
+
+    platform.log.clear();
+    flow.togglePause();
+    flow.onDraw();  // a system paint while paused changes nothing the bar shows
+    flow.togglePause();
+    EXPECT_THAT(statusReports(platform.log), ElementsAre("Status 1 0 1 paused", "Status 1 0 1 running"));
+
+    platform.log.clear();
+    flow.pauseForDeactivation();
+    flow.pauseForDeactivation();
+    EXPECT_THAT(statusReports(platform.log), ElementsAre("Status 1 0 1 paused"));
+}
+
+TEST_F(GameFlowTest, TheStatusBarShowsRowsLevelAndTheGameOverWhileTheBoxIsOpen)
+{
+    state.statusBarShown = 1;
+    startRunningGame();
+    // One row short of the second hundred, and a landing that removes one more.
+    state.lines = 199;
+    state.playTicks = 20 * 65;
+    fillRowExcept(23, 10, 11);
+    placeSquareAboutToLand();
+    flow.tick();
+    EXPECT_THAT(statusReports(platform.log), ElementsAre("Status 3 200 65 running"));
+
+    platform.log.clear();
+    blockTheSpawn();
+    placeSquareAboutToLand();
+    std::vector<std::string> whileOpen;
+    platform.onShowGameOver = [&] { whileOpen = statusReports(platform.log); };
+    flow.hardDrop();
+    EXPECT_THAT(whileOpen, ElementsAre("Status 3 200 65 game over"));
+    EXPECT_THAT(statusReports(platform.log), ElementsAre("Status 3 200 65 game over", "Status 1 0 0 running"));
+}
+
+TEST_F(GameFlowTest, ShowStatusBarShowsTheBarWithTheFactsAndHidesItWithoutThem)
+{
+    startRunningGame();
+    state.playTicks = 20 * 3;
+    flow.tick();
+    EXPECT_THAT(statusReports(platform.log), ElementsAre()) << "a hidden bar hears nothing";
+    EXPECT_FALSE(flow.isOptionChecked(kStatusBarCommand));
+
+    platform.log.clear();
+    flow.onOptionCommand(kStatusBarCommand);
+    EXPECT_EQ(state.statusBarShown, 1);
+    EXPECT_TRUE(flow.isOptionChecked(kStatusBarCommand));
+    EXPECT_THAT(platform.log, ElementsAre("Write StatusBar 1", "StatusBar shown", "Status 1 0 3 running"));
+
+    platform.log.clear();
+    flow.onOptionCommand(kStatusBarCommand);
+    for (int i = 0; i < 20; ++i) flow.tick();
+    EXPECT_EQ(state.statusBarShown, 0);
+    EXPECT_THAT(statusReports(platform.log), ElementsAre());
+    EXPECT_EQ(platform.log.front(), "Write StatusBar 0");
+    EXPECT_EQ(platform.log[1], "StatusBar hidden");
+
+    // Shown again, it is told the facts afresh, though they may be the ones it showed last.
+    platform.log.clear();
+    flow.onOptionCommand(kStatusBarCommand);
+    EXPECT_THAT(statusReports(platform.log), ElementsAre("Status 1 0 4 running"));
+}

@@ -55,6 +55,13 @@ public:
         log.push_back("Number " + std::to_string(value) + " " + std::to_string(x) + " " + std::to_string(y));
     }
     void repaintView() override { log.push_back("Repaint"); }
+    void setStatusBarShown(bool shown) override { log.push_back(shown ? "StatusBar shown" : "StatusBar hidden"); }
+    void showStatus(const StatusFacts& facts) override
+    {
+        constexpr const char* kStates[] = {"running", "paused", "game over"};
+        log.push_back("Status " + std::to_string(facts.level) + " " + std::to_string(facts.rows) + " " +
+                      std::to_string(facts.playSeconds) + " " + kStates[static_cast<int>(facts.state)]);
+    }
     void playSoundEffect(std::string_view name) override { log.push_back("Sound " + std::string(name)); }
     BestScore storeBestScore(int score) override
     {

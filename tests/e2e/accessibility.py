@@ -6,6 +6,9 @@
     accessibility.py hear ROLE NAME WATCHED
         presses the part until a description change of the part named WATCHED is announced, and
         prints the number of presses made and the description announced
+    accessibility.py hear-name ROLE NAME PARENT
+        the same for a change of the name of a child of the part named PARENT (the status bar's
+        line): prints the number of presses made and the name announced
 
 ROLE is an AT-SPI role name such as "push button". The game is the application named
 klotzfall on the accessibility bus; the registry may take a moment to list it, so the lookup is
@@ -83,23 +86,34 @@ def press(part):
         fail(f"the action {names[index]!r} of {part.name!r} was refused")
 
 
-def hear(part, watched):
+def hear(part, watched, of_child=False):
     heard = []
     presses = 0
     loop = GLib.MainLoop()
 
     def on_change(event):
-        if event.source is not None and event.source.name == watched:
-            text = event.any_data if isinstance(event.any_data, str) else event.source.description
-            heard.append((presses, text))
-            loop.quit()
+        source = event.source
+        if source is None:
+            return
+        if of_child:
+            parent = source.parent
+            if parent is None or parent.name != watched:
+                return
+            text = event.any_data if isinstance(event.any_data, str) else source.name
+        elif source.name == watched:
+            text = event.any_data if isinstance(event.any_data, str) else source.description
+        else:
+            return
+        heard.append((presses, text))
+        loop.quit()
 
     def give_up():
         loop.quit()
         return False
 
     listener = Atspi.EventListener.new(on_change)
-    listener.register("object:property-change:accessible-description")
+    listener.register("object:property-change:accessible-name" if of_child else
+                      "object:property-change:accessible-description")
     while presses < HEAR_PRESSES and not heard:
         # The announcement may come while the press is still being answered.
         presses += 1
@@ -117,9 +131,9 @@ def hear(part, watched):
 
 
 def main():
-    commands = {"press": 4, "describe": 4, "children": 4, "hear": 5}
+    commands = {"press": 4, "describe": 4, "children": 4, "hear": 5, "hear-name": 5}
     if len(sys.argv) < 2 or commands.get(sys.argv[1]) != len(sys.argv):
-        fail("usage: accessibility.py press|describe|children ROLE NAME, or hear ROLE NAME WATCHED")
+        fail("usage: accessibility.py press|describe|children ROLE NAME, or hear|hear-name ROLE NAME WATCHED")
     Atspi.set_timeout(CALL_MILLISECONDS, CALL_MILLISECONDS)
     command, role, name = sys.argv[1:4]
     part = wait_for_part(role, name)
@@ -132,7 +146,7 @@ def main():
             if child is not None:
                 print(f"{child.getRoleName()}: {child.name}")
     else:
-        hear(part, sys.argv[4])
+        hear(part, sys.argv[4], of_child=command == "hear-name")
 
 
 main()

@@ -2,7 +2,8 @@
 # What a screen reader sees: the real game with Qt's AT-SPI bridge switched on, in a D-Bus session
 # of the test's own. The New Game and Pause buttons are found by role and name in the game's tree
 # and pressed through AT-SPI; the screen shows a new game, then the pause, and the well's new
-# description is announced to a listener.
+# description is announced to a listener. With Options > Show Status Bar, the bar's line is read,
+# and its change is announced as Pause is pressed.
 source "$(dirname "$0")/atspi.sh" 85 "$@"
 source "$(dirname "$0")/lib.sh"
 
@@ -37,5 +38,20 @@ if (( presses % 2 == 1 )); then state=paused; else state=running; fi
 wait_until 3000 paused_picture_shown || fail "Pause pressed through AT-SPI shows no pause picture"
 well_says "Score 0, best 0, paused" || fail "the paused well says '$(at_spi describe canvas Well)'"
 note "Pause pressed through AT-SPI ($presses presses): the pause picture shows and '$announced' was announced"
+
+# Options > Show Status Bar by the keys: the third item from the foot of Options.
+press alt+f
+game_windows_shown 2 || fail "the File menu did not open"
+press Right Up Up Up Return
+game_windows_shown 1 || fail "the menus did not close"
+line_pattern='^label: Level 1, Rows 0, Time 00:[0-9][0-9], Paused$'
+bar_reads_paused() { at_spi children "status bar" Status | grep -Eq "$line_pattern"; }
+wait_until 10000 bar_reads_paused ||
+  fail "the status bar reads '$(at_spi children "status bar" Status)', not a paused game's line"
+heard=$(at_spi hear-name "push button" Pause Status) || fail "no change of the status bar announced: $(tail -n 3 "$WORK/at-spi-client.log")"
+read -r presses announced <<<"$heard"
+if (( presses % 2 == 1 )); then expected='^Level 1, Rows 0, Time 00:[0-9][0-9]$'; else expected=', Paused$'; fi
+grep -Eq "$expected" <<<"$announced" || fail "after $presses presses of Pause the status bar announced '$announced'"
+note "the status bar read as '$(at_spi children "status bar" Status)'; after $presses presses '$announced' was announced"
 
 close_game

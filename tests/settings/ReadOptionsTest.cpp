@@ -176,4 +176,40 @@ TEST(ReadOptionsTest, DamagedFilesLoadKnownValuesAndAWriteLandsInThem)
     }
 }
 
+// Show Status Bar through the real file: the flip's write is read at the next start beside the
+// keys it does not own; a hand-edited value reads the way every number of [General] reads (its
+// leading digits, none for a text that is not one), and the next flip's write mends it.
+TEST(ReadOptionsTest, TheStatusBarSwitchComesBackAndADamagedValueReadsAsANumber)
+{
+    SettingsFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    folder.writeConf("[General]\nTileset=2\n");
+    for (const auto& [text, shown] : {std::pair{"1", true}, {"0", false}}) {
+        SettingsStore store;
+        store.writeSetting(kStatusBarSwitch.storeKey, text);
+        GameState state;
+        readOptions(state, store);
+        EXPECT_EQ(state.statusBarShown != 0, shown) << text;
+        EXPECT_EQ(state.tilesetId, kTileSets[2].bitmapId) << "a key the switch does not own";
+    }
+
+    const std::pair<const char*, bool> damaged[] = {
+        {"yes", false},           {"", false},       {"1.5", true},       {"99999999999999", true}, {"-3", true},
+        {"@ByteArray(1)", false}, {"\"on\"", false}, {"\x01\x02", false},
+    };
+    for (const auto& [text, shown] : damaged) {
+        SCOPED_TRACE(text);
+        folder.writeConf(QByteArray("[General]\nStatusBar=") + text + "\n");
+        SettingsStore store;
+        GameState state;
+        readOptions(state, store);
+        EXPECT_EQ(state.statusBarShown != 0, shown);
+        EXPECT_EQ(switchChecked(kStatusBarSwitch, state.statusBarShown), shown) << "the check mark says what is seen";
+        store.writeSetting(kStatusBarSwitch.storeKey, shown ? "0" : "1");
+        GameState again;
+        readOptions(again, store);
+        EXPECT_EQ(again.statusBarShown, shown ? 0 : 1) << "the next write mends the value";
+    }
+}
+
 }  // namespace
