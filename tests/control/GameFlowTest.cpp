@@ -862,7 +862,7 @@ std::vector<std::string> statusReports(const std::vector<std::string>& log)
 TEST_F(GameFlowTest, TheStatusBarHearsOfAChangeAndOfNothingElse)
 {
     state.statusBarShown = 1;
-    flow.onDraw();
+    flow.onPaintRequest();
     EXPECT_THAT(statusReports(platform.log), ElementsAre("Status 1 0 0 running"));
     platform.log.clear();
     for (int i = 0; i < 19; ++i) flow.tick();
@@ -872,7 +872,7 @@ TEST_F(GameFlowTest, TheStatusBarHearsOfAChangeAndOfNothingElse)
 
     platform.log.clear();
     flow.togglePause();
-    flow.onDraw();  // a system paint while paused changes nothing the bar shows
+    flow.onPaintRequest();  // a system paint while paused changes nothing the bar shows
     flow.togglePause();
     EXPECT_THAT(statusReports(platform.log), ElementsAre("Status 1 0 1 paused", "Status 1 0 1 running"));
 
