@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "control/MenuCommands.h"
+#include "catalogue/MenuCommands.h"
 #include "settings/KeptGameStore.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"

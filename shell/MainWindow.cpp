@@ -12,7 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "control/MenuCommands.h"
+#include "catalogue/MenuCommands.h"
 #include "logging/Logging.h"
 #include "shell/ControlsDialog.h"
 #include "shell/GameOverDialog.h"

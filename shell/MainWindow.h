@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "catalogue/MenuCommands.h"
 #include "control/ActivationRule.h"
 #include "control/GameFlow.h"
-#include "control/MenuCommands.h"
 #include "control/ZoomFit.h"
 #include "shell/HelpWindow.h"
 

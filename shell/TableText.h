@@ -1,5 +1,5 @@
 // The texts of the Qt-free tables as the player reads them: translated in the context the table
-// marks them in (game/Translatable.h).
+// marks them in (catalogue/Translatable.h).
 #pragma once
 
 #include <QByteArray>
@@ -8,7 +8,7 @@
 
 namespace klotzfall::shell {
 
-// A menu text of game/Looks.h, game/Choices.h or control/MenuCommands.h.
+// A menu text of catalogue/Looks.h, catalogue/Choices.h or catalogue/MenuCommands.h.
 inline QString menuText(std::string_view text)
 {
     return QCoreApplication::translate("Menu", QByteArray(text.data(), qsizetype(text.size())).constData());

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QRect>
 
-#include "game/Layout.h"
+#include "catalogue/Layout.h"
 #include "render/SidePanelRenderer.h"
 #include "shell/GameView.h"
 

@@ -37,7 +37,7 @@
 #include <functional>
 #include <span>
 
-#include "control/MenuCommands.h"
+#include "catalogue/MenuCommands.h"
 #ifdef KLOTZFALL_PRESENT_FLOOR
 #include "shell/DirectPresent.h"
 #endif

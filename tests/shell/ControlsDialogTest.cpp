@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "ShellTestSupport.h"
+#include "catalogue/MenuCommands.h"
 #include "control/Bindings.h"
-#include "control/MenuCommands.h"
 #include "shell/ControlsDialog.h"
 
 using namespace klotzfall::control;

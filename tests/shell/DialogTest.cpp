@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 #include "ShellTestSupport.h"
-#include "control/MenuCommands.h"
+#include "catalogue/MenuCommands.h"
 #include "shell/AboutDialog.h"
 #include "shell/BuildSettings.h"
 #include "shell/GameOverDialog.h"

@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "ShellTestSupport.h"
-#include "control/MenuCommands.h"
+#include "catalogue/MenuCommands.h"
 #include "game/Playfield.h"
 #include "shell/GameOverDialog.h"
 #include "shell/InputDevices.h"

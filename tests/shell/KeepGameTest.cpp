@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "control/MenuCommands.h"
+#include "catalogue/MenuCommands.h"
 #include "settings/KeptGame.h"
 #include "settings/KeptGameStore.h"
 #include "settings/SettingsStore.h"

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "control/MenuCommands.h"
+#include "catalogue/MenuCommands.h"
 #include "settings/KeptGame.h"
 #include "settings/KeptGameStore.h"
 #include "shell/Application.h"

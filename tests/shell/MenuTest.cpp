@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ShellTestSupport.h"
-#include "control/MenuCommands.h"
+#include "catalogue/MenuCommands.h"
 #include "render/ArtCatalogue.h"
 #include "tests/settings/CapturedWarnings.h"
 

@@ -12,7 +12,7 @@
 #include <QWindow>
 
 #include "ShellTestSupport.h"
-#include "control/MenuCommands.h"
+#include "catalogue/MenuCommands.h"
 #include "settings/GameSettings.h"
 #include "settings/ScoreStore.h"
 #include "settings/SettingsStore.h"

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "ShellTestSupport.h"
-#include "control/MenuCommands.h"
-#include "game/Choices.h"
+#include "catalogue/Choices.h"
+#include "catalogue/MenuCommands.h"
 #include "render/BoardRenderer.h"
 #include "render/SidePanelRenderer.h"
 #include "settings/GameSettings.h"

@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "ShellTestSupport.h"
+#include "catalogue/MenuCommands.h"
 #include "control/Bindings.h"
-#include "control/MenuCommands.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 #include "shell/Application.h"

@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "ShellTestSupport.h"
+#include "catalogue/MenuCommands.h"
 #include "control/Bindings.h"
-#include "control/MenuCommands.h"
 #include "settings/SettingsStore.h"
 #include "shell/AboutDialog.h"
 #include "shell/ControlsDialog.h"

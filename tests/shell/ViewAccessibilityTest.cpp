@@ -7,7 +7,7 @@
 #include <QUrl>
 
 #include "ShellTestSupport.h"
-#include "control/MenuCommands.h"
+#include "catalogue/MenuCommands.h"
 #include "shell/ViewAccessibility.h"
 
 using namespace klotzfall::game;

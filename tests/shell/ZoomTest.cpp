@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ShellTestSupport.h"
-#include "control/MenuCommands.h"
+#include "catalogue/MenuCommands.h"
 #include "settings/SettingsStore.h"
 #include "shell/Application.h"
 

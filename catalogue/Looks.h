@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "game/Translatable.h"
+#include "catalogue/Translatable.h"
 
 namespace klotzfall::game {
 

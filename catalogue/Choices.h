@@ -1,6 +1,7 @@
 // The settings the look and the switches are kept under, as one table: each entry holds the store
 // key, the GameState field, its default, the values it accepts with the number kept in the store
-// for each (taken from the rows of game/Looks.h), and how a stored number that names no value reads.
+// for each (taken from the rows of catalogue/Looks.h), and how a stored number that names no
+// value reads.
 #pragma once
 
 #include <array>
@@ -9,9 +10,9 @@
 #include <span>
 #include <string_view>
 
+#include "catalogue/Looks.h"
+#include "catalogue/Translatable.h"
 #include "game/GameState.h"
-#include "game/Looks.h"
-#include "game/Translatable.h"
 
 namespace klotzfall::game {
 
@@ -64,6 +65,14 @@ constexpr std::array<Choice, N> choicesOf(const std::array<Row, N>& rows, int Ro
 inline constexpr auto kTilesetChoices = choicesOf(kTileSets, &TileSet::bitmapId);
 inline constexpr auto kBackgroundChoices = choicesOf(kBackgrounds, &Background::bitmapId);
 inline constexpr auto kThemeChoices = choicesOf(kThemes, &Theme::commandId);
+
+// The rules keep the look a new game starts with as plain numbers; they must name these rows.
+static_assert(kDefaultTilesetId == tileSetNamed("Classic").bitmapId,
+              "game/GameState.h: kDefaultTilesetId is not the picture of the tile set \"Classic\"");
+static_assert(kDefaultBackgroundId == backgroundNamed("Flowers").bitmapId,
+              "game/GameState.h: kDefaultBackgroundId is not the picture of the background \"Flowers\"");
+static_assert(kDefaultFontColor == themeNamed("Blue").commandId,
+              "game/GameState.h: kDefaultFontColor is not the command of the theme \"Blue\"");
 
 // The field's value tells which choice it holds.
 static_assert(allDistinct(columnOf(kTilesetChoices, &Choice::value)), "two tile sets store the same picture id");

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Choices.h"
-#include "game/Looks.h"
+#include "catalogue/Choices.h"
+#include "catalogue/Looks.h"
 
 using namespace klotzfall::game;
 

@@ -1,6 +1,6 @@
 // The commands of the menu bar by id, and the Options menu as the flow handles it: each item's
 // text and command, and the submenu titles of the three look choices, whose items come from the
-// rows of game/Looks.h.
+// rows of catalogue/Looks.h.
 #pragma once
 
 #include <array>
@@ -8,8 +8,8 @@
 #include <span>
 #include <string_view>
 
-#include "game/Choices.h"
-#include "game/Translatable.h"
+#include "catalogue/Choices.h"
+#include "catalogue/Translatable.h"
 
 namespace klotzfall::control {
 

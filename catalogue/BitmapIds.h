@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 
-#include "game/Looks.h"
+#include "catalogue/Looks.h"
 
 namespace klotzfall::game {
 
