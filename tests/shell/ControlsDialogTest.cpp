@@ -8,7 +8,7 @@
 #include "ShellTestSupport.h"
 #include "catalogue/MenuCommands.h"
 #include "control/Bindings.h"
-#include "shell/ControlsDialog.h"
+#include "shell/windows/ControlsDialog.h"
 
 using namespace klotzfall::control;
 

@@ -11,7 +11,7 @@
 #include "catalogue/MenuCommands.h"
 #include "settings/KeptGame.h"
 #include "settings/KeptGameStore.h"
-#include "shell/Application.h"
+#include "shell/platform/Application.h"
 #include "tests/settings/LockHolder.h"
 #include "tests/settings/SeededGame.h"
 #include "tests/shell/ShellTestSupport.h"

@@ -16,8 +16,8 @@
 #include "settings/GameSettings.h"
 #include "settings/ScoreStore.h"
 #include "settings/SettingsStore.h"
-#include "shell/GameOverDialog.h"
-#include "shell/ScoresDialog.h"
+#include "shell/windows/GameOverDialog.h"
+#include "shell/windows/ScoresDialog.h"
 
 using namespace klotzfall::control;
 using namespace klotzfall::settings;

@@ -24,7 +24,7 @@
 #include "render/SidePanelRenderer.h"
 #include "settings/GameSettings.h"
 #include "settings/SettingsStore.h"
-#include "shell/Language.h"
+#include "shell/platform/Language.h"
 
 using namespace klotzfall::game;
 using namespace klotzfall::control;

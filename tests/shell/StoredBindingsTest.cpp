@@ -11,8 +11,8 @@
 #include "control/Bindings.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
-#include "shell/Application.h"
-#include "shell/StoredBindings.h"
+#include "shell/input/StoredBindings.h"
+#include "shell/platform/Application.h"
 
 using namespace klotzfall::control;
 using namespace klotzfall::settings;

@@ -8,7 +8,7 @@
 
 #include "ShellTestSupport.h"
 #include "catalogue/MenuCommands.h"
-#include "shell/ViewAccessibility.h"
+#include "shell/windows/ViewAccessibility.h"
 
 using namespace klotzfall::game;
 using namespace klotzfall::control;

@@ -12,7 +12,7 @@
 #include "ShellTestSupport.h"
 #include "catalogue/MenuCommands.h"
 #include "settings/SettingsStore.h"
-#include "shell/Application.h"
+#include "shell/platform/Application.h"
 
 using namespace klotzfall::control;
 
