@@ -1,5 +1,5 @@
-# The Qt-free layers alone: game/, control/, the settings' file-system unit and rules and, on
-# Windows, the registry's store, and their tests. This is what goes to Windows unchanged;
+# The Qt-free layers alone: game/, catalogue/, control/, the settings' file-system unit and rules
+# and, on Windows, the registry's store, and their tests. This is what goes to Windows unchanged;
 # scripts/windows-check builds it with cmake/mingw-w64.cmake and runs the tests under wine. It
 # also configures natively, as a quick check of what it leaves out.
 
@@ -24,9 +24,12 @@ include(GoogleTest)
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 
 add_subdirectory(game)
+add_subdirectory(catalogue)
 add_subdirectory(control)
 add_subdirectory(settings)
-foreach(dir game control filesystem)
+# The tests see the whole tree: their own helpers (tests/...) and the layer each tests.
+include_directories(${CMAKE_SOURCE_DIR})
+foreach(dir game catalogue control filesystem)
   add_subdirectory(tests/${dir})
 endforeach()
 if(WIN32)

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/MenuCommands.h"
+#include "catalogue/Translatable.h"
 #include "control/GameFlow.h"
-#include "control/MenuCommands.h"
-#include "game/Translatable.h"
 
 namespace klotzfall::control {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "control/MenuCommands.h"
+#include "catalogue/MenuCommands.h"
 #include "game/Landing.h"
 #include "game/Pieces.h"
 #include "game/Playfield.h"

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
+#include "catalogue/Layout.h"
 #include "control/GamePlatform.h"
 #include "game/GameState.h"
-#include "game/Layout.h"
 
 namespace klotzfall::game {
 struct LandingOutcome;

@@ -1,10 +1,10 @@
-// Which size of the view a screen has room for: the sizes of game/Choices.h, and below 100 % the
+// Which size of the view a screen has room for: the sizes of catalogue/Choices.h, and below 100 % the
 // fitted sizes a screen too small for the game as designed gets. Plain numbers, so the rule is
 // tested without a screen.
 #pragma once
 
-#include "game/Choices.h"
-#include "game/Layout.h"
+#include "catalogue/Choices.h"
+#include "catalogue/Layout.h"
 
 namespace klotzfall::control {
 

@@ -15,7 +15,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "game/Choices.h"
+#include "catalogue/Choices.h"
 #include "settings/GameSettings.h"
 #include "settings/SettingsStore.h"
 

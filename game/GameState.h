@@ -2,14 +2,16 @@
 // drawing side and is kept beside this record by the view.
 #pragma once
 
-#include "game/Looks.h"
 #include "game/Types.h"
 
 namespace klotzfall::game {
 
-constexpr int kDefaultTilesetId = tileSetNamed("Classic").bitmapId;
-constexpr int kDefaultBackgroundId = backgroundNamed("Flowers").bitmapId;
-constexpr int kDefaultThemeId = themeNamed("Blue").commandId;
+// The look a new game starts with, as the ids of rows of the look tables: the tile set "Classic",
+// the background "Flowers" and the theme "Blue". Plain numbers, so that the rules need no tables;
+// catalogue/Choices.h stops the build if they name other rows.
+constexpr int kDefaultTilesetId = 130;
+constexpr int kDefaultBackgroundId = 151;
+constexpr int kDefaultThemeId = 32788;
 constexpr int kNormalFallStep = 2;
 // The view's size in per cent of its designed size.
 constexpr int kDefaultZoom = 100;

@@ -8,8 +8,8 @@
 #include <array>
 #include <utility>
 
-#include "game/BitmapIds.h"
-#include "game/Choices.h"
+#include "catalogue/BitmapIds.h"
+#include "catalogue/Choices.h"
 #include "logging/Logging.h"
 #include "render/ResourcePages.h"
 

@@ -1,5 +1,5 @@
 // The pictures the game shows, addressed by bitmap id: their roles and sizes (the rows of
-// game/Looks.h name them), the colour themes' choice of panel pictures, and the cache that decodes
+// catalogue/Looks.h name them), the colour themes' choice of panel pictures, and the cache that decodes
 // each picture once for opaque copying.
 #pragma once
 

@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QRect>
 
+#include "catalogue/Layout.h"
 #include "game/GameState.h"
-#include "game/Layout.h"
 #include "render/ArtCatalogue.h"
 #include "render/OffscreenBuffer.h"
 

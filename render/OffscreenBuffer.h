@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "game/Layout.h"
+#include "catalogue/Layout.h"
 #include "render/BoardShown.h"
 
 namespace klotzfall::render {

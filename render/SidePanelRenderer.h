@@ -9,8 +9,8 @@
 #include <array>
 #include <cstdint>
 
+#include "catalogue/Layout.h"
 #include "game/GameState.h"
-#include "game/Layout.h"
 #include "render/ArtCatalogue.h"
 #include "render/OffscreenBuffer.h"
 

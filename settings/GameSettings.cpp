@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "game/Choices.h"
+#include "catalogue/Choices.h"
 
 namespace klotzfall::settings {
 

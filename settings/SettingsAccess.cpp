@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "game/Choices.h"
+#include "catalogue/Choices.h"
 
 namespace klotzfall::settings {
 

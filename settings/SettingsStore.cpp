@@ -14,7 +14,7 @@
 #include <QSettings>
 #include <QVariant>
 
-#include "game/Choices.h"
+#include "catalogue/Choices.h"
 #include "logging/Logging.h"
 #include "settings/FailureCauses.h"
 #include "settings/FileSystem.h"

@@ -9,10 +9,10 @@
 #include <malloc.h>
 #endif
 
-#include "shell/Application.h"
-#include "shell/DisplayCheck.h"
-#include "shell/Language.h"
-#include "shell/QuitOnSignal.h"
+#include "shell/platform/Application.h"
+#include "shell/platform/DisplayCheck.h"
+#include "shell/platform/Language.h"
+#include "shell/platform/QuitOnSignal.h"
 #include "sound/SoundLoader.h"
 
 using namespace klotzfall::shell;

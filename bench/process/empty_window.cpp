@@ -37,13 +37,13 @@
 #include <functional>
 #include <span>
 
-#include "control/MenuCommands.h"
+#include "catalogue/MenuCommands.h"
 #ifdef KLOTZFALL_PRESENT_FLOOR
-#include "shell/DirectPresent.h"
+#include "shell/windows/DirectPresent.h"
 #endif
-#include "shell/FirstFrameReport.h"
-#include "shell/KeyBindings.h"
-#include "shell/TickLog.h"
+#include "shell/input/KeyBindings.h"
+#include "shell/platform/FirstFrameReport.h"
+#include "shell/platform/TickLog.h"
 
 using namespace klotzfall::control;
 using namespace klotzfall::shell;

@@ -5,9 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "catalogue/MenuCommands.h"
 #include "control/ActivationRule.h"
 #include "control/GameFlow.h"
-#include "control/MenuCommands.h"
 #include "game/Pieces.h"
 #include "game/Playfield.h"
 #include "tests/control/RecordingPlatform.h"

@@ -7,9 +7,9 @@
 #include <random>
 #include <string>
 
+#include "catalogue/MenuCommands.h"
 #include "control/ActivationRule.h"
 #include "control/GameFlow.h"
-#include "control/MenuCommands.h"
 #include "game/Playfield.h"
 #include "tests/control/RecordingPlatform.h"
 

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/Looks.h"
+#include "catalogue/Looks.h"
 #include "render/ArtCatalogue.h"
 #include "render/ImageCopy.h"
 #include "tests/render/SyntheticArt.h"

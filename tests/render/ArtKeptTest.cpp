@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Choices.h"
+#include "catalogue/Choices.h"
 #include "game/Pieces.h"
 #include "game/Playfield.h"
 #include "render/BoardRenderer.h"

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "game/Choices.h"
+#include "catalogue/Choices.h"
 #include "game/Pieces.h"
 #include "game/Playfield.h"
 #include "render/BoardRenderer.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "game/Choices.h"
+#include "catalogue/Choices.h"
 #include "game/Playfield.h"
 #include "render/BoardRenderer.h"
 #include "render/DeviceScale.h"

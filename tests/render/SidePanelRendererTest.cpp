@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/Choices.h"
+#include "catalogue/Choices.h"
 #include "render/DeviceScale.h"
 #include "render/SidePanelRenderer.h"
 #include "tests/render/SyntheticArt.h"

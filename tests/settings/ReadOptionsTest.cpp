@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Choices.h"
+#include "catalogue/Choices.h"
 #include "settings/GameSettings.h"
 #include "settings/SettingsStore.h"
 #include "tests/settings/SettingsFolder.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ShellTestSupport.h"
-#include "game/Looks.h"
+#include "catalogue/Looks.h"
 #include "tests/settings/LockHolder.h"
 
 using namespace klotzfall::game;

@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "ShellTestSupport.h"
+#include "catalogue/MenuCommands.h"
 #include "control/Bindings.h"
-#include "control/MenuCommands.h"
-#include "shell/ControlsDialog.h"
+#include "shell/windows/ControlsDialog.h"
 
 using namespace klotzfall::control;
 

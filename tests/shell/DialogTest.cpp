@@ -12,12 +12,12 @@
 #include <cstdlib>
 
 #include "ShellTestSupport.h"
-#include "control/MenuCommands.h"
-#include "shell/AboutDialog.h"
-#include "shell/BuildSettings.h"
-#include "shell/GameOverDialog.h"
-#include "shell/HelpWindow.h"
-#include "shell/Language.h"
+#include "catalogue/MenuCommands.h"
+#include "shell/platform/BuildSettings.h"
+#include "shell/platform/Language.h"
+#include "shell/windows/AboutDialog.h"
+#include "shell/windows/GameOverDialog.h"
+#include "shell/windows/HelpWindow.h"
 
 using namespace klotzfall::control;
 using namespace klotzfall::shell;

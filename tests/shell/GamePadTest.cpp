@@ -10,11 +10,11 @@
 #include <QTest>
 
 #include "ShellTestSupport.h"
-#include "control/MenuCommands.h"
+#include "catalogue/MenuCommands.h"
 #include "game/Playfield.h"
-#include "shell/GameOverDialog.h"
-#include "shell/InputDevices.h"
-#include "shell/SdlGamePad.h"
+#include "shell/input/InputDevices.h"
+#include "shell/input/SdlGamePad.h"
+#include "shell/windows/GameOverDialog.h"
 
 using namespace klotzfall::control;
 

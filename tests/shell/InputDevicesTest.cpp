@@ -10,7 +10,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "shell/InputDevices.h"
+#include "shell/input/InputDevices.h"
 
 using klotzfall::shell::anyControllerDevice;
 using klotzfall::shell::hasControllerButtons;

@@ -9,12 +9,12 @@
 #include <QTest>
 #include <QWindow>
 
-#include "control/MenuCommands.h"
+#include "catalogue/MenuCommands.h"
 #include "settings/KeptGame.h"
 #include "settings/KeptGameStore.h"
 #include "settings/SettingsStore.h"
-#include "shell/Application.h"
-#include "shell/MainWindow.h"
+#include "shell/platform/Application.h"
+#include "shell/windows/MainWindow.h"
 #include "tests/shell/ShellTestSupport.h"
 
 using namespace klotzfall::control;

@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "control/MenuCommands.h"
+#include "catalogue/MenuCommands.h"
 #include "settings/KeptGame.h"
 #include "settings/KeptGameStore.h"
-#include "shell/Application.h"
+#include "shell/platform/Application.h"
 #include "tests/settings/LockHolder.h"
 #include "tests/settings/SeededGame.h"
 #include "tests/shell/ShellTestSupport.h"

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "control/Bindings.h"
-#include "shell/KeyBindings.h"
+#include "shell/input/KeyBindings.h"
 
 namespace klotzfall::shell {
 

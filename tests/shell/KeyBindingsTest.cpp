@@ -7,9 +7,9 @@
 
 #include "ShellTestSupport.h"
 #include "control/Bindings.h"
-#include "shell/HelpWindow.h"
-#include "shell/KeyBindings.h"
-#include "shell/Language.h"
+#include "shell/input/KeyBindings.h"
+#include "shell/platform/Language.h"
+#include "shell/windows/HelpWindow.h"
 
 using namespace klotzfall::control;
 using namespace klotzfall::shell;

@@ -2,7 +2,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include "shell/Language.h"
+#include "shell/platform/Language.h"
 
 namespace klotzfall::shell {
 namespace {

@@ -6,8 +6,8 @@
 #include <QToolBar>
 
 #include "ShellTestSupport.h"
+#include "catalogue/MenuCommands.h"
 #include "control/ActivationRule.h"
-#include "control/MenuCommands.h"
 #include "render/OffscreenBuffer.h"
 
 using namespace klotzfall::game;

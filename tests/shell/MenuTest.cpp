@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ShellTestSupport.h"
-#include "control/MenuCommands.h"
+#include "catalogue/MenuCommands.h"
 #include "render/ArtCatalogue.h"
 #include "tests/settings/CapturedWarnings.h"
 
@@ -60,7 +60,7 @@ TEST_F(MenuTest, EveryMenuHasItsItemsTextsAndCommandsInOrder)
     auto at = options.begin() + 5;
     for (const auto& row : klotzfall::game::kSwitches)
         at = options.insert(at, {std::string(row.menuText), row.commandId}) + 1;
-    // Each look submenu shows the rows of its table, in order; tests/game/LooksTest.cpp pins the rows.
+    // Each look submenu shows the rows of its table, in order; tests/catalogue/LooksTest.cpp pins the rows.
     const auto submenu = [](const char* title, const auto& rows) {
         Case c{{"Options", title}, {}};
         for (const auto& row : rows) c.items.push_back({std::string(row.menuText), row.commandId});

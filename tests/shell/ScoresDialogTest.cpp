@@ -13,15 +13,15 @@
 #include <QWindow>
 
 #include "ShellTestSupport.h"
-#include "control/MenuCommands.h"
+#include "catalogue/MenuCommands.h"
 #include "settings/GameSettings.h"
 #include "settings/KeptGame.h"
 #include "settings/KeptGameStore.h"
 #include "settings/ScoreStore.h"
 #include "settings/SettingsStore.h"
-#include "shell/Application.h"
-#include "shell/GameOverDialog.h"
-#include "shell/ScoresDialog.h"
+#include "shell/platform/Application.h"
+#include "shell/windows/GameOverDialog.h"
+#include "shell/windows/ScoresDialog.h"
 
 using namespace klotzfall::control;
 using namespace klotzfall::settings;

@@ -15,11 +15,11 @@
 #include "ShellTestSupport.h"
 #include "control/Bindings.h"
 #include "settings/SettingsStore.h"
-#include "shell/AboutDialog.h"
-#include "shell/ControlsDialog.h"
-#include "shell/GameOverDialog.h"
-#include "shell/HelpWindow.h"
-#include "shell/ScoresDialog.h"
+#include "shell/windows/AboutDialog.h"
+#include "shell/windows/ControlsDialog.h"
+#include "shell/windows/GameOverDialog.h"
+#include "shell/windows/HelpWindow.h"
+#include "shell/windows/ScoresDialog.h"
 
 using namespace klotzfall::control;
 using namespace klotzfall::settings;

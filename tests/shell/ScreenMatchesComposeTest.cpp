@@ -18,13 +18,13 @@
 #include <vector>
 
 #include "ShellTestSupport.h"
-#include "control/MenuCommands.h"
-#include "game/Choices.h"
+#include "catalogue/Choices.h"
+#include "catalogue/MenuCommands.h"
 #include "render/BoardRenderer.h"
 #include "render/SidePanelRenderer.h"
 #include "settings/GameSettings.h"
 #include "settings/SettingsStore.h"
-#include "shell/Language.h"
+#include "shell/platform/Language.h"
 
 using namespace klotzfall::game;
 using namespace klotzfall::control;

@@ -12,10 +12,10 @@
 #include <QTimer>
 
 #include "control/Bindings.h"
-#include "shell/Application.h"
-#include "shell/KeyBindings.h"
-#include "shell/Language.h"
-#include "shell/ScoresDialog.h"
+#include "shell/input/KeyBindings.h"
+#include "shell/platform/Application.h"
+#include "shell/platform/Language.h"
+#include "shell/windows/ScoresDialog.h"
 
 using namespace klotzfall::game;
 using namespace klotzfall::shell;

@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <functional>
 
-#include "shell/GameView.h"
-#include "shell/MainWindow.h"
+#include "shell/windows/GameView.h"
+#include "shell/windows/MainWindow.h"
 #include "tests/shell/KeyBindingsPrint.h"
 #include "tests/support/GameStatePrint.h"
 

@@ -8,9 +8,9 @@
 #include <QTest>
 
 #include "ShellTestSupport.h"
-#include "control/MenuCommands.h"
-#include "shell/Application.h"
-#include "shell/StatusLine.h"
+#include "catalogue/MenuCommands.h"
+#include "shell/platform/Application.h"
+#include "shell/windows/StatusLine.h"
 
 using namespace klotzfall::control;
 

@@ -7,12 +7,12 @@
 #include <QTest>
 
 #include "ShellTestSupport.h"
+#include "catalogue/MenuCommands.h"
 #include "control/Bindings.h"
-#include "control/MenuCommands.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
-#include "shell/Application.h"
-#include "shell/StoredBindings.h"
+#include "shell/input/StoredBindings.h"
+#include "shell/platform/Application.h"
 
 using namespace klotzfall::control;
 using namespace klotzfall::settings;

@@ -21,17 +21,17 @@
 #include <vector>
 
 #include "ShellTestSupport.h"
+#include "catalogue/MenuCommands.h"
 #include "control/Bindings.h"
-#include "control/MenuCommands.h"
 #include "settings/SettingsStore.h"
-#include "shell/AboutDialog.h"
-#include "shell/ControlsDialog.h"
-#include "shell/GameOverDialog.h"
-#include "shell/HelpWindow.h"
-#include "shell/KeyBindings.h"
-#include "shell/Language.h"
-#include "shell/MakerPage.h"
-#include "shell/ScoresDialog.h"
+#include "shell/input/KeyBindings.h"
+#include "shell/platform/Language.h"
+#include "shell/windows/AboutDialog.h"
+#include "shell/windows/ControlsDialog.h"
+#include "shell/windows/GameOverDialog.h"
+#include "shell/windows/HelpWindow.h"
+#include "shell/windows/MakerPage.h"
+#include "shell/windows/ScoresDialog.h"
 
 using namespace klotzfall::control;
 using klotzfall::settings::SettingsStore;

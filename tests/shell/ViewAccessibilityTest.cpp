@@ -7,8 +7,8 @@
 #include <QUrl>
 
 #include "ShellTestSupport.h"
-#include "control/MenuCommands.h"
-#include "shell/ViewAccessibility.h"
+#include "catalogue/MenuCommands.h"
+#include "shell/windows/ViewAccessibility.h"
 
 using namespace klotzfall::game;
 using namespace klotzfall::control;

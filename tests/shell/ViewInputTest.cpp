@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "ShellTestSupport.h"
-#include "control/MenuCommands.h"
+#include "catalogue/MenuCommands.h"
 
 using namespace klotzfall::game;
 using namespace klotzfall::control;

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "ShellTestSupport.h"
-#include "control/MenuCommands.h"
+#include "catalogue/MenuCommands.h"
 #include "settings/SettingsStore.h"
-#include "shell/Application.h"
+#include "shell/platform/Application.h"
 
 using namespace klotzfall::control;
 

@@ -2,7 +2,7 @@
 #include <QTemporaryDir>
 
 #include "ShellTestSupport.h"
-#include "shell/Application.h"
+#include "shell/platform/Application.h"
 
 using namespace klotzfall::shell;
 

@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "game/Choices.h"
+#include "catalogue/Choices.h"
 #include "game/GameState.h"
 #include "game/Types.h"
 

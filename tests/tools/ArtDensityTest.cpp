@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "game/Looks.h"
+#include "catalogue/Looks.h"
 
 using namespace klotzfall::game;
 

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Looks.h"
+#include "catalogue/Looks.h"
 #include "tools/artgen/Canvas.h"
 #include "tools/artgen/PictureWords.h"
 #include "tools/artgen/Themes.h"

@@ -14,7 +14,7 @@
 #include <numbers>
 #include <string>
 
-#include "game/Looks.h"
+#include "catalogue/Looks.h"
 
 using namespace klotzfall::game;
 

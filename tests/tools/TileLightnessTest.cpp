@@ -10,7 +10,7 @@
 #include <array>
 #include <cmath>
 
-#include "game/Looks.h"
+#include "catalogue/Looks.h"
 
 using namespace klotzfall::game;
 

@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "game/Looks.h"
+#include "catalogue/Looks.h"
 
 namespace klotzfall::artgen {
 

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QString>
 
-#include "game/Looks.h"
+#include "catalogue/Looks.h"
 
 namespace klotzfall::artgen {
 

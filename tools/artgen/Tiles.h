@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "game/Looks.h"
+#include "catalogue/Looks.h"
 #include "game/Types.h"
 
 namespace klotzfall::artgen {

@@ -4,7 +4,7 @@
 //           KLOTZFALL_LANGUAGES bitmaps/<code>/<id>.png and @2x of the pictures with words, their
 //           words from <translations dir>/klotzfall_<code>.ts (default: translations/ beside resources/)
 //   klotzfall_artgen --list  ->  a line per tile set, background and theme (for tools/art-montage)
-#include "game/BitmapIds.h"
+#include "catalogue/BitmapIds.h"
 #include "game/GameState.h"
 #include "tools/artgen/Backgrounds.h"
 #include "tools/artgen/Icons.h"

@@ -8,7 +8,7 @@
 #include <QList>
 #include <QString>
 
-#include "shell/HelpKeys.h"
+#include "shell/windows/HelpKeys.h"
 
 namespace klotzfall::docgen {
 

@@ -14,7 +14,7 @@
 
 #include "resources/desktop/DesktopTexts.h"
 #include "resources/help/ManPageTexts.h"
-#include "shell/KeyBindings.h"
+#include "shell/input/KeyBindings.h"
 #include "tools/docgen/DesktopFiles.h"
 #include "tools/docgen/ManPage.h"
 #include "tools/docgen/TsFile.h"

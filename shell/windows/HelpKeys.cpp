@@ -1,0 +1,65 @@
+#include "shell/windows/HelpKeys.h"
+
+#include <QCoreApplication>
+
+#include "shell/windows/TableText.h"
+
+namespace klotzfall::shell {
+
+using namespace control;
+
+QString arrowKeyPattern() { return QCoreApplication::translate("HelpWindow", "%1 arrow"); }
+QString arrowKeyText(const QString& name) { return arrowKeyPattern().arg(name); }
+QString keyAlternative() { return QCoreApplication::translate("HelpWindow", " or "); }
+QString groupSeparator() { return QCoreApplication::translate("HelpWindow", ", "); }
+QString heldText() { return QCoreApplication::translate("HelpWindow", " (hold)"); }
+QString buttonAlternative(const QString& button)
+{
+    return QCoreApplication::translate("HelpWindow", ", or %1").arg(button);
+}
+
+QList<HelpKey> helpKeys(const KeyBindings& keys, const Binding& binding)
+{
+    QList<HelpKey> shown;
+    for (const QKeySequence& sequence : keys.keys(binding)) {
+        const Qt::Key key = sequence[0].key();
+        const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+        shown.append({sequence.toString(QKeySequence::NativeText), arrow});
+    }
+    return shown;
+}
+
+QList<HelpKeyRow> helpKeyRows(const KeyBindings& keys)
+{
+    QList<HelpKeyRow> rows;
+    for (auto first = kBindings.begin(); first != kBindings.end();) {
+        HelpKeyRow row;
+        auto binding = first;
+        for (; binding != kBindings.end() && binding->helpText == first->helpText; ++binding)
+            row.groups.append({helpKeys(keys, *binding), binding->actsWhileHeld});
+        if (!first->helpButton.empty()) row.button = bindingText(first->helpButton);
+        row.text = bindingText(first->helpText);
+        rows.append(row);
+        first = binding;
+    }
+    return rows;
+}
+
+QString helpKeyText(const QList<HelpKey>& keys)
+{
+    QStringList names;
+    for (const HelpKey& key : keys) names << (key.arrow ? arrowKeyText(key.name) : key.name);
+    return names.join(keyAlternative());
+}
+
+QString helpKeyCell(const HelpKeyRow& row)
+{
+    QStringList groups;
+    for (const HelpKeyGroup& group : row.groups)
+        groups << helpKeyText(group.keys) + (group.held ? heldText() : QString());
+    QString cell = groups.join(groupSeparator());
+    if (!row.button.isEmpty()) cell += buttonAlternative(row.button);
+    return cell;
+}
+
+}  // namespace klotzfall::shell
