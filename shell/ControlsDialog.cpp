@@ -31,7 +31,7 @@ std::size_t rowOf(const Binding& binding) { return static_cast<std::size_t>(&bin
 // the dialog is no wider than the game's window in any language.
 constexpr int kNameChars = 20;
 constexpr int kKeyChars = 12;
-constexpr int kPadChars = 18;
+constexpr int kPadChars = 22;
 
 // The widest a field's text is shown, inside its frame: a key's name or a hand-edited list of
 // buttons may be any length.
