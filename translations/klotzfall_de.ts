@@ -150,10 +150,6 @@
         <translation>%1 ist schon die Taste für „%2“.</translation>
     </message>
     <message>
-        <source>left stick</source>
-        <translation type="vanished">linker Stick</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Zurück</translation>
     </message>

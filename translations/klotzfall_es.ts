@@ -150,10 +150,6 @@
         <translation>%1 ya es la tecla de «%2».</translation>
     </message>
     <message>
-        <source>left stick</source>
-        <translation type="vanished">stick izquierdo</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Atrás</translation>
     </message>

@@ -150,10 +150,6 @@
         <translation>%1 est déjà la touche de «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
-        <source>left stick</source>
-        <translation type="vanished">stick gauche</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Retour</translation>
     </message>
