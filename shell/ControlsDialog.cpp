@@ -24,6 +24,7 @@ namespace {
 QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 QString pressAKey() { return QCoreApplication::translate("ControlsDialog", "Press a key..."); }
+QString pressAButton() { return QCoreApplication::translate("ControlsDialog", "Press a button..."); }
 
 std::size_t rowOf(const Binding& binding) { return static_cast<std::size_t>(&binding - kBindings.data()); }
 
@@ -35,12 +36,29 @@ constexpr int kPadChars = 22;
 
 // The widest a field's text is shown, inside its frame: a key's name or a hand-edited list of
 // buttons may be any length.
-int textWidth(const QWidget& field)
+// What a push button adds around its text, as Qt's styles size one.
+int buttonMargins(const QWidget& field)
 {
-    // What a push button adds around its text, as Qt's styles size one.
     const QStyle* style = field.style();
-    return field.minimumWidth() - style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &field) -
+    return style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &field) +
            2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &field);
+}
+
+int textWidth(const QWidget& field) { return field.minimumWidth() - buttonMargins(field); }
+
+// The few words a waiting field shows; the whole request is its tooltip and accessible name.
+QString shortRequest(KeyField::Takes takes)
+{
+    return takes == KeyField::Takes::Key ? QCoreApplication::translate("ControlsDialog", "Key?")
+                                         : QCoreApplication::translate("ControlsDialog", "Button?");
+}
+
+// A field is as wide as its characters, or as its language's short request where that is wider.
+void sizeField(KeyField& field, int chars)
+{
+    field.setMinimumWidth(
+        std::max(chars * field.fontMetrics().averageCharWidth(),
+                 field.fontMetrics().horizontalAdvance(shortRequest(field.takes())) + buttonMargins(field)));
 }
 
 QString keyName(const QKeySequence& sequence) { return sequence.toString(QKeySequence::NativeText); }
@@ -92,12 +110,10 @@ void KeyField::showList(const QString& list, const QStringList& kept)
 void KeyField::startTaking()
 {
     taking_ = true;
-    const QString ask =
-        takes_ == Takes::Key ? pressAKey() : QCoreApplication::translate("ControlsDialog", "Press a button...");
-    // Cut to the field where a language says it at length; the tooltip and a screen reader have it whole.
-    const QString shown = elidedTo(ask, font(), textWidth(*this));
-    setText(shown);
-    setToolTip(shown != ask ? ask : QString());
+    // The field is narrow: it asks in a word, its tooltip and a screen reader in a sentence.
+    const QString ask = takes_ == Takes::Key ? pressAKey() : pressAButton();
+    setText(shortRequest(takes_));
+    setToolTip(ask);
     setAccessibleName(ask);
     emit startedTaking();
 }
@@ -191,7 +207,7 @@ ControlsDialog::ControlsDialog(const KeyBindings& bindings, QWidget* parent) : Q
         for (int slot = 0; slot < kKeyFields; ++slot) {
             auto* field = new KeyField(KeyField::Takes::Key, this);
             field->setObjectName(QStringLiteral("keys-%1-%2").arg(storeKey).arg(slot + 1));
-            field->setMinimumWidth(kKeyChars * unit);
+            sizeField(*field, kKeyChars);
             // Without a name of its own a field says whose key it is.
             field->setAccessibleDescription(QCoreApplication::translate("ControlsDialog", "Key %1 of %2")
                                                 .arg(slot + 1)
@@ -204,7 +220,7 @@ ControlsDialog::ControlsDialog(const KeyBindings& bindings, QWidget* parent) : Q
         }
         auto* pad = new KeyField(KeyField::Takes::PadButton, this);
         pad->setObjectName(QStringLiteral("pad-") + storeKey);
-        pad->setMinimumWidth(kPadChars * unit);
+        sizeField(*pad, kPadChars);
         pad->setAccessibleDescription(
             QCoreApplication::translate("ControlsDialog", "Controller buttons of %1").arg(bindingText(binding.name)));
         connect(pad, &KeyField::startedTaking, this, &ControlsDialog::declineOffer);

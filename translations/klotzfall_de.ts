@@ -261,6 +261,14 @@
         <source>The left stick moves the piece too.</source>
         <translation>Der linke Stick bewegt den Stein ebenso.</translation>
     </message>
+    <message>
+        <source>Key?</source>
+        <translation>Taste?</translation>
+    </message>
+    <message>
+        <source>Button?</source>
+        <translation>Knopf?</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

@@ -261,6 +261,14 @@
         <source>The left stick moves the piece too.</source>
         <translation>El stick izquierdo también mueve la pieza.</translation>
     </message>
+    <message>
+        <source>Key?</source>
+        <translation>¿Tecla?</translation>
+    </message>
+    <message>
+        <source>Button?</source>
+        <translation>¿Botón?</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

@@ -261,6 +261,14 @@
         <source>The left stick moves the piece too.</source>
         <translation>Le stick gauche déplace aussi la pièce.</translation>
     </message>
+    <message>
+        <source>Key?</source>
+        <translation>Touche ?</translation>
+    </message>
+    <message>
+        <source>Button?</source>
+        <translation>Bouton ?</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

@@ -392,7 +392,8 @@ TEST_F(GamePadTest, TheControlsDialogTakesAButtonPressedOnThePadAndOffersToSwapA
 
             KeyField* field = dialog.padField(pause);
             QTest::mouseClick(field, Qt::LeftButton);
-            EXPECT_EQ(field->text(), QStringLiteral("Press a button..."));
+            EXPECT_EQ(field->text(), QStringLiteral("Button?"));
+            EXPECT_EQ(field->accessibleName(), QStringLiteral("Press a button..."));
             // Pressed and held, as a player does, until the pad's poll has seen it.
             virtualPad.set(buttonNamed(chosen), true);
             EXPECT_TRUE(waitFor(

@@ -159,14 +159,19 @@ TEST_F(MarkedTextsTest, EveryTextOfTheBoxesGoesThroughTheTranslator)
             texts << qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget())->text();
         for (int column = 1; column < grid->columnCount(); ++column)
             texts << qobject_cast<QLabel*>(grid->itemAtPosition(0, column)->widget())->text();
-        // A field waiting for a key, and both ways a key is refused: a key with Alt, and another's key.
+        texts << box.findChild<QLabel*>(QStringLiteral("stick"))->text();
+        // A field waiting for a key or a button, told whole to a screen reader (the marks make it
+        // longer than the field); a key with Alt refused, and another's key offered to swap.
+        KeyField* pad = box.padField(kBindings.front());
+        QTest::mouseClick(pad, Qt::LeftButton);
+        texts << pad->accessibleName();
         KeyField* field = box.keyField(kBindings.front());
         QTest::mouseClick(field, Qt::LeftButton);
-        texts << field->text();
+        texts << field->accessibleName();
         QTest::keyClick(field, Qt::Key_A, Qt::AltModifier);
         texts << box.refusal();
         QTest::keyClick(field, Qt::Key_Space);
-        texts << box.refusal();
+        texts << box.refusal() << box.swapButton()->text() << box.keepButton()->text();
         EXPECT_EQ(unmarked(texts), std::vector<std::string>());
     }
     {
@@ -252,11 +257,6 @@ TEST_P(LanguageWindowTest, TheControlsDialogIsNoWiderThanTheGameAndItsLinesFitTh
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     EXPECT_LE(dialog.frameGeometry().width(), mainWindow().frameGeometry().width());
-    for (const Binding& b : kBindings)
-        fprintf(stderr, "DBG %s %d %d %d %d | %s\n", b.storeKey.data(),
-                dialog.findChild<QGridLayout*>()->itemAtPosition(int(&b - kBindings.data()) + 1, 0)->widget()->width(),
-                dialog.keyField(b, 0)->width(), dialog.keyField(b, 1)->width(), dialog.padField(b)->width(),
-                qPrintable(dialog.padField(b)->text()));
     const QSize opened = dialog.size();
     const auto row = [](std::string_view storeKey) -> const Binding& {
         return *std::find_if(kBindings.begin(), kBindings.end(),
@@ -283,6 +283,13 @@ TEST_P(LanguageWindowTest, TheControlsDialogIsNoWiderThanTheGameAndItsLinesFitTh
          },
          true},
     };
+    // A field waiting for a key or a button has room for the words it asks with.
+    for (KeyField* field : {dialog.keyField(row("FallFaster")), dialog.padField(row("FallFaster"))}) {
+        QTest::mouseClick(field, Qt::LeftButton);
+        ASSERT_TRUE(field->isTaking());
+        EXPECT_LE(field->sizeHint().width(), field->width()) << field->text().toStdString();
+        QTest::keyClick(field, Qt::Key_Escape);
+    }
     const auto* line = dialog.findChild<QLabel*>(QStringLiteral("refusal"));
     ASSERT_NE(line, nullptr);
     for (const Case& c : cases) {
