@@ -34,8 +34,6 @@ constexpr int kNameChars = 20;
 constexpr int kKeyChars = 12;
 constexpr int kPadChars = 22;
 
-// The widest a field's text is shown, inside its frame: a key's name or a hand-edited list of
-// buttons may be any length.
 // What a push button adds around its text, as Qt's styles size one.
 int buttonMargins(const QWidget& field)
 {
@@ -44,6 +42,8 @@ int buttonMargins(const QWidget& field)
            2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &field);
 }
 
+// The widest a field's text is shown, inside its frame: a key's name or a hand-edited list of
+// buttons may be any length.
 int textWidth(const QWidget& field) { return field.minimumWidth() - buttonMargins(field); }
 
 // The few words a waiting field shows; the whole request is its tooltip and accessible name.
@@ -368,7 +368,10 @@ void ControlsDialog::takePadButton(const QString& sdlName)
 {
     const auto waiting =
         std::find_if(padFields_.begin(), padFields_.end(), [](const KeyField* field) { return field->isTaking(); });
-    if (waiting == padFields_.end()) return;
+    // A button of a newer SDL than the table knows could not be stored: the field waits on.
+    const QByteArray name = sdlName.toLatin1();
+    if (waiting == padFields_.end() || !isPadButtonName(std::string_view(name.constData(), std::size_t(name.size()))))
+        return;
     const Binding& binding = kBindings[std::size_t(waiting - padFields_.begin())];
     (*waiting)->stopTaking();
     // The field names the row's buttons: the one pressed becomes the row's button.

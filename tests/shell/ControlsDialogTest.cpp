@@ -305,4 +305,23 @@ TEST_F(ControlsDialogTest, AKeyAnotherActionHasIsOfferedToSwapAndTheOfferCanBeDe
     EXPECT_EQ(view().bindings().bindingOfKey(up), &row("Drop"));
 }
 
+TEST_F(ControlsDialogTest, AControllerFieldTakesOnlyAButtonTheTableKnows)
+{
+    const QString chosen = freePadButtons().value(0);
+    ASSERT_FALSE(chosen.isEmpty()) << "every button has a binding";
+    ControlsDialog dialog(view().bindings(), &mainWindow());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    KeyField* field = dialog.padField(row("Help"));
+    QTest::mouseClick(field, Qt::LeftButton);
+    // A name a newer SDL might give could not be stored: the field waits on.
+    dialog.takePadButton(QStringLiteral("paddle9"));
+    EXPECT_TRUE(field->isTaking());
+    EXPECT_EQ(dialog.bindings(), view().bindings());
+    dialog.takePadButton(chosen);
+    EXPECT_FALSE(field->isTaking());
+    EXPECT_EQ(dialog.bindings().padButtons(row("Help")), QStringList{chosen});
+    EXPECT_FALSE(dialog.offersSwap());
+}
+
 }  // namespace
