@@ -150,10 +150,6 @@
         <translation>%1 ist schon die Taste für „%2“.</translation>
     </message>
     <message>
-        <source>left stick</source>
-        <translation>linker Stick</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
@@ -212,6 +208,66 @@
     <message>
         <source>Shift, Ctrl, Alt and Meta act only together with another key.</source>
         <translation>Umschalt, Strg, Alt und Meta wirken nur zusammen mit einer anderen Taste.</translation>
+    </message>
+    <message>
+        <source>Also kept: %1</source>
+        <translation>Außerdem behalten: %1</translation>
+    </message>
+    <message>
+        <source>Press a button...</source>
+        <translation>Knopf drücken...</translation>
+    </message>
+    <message>
+        <source>Key %1 of %2</source>
+        <translation>Taste %1 für „%2“</translation>
+    </message>
+    <message>
+        <source>Controller buttons of %1</source>
+        <translation>Controller-Knöpfe für „%1“</translation>
+    </message>
+    <message>
+        <source>Keep as it was</source>
+        <translation>Lassen, wie es war</translation>
+    </message>
+    <message>
+        <source>%1 is the only key of %2: give %2 another key first.</source>
+        <translation>%1 ist die einzige Taste für „%2“: Geben Sie „%2“ zuerst eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>%1 is the key of %2 already. Swap the two, so that %2 gets %3?</source>
+        <translation>%1 ist schon die Taste für „%2“. Tauschen, sodass „%2“ %3 bekommt?</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Tauschen</translation>
+    </message>
+    <message>
+        <source>%1 is the key of %2 already. Take it from %2?</source>
+        <translation>%1 ist schon die Taste für „%2“. „%2“ die Taste wegnehmen?</translation>
+    </message>
+    <message>
+        <source>Take it</source>
+        <translation>Wegnehmen</translation>
+    </message>
+    <message>
+        <source>%1 is the button of %2 already. Take it from %2?</source>
+        <translation>%1 ist schon der Knopf für „%2“. „%2“ den Knopf wegnehmen?</translation>
+    </message>
+    <message>
+        <source>%1 is the button of %2 already. Swap the two, so that %2 gets %3?</source>
+        <translation>%1 ist schon der Knopf für „%2“. Tauschen, sodass „%2“ %3 bekommt?</translation>
+    </message>
+    <message>
+        <source>The left stick moves the piece too.</source>
+        <translation>Der linke Stick bewegt den Stein ebenso.</translation>
+    </message>
+    <message>
+        <source>Key?</source>
+        <translation>Taste?</translation>
+    </message>
+    <message>
+        <source>Button?</source>
+        <translation>Knopf?</translation>
     </message>
 </context>
 <context>

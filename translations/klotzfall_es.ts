@@ -150,10 +150,6 @@
         <translation>%1 ya es la tecla de «%2».</translation>
     </message>
     <message>
-        <source>left stick</source>
-        <translation>stick izquierdo</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Atrás</translation>
     </message>
@@ -212,6 +208,66 @@
     <message>
         <source>Shift, Ctrl, Alt and Meta act only together with another key.</source>
         <translation>Mayús, Ctrl, Alt y Meta solo actúan junto con otra tecla.</translation>
+    </message>
+    <message>
+        <source>Also kept: %1</source>
+        <translation>También se guardan: %1</translation>
+    </message>
+    <message>
+        <source>Press a button...</source>
+        <translation>Pulse un botón...</translation>
+    </message>
+    <message>
+        <source>Key %1 of %2</source>
+        <translation>Tecla %1 de «%2»</translation>
+    </message>
+    <message>
+        <source>Controller buttons of %1</source>
+        <translation>Botones del mando de «%1»</translation>
+    </message>
+    <message>
+        <source>Keep as it was</source>
+        <translation>Dejar como estaba</translation>
+    </message>
+    <message>
+        <source>%1 is the only key of %2: give %2 another key first.</source>
+        <translation>%1 es la única tecla de «%2»: dé antes otra tecla a «%2».</translation>
+    </message>
+    <message>
+        <source>%1 is the key of %2 already. Swap the two, so that %2 gets %3?</source>
+        <translation>%1 ya es la tecla de «%2». ¿Intercambiarlas, para que «%2» reciba %3?</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Intercambiar</translation>
+    </message>
+    <message>
+        <source>%1 is the key of %2 already. Take it from %2?</source>
+        <translation>%1 ya es la tecla de «%2». ¿Quitársela a «%2»?</translation>
+    </message>
+    <message>
+        <source>Take it</source>
+        <translation>Tomar</translation>
+    </message>
+    <message>
+        <source>%1 is the button of %2 already. Take it from %2?</source>
+        <translation>%1 ya es el botón de «%2». ¿Quitárselo a «%2»?</translation>
+    </message>
+    <message>
+        <source>%1 is the button of %2 already. Swap the two, so that %2 gets %3?</source>
+        <translation>%1 ya es el botón de «%2». ¿Intercambiarlos, para que «%2» reciba %3?</translation>
+    </message>
+    <message>
+        <source>The left stick moves the piece too.</source>
+        <translation>El stick izquierdo también mueve la pieza.</translation>
+    </message>
+    <message>
+        <source>Key?</source>
+        <translation>¿Tecla?</translation>
+    </message>
+    <message>
+        <source>Button?</source>
+        <translation>¿Botón?</translation>
     </message>
 </context>
 <context>

@@ -150,10 +150,6 @@
         <translation>%1 est déjà la touche de «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
-        <source>left stick</source>
-        <translation>stick gauche</translation>
-    </message>
-    <message>
         <source>Back</source>
         <translation>Retour</translation>
     </message>
@@ -183,19 +179,19 @@
     </message>
     <message>
         <source>D-pad up</source>
-        <translation>croix directionnelle haut</translation>
+        <translation>croix haut</translation>
     </message>
     <message>
         <source>D-pad down</source>
-        <translation>croix directionnelle bas</translation>
+        <translation>croix bas</translation>
     </message>
     <message>
         <source>D-pad left</source>
-        <translation>croix directionnelle gauche</translation>
+        <translation>croix gauche</translation>
     </message>
     <message>
         <source>D-pad right</source>
-        <translation>croix directionnelle droite</translation>
+        <translation>croix droite</translation>
     </message>
     <message>
         <source>No key was pressed.</source>
@@ -212,6 +208,66 @@
     <message>
         <source>Shift, Ctrl, Alt and Meta act only together with another key.</source>
         <translation>Maj, Ctrl, Alt et Méta n’agissent qu’avec une autre touche.</translation>
+    </message>
+    <message>
+        <source>Also kept: %1</source>
+        <translation>Aussi gardées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Press a button...</source>
+        <translation>Appuyez sur un bouton...</translation>
+    </message>
+    <message>
+        <source>Key %1 of %2</source>
+        <translation>Touche %1 de «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Controller buttons of %1</source>
+        <translation>Boutons de manette de «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Keep as it was</source>
+        <translation>Laisser tel quel</translation>
+    </message>
+    <message>
+        <source>%1 is the only key of %2: give %2 another key first.</source>
+        <translation>%1 est la seule touche de «&#xa0;%2&#xa0;»&#xa0;: donnez d’abord une autre touche à «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1 is the key of %2 already. Swap the two, so that %2 gets %3?</source>
+        <translation>%1 est déjà la touche de «&#xa0;%2&#xa0;». Les échanger, pour que «&#xa0;%2&#xa0;» reçoive %3&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Échanger</translation>
+    </message>
+    <message>
+        <source>%1 is the key of %2 already. Take it from %2?</source>
+        <translation>%1 est déjà la touche de «&#xa0;%2&#xa0;». La retirer à «&#xa0;%2&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Take it</source>
+        <translation>Prendre</translation>
+    </message>
+    <message>
+        <source>%1 is the button of %2 already. Take it from %2?</source>
+        <translation>%1 est déjà le bouton de «&#xa0;%2&#xa0;». Le retirer à «&#xa0;%2&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 is the button of %2 already. Swap the two, so that %2 gets %3?</source>
+        <translation>%1 est déjà le bouton de «&#xa0;%2&#xa0;». Les échanger, pour que «&#xa0;%2&#xa0;» reçoive %3&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The left stick moves the piece too.</source>
+        <translation>Le stick gauche déplace aussi la pièce.</translation>
+    </message>
+    <message>
+        <source>Key?</source>
+        <translation>Touche ?</translation>
+    </message>
+    <message>
+        <source>Button?</source>
+        <translation>Bouton ?</translation>
     </message>
 </context>
 <context>

@@ -136,10 +136,12 @@ void SdlGamePad::poll()
             const char* name = sdl_->gameControllerGetStringForButton(SDL_GameControllerButton(event.cbutton.button));
             if (name == nullptr) break;
             const QString button = QString::fromLatin1(name);
-            if (event.type == SDL_CONTROLLERBUTTONDOWN)
+            if (event.type == SDL_CONTROLLERBUTTONDOWN) {
+                emit buttonDown(button);
                 press(button, lookup_(button));
-            else
+            } else {
                 release(button);
+            }
             break;
         }
         case SDL_CONTROLLERAXISMOTION: {

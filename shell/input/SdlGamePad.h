@@ -79,6 +79,9 @@ signals:
     // A button or the stick pressed, and each repeat of a held move.
     void pressed(const control::Binding& binding);
     void released(const control::Binding& binding);
+    // Any button pressed, by SDL's name, whether a binding has it or not: what the Controls dialog
+    // takes for a binding.
+    void buttonDown(const QString& button);
     // A controller was pulled out.
     void removed();
 

@@ -305,6 +305,8 @@ void MainWindow::onBindingReleased(const Binding& binding)
 void MainWindow::onControls()
 {
     ControlsDialog dialog(view_->bindings(), this);
+    // A button pressed while the dialog is open is the dialog's, for a controller field waiting.
+    if (pad_) connect(pad_.get(), &SdlGamePad::buttonDown, &dialog, &ControlsDialog::takePadButton);
     if (dialog.exec() != QDialog::Accepted) return;
     view_->setBindings(dialog.bindings());
     applyBindings();

@@ -3,6 +3,7 @@
 // mid-game. No timer of the pad's own runs with nothing plugged in.
 #include <SDL.h>
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include "game/Playfield.h"
 #include "shell/input/InputDevices.h"
 #include "shell/input/SdlGamePad.h"
+#include "shell/windows/ControlsDialog.h"
 #include "shell/windows/GameOverDialog.h"
 
 using namespace klotzfall::control;
@@ -358,6 +360,85 @@ TEST_F(GamePadTest, ChangedButtonsAreTheOnesThatAct)
     EXPECT_EQ(state().board, before.board) << own.toStdString() << " still drops";
     click(virtualPad, buttonNamed(chosen));
     EXPECT_NE(state().board, before.board) << chosen.toStdString() << " does not drop";
+}
+
+const Binding& bindingOf(std::string_view storeKey)
+{
+    for (const Binding& binding : kBindings)
+        if (binding.storeKey == storeKey) return binding;
+    ADD_FAILURE() << "no binding " << storeKey;
+    return kBindings.front();
+}
+
+TEST_F(GamePadTest, TheControlsDialogTakesAButtonPressedOnThePadAndOffersToSwapATakenOne)
+{
+    const QString chosen = freePadButtons().value(0);
+    ASSERT_FALSE(chosen.isEmpty()) << "every button has a binding";
+    const Binding &pause = bindingOf("Pause"), &turn = bindingOf("Turn"), &drop = bindingOf("Drop");
+    const QStringList turnButtons = view().bindings().padButtons(turn);
+    const QString dropButton = view().bindings().padButtons(drop).value(0);
+    ASSERT_FALSE(dropButton.isEmpty());
+    VirtualPad virtualPad;
+    plugIn(virtualPad);
+
+    const bool shown = withModalBox(
+        [this] { action(kControlsCommand)->trigger(); },
+        [&](QWidget* box) {
+            auto& dialog = *qobject_cast<ControlsDialog*>(box);
+            // With no field waiting a button changes nothing here, and does nothing in the game.
+            click(virtualPad, buttonNamed(dropButton));
+            EXPECT_EQ(dialog.bindings(), view().bindings());
+            EXPECT_TRUE(dialog.refusal().isEmpty());
+
+            KeyField* field = dialog.padField(pause);
+            QTest::mouseClick(field, Qt::LeftButton);
+            EXPECT_EQ(field->text(), QStringLiteral("Button?"));
+            EXPECT_EQ(field->accessibleName(), QStringLiteral("Press a button..."));
+            // Pressed and held, as a player does, until the pad's poll has seen it.
+            virtualPad.set(buttonNamed(chosen), true);
+            EXPECT_TRUE(waitFor(
+                [&] {
+                    pad().poll();
+                    return !field->isTaking();
+                },
+                5000));
+            virtualPad.set(buttonNamed(chosen), false);
+            pad().poll();
+            EXPECT_EQ(dialog.bindings().padButtons(pause), QStringList{chosen});
+            EXPECT_EQ(field->text(), padButtonLabel(chosen));
+
+            // Drop's button pressed for Turn is offered to swap: Drop gets Turn's buttons.
+            QTest::mouseClick(dialog.padField(turn), Qt::LeftButton);
+            click(virtualPad, buttonNamed(dropButton));
+            ASSERT_TRUE(dialog.offersSwap());
+            EXPECT_TRUE(dialog.refusal().contains(padButtonLabel(dropButton) +
+                                                  QStringLiteral(" is the button of Drop already")))
+                << dialog.refusal().toStdString();
+            QTest::mouseClick(dialog.swapButton(), Qt::LeftButton);
+            EXPECT_EQ(dialog.bindings().padButtons(turn), QStringList{dropButton});
+            EXPECT_EQ(dialog.bindings().padButtons(drop), turnButtons);
+
+            // Escape leaves a waiting controller field as it was, and the dialog open.
+            QTest::mouseClick(dialog.padField(drop), Qt::LeftButton);
+            ASSERT_TRUE(dialog.padField(drop)->isTaking());
+            QTest::keyClick(dialog.padField(drop), Qt::Key_Escape);
+            EXPECT_FALSE(dialog.padField(drop)->isTaking());
+            EXPECT_TRUE(dialog.isVisible());
+        },
+        [](QWidget* box) {
+            QTest::mouseClick(box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(storedSetting(QStringLiteral("Controls/PadPause")), chosen);
+    EXPECT_EQ(storedSetting(QStringLiteral("Controls/PadTurn")), dropButton);
+    EXPECT_EQ(storedSetting(QStringLiteral("Controls/PadDrop")), turnButtons.join(QStringLiteral(", ")));
+
+    // In force in the game: the chosen button pauses.
+    mainWindow().activateWindow();
+    ASSERT_TRUE(waitFor([this] { return view().hasFocus(); }));
+    resume();
+    click(virtualPad, buttonNamed(chosen));
+    EXPECT_TRUE(state().paused) << chosen.toStdString() << " does not pause";
 }
 
 }  // namespace

@@ -127,19 +127,21 @@ TEST_F(ScreenFitTest, ALongKeyListIsCutShortWithTheWholeListInItsTooltip)
     ControlsDialog dialog(keys, &mainWindow());
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    KeyField* field = dialog.keyField(row);
+    // The keys beyond the two fields are counted in the second, and named in its tooltip.
+    KeyField* field = dialog.keyField(row, 1);
     EXPECT_LT(field->width(), dialog.screen()->availableGeometry().width());
     EXPECT_LT(field->text().size(), 200);
     QStringList names;
-    for (const QKeySequence& sequence : keys.keys(row)) names << sequence.toString(QKeySequence::NativeText);
-    EXPECT_EQ(field->toolTip(), names.join(QStringLiteral(", ")));
+    for (const QKeySequence& sequence : keys.keys(row).mid(ControlsDialog::kKeyFields))
+        names << sequence.toString(QKeySequence::NativeText);
+    EXPECT_EQ(field->toolTip(), QStringLiteral("Also kept: ") + names.join(QStringLiteral(", ")));
     // A list that fits is shown whole, with no tooltip.
     const Binding& other = kBindings.back();
     EXPECT_EQ(dialog.keyField(other)->text(), keysText(keys.keys(other)));
     EXPECT_TRUE(dialog.keyField(other)->toolTip().isEmpty());
 }
 
-TEST_F(ScreenFitTest, TheControlsDialogKeepsItsSizeWhileARefusalLineComesAndGoes)
+TEST_F(ScreenFitTest, TheControlsDialogKeepsItsSizeWhileARefusalOrAnOfferComesAndGoes)
 {
     ControlsDialog dialog(view().bindings(), &mainWindow());
     dialog.show();
@@ -153,7 +155,14 @@ TEST_F(ScreenFitTest, TheControlsDialogKeepsItsSizeWhileARefusalLineComesAndGoes
     QTest::mouseClick(field, Qt::LeftButton);
     const QKeySequence taken = view().bindings().keys(newGame).back();
     QTest::keyClick(field, taken[0].key(), taken[0].keyboardModifiers());
+    ASSERT_TRUE(dialog.offersSwap());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.size(), opened) << "the offer to swap changed the size";
+    // A key with Alt is refused with a line and no buttons.
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_D, Qt::AltModifier);
     ASSERT_FALSE(dialog.refusal().isEmpty());
+    ASSERT_FALSE(dialog.offersSwap());
     QCoreApplication::processEvents();
     EXPECT_EQ(dialog.size(), opened) << "a refusal line changed the size";
 

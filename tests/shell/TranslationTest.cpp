@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -157,14 +159,19 @@ TEST_F(MarkedTextsTest, EveryTextOfTheBoxesGoesThroughTheTranslator)
             texts << qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget())->text();
         for (int column = 1; column < grid->columnCount(); ++column)
             texts << qobject_cast<QLabel*>(grid->itemAtPosition(0, column)->widget())->text();
-        // A field waiting for a key, and both ways a key is refused: a key with Alt, and another's key.
+        texts << box.findChild<QLabel*>(QStringLiteral("stick"))->text();
+        // A field waiting for a key or a button, told whole to a screen reader (the marks make it
+        // longer than the field); a key with Alt refused, and another's key offered to swap.
+        KeyField* pad = box.padField(kBindings.front());
+        QTest::mouseClick(pad, Qt::LeftButton);
+        texts << pad->accessibleName();
         KeyField* field = box.keyField(kBindings.front());
         QTest::mouseClick(field, Qt::LeftButton);
-        texts << field->text();
+        texts << field->accessibleName();
         QTest::keyClick(field, Qt::Key_A, Qt::AltModifier);
         texts << box.refusal();
         QTest::keyClick(field, Qt::Key_Space);
-        texts << box.refusal();
+        texts << box.refusal() << box.swapButton()->text() << box.keepButton()->text();
         EXPECT_EQ(unmarked(texts), std::vector<std::string>());
     }
     {
@@ -240,6 +247,65 @@ void expectMnemonicsApart(const QList<QAction*>& actions, const QString& where)
 TEST_P(LanguageWindowTest, NoTwoItemsOfAMenuShareAMnemonic)
 {
     expectMnemonicsApart(mainWindow().menuBar()->actions(), QStringLiteral("the menu bar"));
+}
+
+// Beside the game, the Controls dialog is no wider than its window in any language, and each line it
+// may show (an offer to swap a key or a button, a refusal) fits the room kept for it.
+TEST_P(LanguageWindowTest, TheControlsDialogIsNoWiderThanTheGameAndItsLinesFitTheirRoom)
+{
+    ControlsDialog dialog(view().bindings(), &mainWindow());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_LE(dialog.frameGeometry().width(), mainWindow().frameGeometry().width());
+    const QSize opened = dialog.size();
+    const auto row = [](std::string_view storeKey) -> const Binding& {
+        return *std::find_if(kBindings.begin(), kBindings.end(),
+                             [storeKey](const Binding& binding) { return binding.storeKey == storeKey; });
+    };
+    const auto press = [&](std::string_view storeKey, int slot, Qt::Key key) {
+        KeyField* field = dialog.keyField(row(storeKey), slot);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(field, key);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool offer;
+    };
+    const Case cases[] = {
+        {"a key swapped", [&] { press("Turn", 0, Qt::Key_Space); }, true},
+        {"a key taken", [&] { press("Drop", 1, Qt::Key_N); }, true},
+        {"an only key", [&] { press("FullScreen", 1, Qt::Key_Left); }, false},
+        {"a button swapped",
+         [&] {
+             QTest::mouseClick(dialog.padField(row("FallFaster")), Qt::LeftButton);
+             dialog.takePadButton(QStringLiteral("dpup"));
+         },
+         true},
+    };
+    // A field waiting for a key or a button has room for the words it asks with.
+    for (KeyField* field : {dialog.keyField(row("FallFaster")), dialog.padField(row("FallFaster"))}) {
+        QTest::mouseClick(field, Qt::LeftButton);
+        ASSERT_TRUE(field->isTaking());
+        EXPECT_LE(field->sizeHint().width(), field->width()) << field->text().toStdString();
+        QTest::keyClick(field, Qt::Key_Escape);
+    }
+    const auto* line = dialog.findChild<QLabel*>(QStringLiteral("refusal"));
+    ASSERT_NE(line, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        ASSERT_FALSE(dialog.refusal().isEmpty());
+        ASSERT_EQ(dialog.offersSwap(), c.offer);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog.size(), opened);
+        EXPECT_LE(line->heightForWidth(line->width()), line->height()) << dialog.refusal().toStdString();
+        for (const QPushButton* button : {dialog.swapButton(), dialog.keepButton()})
+            if (c.offer) {
+                EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+            }
+        dialog.restoreDefaults();
+    }
 }
 
 std::vector<std::string> languageParams()
