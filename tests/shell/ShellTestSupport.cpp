@@ -13,6 +13,7 @@
 
 #include "control/Bindings.h"
 #include "shell/Application.h"
+#include "shell/BoxKeyGate.h"
 #include "shell/KeyBindings.h"
 #include "shell/Language.h"
 #include "shell/ScoresDialog.h"
@@ -59,6 +60,11 @@ QMenu* ShellTest::topMenu(const QString& title) const
     for (QAction* action : mainWindow().menuBar()->actions())
         if (action->text() == title) return action->menu();
     return nullptr;
+}
+
+void useSteppingBoxClock()
+{
+    BoxKeyGate::setClock([ms = std::uint32_t{0}]() mutable { return ms += klotzfall::control::BoxKeys::kQuietMs; });
 }
 
 bool waitFor(const std::function<bool()>& done, int timeoutMs)
