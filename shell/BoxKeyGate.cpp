@@ -30,11 +30,7 @@ std::uint32_t nowMs()
 
 }  // namespace
 
-BoxKeyGate::BoxKeyGate(QWidget* box)
-    : QObject(box),
-      box_(box)
-{
-}
+BoxKeyGate::BoxKeyGate(QWidget* box) : QObject(box), box_(box) {}
 
 void BoxKeyGate::setClock(Clock chosen) { clock() = std::move(chosen); }
 
@@ -69,7 +65,8 @@ bool BoxKeyGate::eventFilter(QObject* watched, QEvent* event)
     default: acts = keys_.releaseActs(key->key(), key->isAutoRepeat()); break;
     }
     if (!acts && type == QEvent::KeyPress && !key->isAutoRepeat())
-        qCDebug(logging::lcKlotzfall) << box_->metaObject()->className() << "leaves out a key held or pressed early" << key->key();
+        qCDebug(logging::lcKlotzfall) << box_->metaObject()->className() << "leaves out a key held or pressed early"
+                                      << key->key();
     return !acts;
 }
 

@@ -78,6 +78,8 @@ private:
     void onBindingPressed(const control::Binding& binding);
     void onBindingReleased(const control::Binding& binding);
     void refreshChecks();
+    // A menu has closed: the keys go back to the game unless another menu is open.
+    void leaveMenuBarKeys();
     void refreshSizes();
     void placeFrame();
     control::ActiveWindow activeWindowNow() const;

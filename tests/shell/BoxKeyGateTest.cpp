@@ -66,40 +66,40 @@ TEST_F(BoxKeyGateTest, KeysHeldOrPressedEarlyLeaveTheBoxOpenAKeyAfterHalfASecond
         ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &mainWindow(); }));
         bool openAfterEarlyKeys = false;
         bool openedAgain = false;
-        const bool opened = withModalBox(
-            [&] { box->exec(); },
-            [&](QWidget* shown) {
-                EXPECT_EQ(shown, box);
-                EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == box; }));
-                // Space held through the end of the game: its repeats come to the box, then its release.
-                for (int i = 0; i < 3; ++i) {
-                    nowMs += 30;
-                    send(box, QEvent::KeyRelease, Qt::Key_Space, true);
-                    send(box, QEvent::KeyPress, Qt::Key_Space, true);
-                }
-                send(box, QEvent::KeyRelease, Qt::Key_Space, false);
-                // Every key pressed anew in the first half second.
-                for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-                    nowMs += 10;
-                    QTest::keyClick(QApplication::focusWidget(), key);
-                }
-                nowMs += 300;
-                QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return);
-                nowMs += 400;
-                // Still down well after the half second: a repeat of an early press is early too.
-                send(box, QEvent::KeyPress, Qt::Key_Return, true);
-                QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
-                QCoreApplication::processEvents();
-                openAfterEarlyKeys = box->isVisible();
-            },
-            [&](QWidget*) {
-                nowMs += BoxKeys::kQuietMs;
-                QTest::keyClick(QApplication::focusWidget(), c.closingKey);
-                if (!waitFor([&] { return !box->isVisible(); }, 5000)) {
-                    openedAgain = true;
-                    box->close();
-                }
-            });
+        const bool opened =
+            withModalBox([&] { box->exec(); },
+                         [&](QWidget* shown) {
+                             EXPECT_EQ(shown, box);
+                             EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == box; }));
+                             // Space held through the end of the game: its repeats come to the box, then its release.
+                             for (int i = 0; i < 3; ++i) {
+                                 nowMs += 30;
+                                 send(box, QEvent::KeyRelease, Qt::Key_Space, true);
+                                 send(box, QEvent::KeyPress, Qt::Key_Space, true);
+                             }
+                             send(box, QEvent::KeyRelease, Qt::Key_Space, false);
+                             // Every key pressed anew in the first half second.
+                             for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+                                 nowMs += 10;
+                                 QTest::keyClick(QApplication::focusWidget(), key);
+                             }
+                             nowMs += 300;
+                             QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return);
+                             nowMs += 400;
+                             // Still down well after the half second: a repeat of an early press is early too.
+                             send(box, QEvent::KeyPress, Qt::Key_Return, true);
+                             QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+                             QCoreApplication::processEvents();
+                             openAfterEarlyKeys = box->isVisible();
+                         },
+                         [&](QWidget*) {
+                             nowMs += BoxKeys::kQuietMs;
+                             QTest::keyClick(QApplication::focusWidget(), c.closingKey);
+                             if (!waitFor([&] { return !box->isVisible(); }, 5000)) {
+                                 openedAgain = true;
+                                 box->close();
+                             }
+                         });
         ASSERT_TRUE(opened);
         EXPECT_TRUE(openAfterEarlyKeys);
         EXPECT_FALSE(openedAgain) << "a key after the half second did not close the box";
@@ -117,21 +117,20 @@ TEST_F(BoxKeyGateTest, AClickAndTheTableFromTheMenuCloseAtOnce)
         SCOPED_TRACE(box->windowTitle().toStdString());
         mainWindow().activateWindow();
         ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &mainWindow(); }));
-        const bool opened = withModalBox([&] { box->exec(); },
-                                         [&](QWidget*) {
-                                             EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == box; }));
-                                         },
-                                         [&](QWidget*) {
-                                             nowMs += 10;
-                                             if (box == &gameOver)
-                                                 QTest::mouseClick(gameOver.okButton(), Qt::LeftButton);
-                                             else
-                                                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                                             if (!waitFor([&] { return !box->isVisible(); }, 5000)) {
-                                                 ADD_FAILURE() << "the box stayed open";
-                                                 box->close();
-                                             }
-                                         });
+        const bool opened =
+            withModalBox([&] { box->exec(); },
+                         [&](QWidget*) { EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == box; })); },
+                         [&](QWidget*) {
+                             nowMs += 10;
+                             if (box == &gameOver)
+                                 QTest::mouseClick(gameOver.okButton(), Qt::LeftButton);
+                             else
+                                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                             if (!waitFor([&] { return !box->isVisible(); }, 5000)) {
+                                 ADD_FAILURE() << "the box stayed open";
+                                 box->close();
+                             }
+                         });
         EXPECT_TRUE(opened);
     }
 }
