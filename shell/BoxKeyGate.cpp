@@ -58,11 +58,11 @@ bool BoxKeyGate::eventFilter(QObject* watched, QEvent* event)
     switch (type) {
     case QEvent::ShortcutOverride:
         // Taken here, a shortcut of the box (a button's mnemonic) does not fire; the key press follows.
-        if (keys_.pressWouldAct(key->key(), key->isAutoRepeat(), nowMs())) return false;
+        if (keys_.pressWouldAct(key->key(), key->isAutoRepeat(), nowMs(), key->timestamp())) return false;
         event->accept();
         return true;
-    case QEvent::KeyPress: acts = keys_.pressActs(key->key(), key->isAutoRepeat(), nowMs()); break;
-    default: acts = keys_.releaseActs(key->key(), key->isAutoRepeat()); break;
+    case QEvent::KeyPress: acts = keys_.pressActs(key->key(), key->isAutoRepeat(), nowMs(), key->timestamp()); break;
+    default: acts = keys_.releaseActs(key->key(), key->isAutoRepeat(), key->timestamp()); break;
     }
     if (!acts && type == QEvent::KeyPress && !key->isAutoRepeat())
         qCDebug(logging::lcKlotzfall) << box_->metaObject()->className() << "leaves out a key held or pressed early"

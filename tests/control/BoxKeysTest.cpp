@@ -18,7 +18,7 @@ enum class Kind { Press, Repeat, Release, RepeatRelease };
 struct Event {
     Kind kind;
     int key;
-    std::uint32_t atMs;  // after the box opened
+    std::uint32_t atMs;  // after the box opened, on the shell's clock and the window system's alike
     bool acts;
 };
 
@@ -49,6 +49,13 @@ TEST(BoxKeysTest, KeysHeldOrPressedEarlyDoNothingLaterPressesAct)
           {Kind::Repeat, kReturn, kLate + 500, true},
           {Kind::RepeatRelease, kReturn, kLate + 500, true},
           {Kind::Release, kReturn, kLate + 600, true}}},
+        {"a held key's repeats that the toolkit did not mark: a release and a press at one moment",
+         {{Kind::Release, kSpace, kLate + 40, false},
+          {Kind::Press, kSpace, kLate + 40, false},
+          {Kind::Release, kSpace, kLate + 80, false},
+          {Kind::Press, kSpace, kLate + 80, false},
+          {Kind::Release, kSpace, kLate + 90, false},
+          {Kind::Press, kSpace, kLate + 300, true}}},
         {"a key held from the start beside another pressed late: each by its own press",
          {{Kind::Repeat, kSpace, 100, false},
           {Kind::Press, kReturn, kLate + 10, true},
@@ -64,12 +71,14 @@ TEST(BoxKeysTest, KeysHeldOrPressedEarlyDoNothingLaterPressesAct)
             for (std::size_t i = 0; i < c.events.size(); ++i) {
                 const Event& e = c.events[i];
                 const std::uint32_t now = openedAt + e.atMs;
+                // The window system's clock runs from elsewhere, and never says 0.
+                const std::uint64_t eventTime = 7000000 + e.atMs;
                 bool acts = false;
                 switch (e.kind) {
-                case Kind::Press: acts = keys.pressActs(e.key, false, now); break;
-                case Kind::Repeat: acts = keys.pressActs(e.key, true, now); break;
-                case Kind::Release: acts = keys.releaseActs(e.key, false); break;
-                case Kind::RepeatRelease: acts = keys.releaseActs(e.key, true); break;
+                case Kind::Press: acts = keys.pressActs(e.key, false, now, eventTime); break;
+                case Kind::Repeat: acts = keys.pressActs(e.key, true, now, eventTime); break;
+                case Kind::Release: acts = keys.releaseActs(e.key, false, eventTime); break;
+                case Kind::RepeatRelease: acts = keys.releaseActs(e.key, true, eventTime); break;
                 }
                 EXPECT_EQ(acts, e.acts) << "event " << i;
             }
@@ -83,11 +92,21 @@ TEST(BoxKeysTest, OpeningAgainForgetsTheKeysOfTheLastShowing)
 {
     BoxKeys keys;
     keys.opened(1000);
-    ASSERT_TRUE(keys.pressActs(kReturn, false, 1000 + BoxKeys::kQuietMs));
+    ASSERT_TRUE(keys.pressActs(kReturn, false, 1000 + BoxKeys::kQuietMs, 50));
     keys.opened(9000);
-    EXPECT_FALSE(keys.pressActs(kReturn, true, 9000 + BoxKeys::kQuietMs + 100));
-    EXPECT_FALSE(keys.releaseActs(kReturn, false));
-    EXPECT_TRUE(keys.pressActs(kReturn, false, 9000 + BoxKeys::kQuietMs + 200));
+    EXPECT_FALSE(keys.pressActs(kReturn, true, 9000 + BoxKeys::kQuietMs + 100, 60));
+    EXPECT_FALSE(keys.releaseActs(kReturn, false, 70));
+    EXPECT_TRUE(keys.pressActs(kReturn, false, 9000 + BoxKeys::kQuietMs + 200, 80));
+}
+
+// Events with no time of the window system's (0, as synthesized ones have) are never paired: a
+// release and a new press are two.
+TEST(BoxKeysTest, EventsWithoutATimeAreNotTakenForARepeat)
+{
+    BoxKeys keys;
+    keys.opened(0);
+    EXPECT_FALSE(keys.releaseActs(kSpace, false, 0));
+    EXPECT_TRUE(keys.pressActs(kSpace, false, BoxKeys::kQuietMs, 0));
 }
 
 }  // namespace
