@@ -13,6 +13,7 @@ using control::BestScore;
 
 GameOverDialog::GameOverDialog(int finalScore, BestScore best, QWidget* parent)
     : KeptDialog(parent),
+      keyGate_(new BoxKeyGate(this)),
       finalScore_(finalScore),
       best_(best)
 {
@@ -50,6 +51,9 @@ void GameOverDialog::setVisible(bool visible)
     if (visible) {
         fitFixedBox(*this, natural_);
         okButton_->setFocus();
+        keyGate_->opened();
+    } else {
+        keyGate_->closed();
     }
     KeptDialog::setVisible(visible);
 }

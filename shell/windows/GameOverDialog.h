@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "control/GamePlatform.h"
+#include "shell/windows/BoxKeyGate.h"
 #include "shell/windows/KeptDialog.h"
 
 class QLabel;
@@ -33,6 +34,8 @@ public:
     void setVisible(bool visible) override;
 
 private:
+    // Keys held or pressed early, at the end of a game, close nothing.
+    BoxKeyGate* keyGate_;
     QSize natural_;
     QLabel* resultText_;
     QLabel* noteText_;

@@ -132,7 +132,24 @@ void MainWindow::createMenus()
     QMenu* help = menuBar()->addMenu(menuText(kHelpMenuTitle));
     for (const MenuItem& item : kHelpItems) addBoundCommand(help, item);
 
-    for (QMenu* menu : findChildren<QMenu*>()) connect(menu, &QMenu::aboutToShow, this, &MainWindow::refreshChecks);
+    for (QMenu* menu : findChildren<QMenu*>()) {
+        connect(menu, &QMenu::aboutToShow, this, &MainWindow::refreshChecks);
+        // Queued: Qt puts the menu bar in keyboard mode after the menu has hidden.
+        connect(menu, &QMenu::aboutToHide, this, &MainWindow::leaveMenuBarKeys, Qt::QueuedConnection);
+    }
+}
+
+void MainWindow::leaveMenuBarKeys()
+{
+    // A menu closed with Escape leaves Qt's menu bar holding the keys, the title highlighted, so that
+    // the arrows move between the titles until a second Escape. Once no menu is open, the keys go
+    // back to the game at once, as after a click; a menu that opens another keeps them.
+    QMenuBar* bar = menuBar();
+    if (QApplication::activePopupWidget() != nullptr || !bar->hasFocus()) return;
+    // The menu bar's own way out of its keyboard mode, which gives the focus back to the view.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &escape);
+    if (!view_->hasFocus()) view_->setFocus(Qt::MenuBarFocusReason);
 }
 
 QAction* MainWindow::addCommand(QMenu* menu, const QString& text, int commandId)

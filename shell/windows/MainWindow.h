@@ -83,6 +83,8 @@ private:
     void refreshChecks();
     // Shows or hides the status bar, made at its first showing; the view keeps its size.
     void showStatusLine(bool shown);
+    // A menu has closed: the keys go back to the game unless another menu is open.
+    void leaveMenuBarKeys();
     void refreshSizes();
     void placeFrame();
     control::ActiveWindow activeWindowNow() const;

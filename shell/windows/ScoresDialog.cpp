@@ -55,7 +55,8 @@ ScoresDialog::ScoresDialog(SettingsReader& reader, SettingsWriter& writer, std::
     : KeptDialog(parent),
       reader_(reader),
       writer_(writer),
-      highlight_(std::move(highlight))
+      highlight_(std::move(highlight)),
+      keyGate_(new BoxKeyGate(this))
 {
     // Caption and close box only: a window manager otherwise offers minimize and maximize too.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -102,6 +103,10 @@ ScoresDialog::ScoresDialog(SettingsReader& reader, SettingsWriter& writer, std::
 void ScoresDialog::setVisible(bool visible)
 {
     if (visible) fitToScreen(*this);
+    if (visible && followsGameOver_)
+        keyGate_->opened();
+    else if (!visible)
+        keyGate_->closed();
     KeptDialog::setVisible(visible);
 }
 

@@ -6,6 +6,7 @@
 
 #include "settings/ScoreTable.h"
 #include "settings/SettingsAccess.h"
+#include "shell/windows/BoxKeyGate.h"
 #include "shell/windows/KeptDialog.h"
 
 class QPushButton;
@@ -28,7 +29,8 @@ public:
     QPushButton* closeButton() const { return closeButton_; }
     // The highlighted row, or -1.
     int highlightedRow() const { return highlightedRow_; }
-    // Whether it opened right after the game-over box: then the activation rule takes it for the box.
+    // Whether it opened right after the game-over box: then the activation rule takes it for the
+    // box, and keys held or pressed early close nothing, as in the box.
     bool followsGameOver() const { return followsGameOver_; }
     void setFollowsGameOver(bool follows) { followsGameOver_ = follows; }
 
@@ -48,6 +50,7 @@ private:
     QPushButton* closeButton_;
     int highlightedRow_ = -1;
     bool followsGameOver_ = false;
+    BoxKeyGate* keyGate_;
 };
 
 }  // namespace klotzfall::shell

@@ -18,6 +18,22 @@ hand_back_grace_ms() {
   [ -n "$ms" ] || fail "no kHandBackGraceMs in control/ActivationRule.h"
   echo "$ms"
 }
+# The game-over box and the table after it take no key in their first moments: read from the rule.
+box_quiet_ms() {
+  local ms
+  ms=$(sed -n 's/.*kQuietMs = \([0-9]*\);.*/\1/p' "$KLOTZFALL_SOURCE/control/BoxKeys.h")
+  [ -n "$ms" ] || fail "no kQuietMs in control/BoxKeys.h"
+  echo "$ms"
+}
+# past_box_quiet SEEN_MS: returns once a box that was open at SEEN_MS takes keys.
+past_box_quiet() { until_ms $(( $1 + $(box_quiet_ms) + 50 )); }
+# changed_left BEFORE AFTER: the left edge, in pixels, of what differs between two pictures of the
+# same place; nothing when they are the same.
+changed_left() {
+  local box
+  box=$(convert "$1" "$2" -compose difference -composite -colorspace gray -threshold 3% -format '%@' info:)
+  [[ "$box" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+ ]] && (( BASH_REMATCH[1] > 0 )) && echo "${BASH_REMATCH[3]}"
+}
 
 # wait_until TIMEOUT_MS COMMAND...: polls the command until it succeeds.
 wait_until() {

@@ -251,16 +251,20 @@ scores_open() { [ -n "$(scores_window)" ]; }
 # then closes the box at once, which is no fault of the game. The next game over is played to.
 BOX="" BOX_TITLE=0
 play_to_game_over() {
-  local attempt box_x box_y above_box
+  local attempt box_x box_y above_box seen
   for attempt in 1 2 3; do
     fill_the_well || fail "the well filled up but no game-over box appeared"
+    seen=$(now_ms)
     BOX=$(box_window)
     read -r box_x box_y _ BOX_TITLE < <(frame_origin "$BOX")
     trace "box open, attempt $attempt"
     note "game-over box $(window_field "$BOX" Width) x $(window_field "$BOX" Height), frame at ($box_x, $box_y)"
     above_box=$(( box_y - VIEW_Y - MENU_HEIGHT ))
     (( above_box > 60 )) || above_box=60
-    if wait_until 4000 board_frozen "$above_box" && box_open; then return 0; fi
+    if wait_until 4000 board_frozen "$above_box" && box_open; then
+      past_box_quiet "$seen"
+      return 0
+    fi
     trace "frozen check failed: box $(box_open && echo open || echo gone)"
     box_open && fail "the game went on behind the game-over box"
     (( attempt < 3 )) || fail "a Space of the drops closed the game-over box three times"
@@ -273,12 +277,14 @@ scores_window() { xdotool search --onlyvisible --name "^$(as_pattern "$SCORES_TI
 # Return, as a player who only reads it would; SCORES_SHOT is then a screenshot with it open.
 SCORES_SHOT=""
 close_following_scores() {
-  local scores
+  local scores seen
   wait_until 5000 eval '[ -n "$(scores_window)" ]' || fail "no table of the best ten followed the game-over box"
+  seen=$(now_ms)
   scores=$(scores_window)
   wait_until 3000 eval '[ "$(xdotool getwindowfocus 2>/dev/null)" = "$scores" ]' || focus_window "$scores"
   SCORES_SHOT="$WORK/scores-$(now_ms).png"
   import -window root "$SCORES_SHOT"
+  past_box_quiet "$seen"
   press Return
   wait_until 5000 eval '[ -z "$(scores_window)" ]' || fail "Return did not close the table of the best ten"
 }

@@ -116,7 +116,11 @@ window_shown() { [ -n "$(window_info "$1")" ]; }
 # close_following_scores: the table of the best ten, which follows the game-over box of a game that
 # entered it, takes the keys and closes with Return.
 close_following_scores() {
+  local seen
+  wait_until 5000 window_shown Scores || fail "no table of the best ten followed the game-over box"
+  seen=$(now_ms)
   wait_until 5000 window_focused Scores || fail "no table of the best ten took the keys after the game-over box"
+  past_box_quiet "$seen"
   press -k Return
   wait_until 5000 window_gone Scores || fail "Return did not close the table of the best ten"
 }
@@ -210,15 +214,19 @@ drop_piece() { press -k space; }
 # A piece that lands by itself can still end the game just as a paced Space is sent: that Space
 # then closes the box at once, which is no fault of the game. The next game over is played to.
 play_to_game_over() {
-  local attempt box_width box_height box_title
+  local attempt box_width box_height box_title seen
   for attempt in 1 2 3; do
     fill_the_well || fail "the well did not fill up"
+    seen=$(now_ms)
     cp "$SHOT" "$RUNTIME/box-open.png"
     trace "box open, attempt $attempt"
     read -r _ _ box_width box_height box_title _ < <(window_info "Game Over.")
     note "game-over box $box_width x $box_height, title bar $box_title"
     (( box_title > 0 )) || fail "the game-over box has no title bar"
-    if wait_until 4000 board_frozen && window_shown "Game Over."; then return 0; fi
+    if wait_until 4000 board_frozen && window_shown "Game Over."; then
+      past_box_quiet "$seen"
+      return 0
+    fi
     window_shown "Game Over." && fail "the game went on behind the game-over box"
     (( attempt < 3 )) || fail "a Space of the drops closed the game-over box three times"
     note "a Space of the drops reached the game-over box and closed it; playing to the next game over"

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -288,6 +289,45 @@ TEST_F(MenuTest, NewGameKeysAndPauseKeyWorkWhileTheViewHasFocus)
         EXPECT_TRUE(state().paused);
     }
     action(kPauseCommand)->trigger();
+}
+
+// A menu opened with its Alt key and closed with Escape gives the keys back to the game at once,
+// as a click closing it does: the next arrow moves the piece, not the menu bar's highlight.
+TEST_F(MenuTest, OneEscapeClosesAMenuAndTheArrowsMoveThePieceAgain)
+{
+    mainWindow().activateWindow();
+    ASSERT_TRUE(waitFor([this] { return QApplication::activeWindow() == &mainWindow(); }));
+    view().setFocus();
+    for (QAction* title : mainWindow().menuBar()->actions()) {
+        const QString text = title->text();
+        SCOPED_TRACE(text.toStdString());
+        // Only a title with a mnemonic opens with Alt and a letter.
+        const qsizetype amp = text.indexOf(u'&');
+        if (amp < 0) continue;
+        const char letter = text.at(amp + 1).toUpper().toLatin1();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(letter), Qt::AltModifier);
+        ASSERT_TRUE(waitFor([title] { return QApplication::activePopupWidget() == title->menu(); }));
+        QTest::keyClick(title->menu(), Qt::Key_Escape);
+        // The events that follow the close before a player's next key could.
+        ASSERT_TRUE(waitFor(
+            [this] {
+                QCoreApplication::processEvents();
+                return QApplication::activePopupWidget() == nullptr && !mainWindow().menuBar()->hasFocus();
+            },
+            2000));
+        // Offscreen a popup takes the activation, which pauses, and leaves it to nobody as it closes;
+        // a desktop's popup takes neither (the e2e tests play it there).
+        mainWindow().activateWindow();
+        ASSERT_TRUE(waitFor([this] { return QApplication::activeWindow() == &mainWindow(); }));
+        if (state().paused) view().flow().togglePause();
+        ASSERT_FALSE(state().paused);
+        const int x = state().pieceX;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        EXPECT_TRUE(waitFor([&] { return state().pieceX == x + 20; }, 2000)) << "the arrow did not reach the game";
+        EXPECT_EQ(mainWindow().menuBar()->activeAction(), nullptr) << "a menu title is still highlighted";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        EXPECT_EQ(state().pieceX, x);
+    }
 }
 
 }  // namespace

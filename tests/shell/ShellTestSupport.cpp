@@ -15,6 +15,7 @@
 #include "shell/input/KeyBindings.h"
 #include "shell/platform/Application.h"
 #include "shell/platform/Language.h"
+#include "shell/windows/BoxKeyGate.h"
 #include "shell/windows/ScoresDialog.h"
 
 using namespace klotzfall::game;
@@ -59,6 +60,11 @@ QMenu* ShellTest::topMenu(const QString& title) const
     for (QAction* action : mainWindow().menuBar()->actions())
         if (action->text() == title) return action->menu();
     return nullptr;
+}
+
+void useSteppingBoxClock()
+{
+    BoxKeyGate::setClock([ms = std::uint32_t{0}]() mutable { return ms += klotzfall::control::BoxKeys::kQuietMs; });
 }
 
 bool waitFor(const std::function<bool()>& done, int timeoutMs)

@@ -62,6 +62,11 @@ QStringList everyLanguage();
 // test that gives a binding a button takes one of these rather than assume which are free.
 QStringList freePadButtons();
 
+// Gives the boxes that follow a game's end (shell/BoxKeyGate.h) a clock on which every look is
+// half a second after the last: a test that closes one with a key at once meets it as a player who
+// waited would. What main sets before every test; a test that sets another clock sets this back.
+void useSteppingBoxClock();
+
 // Pumps events until done answers true or timeoutMs passes; answers done's last answer.
 bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000);
 

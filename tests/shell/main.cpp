@@ -24,5 +24,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     Application application(argc, argv);
     app = &application;
+    useSteppingBoxClock();
     return RUN_ALL_TESTS();
 }
