@@ -290,7 +290,7 @@ close_following_scores() {
 }
 # start_on_a_kept_game POINTS [NAME=VALUE...]: Keep Game on and a kept game of POINTS (kept_game_text)
 # in the settings folder, then the game (with that environment), which shows it paused; P lets it
-# go on, and it ends by itself: BOX is then the game-over box, as after play_to_game_over.
+# go on, and it ends by itself: BOX is then the game-over box, taking keys, as after play_to_game_over.
 # PAUSE_PICTURE is the pause picture of the game's language, the English one unless set.
 start_on_a_kept_game() {
   mkdir -p "$(dirname "$SETTINGS_FILE")"
@@ -302,7 +302,10 @@ start_on_a_kept_game() {
   wait_until 5000 eval 'shoot && region_is_picture 0 100 "$paused"' || fail "the kept game does not show paused"
   press p
   wait_until 10000 box_open || fail "the kept game did not end after P"
+  local seen
+  seen=$(now_ms)
   BOX=$(box_window)
+  past_box_quiet "$seen"
 }
 # give_keys_to_box: the box has the keys, given by the desktop or, if not, handed to it.
 give_keys_to_box() {

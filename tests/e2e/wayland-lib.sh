@@ -126,7 +126,7 @@ close_following_scores() {
 }
 # start_on_a_kept_game POINTS: Keep Game on and a kept game of POINTS (kept_game_text) in the
 # settings folder, written as the session's user, whose files they are; then the game, shown
-# paused, and P, after which it ends by itself with the game-over box holding the keys.
+# paused, and P, after which it ends by itself with the game-over box holding the keys and taking them.
 start_on_a_kept_game() {
   local folder="$WORK/home/.config/Orvane"
   session mkdir -p "$folder"
@@ -137,6 +137,7 @@ start_on_a_kept_game() {
   wait_until 5000 paused_shown || fail "the kept game does not show paused"
   press -k p
   wait_until 10000 window_focused "Game Over." || fail "the kept game did not end in a game-over box with the keys"
+  past_box_quiet "$(now_ms)"
 }
 window_gone() { [ -z "$(window_info "$1")" ]; }
 window_focused() { local info; info=$(window_info "$1"); [ -n "$info" ] && [ "$(cut -d' ' -f6 <<<"$info")" = 1 ]; }
