@@ -183,6 +183,7 @@ void GameFlow::onKeyDown(GameKey key)
     case GameKey::Left: moveSideways(-kCellSize); break;
     case GameKey::Right: moveSideways(kCellSize); break;
     case GameKey::Up: rotatePiece(state_); break;
+    case GameKey::TurnBack: rotatePieceBack(state_); break;
     // Deliberate: see docs/architecture.md, "Quirks".
     case GameKey::Down: state_.fallStep = kDownFallStep; break;
     case GameKey::Space: hardDrop(); break;

@@ -29,7 +29,7 @@ constexpr int kDownFallStep = 10;
 inline constexpr std::string_view kWindowTitle = "Klotzfall";
 
 // The keys the view handles itself; the shell maps its own key codes onto these.
-enum class GameKey { Left, Right, Up, Down, Space, Other };
+enum class GameKey { Left, Right, Up, TurnBack, Down, Space, Other };
 
 class GameFlow final {
 public:

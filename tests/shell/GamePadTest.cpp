@@ -12,6 +12,7 @@
 #include "ShellTestSupport.h"
 #include "control/MenuCommands.h"
 #include "game/Playfield.h"
+#include "game/Rotation.h"
 #include "shell/GameOverDialog.h"
 #include "shell/InputDevices.h"
 #include "shell/SdlGamePad.h"
@@ -217,6 +218,17 @@ TEST_F(GamePadTest, EachDefaultButtonDoesWhatItsKeyDoes)
         const int kind = state().currentKind;
         click(virtualPad, turn);
         // The square and the cross do not turn; every other piece does.
+        EXPECT_EQ(state().current != before, kind != 1 && kind != 5) << kind;
+    }
+
+    // X turns back, by the rules' own turn back.
+    {
+        GameState turnedBack = state();
+        rotatePieceBack(turnedBack);
+        const PieceMatrix before = state().current;
+        const int kind = state().currentKind;
+        click(virtualPad, SDL_CONTROLLER_BUTTON_X);
+        EXPECT_EQ(state().current, turnedBack.current);
         EXPECT_EQ(state().current != before, kind != 1 && kind != 5) << kind;
     }
 
