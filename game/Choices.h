@@ -97,9 +97,12 @@ inline constexpr SwitchSetting kKeepGameSwitch{
     "KeepGame", &GameState::keepGame, 0,   QT_TRANSLATE_NOOP("Menu", "Keep Game"), 32801,
     true,       SwitchShows::Nothing, true};
 
+inline constexpr SwitchSetting kShadowSwitch{
+    "Shadow", &GameState::shadowShown, 0,   QT_TRANSLATE_NOOP("Menu", "Show Landing"), 32802,
+    true,     SwitchShows::Board,      true};
 // In the order readOptions reads them, after the choice groups, and of their Options items, after
 // the submenus.
-inline constexpr std::array kSwitches = {kGridSwitch, kNextSwitch, kSoundSwitch, kKeepGameSwitch};
+inline constexpr std::array kSwitches = {kGridSwitch, kNextSwitch, kSoundSwitch, kKeepGameSwitch, kShadowSwitch};
 
 constexpr std::string_view kBestKey = "Best";
 

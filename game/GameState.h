@@ -37,6 +37,8 @@ struct GameState {
     int soundOff = 0;
     // Non-zero: the game in progress is stored at exit and shown again, paused, at the next start.
     int keepGame = 0;
+    // Non-zero: the cells where the falling piece would land are outlined under it.
+    int shadowShown = 0;
     int backgroundId = kDefaultBackgroundId;
     int fontColor = kDefaultFontColor;
     // The size in force; the shell sets it to one that fits the screen.
