@@ -110,6 +110,14 @@
         <source>Show the best ten games</source>
         <translation>Die zehn besten Spiele anzeigen</translation>
     </message>
+    <message>
+        <source>Turn back</source>
+        <translation>Zurückdrehen</translation>
+    </message>
+    <message>
+        <source>Turn the piece the other way</source>
+        <translation>Den Stein in die andere Richtung drehen</translation>
+    </message>
 </context>
 <context>
     <name>ControlsDialog</name>
@@ -294,6 +302,10 @@
     <message>
         <source>, or %1</source>
         <translation> oder %1</translation>
+    </message>
+    <message>
+        <source>no key yet (Options &gt; Controls)</source>
+        <translation>noch keine Taste (Optionen &gt; Steuerung)</translation>
     </message>
 </context>
 <context>
@@ -492,6 +504,10 @@
     <message>
         <source>Keep Game</source>
         <translation>Spiel behalten</translation>
+    </message>
+    <message>
+        <source>Show Landing</source>
+        <translation>Landeplatz zeigen</translation>
     </message>
 </context>
 <context>
