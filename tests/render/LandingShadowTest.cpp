@@ -103,7 +103,8 @@ TEST_P(ShadowAtEverySize, OutlinesTheLandingCellsInThePiecesTileColour)
     ASSERT_EQ(landingRow(state), 14);
     GameState off = state;
     off.shadowShown = 0;
-    const Outline outline = outlineOf(composed(state, art, ratio), composed(off, art, ratio), shadowCells(state), ratio);
+    const Outline outline =
+        outlineOf(composed(state, art, ratio), composed(off, art, ratio), shadowCells(state), ratio);
     EXPECT_EQ(outline.colour, tileColor(state.tilesetId, 1)) << "the bar's own tile colour";
     EXPECT_EQ(outline.wrongRing, 0) << "an outline pixel of another colour: not sharp";
     EXPECT_EQ(outline.wrongElsewhere, 0) << "the shadow drew outside its outlines";
@@ -182,7 +183,8 @@ TEST(LandingShadow, AMoveTurnOrBoardChangeErasesTheOldShadow)
         {"move right", [](GameState& s) { s.pieceX += kCellSize; }},
         {"move left twice", [](GameState& s) { s.pieceX -= 2 * kCellSize; }},
         {"fall a little", [](GameState& s) { s.pieceY += 7; }},
-        {"turn", [](GameState& s) {
+        {"turn",
+         [](GameState& s) {
              s.current.fill(kEmptyCell);
              writeOrientation(s.current, PieceCells{{5, 6, 7, 8, -1}}, 0);
          }},
