@@ -10,6 +10,7 @@
 #include "control/MenuCommands.h"
 #include "game/Pieces.h"
 #include "game/Playfield.h"
+#include "game/Rotation.h"
 #include "tests/control/RecordingPlatform.h"
 
 using namespace klotzfall::game;
@@ -117,11 +118,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The empty piece never lands: a drop of it would never end.
         BeforeFirstPaintCase{"Space", [](GameFlow& f, ActivationRule&) { f.onKeyDown(GameKey::Space); }},
-        BeforeFirstPaintCase{"Arrows",
-                             [](GameFlow& f, ActivationRule&) {
-                                 for (GameKey k : {GameKey::Left, GameKey::Right, GameKey::Up, GameKey::Down})
-                                     f.onKeyDown(k);
-                             }},
+        BeforeFirstPaintCase{
+            "Arrows",
+            [](GameFlow& f, ActivationRule&) {
+                for (GameKey k : {GameKey::Left, GameKey::Right, GameKey::Up, GameKey::TurnBack, GameKey::Down})
+                    f.onKeyDown(k);
+            }},
         BeforeFirstPaintCase{"PauseCommand", [](GameFlow& f, ActivationRule&) { f.onOptionCommand(kPauseCommand); }},
         BeforeFirstPaintCase{"PauseButton", [](GameFlow& f, ActivationRule&) { f.onLeftButtonDown(400, 80); }},
         BeforeFirstPaintCase{"Banner", [](GameFlow& f, ActivationRule&) { f.onLeftButtonDown(400, 400); }},
@@ -428,6 +430,20 @@ TEST_F(GameFlowTest, UpTurnsThePiece)
     EXPECT_EQ(state.current[matrixIndex(0, 0)], -1);
 }
 
+TEST_F(GameFlowTest, TurnBackTurnsThePieceTheOtherWayAndUpTurnsItOnAgain)
+{
+    startRunningGame();
+    placePiece(2, 60, 100);  // the tee: four orientations, so the two ways differ
+    const PieceMatrix start = state.current;
+    GameState turnedOn = state;
+    rotatePiece(turnedOn);
+    flow.onKeyDown(GameKey::TurnBack);
+    EXPECT_NE(state.current, start);
+    EXPECT_NE(state.current, turnedOn.current) << "turned the same way as Up";
+    flow.onKeyDown(GameKey::Up);
+    EXPECT_EQ(state.current, start);
+}
+
 TEST_F(GameFlowTest, EachSpaceDropsOnePiece)
 {
     startRunningGame();
@@ -457,7 +473,8 @@ TEST_F(GameFlowTest, APausedGameIsFrozenToTheKeys)
     flow.togglePause();
     const GameState before = state;
     platform.log.clear();
-    for (GameKey key : {GameKey::Left, GameKey::Right, GameKey::Up, GameKey::Down, GameKey::Space, GameKey::Other})
+    for (GameKey key :
+         {GameKey::Left, GameKey::Right, GameKey::Up, GameKey::TurnBack, GameKey::Down, GameKey::Space, GameKey::Other})
         flow.onKeyDown(key);
     EXPECT_EQ(state.current, before.current);
     EXPECT_EQ(state.pieceX, before.pieceX);
