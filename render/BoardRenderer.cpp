@@ -239,16 +239,23 @@ struct Shadow {
     bool shown = false;
     int y = 0;
     QRgb colour = 0;
+    QRect rect;  // pieceCellsRect of the cells at y
 };
 
-Shadow shadowOf(const GameState& state, OffscreenBuffer& offscreen, ArtCache& art)
+// shown, when it is the board the state has, holds the shadow last found for it.
+Shadow shadowOf(const GameState& state, OffscreenBuffer& offscreen, ArtCache& art, const BoardShown* shown)
 {
     if (state.shadowShown == 0 || state.currentKind == kNoPiece) return {};
+    const int pieceRow = state.pieceY / kCellSize;
+    if (shown != nullptr && shown->shadow && shown->shadowRow >= 0 && shown->pieceX == state.pieceX &&
+        pieceRow >= shown->shadowFromRow && pieceRow <= shown->shadowRow && shown->current == state.current)
+        return {true, shown->shadowRow * kCellSize, shown->shadowColour, shown->shadowRect};
     const int row = landingRow(state);
     if (row < 0) return {};
     const auto cell = std::find_if(state.current.begin(), state.current.end(), [](CellCode v) { return v >= 0; });
     const CellCode code = std::min<CellCode>(*cell, kPieceKinds);
-    return {true, row * kCellSize, shadowColours(state, offscreen, art)[std::size_t(code)]};
+    return {true, row * kCellSize, shadowColours(state, offscreen, art)[std::size_t(code)],
+            pieceCellsRect(state.current, state.pieceX, row * kCellSize)};
 }
 
 // Outlines the piece's cells at the shadow's place, only inside the logical clip. Each edge is a
@@ -271,8 +278,9 @@ void drawShadow(const GameState& state, const Shadow& shadow, QImage& dest, cons
     for (int i = 0; i < kMatrixSize; ++i) {
         for (int j = 0; j < kMatrixSize; ++j) {
             if (state.current[matrixIndex(i, j)] < 0) continue;
-            const QRect cell =
-                toDevice(QRect(state.pieceX + i * kCellSize, shadow.y + j * kCellSize, kCellSize, kCellSize), ratio);
+            const QRect logical(state.pieceX + i * kCellSize, shadow.y + j * kCellSize, kCellSize, kCellSize);
+            if (!logical.intersects(clip)) continue;
+            const QRect cell = ratio == 1.0 ? logical : toDevice(logical, ratio);
             const QRect edges[] = {
                 QRect(cell.left(), cell.top(), cell.width(), line),
                 QRect(cell.left(), cell.bottom() - line + 1, cell.width(), line),
@@ -300,7 +308,7 @@ void drawShadow(const GameState& state, const Shadow& shadow, QImage& dest, cons
 void composeOnTop(const GameState& state, const Shadow& shadow, QSize tilesSize, QImage& dest, ArtCache& art,
                   const QRect& clip)
 {
-    if (shadow.shown) drawShadow(state, shadow, dest, clip);
+    if (shadow.shown && clip.intersects(shadow.rect)) drawShadow(state, shadow, dest, clip);
     if (!tilesSize.isEmpty()) {
         CellPlacer cells(dest, tilesSize, art, state.tilesetId, clip);
         for (int i = 0; i < kMatrixSize; ++i) {
@@ -373,7 +381,15 @@ QRect drawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& wind
 
     // Without a backdrop the picture depends on what the off-screen image held before, so the whole
     // board, piece and pause picture included, is composed there and never later in parts.
-    const Shadow shadow = shadowOf(state, offscreen, art);
+    const qint64 tilesKey = art.pictureKey(state.tilesetId);
+    const bool onlyPiece = backdrop != nullptr && window.format() == a.format() &&
+                           onlyPieceMayDiffer(shown, state, grid, offscreen.backdropSource, tilesKey);
+    const Shadow shadow = shadowOf(state, offscreen, art, onlyPiece ? &shown : nullptr);
+    const auto keepShadow = [&] {
+        shown.shadowRow = shadow.shown ? shadow.y / kCellSize : -1;
+        shown.shadowFromRow = state.pieceY / kCellSize;
+        shown.shadowColour = shadow.colour;
+    };
     if (backdrop == nullptr) {
         composeSettled(state, nullptr, tiles, a, art, kBoardRect);
         composeOnTop(state, shadow, tiles, a, art, kBoardRect);
@@ -383,8 +399,7 @@ QRect drawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& wind
 
     // From here the off-screen image holds the board below the piece, and the window image shows
     // that with the piece and the pause picture over it.
-    const qint64 tilesKey = art.pictureKey(state.tilesetId);
-    if (window.format() == a.format() && onlyPieceMayDiffer(shown, state, grid, offscreen.backdropSource, tilesKey)) {
+    if (onlyPiece) {
         // Only the falling piece moved: where it was and where it is are copied from below the piece
         // and get the piece and the pause picture again; the window image already shows the rest.
         const bool sameCells = shown.current == state.current;
@@ -396,16 +411,18 @@ QRect drawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& wind
         const QRect changed = (shown.pieceRect | now) & kBoardRect;
         // A falling piece's shadow stays where it is; a move or a turn takes it elsewhere, and then
         // where it was and where it is are composed again as the piece's rectangles are.
-        const QRect shadowNow = shadow.shown ? pieceCellsRect(state.current, state.pieceX, shadow.y) : QRect();
+        const QRect shadowNow = shadow.rect;
         // Cells of another shape may have the same bounds: only the same cells in the same place are
         // the same shadow.
         const QRect shadowChanged =
             sameCells && shadowNow == shown.shadowRect ? QRect() : (shown.shadowRect | shadowNow) & kBoardRect;
-        if (sameCells && shown.pieceX == state.pieceX && !state.paused && shadowChanged.isEmpty() &&
-            !changed.intersects(shadowNow)) {
-            // Falling, the piece's own tiles cover most of that: only what it left is copied.
+        if (sameCells && shown.pieceX == state.pieceX && !state.paused && shadowChanged.isEmpty()) {
+            // Falling, the piece's own tiles cover most of that: only what it left is copied. Where
+            // that was over its shadow, the shadow's opaque outline goes over it again; drawn twice,
+            // its pixels are the same.
             uncoverLeftBehind(state.current, state.pieceX, shown.pieceY, state.pieceY, a, window);
-            composeOnTop(state, shadow, tiles, window, art, now & kBoardRect);
+            if (shadow.shown && changed.intersects(shadowNow)) drawShadow(state, shadow, window, changed);
+            composeOnTop(state, Shadow{}, tiles, window, art, now & kBoardRect);
         } else if (!changed.isEmpty()) {
             copyLogicalRect(window, changed.topLeft(), a, changed);
             composeOnTop(state, shadow, tiles, window, art, changed);
@@ -415,6 +432,7 @@ QRect drawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& wind
             composeOnTop(state, shadow, tiles, window, art, shadowChanged);
         }
         shown.shadowRect = shadowNow;
+        keepShadow();
         if (!sameCells) shown.current = state.current;
         shown.pieceX = state.pieceX;
         shown.pieceY = state.pieceY;
@@ -429,10 +447,11 @@ QRect drawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& wind
     const QRect copied = toLogical(copyChangedRows(window, a, toDevice(kBoardRect, ratio)), ratio);
     composeOnTop(state, shadow, tiles, window, art, kBoardRect);
     const QRect piece = pieceCellsRect(state.current, state.pieceX, state.pieceY);
-    const QRect shadowRect = shadow.shown ? pieceCellsRect(state.current, state.pieceX, shadow.y) : QRect();
+    const QRect shadowRect = shadow.rect;
     shown = BoardShown{true,     state.board,  state.current,   state.pieceX, state.pieceY,
                        piece,    state.paused, state.fontColor, grid,         offscreen.backdropSource,
                        tilesKey, shadow.shown, shadowRect};
+    keepShadow();
     const QRect pause = state.paused ? QRect(QPoint(0, kPauseOverlayY), kPauseOverlaySource.size()) : QRect();
     return copied | ((piece | pause | shadowRect) & kBoardRect);
 }

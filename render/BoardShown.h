@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QRect>
+#include <QRgb>
 #include <QtGlobal>
 
 #include "game/GameState.h"
@@ -25,6 +26,12 @@ struct BoardShown {
     qint64 tilesKey = 0;     // cacheKey() of the tile strip
     bool shadow = false;     // the landing shadow switch
     QRect shadowRect;        // pieceCellsRect of the landing shadow shown; empty for none
+    // The shadow's row and colour, and the row of the piece's top edge it was found from: while the
+    // board, the cells and the column stay, a piece that has only fallen within those rows lands in
+    // the same row, so a tick asks the rules nothing.
+    int shadowRow = -1;
+    int shadowFromRow = 0;
+    QRgb shadowColour = 0;
 };
 
 // Whether the board last composed from shown differs from the one state, the grid switch and the
