@@ -202,6 +202,44 @@ void BM_WholeTick_AdvanceTestDraw(benchmark::State& bench)
 }
 BENCHMARK(BM_WholeTick_AdvanceTestDraw);
 
+// The whole tick on the half-settled well with the landing shadow off (0) and on (1): the shadow's
+// row is asked of the rules on every draw, and it must not make the tick dearer by much.
+void BM_ShadowTick_AdvanceTestDraw(benchmark::State& bench)
+{
+    ArtCache& art = realArt();
+    GameState start = fallingState();
+    start.currentKind = 2;
+    start.shadowShown = int(bench.range(0));
+    GameState state = start;
+    OffscreenBuffer offscreen;
+    QImage window = makeWindowImage(Qt::black);
+    for (auto _ : bench) {
+        if (advancePiece(state) || rests(state)) state.pieceY = start.pieceY;
+        drawBoard(state, offscreen, window, art);
+        benchmark::DoNotOptimize(window.constBits());
+    }
+}
+BENCHMARK(BM_ShadowTick_AdvanceTestDraw)->Arg(0)->Arg(1);
+
+// A move sideways and back on the same well, shadow off (0) and on (1): with it on, the old and
+// the new shadow are composed again too.
+void BM_ShadowMove_DrawBoard(benchmark::State& bench)
+{
+    ArtCache& art = realArt();
+    GameState state = fallingState();
+    state.currentKind = 2;
+    state.shadowShown = int(bench.range(0));
+    OffscreenBuffer offscreen;
+    QImage window = makeWindowImage(Qt::black);
+    drawBoard(state, offscreen, window, art);
+    const int left = state.pieceX;
+    for (auto _ : bench) {
+        state.pieceX = state.pieceX == left ? left + kCellSize : left;
+        benchmark::DoNotOptimize(drawBoard(state, offscreen, window, art));
+    }
+}
+BENCHMARK(BM_ShadowMove_DrawBoard)->Arg(0)->Arg(1);
+
 // Prints as usual and keeps each benchmark's real time per iteration for the ratios; with
 // repetitions the median of them, which a busy machine disturbs least.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -210,12 +248,13 @@ public:
     {
         for (const Run& run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            // A benchmark with arguments is kept under its name and its arguments (BM_X/1).
+            const std::string name =
+                run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
             if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                seconds_[run.run_name.function_name].push_back(run.real_accumulated_time /
-                                                               static_cast<double>(run.iterations));
+                seconds_[name].push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
             else if (median)
-                medians_[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                medians_[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -261,6 +300,12 @@ int main(int argc, char** argv)
         std::printf("floor (one copy of the changed rectangle): %.3f us\n", rectFloor * 1e6);
         std::printf("%-30s %8.3f us  = %5.2f x that floor\n", "BM_TickDrawing_PieceFalls", falls * 1e6,
                     falls / rectFloor);
+    }
+    for (const char* name : {"BM_ShadowTick_AdvanceTestDraw", "BM_ShadowMove_DrawBoard"}) {
+        const double off = reporter.median(std::string(name) + "/0");
+        const double on = reporter.median(std::string(name) + "/1");
+        if (off > 0.0 && on > 0.0)
+            std::printf("%-30s shadow off %8.3f us, on %8.3f us = %5.2f x\n", name, off * 1e6, on * 1e6, on / off);
     }
     return 0;
 }

@@ -109,9 +109,13 @@ inline constexpr SwitchSetting kStatusBarSwitch{
     "StatusBar", &GameState::statusBarShown, 0,   QT_TRANSLATE_NOOP("Menu", "Show Status Bar"), 32802,
     true,        SwitchShows::StatusBar,     true};
 
+inline constexpr SwitchSetting kShadowSwitch{
+    "Shadow", &GameState::shadowShown, 0,   QT_TRANSLATE_NOOP("Menu", "Show Landing"), 32803,
+    true,     SwitchShows::Board,      true};
 // In the order readOptions reads them, after the choice groups, and of their Options items, after
 // the submenus.
-inline constexpr std::array kSwitches = {kGridSwitch, kNextSwitch, kSoundSwitch, kKeepGameSwitch, kStatusBarSwitch};
+inline constexpr std::array kSwitches = {kGridSwitch,     kNextSwitch,      kSoundSwitch,
+                                         kKeepGameSwitch, kStatusBarSwitch, kShadowSwitch};
 
 constexpr std::string_view kBestKey = "Best";
 

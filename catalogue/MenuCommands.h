@@ -27,6 +27,7 @@ struct ChoiceMenu {
 
 constexpr int kShowGridCommand = game::kGridSwitch.commandId;
 constexpr int kShowNextCommand = game::kNextSwitch.commandId;
+constexpr int kShadowCommand = game::kShadowSwitch.commandId;
 constexpr int kSoundCommand = game::kSoundSwitch.commandId;
 constexpr int kKeepGameCommand = game::kKeepGameSwitch.commandId;
 constexpr int kStatusBarCommand = game::kStatusBarSwitch.commandId;

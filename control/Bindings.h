@@ -95,6 +95,12 @@ inline constexpr auto kBindings = std::to_array<Binding>({
      .gameKey = GameKey::Turn,
      .helpText = QT_TRANSLATE_NOOP("Bindings", "Turn the piece"),
      .defaultPadButtons = "dpup, a"},
+    // No key by default, so that the default game's keys stay as they were; the player picks one.
+    {.storeKey = "TurnBack",
+     .name = QT_TRANSLATE_NOOP("Bindings", "Turn back"),
+     .gameKey = GameKey::TurnBack,
+     .helpText = QT_TRANSLATE_NOOP("Bindings", "Turn the piece the other way"),
+     .defaultPadButtons = "x"},
     {.storeKey = "FallFaster",
      .name = QT_TRANSLATE_NOOP("Bindings", "Fall faster"),
      .defaultKeys = "Down",
@@ -182,11 +188,11 @@ constexpr bool hasMenuItem(int commandId)
 inline constexpr bool kBindingsAreWhole = [] {
     std::vector<std::string_view> storeKeys, keys, buttons;
     for (const Binding& binding : kBindings) {
-        // Each row runs one thing, and has a key by default.
+        // Each row runs one thing; only a piece key may come without a key by default.
         if ((binding.gameKey == GameKey::Other) == (binding.commandId == kNoCommand)) return false;
         if (binding.commandId != kNoCommand && !hasMenuItem(binding.commandId)) return false;
         const std::vector<std::string_view> own = splitKeys(binding.defaultKeys);
-        if (own.empty()) return false;
+        if (own.empty() && binding.gameKey == GameKey::Other) return false;
         storeKeys.push_back(binding.storeKey);
         keys.insert(keys.end(), own.begin(), own.end());
         for (const std::string_view button : splitKeys(binding.defaultPadButtons)) {
@@ -200,8 +206,8 @@ inline constexpr bool kBindingsAreWhole = [] {
         if (std::adjacent_find(list->begin(), list->end()) != list->end()) return false;
     }
     // Every piece key has exactly one row.
-    for (const GameKey key :
-         {GameKey::MoveLeft, GameKey::MoveRight, GameKey::Turn, GameKey::FallFaster, GameKey::Drop}) {
+    for (const GameKey key : {GameKey::MoveLeft, GameKey::MoveRight, GameKey::Turn, GameKey::TurnBack,
+                              GameKey::FallFaster, GameKey::Drop}) {
         const auto rows = std::count_if(kBindings.begin(), kBindings.end(),
                                         [key](const Binding& binding) { return binding.gameKey == key; });
         if (rows != 1) return false;
@@ -209,7 +215,7 @@ inline constexpr bool kBindingsAreWhole = [] {
     return true;
 }();
 static_assert(kBindingsAreWhole,
-              "a binding runs nothing or two things, a command with no menu item, has no default key or an "
+              "a binding runs nothing or two things, a command with no menu item or no default key, has an "
               "unknown pad button; or two share a store key, key or button; or a piece key has not one binding");
 
 }  // namespace klotzfall::control

@@ -194,6 +194,7 @@ void GameFlow::onKeyDown(GameKey key)
     case GameKey::MoveLeft: moveSideways(-kCellSize); break;
     case GameKey::MoveRight: moveSideways(kCellSize); break;
     case GameKey::Turn: rotatePiece(state_); break;
+    case GameKey::TurnBack: rotatePieceBack(state_); break;
     // Deliberate: see docs/architecture.md, "Quirks".
     case GameKey::FallFaster: state_.fallStep = kFastFallStep; break;
     case GameKey::Drop: hardDrop(); break;

@@ -31,7 +31,7 @@ inline constexpr std::string_view kWindowTitle = "Klotzfall";
 
 // The actions on the piece the view handles itself, named for what they do: the shell maps the
 // keys and buttons bound to them (control/Bindings.h) onto these.
-enum class GameKey { MoveLeft, MoveRight, Turn, FallFaster, Drop, Other };
+enum class GameKey { MoveLeft, MoveRight, Turn, TurnBack, FallFaster, Drop, Other };
 
 class GameFlow final {
 public:

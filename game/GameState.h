@@ -42,6 +42,8 @@ struct GameState {
     int keepGame = 0;
     // Non-zero: a one-line status bar under the view shows level, rows, playing time and state.
     int statusBarShown = 0;
+    // Non-zero: the cells where the falling piece would land are outlined under it.
+    int shadowShown = 0;
     int backgroundId = kDefaultBackgroundId;
     // The colour theme in force, by its Options command id (the id the theme's row holds).
     int themeId = kDefaultThemeId;

@@ -37,6 +37,19 @@ bool advancePiece(GameState& state)
     return false;
 }
 
+int landingRow(const GameState& state)
+{
+    if (state.currentKind == kNoPiece) return -1;
+    // The drop stops at the first position where rests holds, which reads only the row of the
+    // piece's top edge; a row at a time from the piece's own gives that same row.
+    GameState probe = state;
+    for (int row = state.pieceY / kCellSize; row < kRows; ++row) {
+        probe.pieceY = std::max(state.pieceY, row * kCellSize);
+        if (rests(probe)) return row;
+    }
+    return -1;
+}
+
 LandingOutcome landPiece(GameState& state)
 {
     const int c0 = state.pieceX / kCellSize;

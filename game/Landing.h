@@ -21,6 +21,11 @@ struct LandingOutcome {
 // first contact, so no row is passed unseen and no block is carried into an obstacle.
 bool advancePiece(GameState& state);
 
+// The row whose top edge the falling piece would rest in, were it dropped now: the first row from
+// the one holding its top edge down where the drop's landing test (rests) holds. -1 for no
+// piece, or one with no cells, which never lands.
+int landingRow(const GameState& state);
+
 // Stamps the piece into the row that holds its top edge, removes every full row, scores and sets
 // the fall step from the rows removed in this game. The piece stays in `current` until the spawn.
 [[nodiscard]] LandingOutcome landPiece(GameState& state);

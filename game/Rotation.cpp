@@ -73,6 +73,19 @@ bool holds(const RotationRule& rule, const PieceMatrix& current)
     return false;
 }
 
+// The orientation rotatePiece gives a piece of these cells, by the first rule that holds.
+PieceMatrix turned(const PieceMatrix& cells, int kind)
+{
+    for (const RotationRule& rule : rulesFor(kind)) {
+        if (!holds(rule, cells)) continue;
+        PieceMatrix next;
+        next.fill(kEmptyCell);
+        writeOrientation(next, rule.orientation, kind);
+        return next;
+    }
+    return cells;
+}
+
 }  // namespace
 
 void rotatePiece(GameState& state)
@@ -83,6 +96,22 @@ void rotatePiece(GameState& state)
         if (!holds(rule, saved)) continue;
         clearCurrentPiece(state);
         writeOrientation(state.current, rule.orientation, state.currentKind);
+        break;
+    }
+    if (collides(state)) state.current = saved;
+}
+
+void rotatePieceBack(GameState& state)
+{
+    const PieceMatrix saved = state.current;
+    // Every orientation a kind takes is one of its rules' orientations; the one that turns into the
+    // piece's cells is the one before them.
+    for (const RotationRule& rule : rulesFor(state.currentKind)) {
+        PieceMatrix before;
+        before.fill(kEmptyCell);
+        writeOrientation(before, rule.orientation, state.currentKind);
+        if (turned(before, state.currentKind) != saved) continue;
+        state.current = before;
         break;
     }
     if (collides(state)) state.current = saved;

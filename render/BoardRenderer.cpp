@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "game/Landing.h"
 #include "render/BoardShown.h"
 #include "render/DeviceScale.h"
 #include "render/ImageCopy.h"
@@ -24,6 +25,8 @@ constexpr QRect kBoardRect(0, 0, kBoardWidth, kBoardHeight);
 constexpr QRect kPauseOverlaySource(0, 0, kBoardWidth, kBoardWidth);
 constexpr int kVerticalGridLines = kColumns - 1;
 constexpr int kHorizontalGridLines = kRows - 1;
+// The landing shadow's outline, in logical pixels, inside each cell's edge.
+constexpr int kShadowLine = 2;
 
 // Each line of the 1-pixel solid grid pen as the logical rectangle it covers.
 constexpr std::array<QRect, kVerticalGridLines + kHorizontalGridLines> makeGridLines()
@@ -186,10 +189,126 @@ void composeSettled(const GameState& state, const QImage* backdrop, QSize tilesS
     }
 }
 
-// The rest of the designed order over what dest holds: the falling piece, then the pause picture
-// while paused, only inside the logical clip.
-void composeOnTop(const GameState& state, QSize tilesSize, QImage& dest, ArtCache& art, const QRect& clip)
+// The mean colour of a tile's pixels: the piece's own colour in any tile set, drawn or generated,
+// with no table of colours to keep beside the art.
+QRgb meanColour(const QImage& image, const QRect& area)
 {
+    const QRect inside = area & image.rect();
+    if (inside.isEmpty()) return qRgb(255, 255, 255);
+    const QImage rgb = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+                           ? image
+                           : image.convertToFormat(QImage::Format_RGB32);
+    quint64 red = 0, green = 0, blue = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            red += qRed(row[x]);
+            green += qGreen(row[x]);
+            blue += qBlue(row[x]);
+        }
+    }
+    const quint64 n = quint64(inside.width()) * quint64(inside.height());
+    return qRgb(int(red / n), int(green / n), int(blue / n));
+}
+
+// The shadow colours of the state's tile strip, taken once per strip and kept in the buffer.
+const std::array<QRgb, kPieceKinds + 1>& shadowColours(const GameState& state, OffscreenBuffer& offscreen,
+                                                       ArtCache& art)
+{
+    const qint64 key = art.pictureKey(state.tilesetId);
+    if (offscreen.shadowColoursKey == key) return offscreen.shadowColours;
+    const qreal ratio = offscreen.image.devicePixelRatio();
+    for (int v = 0; v <= kPieceKinds; ++v) {
+        // The tile as the board draws it at this ratio, so that no other size of the strip is decoded.
+        const QImage* tile = nullptr;
+        QRect area = tileRect(v);
+        if (ratio == 1.0) {
+            tile = art.picture(state.tilesetId);
+        } else {
+            tile = art.piece(state.tilesetId, tileRect(v), toDevice(QRect(0, 0, kCellSize, kCellSize), ratio).size());
+            if (tile != nullptr) area = tile->rect();
+        }
+        offscreen.shadowColours[v] = tile != nullptr ? meanColour(*tile, area) : qRgb(255, 255, 255);
+    }
+    offscreen.shadowColoursKey = key;
+    return offscreen.shadowColours;
+}
+
+// What composeOnTop draws of the landing shadow: the piece's cells at y, in one colour.
+struct Shadow {
+    bool shown = false;
+    int y = 0;
+    QRgb colour = 0;
+    QRect rect;  // pieceCellsRect of the cells at y
+};
+
+// shown, when it is the board the state has, holds the shadow last found for it.
+Shadow shadowOf(const GameState& state, OffscreenBuffer& offscreen, ArtCache& art, const BoardShown* shown)
+{
+    if (state.shadowShown == 0 || state.currentKind == kNoPiece) return {};
+    const int pieceRow = state.pieceY / kCellSize;
+    if (shown != nullptr && shown->shadow && shown->shadowRow >= 0 && shown->pieceX == state.pieceX &&
+        pieceRow >= shown->shadowFromRow && pieceRow <= shown->shadowRow && shown->current == state.current)
+        return {true, shown->shadowRow * kCellSize, shown->shadowColour, shown->shadowRect};
+    const int row = landingRow(state);
+    if (row < 0) return {};
+    const auto cell = std::find_if(state.current.begin(), state.current.end(), [](CellCode v) { return v >= 0; });
+    const CellCode code = std::min<CellCode>(*cell, kPieceKinds);
+    return {true, row * kCellSize, shadowColours(state, offscreen, art)[std::size_t(code)],
+            pieceCellsRect(state.current, state.pieceX, row * kCellSize)};
+}
+
+// Outlines the piece's cells at the shadow's place, only inside the logical clip. Each edge is a
+// whole number of device pixels, at least one, so that the outline is sharp at every size.
+void drawShadow(const GameState& state, const Shadow& shadow, QImage& dest, const QRect& clip)
+{
+    const qreal ratio = dest.devicePixelRatio();
+    const QRect deviceClip = toDevice(clip & kBoardRect, ratio) & dest.rect();
+    if (deviceClip.isEmpty()) return;
+    const int line = std::max(1, qRound(kShadowLine * ratio));
+    const bool words = dest.depth() == 32;
+    uchar* bits = words ? dest.bits() : nullptr;
+    const qsizetype stride = dest.bytesPerLine();
+    std::optional<QPainter> painter;
+    if (!words) {
+        painter.emplace(&dest);
+        // The device rectangles below are drawn as they stand.
+        painter->scale(1.0 / ratio, 1.0 / ratio);
+    }
+    for (int i = 0; i < kMatrixSize; ++i) {
+        for (int j = 0; j < kMatrixSize; ++j) {
+            if (state.current[matrixIndex(i, j)] < 0) continue;
+            const QRect logical(state.pieceX + i * kCellSize, shadow.y + j * kCellSize, kCellSize, kCellSize);
+            if (!logical.intersects(clip)) continue;
+            const QRect cell = ratio == 1.0 ? logical : toDevice(logical, ratio);
+            const QRect edges[] = {
+                QRect(cell.left(), cell.top(), cell.width(), line),
+                QRect(cell.left(), cell.bottom() - line + 1, cell.width(), line),
+                QRect(cell.left(), cell.top(), line, cell.height()),
+                QRect(cell.right() - line + 1, cell.top(), line, cell.height()),
+            };
+            for (const QRect& edge : edges) {
+                const QRect part = edge & deviceClip;
+                if (part.isEmpty()) continue;
+                if (painter) {
+                    painter->fillRect(part, QColor(shadow.colour));
+                    continue;
+                }
+                for (int y = part.top(); y <= part.bottom(); ++y) {
+                    auto* row = reinterpret_cast<quint32*>(bits + y * stride) + part.left();
+                    std::fill(row, row + part.width(), quint32(shadow.colour));
+                }
+            }
+        }
+    }
+}
+
+// The rest of the designed order over what dest holds: the landing shadow, the falling piece, then
+// the pause picture while paused, only inside the logical clip.
+void composeOnTop(const GameState& state, const Shadow& shadow, QSize tilesSize, QImage& dest, ArtCache& art,
+                  const QRect& clip)
+{
+    if (shadow.shown && clip.intersects(shadow.rect)) drawShadow(state, shadow, dest, clip);
     if (!tilesSize.isEmpty()) {
         CellPlacer cells(dest, tilesSize, art, state.tilesetId, clip);
         for (int i = 0; i < kMatrixSize; ++i) {
@@ -262,17 +381,25 @@ QRect drawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& wind
 
     // Without a backdrop the picture depends on what the off-screen image held before, so the whole
     // board, piece and pause picture included, is composed there and never later in parts.
+    const qint64 tilesKey = art.pictureKey(state.tilesetId);
+    const bool onlyPiece = backdrop != nullptr && window.format() == a.format() &&
+                           onlyPieceMayDiffer(shown, state, grid, offscreen.backdropSource, tilesKey);
+    const Shadow shadow = shadowOf(state, offscreen, art, onlyPiece ? &shown : nullptr);
+    const auto keepShadow = [&] {
+        shown.shadowRow = shadow.shown ? shadow.y / kCellSize : -1;
+        shown.shadowFromRow = state.pieceY / kCellSize;
+        shown.shadowColour = shadow.colour;
+    };
     if (backdrop == nullptr) {
         composeSettled(state, nullptr, tiles, a, art, kBoardRect);
-        composeOnTop(state, tiles, a, art, kBoardRect);
+        composeOnTop(state, shadow, tiles, a, art, kBoardRect);
         shown.valid = false;
         return toLogical(copyChangedRows(window, a, toDevice(kBoardRect, ratio)), ratio);
     }
 
     // From here the off-screen image holds the board below the piece, and the window image shows
     // that with the piece and the pause picture over it.
-    const qint64 tilesKey = art.pictureKey(state.tilesetId);
-    if (window.format() == a.format() && onlyPieceMayDiffer(shown, state, grid, offscreen.backdropSource, tilesKey)) {
+    if (onlyPiece) {
         // Only the falling piece moved: where it was and where it is are copied from below the piece
         // and get the piece and the pause picture again; the window image already shows the rest.
         const bool sameCells = shown.current == state.current;
@@ -282,19 +409,35 @@ QRect drawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& wind
                               ? shown.pieceRect.translated(state.pieceX - shown.pieceX, state.pieceY - shown.pieceY)
                               : pieceCellsRect(state.current, state.pieceX, state.pieceY);
         const QRect changed = (shown.pieceRect | now) & kBoardRect;
-        if (sameCells && shown.pieceX == state.pieceX && !state.paused) {
-            // Falling, the piece's own tiles cover most of that: only what it left is copied.
+        // A falling piece's shadow stays where it is; a move or a turn takes it elsewhere, and then
+        // where it was and where it is are composed again as the piece's rectangles are.
+        const QRect shadowNow = shadow.rect;
+        // Cells of another shape may have the same bounds: only the same cells in the same place are
+        // the same shadow.
+        const QRect shadowChanged =
+            sameCells && shadowNow == shown.shadowRect ? QRect() : (shown.shadowRect | shadowNow) & kBoardRect;
+        if (sameCells && shown.pieceX == state.pieceX && !state.paused && shadowChanged.isEmpty()) {
+            // Falling, the piece's own tiles cover most of that: only what it left is copied. Where
+            // that was over its shadow, the shadow's opaque outline goes over it again; drawn twice,
+            // its pixels are the same.
             uncoverLeftBehind(state.current, state.pieceX, shown.pieceY, state.pieceY, a, window);
-            composeOnTop(state, tiles, window, art, now & kBoardRect);
+            if (shadow.shown && changed.intersects(shadowNow)) drawShadow(state, shadow, window, changed);
+            composeOnTop(state, Shadow{}, tiles, window, art, now & kBoardRect);
         } else if (!changed.isEmpty()) {
             copyLogicalRect(window, changed.topLeft(), a, changed);
-            composeOnTop(state, tiles, window, art, changed);
+            composeOnTop(state, shadow, tiles, window, art, changed);
         }
+        if (!shadowChanged.isEmpty()) {
+            copyLogicalRect(window, shadowChanged.topLeft(), a, shadowChanged);
+            composeOnTop(state, shadow, tiles, window, art, shadowChanged);
+        }
+        shown.shadowRect = shadowNow;
+        keepShadow();
         if (!sameCells) shown.current = state.current;
         shown.pieceX = state.pieceX;
         shown.pieceY = state.pieceY;
         shown.pieceRect = now;
-        return changed;
+        return changed | shadowChanged;
     }
 
     // Anything else (a settled cell, a choice, the pause) composes the board below the piece again;
@@ -302,13 +445,15 @@ QRect drawBoard(const GameState& state, OffscreenBuffer& offscreen, QImage& wind
     // copied, and the piece and the pause picture go on top.
     composeSettled(state, backdrop, tiles, a, art, kBoardRect);
     const QRect copied = toLogical(copyChangedRows(window, a, toDevice(kBoardRect, ratio)), ratio);
-    composeOnTop(state, tiles, window, art, kBoardRect);
+    composeOnTop(state, shadow, tiles, window, art, kBoardRect);
     const QRect piece = pieceCellsRect(state.current, state.pieceX, state.pieceY);
-    shown = BoardShown{true,    state.board,  state.current, state.pieceX, state.pieceY,
-                       piece,   state.paused, state.themeId, grid,         offscreen.backdropSource,
-                       tilesKey};
+    const QRect shadowRect = shadow.rect;
+    shown = BoardShown{true,     state.board,  state.current, state.pieceX, state.pieceY,
+                       piece,    state.paused, state.themeId, grid,         offscreen.backdropSource,
+                       tilesKey, shadow.shown, shadowRect};
+    keepShadow();
     const QRect pause = state.paused ? QRect(QPoint(0, kPauseOverlayY), kPauseOverlaySource.size()) : QRect();
-    return copied | ((piece | pause) & kBoardRect);
+    return copied | ((piece | pause | shadowRect) & kBoardRect);
 }
 
 }  // namespace klotzfall::render

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/Landing.h"
+
 namespace klotzfall::render {
 
 using namespace game;
@@ -10,7 +12,15 @@ bool onlyPieceMayDiffer(const BoardShown& shown, const GameState& state, bool gr
 {
     return shown.valid && shown.board == state.board && shown.paused == state.paused &&
            shown.themeId == state.themeId && shown.grid == grid && shown.backdropKey == backdropKey &&
-           shown.tilesKey == tilesKey;
+           shown.tilesKey == tilesKey && shown.shadow == (state.shadowShown != 0);
+}
+
+QRect shadowCellsRect(const GameState& state)
+{
+    if (state.shadowShown == 0) return {};
+    const int row = landingRow(state);
+    if (row < 0) return {};
+    return pieceCellsRect(state.current, state.pieceX, row * kCellSize);
 }
 
 QRect pieceCellsRect(const PieceMatrix& piece, int x, int y)

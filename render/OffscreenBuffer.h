@@ -5,6 +5,9 @@
 #include <QColor>
 #include <QImage>
 
+#include <array>
+#include <optional>
+
 #include "catalogue/Layout.h"
 #include "render/BoardShown.h"
 
@@ -21,6 +24,10 @@ struct OffscreenBuffer {
     // What the window image's board area shows, as last composed through this buffer; a new game's
     // buffer starts with nothing shown, so its first draw composes the whole board.
     BoardShown shown;
+    // The landing shadow's colour for each tile code, the mean of its tile, and the tile strip
+    // (ArtCache::pictureKey) it was taken from; none until a shadow is first drawn.
+    std::array<QRgb, game::kPieceKinds + 1> shadowColours{};
+    std::optional<qint64> shadowColoursKey;
     // At a device pixel ratio other than 1 the images hold that many device pixels per logical one;
     // a screen of another density gets a new buffer.
     explicit OffscreenBuffer(qreal ratio = 1.0);

@@ -110,6 +110,14 @@
         <source>Show the best ten games</source>
         <translation>Die zehn besten Spiele anzeigen</translation>
     </message>
+    <message>
+        <source>Turn back</source>
+        <translation>Zurückdrehen</translation>
+    </message>
+    <message>
+        <source>Turn the piece the other way</source>
+        <translation>Den Stein in die andere Richtung drehen</translation>
+    </message>
 </context>
 <context>
     <name>ControlsDialog</name>
@@ -351,6 +359,10 @@
         <source>, or %1</source>
         <translation> oder %1</translation>
     </message>
+    <message>
+        <source>no key yet (Options &gt; Controls)</source>
+        <translation>noch keine Taste (Optionen &gt; Steuerung)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -552,6 +564,10 @@
     <message>
         <source>Show Status Bar</source>
         <translation>Statusleiste zeigen</translation>
+    </message>
+    <message>
+        <source>Show Landing</source>
+        <translation>Landeplatz zeigen</translation>
     </message>
 </context>
 <context>

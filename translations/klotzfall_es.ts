@@ -110,6 +110,14 @@
         <source>Show the best ten games</source>
         <translation>Mostrar las diez mejores partidas</translation>
     </message>
+    <message>
+        <source>Turn back</source>
+        <translation>Girar al revés</translation>
+    </message>
+    <message>
+        <source>Turn the piece the other way</source>
+        <translation>Girar la pieza en el otro sentido</translation>
+    </message>
 </context>
 <context>
     <name>ControlsDialog</name>
@@ -351,6 +359,10 @@
         <source>, or %1</source>
         <translation>, o %1</translation>
     </message>
+    <message>
+        <source>no key yet (Options &gt; Controls)</source>
+        <translation>aún sin tecla (Opciones &gt; Controles)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -552,6 +564,10 @@
     <message>
         <source>Show Status Bar</source>
         <translation>Mostrar barra de estado</translation>
+    </message>
+    <message>
+        <source>Show Landing</source>
+        <translation>Mostrar dónde cae</translation>
     </message>
 </context>
 <context>

@@ -110,6 +110,14 @@
         <source>Show the best ten games</source>
         <translation>Afficher les dix meilleures parties</translation>
     </message>
+    <message>
+        <source>Turn back</source>
+        <translation>Tourner en arrière</translation>
+    </message>
+    <message>
+        <source>Turn the piece the other way</source>
+        <translation>Faire tourner la pièce dans l’autre sens</translation>
+    </message>
 </context>
 <context>
     <name>ControlsDialog</name>
@@ -351,6 +359,10 @@
         <source>, or %1</source>
         <translation>, ou %1</translation>
     </message>
+    <message>
+        <source>no key yet (Options &gt; Controls)</source>
+        <translation>pas encore de touche (Options &gt; Commandes)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -552,6 +564,10 @@
     <message>
         <source>Show Status Bar</source>
         <translation>Afficher la barre d’état</translation>
+    </message>
+    <message>
+        <source>Show Landing</source>
+        <translation>Afficher le point de chute</translation>
     </message>
 </context>
 <context>

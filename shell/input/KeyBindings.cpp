@@ -43,7 +43,8 @@ QList<QKeySequence> readKeys(const Binding& binding, std::string_view text)
 KeyBindings::KeyBindings()
 {
     for (const Binding& binding : kBindings) {
-        setKeys(binding, binding.defaultKeys);
+        // Read as they stand: a row without a default key has none.
+        keys_[rowOf(binding)] = readKeys(binding, binding.defaultKeys);
         for (const std::string_view button : splitKeys(binding.defaultPadButtons))
             padButtons_[rowOf(binding)] << fromView(button);
     }

@@ -117,7 +117,8 @@ KeyBindings bindingsFromTexts(const std::map<std::string, std::string>& texts)
         const std::size_t row = std::size_t(&binding - kBindings.data());
         if (const auto text = storedText(texts, std::string(binding.storeKey))) {
             QList<QKeySequence> sequences = soundKeys(binding, *text, stored);
-            if (!sequences.isEmpty()) {
+            // A row without a default key may be stored without one too: its default.
+            if (!sequences.isEmpty() || splitKeys(binding.defaultKeys).empty()) {
                 stored.setKeys(binding, std::move(sequences));
                 keysSettled[row] = true;
             } else {
@@ -147,7 +148,7 @@ KeyBindings bindingsFromTexts(const std::map<std::string, std::string>& texts)
             QList<QKeySequence> kept;
             for (const QKeySequence& sequence : bindings.keys(binding))
                 if (stored.bindingOfKey(sequence) == nullptr) kept << sequence;
-            if (kept.isEmpty())
+            if (kept.isEmpty() && !bindings.keys(binding).isEmpty())
                 keyless << fromView(binding.storeKey);
             else if (kept.size() != bindings.keys(binding).size())
                 qCWarning(lcKlotzfall) << "Controls: a default key of" << fromView(binding.storeKey)

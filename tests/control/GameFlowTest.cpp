@@ -10,6 +10,7 @@
 #include "control/GameFlow.h"
 #include "game/Pieces.h"
 #include "game/Playfield.h"
+#include "game/Rotation.h"
 #include "tests/control/RecordingPlatform.h"
 
 using namespace klotzfall::game;
@@ -117,12 +118,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The empty piece never lands: a drop of it would never end.
         BeforeFirstPaintCase{"Space", [](GameFlow& f, ActivationRule&) { f.onKeyDown(GameKey::Drop); }},
-        BeforeFirstPaintCase{
-            "Arrows",
-            [](GameFlow& f, ActivationRule&) {
-                for (GameKey k : {GameKey::MoveLeft, GameKey::MoveRight, GameKey::Turn, GameKey::FallFaster})
-                    f.onKeyDown(k);
-            }},
+        BeforeFirstPaintCase{"Arrows",
+                             [](GameFlow& f, ActivationRule&) {
+                                 for (GameKey k : {GameKey::MoveLeft, GameKey::MoveRight, GameKey::Turn,
+                                                   GameKey::TurnBack, GameKey::FallFaster})
+                                     f.onKeyDown(k);
+                             }},
         BeforeFirstPaintCase{"PauseCommand", [](GameFlow& f, ActivationRule&) { f.onOptionCommand(kPauseCommand); }},
         BeforeFirstPaintCase{"PauseButton", [](GameFlow& f, ActivationRule&) { f.onLeftPress(400, 80); }},
         BeforeFirstPaintCase{"Banner", [](GameFlow& f, ActivationRule&) { f.onLeftPress(400, 400); }},
@@ -460,6 +461,20 @@ TEST_F(GameFlowTest, UpTurnsThePiece)
     EXPECT_EQ(state.current[matrixIndex(0, 0)], -1);
 }
 
+TEST_F(GameFlowTest, TurnBackTurnsThePieceTheOtherWayAndUpTurnsItOnAgain)
+{
+    startRunningGame();
+    placePiece(2, 60, 100);  // the tee: four orientations, so the two ways differ
+    const PieceMatrix start = state.current;
+    GameState turnedOn = state;
+    rotatePiece(turnedOn);
+    flow.onKeyDown(GameKey::TurnBack);
+    EXPECT_NE(state.current, start);
+    EXPECT_NE(state.current, turnedOn.current) << "turned the same way as Up";
+    flow.onKeyDown(GameKey::Turn);
+    EXPECT_EQ(state.current, start);
+}
+
 TEST_F(GameFlowTest, EachSpaceDropsOnePiece)
 {
     startRunningGame();
@@ -489,8 +504,8 @@ TEST_F(GameFlowTest, APausedGameIsFrozenToTheKeys)
     flow.togglePause();
     const GameState before = state;
     platform.log.clear();
-    for (GameKey key :
-         {GameKey::MoveLeft, GameKey::MoveRight, GameKey::Turn, GameKey::FallFaster, GameKey::Drop, GameKey::Other})
+    for (GameKey key : {GameKey::MoveLeft, GameKey::MoveRight, GameKey::Turn, GameKey::TurnBack, GameKey::FallFaster,
+                        GameKey::Drop, GameKey::Other})
         flow.onKeyDown(key);
     EXPECT_EQ(state.current, before.current);
     EXPECT_EQ(state.pieceX, before.pieceX);

@@ -448,4 +448,38 @@ TEST_P(FastAdvance, StopsAtTheFirstContactInTheRowSmallStepsReach)
 
 INSTANTIATE_TEST_SUITE_P(Steps, FastAdvance, ::testing::Values(2, 10, 19, 20, 21, 38, 39, 40, 42, 100, 202, 1000));
 
+// The landing shadow's row is where the drop puts the piece, for every fall of the table and for
+// pieces that cannot fall at all; the state itself is left alone.
+TEST(LandingRow, IsTheRowTheDropRestsIn)
+{
+    std::vector<FallCase> cases = kFallCases;
+    cases.push_back({"upright bar resting on a stack, between rows", 0, kUprightBar, 100, 207, {{6, 15}}, 11});
+    cases.push_back({"square wedged under a ledge it already touches", 1, kSquare, 100, 160, {{5, 10}, {6, 10}}, 8});
+    cases.push_back({"bar lying at the bottom", 0, {0, 5, 10, 15}, 20, 460, {}, 23});
+    for (const FallCase& f : cases) {
+        GameState s = stateWithPiece(f.kind, f.cells, f.x, f.fromY);
+        for (const Cell& c : f.settled) at(s, c.first, c.second) = 7;
+        const GameState before = s;
+        EXPECT_EQ(landingRow(s), f.restRow) << f.what;
+        EXPECT_EQ(s.pieceY, before.pieceY) << f.what;
+        EXPECT_EQ(s.board, before.board) << f.what;
+
+        // The drop's own loop, as the flow's hard drop runs it.
+        GameState dropped = s;
+        dropped.fallStep = 10;
+        if (!rests(dropped))
+            for (int calls = 0; calls < 1000 && !advancePiece(dropped); ++calls) {}
+        EXPECT_EQ(dropped.pieceY / 20, landingRow(s)) << f.what;
+    }
+}
+
+TEST(LandingRow, NoPieceOrOneWithoutCellsLandsNowhere)
+{
+    GameState none;
+    resetPlayfield(none);
+    EXPECT_EQ(landingRow(none), -1);
+    GameState empty = stateWithPiece(2, {}, 100, 0);
+    EXPECT_EQ(landingRow(empty), -1);
+}
+
 }  // namespace

@@ -86,6 +86,89 @@ TEST(RotatePiece, AFullCycleGivesBackTheStartingCells)
     }
 }
 
+// Turning back walks each kind's cycle the other way round: one turn back and one turn give back
+// the start, in either order, at any height.
+TEST(RotatePieceBack, EachOrientationTurnsBackToTheOneBeforeIt)
+{
+    for (const TurningKind& t : kTurningKinds) {
+        const int n = static_cast<int>(t.cycle.size());
+        for (int o = 0; o < n; ++o) {
+            for (const int y : {100, 107}) {
+                GameState s = stateWithPiece(t.kind, t.cycle[o], 100, y);
+                const PieceMatrix start = s.current;
+                rotatePieceBack(s);
+                EXPECT_EQ(s.current, orientation(t.kind, t.cycle[(o + n - 1) % n]))
+                    << "kind " << t.kind << " from orientation " << o << " at y " << y;
+                EXPECT_EQ(s.pieceX, 100);
+                EXPECT_EQ(s.pieceY, y);
+                rotatePiece(s);
+                EXPECT_EQ(s.current, start) << "kind " << t.kind << " turned back and on from " << o;
+                rotatePiece(s);
+                rotatePieceBack(s);
+                EXPECT_EQ(s.current, start) << "kind " << t.kind << " turned on and back from " << o;
+            }
+        }
+    }
+}
+
+struct BackCase {
+    const char* what;
+    int kind;
+    std::vector<int> cells;
+    int x, y;
+    std::vector<Cell> blocks;
+    std::vector<int> turnedTo;  // empty when refused
+};
+
+void PrintTo(const BackCase& e, std::ostream* os) { *os << e.what; }
+
+class TurnBackAtTheEdges : public ::testing::TestWithParam<BackCase> {};
+
+TEST_P(TurnBackAtTheEdges, TurnsOrIsRefusedWithoutTrace)
+{
+    const BackCase& e = GetParam();
+    GameState s = stateWithPiece(e.kind, e.cells, e.x, e.y);
+    for (const Cell& b : e.blocks) at(s, b.first, b.second) = 5;
+    const GameState before = s;
+    rotatePieceBack(s);
+    EXPECT_EQ(s.current, e.turnedTo.empty() ? before.current : orientation(e.kind, e.turnedTo)) << e.what;
+    EXPECT_EQ(s.pieceX, before.pieceX) << e.what;
+    EXPECT_EQ(s.pieceY, before.pieceY) << e.what;
+    EXPECT_EQ(s.board, before.board) << e.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TurnBackAtTheEdges,
+    ::testing::Values(
+        BackCase{"tee by the left wall cannot turn back into it", 2, {5, 6, 7, 11}, 0, 100, {}, {}},
+        BackCase{"tee one column in turns back", 2, {5, 6, 7, 11}, 20, 100, {}, {1, 5, 6, 11}},
+        BackCase{"upright bar in column 13 cannot lie down over the right wall", 0, {5, 6, 7, 8}, 240, 100, {}, {}},
+        BackCase{"hook by the right wall cannot turn back into it", 6, {2, 5, 6, 7}, 240, 100, {}, {}},
+        BackCase{"hook one column from the right wall turns back", 6, {2, 5, 6, 7}, 220, 100, {}, {0, 5, 10, 11}},
+        BackCase{"hook at the floor cannot turn back into it", 6, {0, 5, 10, 11}, 100, 440, {}, {}},
+        BackCase{"settled block under a new cell refuses", 7, {1, 6, 10, 11}, 100, 100, {{6, 7}}, {}},
+        BackCase{"settled block in the lower of two rows refuses", 0, {0, 5, 10, 15}, 100, 30, {{6, 5}}, {}},
+        BackCase{"cells of no orientation stay as they are", 2, {0, 1, 2, 3}, 100, 100, {}, {}}));
+
+TEST(RotatePieceBack, ASettledBlockUnderAnyNewCellRefusesTheTurn)
+{
+    for (const TurningKind& t : kTurningKinds) {
+        const int n = static_cast<int>(t.cycle.size());
+        for (int o = 0; o < n; ++o) {
+            const std::set<Cell> before = covered(t.cycle[o], 100, 207);
+            for (const Cell& cell : covered(t.cycle[(o + n - 1) % n], 100, 207)) {
+                if (before.count(cell)) continue;
+                GameState s = stateWithPiece(t.kind, t.cycle[o], 100, 207);
+                at(s, cell.first, cell.second) = 3;
+                const PieceMatrix start = s.current;
+                rotatePieceBack(s);
+                EXPECT_EQ(s.current, start) << "kind " << t.kind << " orientation " << o << " block (" << cell.first
+                                            << "," << cell.second << ")";
+            }
+        }
+    }
+}
+
 TEST(RotatePiece, BarAtTheSpawnPositionStandsUpInColumnFourAndLiesBackDown)
 {
     GameState s = stateWithPiece(0, {0, 5, 10, 15}, 60, 0);

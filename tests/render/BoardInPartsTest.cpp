@@ -99,6 +99,9 @@ struct WalkCase {
     qreal ratio;
     std::uint32_t firstSeed;
     int walks;
+    // The landing shadow on, and now and then switched: its cells move with every move and turn of
+    // the piece, away from the piece's own.
+    bool shadow = false;
 };
 
 // Dense screens map the parts to device pixels; a fractional ratio puts logical edges between
@@ -106,8 +109,10 @@ struct WalkCase {
 // dense ratio keeps the run short; each walks its own seed. Below 1 (the fitted sizes of small
 // screens) a grid line is thinner than a device pixel, and a part must lay it where the whole does.
 constexpr WalkCase kWalks[] = {
-    {"Ratio1", 1.0, 1, 3}, {"Ratio1_25", 1.25, 6, 1}, {"Ratio1_5", 1.5, 5, 1}, {"Ratio1_75", 1.75, 7, 1},
-    {"Ratio2", 2.0, 4, 1}, {"Ratio0_75", 0.75, 8, 1}, {"Ratio0_4", 0.4, 9, 1},
+    {"Ratio1", 1.0, 1, 3},         {"Ratio1_25", 1.25, 6, 1},     {"Ratio1_5", 1.5, 5, 1},
+    {"Ratio1_75", 1.75, 7, 1},     {"Ratio2", 2.0, 4, 1},         {"Ratio0_75", 0.75, 8, 1},
+    {"Ratio0_4", 0.4, 9, 1},       {"Shadow1", 1.0, 11, 2, true}, {"Shadow0_75", 0.75, 12, 1, true},
+    {"Shadow2", 2.0, 13, 1, true},
 };
 
 void PrintTo(const WalkCase& c, std::ostream* out) { *out << c.name; }
@@ -133,11 +138,16 @@ TEST_P(BoardInParts, EveryDrawShowsWhatAWholeComposeShows)
         resetPlayfield(state);
         writeOrientation(state.current, kSpawnOrientations[3], 3);
         state.pieceX = 5 * kCellSize;
+        if (c.shadow) {
+            state.currentKind = 3;
+            state.shadowShown = 1;
+        }
         OffscreenBuffer offscreen(c.ratio);
         QImage window = makeWindowImage(Qt::black, c.ratio);
         int partial = 0;
         for (int step = 0; step < 400; ++step) {
             takeStep(state, rng);
+            if (c.shadow && rng() % 40 == 0) state.shadowShown = 1 - state.shadowShown;
             if (rng() % 16 == 0) drawSidePanel(state, 0, offscreen, window, art);
             if (rng() % 24 == 0) {
                 // One draw over the short background, then the one before it again.

@@ -13,6 +13,7 @@
 #include "ShellTestSupport.h"
 #include "catalogue/MenuCommands.h"
 #include "game/Playfield.h"
+#include "game/Rotation.h"
 #include "shell/input/InputDevices.h"
 #include "shell/input/SdlGamePad.h"
 #include "shell/windows/ControlsDialog.h"
@@ -219,6 +220,17 @@ TEST_F(GamePadTest, EachDefaultButtonDoesWhatItsKeyDoes)
         const int kind = state().currentKind;
         click(virtualPad, turn);
         // The square and the cross do not turn; every other piece does.
+        EXPECT_EQ(state().current != before, kind != 1 && kind != 5) << kind;
+    }
+
+    // X turns back, by the rules' own turn back.
+    {
+        GameState turnedBack = state();
+        rotatePieceBack(turnedBack);
+        const PieceMatrix before = state().current;
+        const int kind = state().currentKind;
+        click(virtualPad, SDL_CONTROLLER_BUTTON_X);
+        EXPECT_EQ(state().current, turnedBack.current);
         EXPECT_EQ(state().current != before, kind != 1 && kind != 5) << kind;
     }
 

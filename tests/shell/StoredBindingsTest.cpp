@@ -99,6 +99,11 @@ TEST(StoredBindingsTest, AGroupLoadsWhatIsSoundAndKeepsTheDefaultForTheRest)
          {{"Turn", "Left"}, {"PadDrop", free}},
          {{"PadDrop", QString::fromStdString(free)}},
          1},
+        // Turn back has no key by default: one stored is its own, none stored is no fault.
+        {"a key for the turn back", {{"TurnBack", "X"}}, {{"TurnBack", "X"}}, 0},
+        {"the turn back stored without a key", {{"TurnBack", ""}}, {}, 0},
+        {"the turn back stored with a refused key", {{"TurnBack", "Alt+X"}}, {}, 1},
+        {"the turn back takes the turn's only key", {{"TurnBack", "Up"}}, {}, 1},
         {"a button", {{"PadDrop", free}}, {{"PadDrop", QString::fromStdString(free)}}, 0},
         {"no button, on purpose", {{"PadTurn", ""}}, {{"PadTurn", ""}}, 0},
         {"an unknown button", {{"PadDrop", "zz"}}, {}, 2},
@@ -119,8 +124,11 @@ TEST(StoredBindingsTest, AGroupLoadsWhatIsSoundAndKeepsTheDefaultForTheRest)
                 c.changed.contains(padKey) ? c.changed.at(padKey) : buttonsOf(defaults, binding.storeKey);
             EXPECT_EQ(keysOf(loaded, binding.storeKey), expectedKeys) << key;
             EXPECT_EQ(buttonsOf(loaded, binding.storeKey), expectedButtons) << padKey;
-            // Whatever the group holds, each action keeps a key that the dialog would take.
-            EXPECT_FALSE(loaded.keys(binding).isEmpty()) << key;
+            // Whatever the group holds, each action with a default key keeps a key that the dialog
+            // would take.
+            if (!defaults.keys(binding).isEmpty()) {
+                EXPECT_FALSE(loaded.keys(binding).isEmpty()) << key;
+            }
             for (const QKeySequence& sequence : loaded.keys(binding)) EXPECT_EQ(keyRefusal(sequence), QString()) << key;
         }
         EXPECT_EQ(warnings.messages().size(), c.warnings) << warnings.messages().join(u'\n').toStdString();
