@@ -9,12 +9,13 @@ window_height() { window_field "$GAME_WINDOW" Height; }
 bar_signature() { shoot && convert "$SHOT" -crop "500x$(( $(window_height) - MENU_HEIGHT - 500 ))+$VIEW_X+$(( VIEW_Y + MENU_HEIGHT + 500 ))" +repage -format '%#' info:; }
 bar_colours() { convert "$SHOT" -crop "500x$(( $(window_height) - MENU_HEIGHT - 500 ))+$VIEW_X+$(( VIEW_Y + MENU_HEIGHT + 500 ))" +repage -format '%k' info:; }
 bar_differs_from() { [ "$(bar_signature)" != "$1" ]; }
-# Options is the second menu; Show Status Bar is the third item from its foot (before Controls...
+# Options is the second menu; Show Status Bar is the fourth item from its foot (before Show
+# Landing, Controls...
 # and Pause), reached upwards from its first item.
 flip_status_bar() {
   press alt+f
   game_windows_shown 2 || fail "the File menu did not open"
-  press Right Up Up Up Return
+  press Right Up Up Up Up Return
   game_windows_shown 1 || fail "the menus did not close"
 }
 
