@@ -295,6 +295,16 @@
         <source>, or %1</source>
         <translation> oder %1</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between choices</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> or </source>
+        <comment>before the last choice</comment>
+        <translation> oder </translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -295,6 +295,16 @@
         <source>, or %1</source>
         <translation>, o %1</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between choices</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> or </source>
+        <comment>before the last choice</comment>
+        <translation> o </translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
