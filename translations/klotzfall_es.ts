@@ -363,6 +363,16 @@
         <source>no key yet (Options &gt; Controls)</source>
         <translation>aún sin tecla (Opciones &gt; Controles)</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between choices</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> or </source>
+        <comment>before the last choice</comment>
+        <translation> o </translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -18,6 +18,21 @@ QString buttonAlternative(const QString& button)
     return QCoreApplication::translate("HelpWindow", ", or %1").arg(button);
 }
 
+QString choiceSeparator() { return QCoreApplication::translate("HelpWindow", ", ", "between choices"); }
+QString lastChoiceSeparator() { return QCoreApplication::translate("HelpWindow", " or ", "before the last choice"); }
+
+QString choiceList(const ChoiceMenu& menu)
+{
+    QStringList texts;
+    for (const MenuItem& item : menu.items) {
+        // The mnemonic is the menu's, not the page's; "Green " keeps its space in the menu only.
+        texts << menuText(item.menuText).remove(QLatin1Char('&')).trimmed();
+    }
+    if (texts.size() < 2) return texts.join(QString());
+    const QString last = texts.takeLast();
+    return texts.join(choiceSeparator()) + lastChoiceSeparator() + last;
+}
+
 QList<HelpKey> helpKeys(const KeyBindings& keys, const Binding& binding)
 {
     QList<HelpKey> shown;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "catalogue/MenuCommands.h"
 #include "shell/input/KeyBindings.h"
 
 namespace klotzfall::shell {
@@ -39,6 +40,12 @@ QString keyAlternative();                          // between the keys of one bi
 QString groupSeparator();                          // between the bindings of one row
 QString heldText();                                // after a binding that acts while held
 QString buttonAlternative(const QString& button);  // after the keys, when a button does the same
+
+// The items of a choice submenu as the help page lists them, for "<!--choices:Key-->" by the
+// group's store key: their texts as the menu shows them, "Orange, Blue or Green".
+QString choiceList(const control::ChoiceMenu& menu);
+QString choiceSeparator();      // between two items of the list
+QString lastChoiceSeparator();  // before its last item
 
 // The keys as a player reads them ("P or Pause", "Left arrow"), plain text.
 QString helpKeyText(const QList<HelpKey>& keys);

@@ -79,6 +79,9 @@ QString helpPage(const KeyBindings& keys, const QString& language)
     }
     QString page = QString::fromUtf8(file.readAll());
     page.replace(QStringLiteral("<!--keys-->"), keyRows(keys));
+    for (const ChoiceMenu& menu : kChoiceMenus)
+        page.replace(QStringLiteral("<!--choices:%1-->").arg(fromView(menu.group->storeKey)),
+                     choiceList(menu).toHtmlEscaped());
     for (const Binding& binding : kBindings)
         page.replace(QStringLiteral("<!--key:%1-->").arg(fromView(binding.storeKey)),
                      helpKeyText(helpKeys(keys, binding)).toHtmlEscaped());

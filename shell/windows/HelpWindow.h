@@ -27,7 +27,8 @@ private:
 };
 
 // The help page's HTML, its keys filled in: "<!--keys-->" becomes a table row per action, and
-// "<!--key:Name-->" the keys of the binding stored as Name. The page is that of the language ("en",
+// "<!--key:Name-->" the keys of the binding stored as Name, "<!--choices:Key-->" the items of the
+// choice submenu whose group is stored as Key (choiceList). The page is that of the language ("en",
 // "de", ...), or the English one when there is none for it.
 QString helpPage(const KeyBindings& keys, const QString& language = QStringLiteral("en"));
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iomanip>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,12 +39,12 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
     return parts;
 }
 
-std::vector<KeyGroup> tableGroups()
+std::vector<KeyGroup> tableGroups(std::span<const Binding> bindings)
 {
     std::vector<KeyGroup> groups;
-    for (std::size_t i = 0; i < kBindings.size(); ++i) {
-        if (i == 0 || kBindings[i].helpText != kBindings[i - 1].helpText) groups.emplace_back();
-        for (const std::string_view key : splitKeys(kBindings[i].defaultKeys)) groups.back().emplace(key);
+    for (std::size_t i = 0; i < bindings.size(); ++i) {
+        if (i == 0 || bindings[i].helpText != bindings[i - 1].helpText) groups.emplace_back();
+        for (const std::string_view key : splitKeys(bindings[i].defaultKeys)) groups.back().emplace(key);
     }
     return groups;
 }
@@ -112,20 +113,21 @@ std::string listed(const KeyGroup& group)
     return "{" + text + "}";
 }
 
-// What a document gets wrong against the table, one message each; none when it agrees.
-std::vector<std::string> differences(const std::string& document, const std::vector<KeyGroup>& listedGroups)
+// What a document gets wrong against a table, one message each; none when it agrees.
+std::vector<std::string> differences(const std::string& document, const std::vector<KeyGroup>& listedGroups,
+                                     std::span<const Binding> bindings = kBindings)
 {
     std::vector<std::string> problems;
     KeyGroup documented, bound;
     for (const KeyGroup& group : listedGroups) documented.insert(group.begin(), group.end());
-    for (const Binding& binding : kBindings)
+    for (const Binding& binding : bindings)
         for (const std::string_view key : splitKeys(binding.defaultKeys))
             if (bound.emplace(key).second && !documented.contains(std::string(key)))
                 problems.push_back(document + " does not list the key " + std::string(key) + " of " +
                                    std::string(binding.storeKey));
     for (const std::string& key : documented)
         if (!bound.contains(key)) problems.push_back(document + " lists the key " + key + ", which no binding has");
-    const std::vector<KeyGroup> expected = tableGroups();
+    const std::vector<KeyGroup> expected = tableGroups(bindings);
     for (const KeyGroup& group : listedGroups)
         if (std::find(expected.begin(), expected.end(), group) == expected.end())
             problems.push_back(document + " lists " + listed(group) + " on one line, which is no action's keys");
@@ -178,15 +180,28 @@ TEST(BindingsTest, ReadmeAndManualPageListExactlyTheBoundKeys)
 #endif
 }
 
-// The check itself, on documents that are wrong in the ways it must catch.
+// The check itself, on documents that are wrong in the ways it must catch, against a table of its
+// own, so that a row added to the game's leaves it as it is.
 TEST(BindingsTest, TheDocumentCheckNamesMissingExtraAndRegroupedKeys)
 {
+    constexpr auto table = std::to_array<Binding>({
+        {.storeKey = "MoveLeft", .defaultKeys = "Left", .helpText = "sideways"},
+        {.storeKey = "MoveRight", .defaultKeys = "Right", .helpText = "sideways"},
+        {.storeKey = "Turn", .defaultKeys = "Up", .helpText = "turn"},
+        {.storeKey = "FallFaster", .defaultKeys = "Down", .helpText = "faster"},
+        {.storeKey = "Drop", .defaultKeys = "Space", .helpText = "drop"},
+        {.storeKey = "NewGame", .defaultKeys = "N, Ctrl+N", .helpText = "new game"},
+        {.storeKey = "Pause", .defaultKeys = "P, Pause", .helpText = "pause"},
+        {.storeKey = "Help", .defaultKeys = "F1", .helpText = "help"},
+        {.storeKey = "FullScreen", .defaultKeys = "F11", .helpText = "full screen"},
+        {.storeKey = "Scores", .defaultKeys = "Ctrl+H", .helpText = "scores"},
+    });
     const std::string readme =
         "## Controls\n\n| key or button | action |\n|---|---|\n| Left, Right | sideways |\n| Up | turn |\n"
         "| Down (held) | faster |\n| Space | drop |\n| N, the NEW button | new game |\n| P, Pause, Q | pause |\n"
         "| F1 | help |\n| Ctrl+H | scores |\n\n## Settings\n| Ctrl+N | not in the section |\n";
     EXPECT_EQ(
-        differences("README", readmeGroups(readme)),
+        differences("README", readmeGroups(readme), table),
         (std::vector<std::string>{
             "README does not list the key Ctrl+N of NewGame", "README does not list the key F11 of FullScreen",
             "README lists the key Q, which no binding has", "README lists {N} on one line, which is no action's keys",
@@ -197,7 +212,7 @@ TEST(BindingsTest, TheDocumentCheckNamesMissingExtraAndRegroupedKeys)
         ".SH KEYS\n.TP\n.BR \"Left\" \", \" \"Right\"\n.TP\n.B Up\n.TP\n.BR Down \" (hold)\"\n.TP\n.B Space\n"
         ".TP\n.BR N \" or \" Ctrl+N \", \" P \" or \" Pause\n.TP\n.B F1\n.TP\n.BR Ctrl+H \", or F11\"\n"
         ".SH SCORING\n.TP\n.B Q\n";
-    EXPECT_EQ(differences("man", manPageGroups(manPage)),
+    EXPECT_EQ(differences("man", manPageGroups(manPage), table),
               (std::vector<std::string>{"man does not list the key F11 of FullScreen",
                                         "man lists {Ctrl+N, N, P, Pause} on one line, which is no action's keys"}));
 }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "catalogue/MenuCommands.h"
 #include "tools/docgen/ManPage.h"
 
 using namespace klotzfall::docgen;
@@ -38,6 +39,9 @@ TEST(HelpPagesTest, EveryLanguageHasThePagesPartsAndMakesAManualPage)
     ASSERT_TRUE(english.contains(QStringLiteral("keys")));
     ManPageWords words;
     words.namedKeys.insert(QStringLiteral("Pause"), {});
+    for (const auto& menu : klotzfall::control::kChoiceMenus)
+        words.choiceLists.insert(QString::fromUtf8(menu.group->storeKey.data(), qsizetype(menu.group->storeKey.size())),
+                                 QStringLiteral("a or b"));
     for (const QString& language : QStringList{QStringLiteral("en")} + languages) {
         SCOPED_TRACE(language.toStdString());
         const QByteArray page = helpPageFile(language);

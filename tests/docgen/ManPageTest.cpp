@@ -29,6 +29,7 @@ ManPageWords words()
         {{{{{QStringLiteral("F1"), false}}, false}}, QString(), QStringLiteral(".Help")},
     };
     words.namedKeys.insert(QStringLiteral("Pause"), words.keyRows[2].groups[0].keys);
+    words.choiceLists.insert(QStringLiteral("Zoom"), QStringLiteral("1 % or 2\\3 %"));
     return words;
 }
 
@@ -79,7 +80,8 @@ TEST(ManPageTest, TheKeysAreBoldAndTheWordsBetweenThemRoman)
 {
     QString error;
     const QString man =
-        manPage(page("<h3 id=\"keys\">K</h3><table><!--keys--></table><p>Press <b>now <!--key:Pause--></b>.</p>"),
+        manPage(page("<h3 id=\"keys\">K</h3><table><!--keys--></table><p>Press <b>now <!--key:Pause--></b>.</p>"
+                     "<p>Sizes: <!--choices:Zoom-->.</p>"),
                 words(), &error);
     ASSERT_FALSE(man.isNull()) << error.toStdString();
     EXPECT_EQ(bodyOf(man).toStdString(),
@@ -88,7 +90,8 @@ TEST(ManPageTest, TheKeysAreBoldAndTheWordsBetweenThemRoman)
               ".TP\n.BR \"Down\" \" arrow (hold)\"\nFaster\n"
               ".TP\n.BR \"P\" \" or \" \"Pause\" \", or the Pause button\"\nPause \"now\"\n"
               ".TP\n.B \"F1\"\n\\&.Help\n"
-              ".PP\nPress \\fBnow \\fBP\\fB or \\fBPause\\fB\\fR.\n");
+              ".PP\nPress \\fBnow \\fBP\\fB or \\fBPause\\fB\\fR.\n"
+              ".PP\nSizes: 1 % or 2\\e3 %.\n");
 }
 
 TEST(ManPageTest, CharactersTroffWouldReadAreWrittenByTheirNames)
@@ -115,6 +118,7 @@ TEST(ManPageTest, AHelpPageThePageCannotShowIsRefusedWithItsReason)
     const Case cases[] = {
         {page("<h3 id=\"keys\">K</h3><p>a <div>b</div></p>"), "<div> has no form on a manual page"},
         {page("<h3 id=\"keys\">K</h3><p>Press <!--key:Jump--></p>"), "<!--key:Jump--> names no binding"},
+        {page("<h3 id=\"keys\">K</h3><p>At <!--choices:Speed--></p>"), "<!--choices:Speed--> names no choice group"},
         {page("<h3 id=\"keys\">K</h3><p>open"), "line"},
         {page("<h3 id=\"keys\">K</h3><p>&nbsp;</p>"), "line"},
         {page("<h3 id=\"controls\">K</h3>"), "the help page has no section <h3 id=\"keys\">"},

@@ -153,9 +153,13 @@ TEST(KeyBindingsTest, TheHelpPageListsTodaysKeysInItsOwnWords)
         "<tr><td>P or Pause, or the Pause button</td><td>Pause the game, or carry on</td></tr>\n"
         "<tr><td>F1</td><td>Show this help</td></tr>\n"
         "<tr><td>F11</td><td>Full screen, or back to the window</td></tr>\n"
-        "<tr><td>Ctrl+H</td><td>Show the best ten games</td></tr>\n"
-        "</table>");
+        "<tr><td>Ctrl+H</td><td>Show the best ten games</td></tr>\n");
     EXPECT_TRUE(page.contains(rows)) << page.toStdString();
+    // A row added after today's ends the list: the pin holds today's rows, the table any new one.
+    const QString last =
+        QString::fromUtf8(kBindings.back().helpText.data(), qsizetype(kBindings.back().helpText.size()));
+    EXPECT_TRUE(page.contains(QStringLiteral("<td>%1</td></tr>\n</table>").arg(last.toHtmlEscaped())))
+        << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("Press P or Pause to carry on.")));
     EXPECT_TRUE(page.contains(QStringLiteral("<b>Pause</b>: the same as the P or Pause key.")));
     EXPECT_FALSE(page.contains(QStringLiteral("<!--"))) << "a placeholder is left";

@@ -34,6 +34,7 @@
 #include "shell/windows/HelpWindow.h"
 #include "shell/windows/MakerPage.h"
 #include "shell/windows/ScoresDialog.h"
+#include "shell/windows/TableText.h"
 
 using namespace klotzfall::control;
 using klotzfall::settings::SettingsStore;
@@ -306,6 +307,25 @@ TEST_P(LanguageWindowTest, TheControlsDialogIsNoWiderThanTheGameAndItsLinesFitTh
             }
         dialog.restoreDefaults();
     }
+}
+
+// The help's Options list names every item of each choice submenu under the submenu's title, in
+// the language's words: the lists come from the tables, the titles from the page.
+TEST_P(LanguageWindowTest, TheHelpNamesEachChoiceUnderItsSubmenu)
+{
+    const QString language = QString::fromStdString(GetParam());
+    const QString page = helpPage(KeyBindings(), language);
+    const auto shown = [](std::string_view text) { return menuText(text).remove(u'&').trimmed().toHtmlEscaped(); };
+    for (const ChoiceMenu& menu : kChoiceMenus) {
+        const QString title = QStringLiteral("<li><b>%1</b>").arg(shown(menu.title));
+        const qsizetype at = page.indexOf(title);
+        ASSERT_GE(at, 0) << title.toStdString();
+        const QString entry = page.mid(at, page.indexOf(QStringLiteral("</li>"), at) - at);
+        for (const MenuItem& item : menu.items)
+            EXPECT_TRUE(entry.contains(shown(item.menuText)))
+                << entry.toStdString() << " lacks " << shown(item.menuText).toStdString();
+    }
+    EXPECT_FALSE(page.contains(QStringLiteral("<!--choices"))) << "a list of choices is left unfilled";
 }
 
 std::vector<std::string> languageParams()

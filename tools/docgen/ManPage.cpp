@@ -197,6 +197,11 @@ QString manPage(const QByteArray& helpPage, const ManPageWords& words, QString* 
                 for (const HelpKey& key : words.namedKeys.value(storeKey))
                     names << QStringLiteral("\\fB") + troffText(key.name) + QStringLiteral("\\f") + currentFont();
                 text += names.join(troffText(keyAlternative()));
+            } else if (comment.startsWith(QLatin1String("choices:"))) {
+                const QString storeKey = comment.mid(8);
+                if (!words.choiceLists.contains(storeKey))
+                    return fail(QStringLiteral("<!--%1--> names no choice group").arg(comment));
+                text += troffText(words.choiceLists.value(storeKey));
             }
             break;
         }

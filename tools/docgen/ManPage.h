@@ -22,6 +22,7 @@ struct ManPageWords {
     QHash<QString, QString> headings;
     QList<shell::HelpKeyRow> keyRows;                 // for <!--keys-->
     QHash<QString, QList<shell::HelpKey>> namedKeys;  // for <!--key:Name-->, by store key
+    QHash<QString, QString> choiceLists;              // for <!--choices:Key-->, by the group's store key
 };
 
 // The help page's sections that every manual page has, by id.

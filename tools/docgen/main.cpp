@@ -159,6 +159,10 @@ int writeManPage(const QStringList& arguments)
     for (const control::Binding& binding : control::kBindings)
         manWords.namedKeys.insert(QString::fromUtf8(binding.storeKey.data(), qsizetype(binding.storeKey.size())),
                                   shell::helpKeys(keys, binding));
+    for (const control::ChoiceMenu& menu : control::kChoiceMenus)
+        manWords.choiceLists.insert(
+            QString::fromUtf8(menu.group->storeKey.data(), qsizetype(menu.group->storeKey.size())),
+            shell::choiceList(menu));
     const QString text = manPage(*page, manWords, &error);
     if (text.isNull()) return failure(arguments[0] + QStringLiteral(": ") + error);
     return writeFile(arguments[1], text, &error) ? 0 : failure(error);
