@@ -9,6 +9,7 @@
 #include <malloc.h>
 #endif
 
+#include "render/ResourcePages.h"
 #include "shell/platform/Application.h"
 #include "shell/platform/DisplayCheck.h"
 #include "shell/platform/Language.h"
@@ -47,6 +48,10 @@ int main(int argc, char** argv)
     // and that forked child of a threaded program was seen to hang there, and the game with it. An
     // address that names no bus makes the ask fail at once; a session's own address is left alone.
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    // Finding the pictures' pages reads each picture's length word, and the kernel maps the pages
+    // around every read: about 2 MB, handed back at once. Left to the first decode, they came on top
+    // of the whole window and were the process's peak; now they come while it is still small.
+    klotzfall::render::releasePicturePages();
     beginDisplayCheck();
     Application app(argc, argv);
     endDisplayCheck();
