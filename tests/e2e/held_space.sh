@@ -32,5 +32,7 @@ note "the box stayed open through a held Space and an early press"
 give_keys_to_box
 press Return
 wait_until 5000 eval '! box_open' || fail "Return did not close the game-over box"
-close_following_scores
+# A game of drops alone scores nothing, so no table follows: the next game runs.
+board_moves || fail "no new game runs after the game-over box"
+! scores_open || fail "a table of the best ten followed a game of 0 points"
 close_game
