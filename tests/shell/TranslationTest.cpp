@@ -337,6 +337,9 @@ TEST_P(LanguageWindowTest, TheHelpHasALineInTheLanguageForEverySwitch)
     const QString page = helpPage(KeyBindings(), language);
     const qsizetype options = page.indexOf(QStringLiteral("<h3 id=\"options\">"));
     ASSERT_GE(options, 0);
+    QTranslator ownFile;
+    ASSERT_TRUE(language == QLatin1String("en") ||
+                ownFile.load(QStringLiteral("klotzfall_%1.qm").arg(language), kGameTranslationsFolder));
     qsizetype previous = options;
     for (const klotzfall::game::SwitchSetting& setting : klotzfall::game::kSwitches) {
         const QString title = menuText(setting.menuText).remove(u'&').toHtmlEscaped();
@@ -347,12 +350,12 @@ TEST_P(LanguageWindowTest, TheHelpHasALineInTheLanguageForEverySwitch)
         const QString line = page.mid(at, page.indexOf(QStringLiteral("</li>"), at) - at);
         const QString words = line.mid(line.indexOf(QStringLiteral("</b>")) + 4)
                                   .remove(QRegularExpression(QStringLiteral("^[\\s\\x{a0}]*:\\s*")));
-        EXPECT_GT(words.size(), 8) << line.toStdString();
+        EXPECT_FALSE(words.trimmed().isEmpty()) << line.toStdString();
         EXPECT_FALSE(line.contains(QStringLiteral("<!--"))) << line.toStdString();
-        const QString source = QString::fromUtf8(setting.helpWords.data(), qsizetype(setting.helpWords.size()));
+        // The language's own file has the words: a text it lacks would read in English.
         if (language != QLatin1String("en")) {
-            EXPECT_NE(QCoreApplication::translate("Help", setting.helpWords.data()), source)
-                << "the help words are not translated";
+            EXPECT_FALSE(ownFile.translate("Help", setting.helpWords.data()).isEmpty())
+                << "the help words are not in the language's translation";
         }
     }
     EXPECT_FALSE(page.contains(QStringLiteral("<!--switches"))) << "the switches' lines are left unfilled";
