@@ -41,6 +41,9 @@ struct SwitchSetting {
     int GameState::*field;
     int defaultValue;
     std::string_view menuText;
+    // What the help page's Options list says of it, after its menu text (context "Help"); a
+    // "<!--key:Name-->" in it names the keys of that binding.
+    std::string_view helpWords;
     int commandId;
     bool storedWhenFlipped;  // Deliberate: see docs/architecture.md, "Quirks"
     SwitchShows shows;
@@ -96,22 +99,69 @@ inline constexpr ChoiceGroup kZoomGroup{"Zoom", &GameState::zoom, kDefaultZoom, 
 inline constexpr std::array<ChoiceGroup, 4> kChoiceGroups = {kTilesetGroup, kThemeGroup, kBackgroundGroup, kZoomGroup};
 
 inline constexpr SwitchSetting kGridSwitch{
-    "isPaintResh", &GameState::gridHidden, 0, QT_TRANSLATE_NOOP("Menu", "Show Grid"), 32776, false, SwitchShows::Board};
+    "isPaintResh",
+    &GameState::gridHidden,
+    0,
+    QT_TRANSLATE_NOOP("Menu", "Show Grid"),
+    QT_TRANSLATE_NOOP("Help", "draw the grid lines of the well, or leave them out."),
+    32776,
+    false,
+    SwitchShows::Board};
 inline constexpr SwitchSetting kNextSwitch{
-    "isShowNext", &GameState::nextHidden,  0, QT_TRANSLATE_NOOP("Menu", "Show Next"), 32777,
-    false,        SwitchShows::NextPreview};
-inline constexpr SwitchSetting kSoundSwitch{
-    "SoundOn", &GameState::soundMuted, 0, QT_TRANSLATE_NOOP("Menu", "Sound"), 32779, true, SwitchShows::Nothing};
+    "isShowNext",
+    &GameState::nextHidden,
+    0,
+    QT_TRANSLATE_NOOP("Menu", "Show Next"),
+    QT_TRANSLATE_NOOP("Help", "show the next piece beside the well, or keep it a surprise."),
+    32777,
+    false,
+    SwitchShows::NextPreview};
+inline constexpr SwitchSetting kSoundSwitch{"SoundOn",
+                                            &GameState::soundMuted,
+                                            0,
+                                            QT_TRANSLATE_NOOP("Menu", "Sound"),
+                                            QT_TRANSLATE_NOOP("Help", "switch the sound effects on or off."),
+                                            32779,
+                                            true,
+                                            SwitchShows::Nothing};
 inline constexpr SwitchSetting kKeepGameSwitch{
-    "KeepGame", &GameState::keepGame, 0,   QT_TRANSLATE_NOOP("Menu", "Keep Game"), 32801,
-    true,       SwitchShows::Nothing, true};
+    "KeepGame",
+    &GameState::keepGame,
+    0,
+    QT_TRANSLATE_NOOP("Menu", "Keep Game"),
+    QT_TRANSLATE_NOOP("Help",
+                      "when it is checked, the game you are playing is kept when you close the window and "
+                      "waits for you, paused, the next time you start; press <!--key:Pause--> to play on."),
+    32801,
+    true,
+    SwitchShows::Nothing,
+    true};
 inline constexpr SwitchSetting kStatusBarSwitch{
-    "StatusBar", &GameState::statusBarShown, 0,   QT_TRANSLATE_NOOP("Menu", "Show Status Bar"), 32802,
-    true,        SwitchShows::StatusBar,     true};
+    "StatusBar",
+    &GameState::statusBarShown,
+    0,
+    QT_TRANSLATE_NOOP("Menu", "Show Status Bar"),
+    QT_TRANSLATE_NOOP("Help",
+                      "a line under the game with the level, the rows removed, the time played (pauses left "
+                      "out) and whether the game is paused or over. The window grows by that line; the "
+                      "game keeps its size."),
+    32802,
+    true,
+    SwitchShows::StatusBar,
+    true};
 
 inline constexpr SwitchSetting kShadowSwitch{
-    "Shadow", &GameState::shadowShown, 0,   QT_TRANSLATE_NOOP("Menu", "Show Landing"), 32803,
-    true,     SwitchShows::Board,      true};
+    "Shadow",
+    &GameState::shadowShown,
+    0,
+    QT_TRANSLATE_NOOP("Menu", "Show Landing"),
+    QT_TRANSLATE_NOOP("Help",
+                      "outline, in the piece's own colour, the cells where the falling piece would land if "
+                      "you dropped it now."),
+    32803,
+    true,
+    SwitchShows::Board,
+    true};
 // In the order readOptions reads them, after the choice groups, and of their Options items, after
 // the submenus.
 inline constexpr std::array kSwitches = {kGridSwitch,     kNextSwitch,      kSoundSwitch,

@@ -80,7 +80,7 @@ and then a cross of five, fall into a well. Move and turn them so that they
 fill whole rows: a full row is removed, and the pieces fall faster with
 every hundred rows.
 
-Choose among nine tile sets, four backgrounds and three colour themes; the
+Choose among ten tile sets, four backgrounds and three colour themes; the
 best score is kept between games.]=])
 
 include(CPack)

@@ -71,10 +71,6 @@
         <translation>Ein neues Spiel beginnen</translation>
     </message>
     <message>
-        <source>the New Game button</source>
-        <translation>die Schaltfläche „Neues Spiel“</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
@@ -83,16 +79,8 @@
         <translation>Das Spiel anhalten oder fortsetzen</translation>
     </message>
     <message>
-        <source>the Pause button</source>
-        <translation>die Schaltfläche „Pause“</translation>
-    </message>
-    <message>
         <source>Help</source>
         <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Show this help</source>
-        <translation>Diese Hilfe anzeigen</translation>
     </message>
     <message>
         <source>Full screen</source>
@@ -117,6 +105,18 @@
     <message>
         <source>Turn the piece the other way</source>
         <translation>Den Stein in die andere Richtung drehen</translation>
+    </message>
+    <message>
+        <source>the NEW button</source>
+        <translation>die Schaltfläche NEU</translation>
+    </message>
+    <message>
+        <source>the PAUSE button</source>
+        <translation>die Schaltfläche PAUSE</translation>
+    </message>
+    <message>
+        <source>Open the help window</source>
+        <translation>Das Hilfefenster öffnen</translation>
     </message>
 </context>
 <context>
@@ -301,9 +301,9 @@
         <translation>Klotzfall ist ein Puzzlespiel für eine Person. Steine aus vier Blöcken, ab und zu auch ein Kreuz aus fünf, fallen in einen Schacht. Verschieben und drehen Sie sie so, dass sie ganze Reihen füllen: Eine volle Reihe verschwindet, und mit jeweils hundert Reihen fallen die Steine schneller.</translation>
     </message>
     <message>
-        <source>Choose among nine tile sets, four backgrounds and three colour themes; the best score is kept between games.</source>
+        <source>Choose among ten tile sets, four backgrounds and three colour themes; the best score is kept between games.</source>
         <comment>the software centre&apos;s description, second paragraph</comment>
-        <translation>Wählen Sie unter neun Steinsätzen, vier Hintergründen und drei Farbschemata; die beste Punktzahl bleibt von Spiel zu Spiel erhalten.</translation>
+        <translation>Wählen Sie unter zehn Steinsätzen, vier Hintergründen und drei Farbschemata; die beste Punktzahl bleibt von Spiel zu Spiel erhalten.</translation>
     </message>
 </context>
 <context>
@@ -331,6 +331,33 @@
     <message>
         <source>Your new best could not be saved.</source>
         <translation>Ihr neuer Rekord konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>draw the grid lines of the well, or leave them out.</source>
+        <translation>die Gitterlinien im Schacht zeichnen oder weglassen.</translation>
+    </message>
+    <message>
+        <source>show the next piece beside the well, or keep it a surprise.</source>
+        <translation>den nächsten Stein neben dem Schacht zeigen oder ihn als Überraschung aufheben.</translation>
+    </message>
+    <message>
+        <source>switch the sound effects on or off.</source>
+        <translation>die Klangeffekte ein- oder ausschalten.</translation>
+    </message>
+    <message>
+        <source>when it is checked, the game you are playing is kept when you close the window and waits for you, paused, the next time you start; press &lt;!--key:Pause--&gt; to play on.</source>
+        <translation>wenn der Haken gesetzt ist, wird das laufende Spiel beim Schließen des Fensters aufbewahrt und wartet beim nächsten Start angehalten auf Sie; mit &lt;!--key:Pause--&gt; spielen Sie weiter.</translation>
+    </message>
+    <message>
+        <source>a line under the game with the level, the rows removed, the time played (pauses left out) and whether the game is paused or over. The window grows by that line; the game keeps its size.</source>
+        <translation>eine Zeile unter dem Spiel mit der Stufe, den entfernten Reihen, der gespielten Zeit (ohne Pausen) und ob das Spiel angehalten oder vorbei ist. Das Fenster wird um diese Zeile höher; das Spiel behält seine Größe.</translation>
+    </message>
+    <message>
+        <source>outline, in the piece&apos;s own colour, the cells where the falling piece would land if you dropped it now.</source>
+        <translation>die Felder, auf denen der fallende Stein landen würde, ließen Sie ihn jetzt fallen, in seiner eigenen Farbe umranden.</translation>
     </message>
 </context>
 <context>
@@ -372,6 +399,11 @@
         <source> or </source>
         <comment>before the last choice</comment>
         <translation> oder </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <comment>an on/off option&apos;s line of the list</comment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
 </context>
 <context>

@@ -71,10 +71,6 @@
         <translation>Empezar una nueva partida</translation>
     </message>
     <message>
-        <source>the New Game button</source>
-        <translation>el botón «Nueva partida»</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>
@@ -83,16 +79,8 @@
         <translation>Pausar la partida o continuarla</translation>
     </message>
     <message>
-        <source>the Pause button</source>
-        <translation>el botón «Pausa»</translation>
-    </message>
-    <message>
         <source>Help</source>
         <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Show this help</source>
-        <translation>Mostrar esta ayuda</translation>
     </message>
     <message>
         <source>Full screen</source>
@@ -117,6 +105,18 @@
     <message>
         <source>Turn the piece the other way</source>
         <translation>Girar la pieza en el otro sentido</translation>
+    </message>
+    <message>
+        <source>the NEW button</source>
+        <translation>el botón NUEVO</translation>
+    </message>
+    <message>
+        <source>the PAUSE button</source>
+        <translation>el botón PAUSA</translation>
+    </message>
+    <message>
+        <source>Open the help window</source>
+        <translation>Abrir la ventana de ayuda</translation>
     </message>
 </context>
 <context>
@@ -301,9 +301,9 @@
         <translation>Klotzfall es un juego de puzle para un jugador. Piezas de cuatro bloques, y de vez en cuando una cruz de cinco, caen en un pozo. Muévelas y gíralas para llenar filas enteras: una fila completa desaparece, y cada cien filas las piezas caen más rápido.</translation>
     </message>
     <message>
-        <source>Choose among nine tile sets, four backgrounds and three colour themes; the best score is kept between games.</source>
+        <source>Choose among ten tile sets, four backgrounds and three colour themes; the best score is kept between games.</source>
         <comment>the software centre&apos;s description, second paragraph</comment>
-        <translation>Elige entre nueve juegos de fichas, cuatro fondos y tres temas de color; la mejor puntuación se conserva de una partida a otra.</translation>
+        <translation>Elige entre diez juegos de fichas, cuatro fondos y tres temas de color; la mejor puntuación se conserva de una partida a otra.</translation>
     </message>
 </context>
 <context>
@@ -331,6 +331,33 @@
     <message>
         <source>Your new best could not be saved.</source>
         <translation>No se ha podido guardar su nuevo récord.</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>draw the grid lines of the well, or leave them out.</source>
+        <translation>dibujar las líneas de la cuadrícula del pozo, u omitirlas.</translation>
+    </message>
+    <message>
+        <source>show the next piece beside the well, or keep it a surprise.</source>
+        <translation>enseñar la pieza siguiente junto al pozo, o guardarla como sorpresa.</translation>
+    </message>
+    <message>
+        <source>switch the sound effects on or off.</source>
+        <translation>activar o desactivar los efectos de sonido.</translation>
+    </message>
+    <message>
+        <source>when it is checked, the game you are playing is kept when you close the window and waits for you, paused, the next time you start; press &lt;!--key:Pause--&gt; to play on.</source>
+        <translation>si está marcada, la partida en curso se guarda al cerrar la ventana y te espera, en pausa, la próxima vez que abras el juego; pulsa &lt;!--key:Pause--&gt; para seguir.</translation>
+    </message>
+    <message>
+        <source>a line under the game with the level, the rows removed, the time played (pauses left out) and whether the game is paused or over. The window grows by that line; the game keeps its size.</source>
+        <translation>una línea bajo el juego con el nivel, las filas eliminadas, el tiempo jugado (sin las pausas) y si la partida está en pausa o ha terminado. La ventana crece en esa línea; el juego conserva su tamaño.</translation>
+    </message>
+    <message>
+        <source>outline, in the piece&apos;s own colour, the cells where the falling piece would land if you dropped it now.</source>
+        <translation>rodear, en el color de la pieza, las casillas donde se posaría la pieza que cae si la dejaras caer ahora.</translation>
     </message>
 </context>
 <context>
@@ -372,6 +399,11 @@
         <source> or </source>
         <comment>before the last choice</comment>
         <translation> o </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <comment>an on/off option&apos;s line of the list</comment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
 </context>
 <context>

@@ -71,10 +71,6 @@
         <translation>Commencer une nouvelle partie</translation>
     </message>
     <message>
-        <source>the New Game button</source>
-        <translation>le bouton «&#xa0;JOUER&#xa0;» (nouvelle partie)</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
@@ -83,16 +79,8 @@
         <translation>Mettre la partie en pause, ou la reprendre</translation>
     </message>
     <message>
-        <source>the Pause button</source>
-        <translation>le bouton «&#xa0;Pause&#xa0;»</translation>
-    </message>
-    <message>
         <source>Help</source>
         <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Show this help</source>
-        <translation>Afficher cette aide</translation>
     </message>
     <message>
         <source>Full screen</source>
@@ -117,6 +105,18 @@
     <message>
         <source>Turn the piece the other way</source>
         <translation>Faire tourner la pièce dans l’autre sens</translation>
+    </message>
+    <message>
+        <source>the NEW button</source>
+        <translation>le bouton JOUER</translation>
+    </message>
+    <message>
+        <source>the PAUSE button</source>
+        <translation>le bouton PAUSE</translation>
+    </message>
+    <message>
+        <source>Open the help window</source>
+        <translation>Ouvrir la fenêtre d’aide</translation>
     </message>
 </context>
 <context>
@@ -301,9 +301,9 @@
         <translation>Klotzfall est un jeu de réflexion pour un joueur. Des pièces de quatre blocs, et de temps en temps une croix de cinq, tombent dans un puits. Déplacez-les et faites-les pivoter pour remplir des lignes entières&#xa0;: une ligne pleine disparaît, et les pièces tombent plus vite toutes les cent lignes.</translation>
     </message>
     <message>
-        <source>Choose among nine tile sets, four backgrounds and three colour themes; the best score is kept between games.</source>
+        <source>Choose among ten tile sets, four backgrounds and three colour themes; the best score is kept between games.</source>
         <comment>the software centre&apos;s description, second paragraph</comment>
-        <translation>Choisissez parmi neuf jeux de tuiles, quatre arrière-plans et trois thèmes de couleurs&#xa0;; le meilleur score est conservé d’une partie à l’autre.</translation>
+        <translation>Choisissez parmi dix jeux de tuiles, quatre arrière-plans et trois thèmes de couleurs&#xa0;; le meilleur score est conservé d’une partie à l’autre.</translation>
     </message>
 </context>
 <context>
@@ -331,6 +331,33 @@
     <message>
         <source>Your new best could not be saved.</source>
         <translation>Votre nouveau record n’a pas pu être enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>draw the grid lines of the well, or leave them out.</source>
+        <translation>tracer les lignes de la grille du puits, ou les omettre.</translation>
+    </message>
+    <message>
+        <source>show the next piece beside the well, or keep it a surprise.</source>
+        <translation>montrer la pièce suivante à côté du puits, ou en garder la surprise.</translation>
+    </message>
+    <message>
+        <source>switch the sound effects on or off.</source>
+        <translation>activer ou couper les effets sonores.</translation>
+    </message>
+    <message>
+        <source>when it is checked, the game you are playing is kept when you close the window and waits for you, paused, the next time you start; press &lt;!--key:Pause--&gt; to play on.</source>
+        <translation>quand cette option est cochée, la partie en cours est gardée à la fermeture de la fenêtre et vous attend, en pause, au prochain lancement&#xa0;; appuyez sur &lt;!--key:Pause--&gt; pour continuer.</translation>
+    </message>
+    <message>
+        <source>a line under the game with the level, the rows removed, the time played (pauses left out) and whether the game is paused or over. The window grows by that line; the game keeps its size.</source>
+        <translation>une ligne sous le jeu avec le niveau, les lignes retirées, le temps de jeu (sans les pauses) et si la partie est en pause ou terminée. La fenêtre grandit de cette ligne&#xa0;; le jeu garde sa taille.</translation>
+    </message>
+    <message>
+        <source>outline, in the piece&apos;s own colour, the cells where the falling piece would land if you dropped it now.</source>
+        <translation>entourer, dans la couleur de la pièce, les cases où la pièce qui tombe se poserait si vous la lâchiez maintenant.</translation>
     </message>
 </context>
 <context>
@@ -372,6 +399,11 @@
         <source> or </source>
         <comment>before the last choice</comment>
         <translation> ou </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <comment>an on/off option&apos;s line of the list</comment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,7 @@ inline constexpr DesktopText kDesktopTexts[] = {
                                         "with every hundred rows.",
                                         "the software centre's description, first paragraph")},
     {"Description2", QT_TRANSLATE_NOOP3("Desktop",
-                                        "Choose among nine tile sets, four backgrounds and three colour themes; the "
+                                        "Choose among ten tile sets, four backgrounds and three colour themes; the "
                                         "best score is kept between games.",
                                         "the software centre's description, second paragraph")},
 };

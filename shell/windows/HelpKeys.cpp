@@ -1,6 +1,7 @@
 #include "shell/windows/HelpKeys.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include "shell/windows/TableText.h"
 
@@ -32,6 +33,39 @@ QString choiceList(const ChoiceMenu& menu)
     const QString last = texts.takeLast();
     return texts.join(choiceSeparator()) + lastChoiceSeparator() + last;
 }
+
+namespace {
+
+// Plain text as HTML, but for the key placeholders in it, which the page fills in later.
+QString escapedButKeys(const QString& text)
+{
+    static const QRegularExpression keyMark(QStringLiteral("<!--key:[A-Za-z]+-->"));
+    QString html;
+    qsizetype at = 0;
+    for (const QRegularExpressionMatch& mark : keyMark.globalMatch(text)) {
+        html += text.mid(at, mark.capturedStart() - at).toHtmlEscaped() + mark.captured();
+        at = mark.capturedEnd();
+    }
+    return html + text.mid(at).toHtmlEscaped();
+}
+
+}  // namespace
+
+QString switchHelpLines()
+{
+    QStringList lines;
+    for (const game::SwitchSetting& setting : game::kSwitches) {
+        const QString words = QCoreApplication::translate("Help", setting.helpWords.data());
+        lines << QStringLiteral("<li>") +
+                     QCoreApplication::translate("HelpWindow", "<b>%1</b>: %2", "an on/off option's line of the list")
+                         .arg(menuText(setting.menuText).remove(QLatin1Char('&')).toHtmlEscaped(),
+                              escapedButKeys(words)) +
+                     QStringLiteral("</li>");
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString withSwitchHelpLines(QString page) { return page.replace(QStringLiteral("<!--switches-->"), switchHelpLines()); }
 
 QList<HelpKey> helpKeys(const KeyBindings& keys, const Binding& binding)
 {

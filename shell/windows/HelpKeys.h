@@ -47,6 +47,13 @@ QString choiceList(const control::ChoiceMenu& menu);
 QString choiceSeparator();      // between two items of the list
 QString lastChoiceSeparator();  // before its last item
 
+// The on/off options' lines of the help page's Options list, for "<!--switches-->": one HTML list
+// item per row of kSwitches, in their order, the menu text in bold and then the switch's help
+// words. A "<!--key:Name-->" in the words is kept for the page's keys to fill in.
+QString switchHelpLines();
+// The page with its "<!--switches-->" replaced by switchHelpLines().
+QString withSwitchHelpLines(QString page);
+
 // The keys as a player reads them ("P or Pause", "Left arrow"), plain text.
 QString helpKeyText(const QList<HelpKey>& keys);
 // A row's first cell, plain text: "N or Ctrl+N, or the New Game button".

@@ -77,7 +77,7 @@ QString helpPage(const KeyBindings& keys, const QString& language)
         qCWarning(lcKlotzfall) << "The help page" << file.fileName() << "cannot be read:" << file.errorString();
         return QString();
     }
-    QString page = QString::fromUtf8(file.readAll());
+    QString page = withSwitchHelpLines(QString::fromUtf8(file.readAll()));
     page.replace(QStringLiteral("<!--keys-->"), keyRows(keys));
     for (const ChoiceMenu& menu : kChoiceMenus)
         page.replace(QStringLiteral("<!--choices:%1-->").arg(fromView(menu.group->storeKey)),

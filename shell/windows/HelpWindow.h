@@ -26,8 +26,9 @@ private:
     QTextBrowser* browser_;
 };
 
-// The help page's HTML, its keys filled in: "<!--keys-->" becomes a table row per action, and
-// "<!--key:Name-->" the keys of the binding stored as Name, "<!--choices:Key-->" the items of the
+// The help page's HTML, its keys filled in: "<!--keys-->" becomes a table row per action,
+// "<!--switches-->" the on/off options' lines (switchHelpLines), and "<!--key:Name-->" the keys of
+// the binding stored as Name, "<!--choices:Key-->" the items of the
 // choice submenu whose group is stored as Key (choiceList). The page is that of the language ("en",
 // "de", ...), or the English one when there is none for it.
 QString helpPage(const KeyBindings& keys, const QString& language = QStringLiteral("en"));

@@ -27,6 +27,7 @@ ManPageWords words()
          QStringLiteral("the Pause button"),
          QStringLiteral("Pause \"now\"")},
         {{{{{QStringLiteral("F1"), false}}, false}}, QString(), QStringLiteral(".Help")},
+        {{{{}, false}}, QString(), QStringLiteral("Spin")},  // no key by default
     };
     words.namedKeys.insert(QStringLiteral("Pause"), words.keyRows[2].groups[0].keys);
     words.choiceLists.insert(QStringLiteral("Zoom"), QStringLiteral("1 % or 2\\3 %"));
@@ -90,6 +91,7 @@ TEST(ManPageTest, TheKeysAreBoldAndTheWordsBetweenThemRoman)
               ".TP\n.BR \"Down\" \" arrow (hold)\"\nFaster\n"
               ".TP\n.BR \"P\" \" or \" \"Pause\" \", or the Pause button\"\nPause \"now\"\n"
               ".TP\n.B \"F1\"\n\\&.Help\n"
+              ".TP\n.BR \"\" \"no key yet (Options > Controls)\"\nSpin\n"
               ".PP\nPress \\fBnow \\fBP\\fB or \\fBPause\\fB\\fR.\n"
               ".PP\nSizes: 1 % or 2\\e3 %.\n");
 }

@@ -111,10 +111,9 @@ TEST(KeyBindingsTest, ChangedKeysReachThePieceTheMenusAndTheHelpPage)
     EXPECT_EQ(keys.menuText(kPauseItem), QStringLiteral("Pause\tCtrl+P"));
     EXPECT_EQ(keys.menuText(kFileItems[0]), QStringLiteral("&New\tF2"));
     const QString page = helpPage(keys);
-    for (const char* part :
-         {"<tr><td>A or Left arrow, Right arrow</td>", "<tr><td>Ctrl+Left arrow</td>",
-          "<tr><td>F2, or the New Game button</td>", "<tr><td>Pause or Ctrl+P, or the Pause button</td>",
-          "Press Pause or Ctrl+P to carry on.", "the same as the Pause or Ctrl+P key."})
+    for (const char* part : {"<tr><td>A or Left arrow, Right arrow</td>", "<tr><td>Ctrl+Left arrow</td>",
+                             "<tr><td>F2, or the NEW button</td>", "<tr><td>Pause or Ctrl+P, or the PAUSE button</td>",
+                             "Press Pause or Ctrl+P to carry on.", "the same as the Pause or Ctrl+P key."})
         EXPECT_TRUE(page.contains(QString::fromUtf8(part))) << part;
 }
 
@@ -149,9 +148,9 @@ TEST(KeyBindingsTest, TheHelpPageListsTodaysKeysInItsOwnWords)
         "<tr><td>no key yet (Options &gt; Controls)</td><td>Turn the piece the other way</td></tr>\n"
         "<tr><td>Down arrow (hold)</td><td>Let the piece fall fast while the key is held</td></tr>\n"
         "<tr><td>Space</td><td>Drop the piece straight down</td></tr>\n"
-        "<tr><td>N or Ctrl+N, or the New Game button</td><td>Start a new game</td></tr>\n"
-        "<tr><td>P or Pause, or the Pause button</td><td>Pause the game, or carry on</td></tr>\n"
-        "<tr><td>F1</td><td>Show this help</td></tr>\n"
+        "<tr><td>N or Ctrl+N, or the NEW button</td><td>Start a new game</td></tr>\n"
+        "<tr><td>P or Pause, or the PAUSE button</td><td>Pause the game, or carry on</td></tr>\n"
+        "<tr><td>F1</td><td>Open the help window</td></tr>\n"
         "<tr><td>F11</td><td>Full screen, or back to the window</td></tr>\n"
         "<tr><td>Ctrl+H</td><td>Show the best ten games</td></tr>\n");
     EXPECT_TRUE(page.contains(rows)) << page.toStdString();
@@ -162,6 +161,11 @@ TEST(KeyBindingsTest, TheHelpPageListsTodaysKeysInItsOwnWords)
         << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("Press P or Pause to carry on.")));
     EXPECT_TRUE(page.contains(QStringLiteral("<b>Pause</b>: the same as the P or Pause key.")));
+    // A switch's help words name keys through the same placeholders.
+    EXPECT_TRUE(
+        page.contains(QStringLiteral("<li><b>Keep Game</b>: when it is checked, the game you are playing is "
+                                     "kept when you close the window and waits for you, paused, the next "
+                                     "time you start; press P or Pause to play on.</li>")));
     EXPECT_FALSE(page.contains(QStringLiteral("<!--"))) << "a placeholder is left";
 }
 

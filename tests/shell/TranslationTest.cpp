@@ -328,6 +328,39 @@ TEST_P(LanguageWindowTest, TheHelpNamesEachChoiceUnderItsSubmenu)
     EXPECT_FALSE(page.contains(QStringLiteral("<!--choices"))) << "a list of choices is left unfilled";
 }
 
+// Every on/off option has its line in the help's Options list, in the order of its menu, with the
+// language's own words for it: a switch added to the table without help words, or with words a
+// language has not translated, is caught here.
+TEST_P(LanguageWindowTest, TheHelpHasALineInTheLanguageForEverySwitch)
+{
+    const QString language = QString::fromStdString(GetParam());
+    const QString page = helpPage(KeyBindings(), language);
+    const qsizetype options = page.indexOf(QStringLiteral("<h3 id=\"options\">"));
+    ASSERT_GE(options, 0);
+    QTranslator ownFile;
+    ASSERT_TRUE(language == QLatin1String("en") ||
+                ownFile.load(QStringLiteral("klotzfall_%1.qm").arg(language), kGameTranslationsFolder));
+    qsizetype previous = options;
+    for (const klotzfall::game::SwitchSetting& setting : klotzfall::game::kSwitches) {
+        const QString title = menuText(setting.menuText).remove(u'&').toHtmlEscaped();
+        SCOPED_TRACE(title.toStdString());
+        const qsizetype at = page.indexOf(QStringLiteral("<li><b>%1</b>").arg(title), options);
+        ASSERT_GT(at, previous) << "no line, or not after the one of the switch before it";
+        previous = at;
+        const QString line = page.mid(at, page.indexOf(QStringLiteral("</li>"), at) - at);
+        const QString words = line.mid(line.indexOf(QStringLiteral("</b>")) + 4)
+                                  .remove(QRegularExpression(QStringLiteral("^[\\s\\x{a0}]*:\\s*")));
+        EXPECT_FALSE(words.trimmed().isEmpty()) << line.toStdString();
+        EXPECT_FALSE(line.contains(QStringLiteral("<!--"))) << line.toStdString();
+        // The language's own file has the words: a text it lacks would read in English.
+        if (language != QLatin1String("en")) {
+            EXPECT_FALSE(ownFile.translate("Help", setting.helpWords.data()).isEmpty())
+                << "the help words are not in the language's translation";
+        }
+    }
+    EXPECT_FALSE(page.contains(QStringLiteral("<!--switches"))) << "the switches' lines are left unfilled";
+}
+
 std::vector<std::string> languageParams()
 {
     std::vector<std::string> codes;

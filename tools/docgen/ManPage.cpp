@@ -49,6 +49,8 @@ QString keyTag(const HelpKeyRow& row)
     for (qsizetype g = 0; g < row.groups.size(); ++g) {
         if (g > 0) add(false, groupSeparator());
         const HelpKeyGroup& group = row.groups[g];
+        // An action with no key yet is listed as the help window lists it, with where to give it one.
+        if (group.keys.isEmpty()) add(false, helpKeyText(group.keys));
         for (qsizetype k = 0; k < group.keys.size(); ++k) {
             if (k > 0) add(false, keyAlternative());
             addKey(group.keys[k]);

@@ -163,7 +163,7 @@ int writeManPage(const QStringList& arguments)
         manWords.choiceLists.insert(
             QString::fromUtf8(menu.group->storeKey.data(), qsizetype(menu.group->storeKey.size())),
             shell::choiceList(menu));
-    const QString text = manPage(*page, manWords, &error);
+    const QString text = manPage(shell::withSwitchHelpLines(QString::fromUtf8(*page)).toUtf8(), manWords, &error);
     if (text.isNull()) return failure(arguments[0] + QStringLiteral(": ") + error);
     return writeFile(arguments[1], text, &error) ? 0 : failure(error);
 }
