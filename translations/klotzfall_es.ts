@@ -638,8 +638,8 @@ juegos!</translation>
     </message>
     <message>
         <source>NEXT</source>
-        <extracomment>The caption beside the next piece, in capitals. Bold 26 px in 100 x 60: about 92 pixels of room.</extracomment>
-        <translation>SIGUE</translation>
+        <extracomment>The caption beside the next piece, in capitals. Bold 26 px in 100 x 60: about 92 pixels of room; a longer word is set smaller, down to 14 px.</extracomment>
+        <translation>SIGUIENTE</translation>
     </message>
     <message>
         <source>PAUSED</source>

@@ -23,16 +23,26 @@ struct Pair {
     QImage doubled;
 };
 
+// The folders of pictures: the English ones and each language's pictures with words.
+QStringList pictureFolders()
+{
+    QStringList folders = {QStringLiteral(":/bitmaps/")};
+    for (const QString& language : QString::fromLatin1(KLOTZFALL_LANGUAGES_TEXT).split(u',', Qt::SkipEmptyParts))
+        folders.append(QStringLiteral(":/bitmaps/%1/").arg(language));
+    return folders;
+}
+
 std::vector<Pair> loadPairs()
 {
     std::vector<Pair> pairs;
-    const QStringList files =
-        QDir(QStringLiteral(":/bitmaps")).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
-    for (const QString& file : files) {
-        if (file.contains(QLatin1Char('@'))) continue;
-        const QString id = QString(file).remove(QStringLiteral(".png"));
-        pairs.push_back({id, QImage(QStringLiteral(":/bitmaps/%1.png").arg(id)),
-                         QImage(QStringLiteral(":/bitmaps/%1@2x.png").arg(id))});
+    for (const QString& folder : pictureFolders()) {
+        const QStringList files = QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+        for (const QString& file : files) {
+            if (file.contains(QLatin1Char('@'))) continue;
+            const QString id = folder.mid(QStringLiteral(":/bitmaps/").size()) + QString(file).remove(".png");
+            pairs.push_back({id, QImage(QStringLiteral(":/bitmaps/%1.png").arg(id)),
+                             QImage(QStringLiteral(":/bitmaps/%1@2x.png").arg(id))});
+        }
     }
     return pairs;
 }
@@ -159,16 +169,31 @@ double onePixelMisregistration(const QImage& designed)
                     compare(down.copy(overlap), in.copy(overlap), 255).meanPerChannel);
 }
 
-// The pictures of every theme that bear words or digits: NEW, PAUSE, Best result:, Get more games!,
-// the digits, NEXT and PAUSED.
-std::vector<int> wordPictures()
+// Whether id ("fr/158") is a language's copy of a theme's NEXT caption.
+bool isTranslatedNextCaption(const QString& id)
 {
-    std::vector<int> ids;
-    for (const Theme& theme : kThemes)
-        for (const auto picture :
-             {&ThemeBitmaps::newGame, &ThemeBitmaps::pause, &ThemeBitmaps::bestLabel, &ThemeBitmaps::banner,
-              &ThemeBitmaps::digits, &ThemeBitmaps::nextLabel, &ThemeBitmaps::pauseOverlay})
-            ids.push_back(theme.bitmaps.*picture);
+    const qsizetype slash = id.indexOf(QLatin1Char('/'));
+    if (slash < 0) return false;
+    const int number = id.mid(slash + 1).toInt();
+    return std::ranges::any_of(kThemes, [number](const Theme& theme) { return theme.bitmaps.nextLabel == number; });
+}
+
+// The pictures of every theme that bear words or digits: NEW, PAUSE, Best result:, Get more games!,
+// the digits, NEXT and PAUSED; each language's copies of those with words after the English ones.
+std::vector<QString> wordPictures()
+{
+    std::vector<QString> ids;
+    for (const QString& folder : pictureFolders()) {
+        const QString prefix = folder.mid(QStringLiteral(":/bitmaps/").size());
+        for (const Theme& theme : kThemes)
+            for (const auto picture :
+                 {&ThemeBitmaps::newGame, &ThemeBitmaps::pause, &ThemeBitmaps::bestLabel, &ThemeBitmaps::banner,
+                  &ThemeBitmaps::digits, &ThemeBitmaps::nextLabel, &ThemeBitmaps::pauseOverlay}) {
+                // The digits have no words, so every language shows the English strip.
+                if (!prefix.isEmpty() && picture == &ThemeBitmaps::digits) continue;
+                ids.push_back(prefix + QString::number(theme.bitmaps.*picture));
+            }
+    }
     return ids;
 }
 
@@ -189,8 +214,11 @@ TEST(DoubleDensityArt, EveryPictureHasAnOpaqueCopyOfExactlyTwiceItsSize)
 // 64 (Child's pictures, whose wobbly outlines land a little differently). Words and digits differ
 // most, up to 8.7 levels and 6.2% of pixels, because the designed size snaps the glyphs' stems
 // and advances to whole pixels and the double size snaps them to its own; even so the difference
-// is at most 0.67 of what moving the design by one pixel costs. The bounds leave a little
-// headroom above those figures, so a copy that drifts in colour or layout fails.
+// is at most 0.67 of what moving the design by one pixel costs. A language's NEXT caption set
+// smaller than the English one (15 or 16 px for eight or nine letters) drifts most, up to 0.81 of
+// a one-pixel move (French): each whole-pixel advance rounds differently at the two sizes and the
+// word is centred on its ends, so the letters in its middle land up to a pixel apart. The bounds
+// leave a little headroom above those figures, so a copy that drifts in colour or layout fails.
 TEST(DoubleDensityArt, ShrunkBackItLooksLikeTheDesignedPicture)
 {
     for (const Pair& pair : pairs()) {
@@ -199,7 +227,8 @@ TEST(DoubleDensityArt, ShrunkBackItLooksLikeTheDesignedPicture)
         const Difference d = compare(boxDownscale(pair.doubled), pair.designed, 64);
         EXPECT_LE(d.meanPerChannel, 10.0);
         EXPECT_LE(d.fractionBeyond, 0.075);
-        EXPECT_LE(d.meanPerChannel, 0.75 * onePixelMisregistration(pair.designed));
+        const double drift = isTranslatedNextCaption(pair.id) ? 0.85 : 0.75;
+        EXPECT_LE(d.meanPerChannel, drift * onePixelMisregistration(pair.designed));
     }
 }
 
@@ -223,8 +252,8 @@ TEST(DoubleDensityArt, ItIsDrawnAgainNotBlownUp)
 // bars share the picture with the words).
 TEST(DoubleDensityArt, WordsAndDigitsAreSetAtTheDoubleSize)
 {
-    for (const int id : wordPictures()) {
-        SCOPED_TRACE(id);
+    for (const QString& id : wordPictures()) {
+        SCOPED_TRACE(id.toStdString());
         const QImage designed(QStringLiteral(":/bitmaps/%1.png").arg(id));
         const QImage doubled(QStringLiteral(":/bitmaps/%1@2x.png").arg(id));
         ASSERT_FALSE(designed.isNull());

@@ -60,7 +60,11 @@ TEST(WordFitProblem, RefusesWordsThatLeaveThePlateOrHaveTooManyLines)
         {ThemePicture::PauseButton, "PAUSE\nPAUSE", "2 lines where the picture has room for 1"},
         {ThemePicture::BestLabel, "Rekord:", nullptr},
         {ThemePicture::BestLabel, "Bestes Ergebnis:", "\"Bestes Ergebnis:\""},
-        {ThemePicture::NextLabel, "SIGUIENTE", "\"SIGUIENTE\""},
+        {ThemePicture::NextLabel, "NÄCHSTER", nullptr},
+        {ThemePicture::NextLabel, "SIGUIENTE", nullptr},
+        {ThemePicture::NextLabel, "ÜBERNÄCHSTER", "\"ÜBERNÄCHSTER\" is "},
+        {ThemePicture::NextLabel, "ÜBERNÄCHSTER", "14 px is the smallest this picture takes"},
+        {ThemePicture::NewButton, "NOUVEAU", "the size stays"},
         {ThemePicture::Banner, "Mehr\nSpiele!", nullptr},
         {ThemePicture::Banner, "Jeux !", nullptr},
         {ThemePicture::Banner, "Get more games!", "\"Get more games!\""},
@@ -77,6 +81,66 @@ TEST(WordFitProblem, RefusesWordsThatLeaveThePlateOrHaveTooManyLines)
     }
     for (const PictureWord& word : kPictureWords)
         EXPECT_EQ(wordFitProblem(word.picture, QString::fromUtf8(word.source)).toStdString(), "") << word.source;
+}
+
+// The buttons and the other captions keep their size; only a long NEXT caption is set smaller,
+// and only as far as it must be.
+TEST(WordPixelSize, OnlyTheNextCaptionStepsDownToFit)
+{
+    struct Case {
+        ThemePicture picture;
+        const char* words;
+        int size;  // what the words are set at; -1: smaller than the picture's own, but set
+    };
+    const Case cases[] = {
+        {ThemePicture::NextLabel, "NEXT", 26},
+        {ThemePicture::NewButton, "NEW", 26},
+        {ThemePicture::PauseOverlay, "PAUSED", 40},
+        {ThemePicture::NextLabel, "NÄCHSTER", -1},
+        {ThemePicture::NextLabel, "SUIVANTE", -1},
+        {ThemePicture::NextLabel, "SIGUIENTE", -1},
+        {ThemePicture::NextLabel, "ÜBERNÄCHSTER", 0},
+        {ThemePicture::NewButton, "NOUVEAU", 0},
+        {ThemePicture::BestLabel, "Bestes Ergebnis:", 0},
+        {ThemePicture::DigitStrip, "0", 0},
+    };
+    for (const Case& c : cases) {
+        const int size = wordPixelSize(c.picture, QString::fromUtf8(c.words));
+        if (c.size >= 0) {
+            EXPECT_EQ(size, c.size) << c.words;
+        } else {
+            EXPECT_LT(size, 26) << c.words;
+            EXPECT_GE(size, 14) << c.words;
+        }
+    }
+}
+
+// Drawn into the NEXT caption at 1x and 2x, a long word stays inside the room the English word
+// keeps (nothing clipped at the picture's edge) and fills most of its width (it is not set
+// smaller than it must be). The words are what differs from the panel the caption is cut from.
+TEST(WordPixelSize, ALongNextCaptionFillsItsRoomWithoutLeavingIt)
+{
+    const Theme& theme = kThemes.front();
+    const QRect room(4, 4, 92, 52);
+    for (const char* words : {"NÄCHSTER", "SUIVANTE", "SIGUIENTE"})
+        for (const int scale : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << words << " at " << scale << "x");
+            const QImage caption =
+                makeThemePicture(theme.palette, ThemePicture::NextLabel, scale, QString::fromUtf8(words))
+                    .convertToFormat(QImage::Format_RGB32);
+            const QImage panel = makeThemePicture(theme.palette, ThemePicture::PanelBackground, scale, {})
+                                     .copy(QRect(QPoint(5, 225) * scale, caption.size()))
+                                     .convertToFormat(QImage::Format_RGB32);
+            QRect inked;
+            for (int y = 0; y < caption.height(); ++y)
+                for (int x = 0; x < caption.width(); ++x)
+                    if (caption.pixel(x, y) != panel.pixel(x, y)) inked |= QRect(x, y, 1, 1);
+            ASSERT_FALSE(inked.isEmpty()) << "no words drawn";
+            const QRect scaledRoom(room.topLeft() * scale, room.size() * scale);
+            EXPECT_TRUE(scaledRoom.contains(inked))
+                << inked.x() << "," << inked.y() << " " << inked.width() << "x" << inked.height();
+            EXPECT_GE(inked.width(), scaledRoom.width() * 85 / 100) << "set smaller than it needs";
+        }
 }
 
 // A translated word sits on the line of the English one: a J or an accent goes past it, while

@@ -29,7 +29,7 @@ inline constexpr std::array kPictureWords = {
     PictureWord{ThemePicture::BestLabel, QT_TRANSLATE_NOOP("Picture", "Best result:")},
     //: The banner that opens the maker's page: two lines (break them with a new line), bold 25 px, about 149 pixels each.
     PictureWord{ThemePicture::Banner, QT_TRANSLATE_NOOP("Picture", "Get more\ngames!")},
-    //: The caption beside the next piece, in capitals. Bold 26 px in 100 x 60: about 92 pixels of room.
+    //: The caption beside the next piece, in capitals. Bold 26 px in 100 x 60: about 92 pixels of room; a longer word is set smaller, down to 14 px.
     PictureWord{ThemePicture::NextLabel, QT_TRANSLATE_NOOP("Picture", "NEXT")},
     //: The word on the pause picture, in capitals. Bold 40 px: about 190 pixels of room.
     PictureWord{ThemePicture::PauseOverlay, QT_TRANSLATE_NOOP("Picture", "PAUSED")},

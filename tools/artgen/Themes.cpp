@@ -65,24 +65,29 @@ const std::array<Placement, 7> kPanelPlacements = {{
 // Where a picture's words go: the area they are centred in (split into equal rows for a caption of
 // several lines) and the room their ink and shadow must stay in. A plate's room leaves out its
 // rounded corners at the sides, so every language keeps the margins the English words have.
+// Words are set at pixelSize, or as much smaller as they need to fit, down to smallestPixelSize.
 struct WordLayout {
     ThemePicture picture;
     QRect area;
     QRect room;
     int pixelSize;
+    int smallestPixelSize;
     int maxLines;
     int shadowOffset;
 };
 
+// Only the NEXT caption steps down: the languages' words for "next" are long, and one short
+// enough for its 92 pixels would not mean "next". At 14 px its capitals are still as tall as the
+// menus' letters. The buttons, the Best caption, the banner and the pause word keep their size.
 const std::array<WordLayout, 6> kWordLayouts = {{
-    {ThemePicture::NewButton, QRect(2, 2, 145, 45), QRect(12, 5, 125, 39), 26, 1, 1},
-    {ThemePicture::PauseButton, QRect(2, 2, 145, 45), QRect(12, 5, 125, 39), 26, 1, 1},
-    {ThemePicture::BestLabel, QRect(0, 0, 150, 40), QRect(4, 4, 142, 32), 20, 1, 1},
-    {ThemePicture::NextLabel, QRect(0, 0, 100, 60), QRect(4, 4, 92, 52), 26, 1, 1},
+    {ThemePicture::NewButton, QRect(2, 2, 145, 45), QRect(12, 5, 125, 39), 26, 26, 1, 1},
+    {ThemePicture::PauseButton, QRect(2, 2, 145, 45), QRect(12, 5, 125, 39), 26, 26, 1, 1},
+    {ThemePicture::BestLabel, QRect(0, 0, 150, 40), QRect(4, 4, 142, 32), 20, 20, 1, 1},
+    {ThemePicture::NextLabel, QRect(0, 0, 100, 60), QRect(4, 4, 92, 52), 26, 14, 1, 1},
     // Below the blocks, inside the plate.
-    {ThemePicture::Banner, QRect(12, 118, 175, 60), QRect(25, 116, 149, 68), 25, 2, 1},
+    {ThemePicture::Banner, QRect(12, 118, 175, 60), QRect(25, 116, 149, 68), 25, 25, 2, 1},
     // Below the pause bars, inside the plate.
-    {ThemePicture::PauseOverlay, QRect(42, 138, 216, 56), QRect(55, 137, 190, 68), 40, 1, 2},
+    {ThemePicture::PauseOverlay, QRect(42, 138, 216, 56), QRect(55, 137, 190, 68), 40, 40, 1, 2},
 }};
 
 const WordLayout& layoutOf(ThemePicture picture)
@@ -106,14 +111,40 @@ QString baselineFor(ThemePicture picture, int line, int lines)
     return english.size() == lines ? english[line] : QString();
 }
 
+// Whether every line, set at pixelSize, stays in the layout's room at 1x and at 2x.
+bool linesFit(const WordLayout& layout, const QStringList& lines, int pixelSize)
+{
+    const QFont font = boldFont(pixelSize);
+    const int n = int(lines.size());
+    for (int i = 0; i < n; ++i)
+        for (const int scale : {1, 2})
+            if (!captionFits(layout.room, lineArea(layout, i, n), lines[i], font, layout.shadowOffset, scale,
+                             baselineFor(layout.picture, i, n)))
+                return false;
+    return true;
+}
+
+// The largest size from the layout's own down to its smallest at which the words fit; 0 if none.
+int fittingPixelSize(const WordLayout& layout, const QStringList& lines)
+{
+    if (lines.size() > layout.maxLines) return 0;
+    for (int size = layout.pixelSize; size >= layout.smallestPixelSize; --size)
+        if (linesFit(layout, lines, size)) return size;
+    return 0;
+}
+
 void drawWords(QPainter& p, ThemePicture picture, const QString& words, const Palette& c)
 {
     const WordLayout& layout = layoutOf(picture);
     const QStringList lines = words.split(QLatin1Char('\n'));
+    // Words that fit at no size are refused before anything is drawn; a caller that draws them
+    // anyway gets them at the picture's own size.
+    const int size = fittingPixelSize(layout, lines);
+    const QFont font = boldFont(size > 0 ? size : layout.pixelSize);
     const int n = int(lines.size());
     for (int i = 0; i < n; ++i)
-        drawCaption(p, lineArea(layout, i, n), lines[i], boldFont(layout.pixelSize), c.ink, c.inkShadow,
-                    layout.shadowOffset, baselineFor(picture, i, n));
+        drawCaption(p, lineArea(layout, i, n), lines[i], font, c.ink, c.inkShadow, layout.shadowOffset,
+                    baselineFor(picture, i, n));
 }
 
 constexpr QRect kScoreRow(12, 115, 175, 25);
@@ -348,6 +379,12 @@ QImage makeThemePicture(const game::ThemePalette& palette, ThemePicture picture,
     return panelBackground(c, scale);
 }
 
+int wordPixelSize(ThemePicture picture, const QString& words)
+{
+    const auto found = std::ranges::find(kWordLayouts, picture, &WordLayout::picture);
+    return found == kWordLayouts.end() ? 0 : fittingPixelSize(*found, words.split(QLatin1Char('\n')));
+}
+
 QString wordFitProblem(ThemePicture picture, const QString& words)
 {
     const auto found = std::ranges::find(kWordLayouts, picture, &WordLayout::picture);
@@ -355,7 +392,10 @@ QString wordFitProblem(ThemePicture picture, const QString& words)
     const QStringList lines = words.split(QLatin1Char('\n'));
     if (lines.size() > found->maxLines)
         return QStringLiteral("%1 lines where the picture has room for %2").arg(lines.size()).arg(found->maxLines);
-    const QFont font = boldFont(found->pixelSize);
+    if (fittingPixelSize(*found, lines) > 0) return {};
+    // Name the first line that is too wide even at the smallest size the picture allows.
+    const int size = found->smallestPixelSize;
+    const QFont font = boldFont(size);
     const int n = int(lines.size());
     for (int i = 0; i < n; ++i) {
         const QRect area = lineArea(*found, i, n);
@@ -365,14 +405,17 @@ QString wordFitProblem(ThemePicture picture, const QString& words)
             const QRect ink = placeCaption(area, lines[i], font).ink;
             return QStringLiteral(
                        "\"%1\" is %2 x %3 pixels at %4 px (at %5x), more than the %6 x %7 it has "
-                       "room for; choose a shorter word, the size stays")
+                       "room for; choose a shorter word%8")
                 .arg(lines[i])
                 .arg(ink.width())
                 .arg(ink.height())
-                .arg(found->pixelSize)
+                .arg(size)
                 .arg(scale)
                 .arg(found->room.width())
-                .arg(found->room.height());
+                .arg(found->room.height())
+                .arg(size == found->pixelSize
+                         ? QStringLiteral(", the size stays")
+                         : QStringLiteral(" (%1 px is the smallest this picture takes)").arg(size));
         }
     }
     return {};

@@ -26,8 +26,13 @@ enum class ThemePicture {
 // with words says (see PictureWords.h); the others do not read them.
 QImage makeThemePicture(const game::ThemePalette& palette, ThemePicture picture, int scale, const QString& words);
 
-// Why words do not fit the picture at its own size (too many lines, or a line whose ink leaves the
-// room the English words keep, at 1x or 2x); empty when they fit.
+// The pixel size the words are set at: the picture's own, or for a picture that allows it the
+// largest smaller one at which every line fits at 1x and 2x; 0 when they fit at none, or the
+// picture carries no words.
+int wordPixelSize(ThemePicture picture, const QString& words);
+
+// Why words do not fit the picture at any size it takes (too many lines, or a line whose ink
+// leaves the room the English words keep, at 1x or 2x); empty when they fit.
 QString wordFitProblem(ThemePicture picture, const QString& words);
 
 }  // namespace klotzfall::artgen
