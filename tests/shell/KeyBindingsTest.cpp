@@ -67,7 +67,7 @@ TEST(KeyBindingsTest, MenuItemsShowTodaysTextsAndTakeTheirKeysAndRepeat)
     const Case cases[] = {
         {kFileItems[0], "&New\tCtrl+N", {"N", "Ctrl+N"}, false},
         {kFileItems[1], "&Scores...\tCtrl+H", {"Ctrl+H"}, false},
-        {kFileItems[2], "E&xit", {}, true},
+        {kFileItems[2], "E&xit\tCtrl+Q", {"Ctrl+Q"}, false},
         {kPauseItem, "Pause\tP", {"P", "Pause"}, false},
         {kHelpItems[0], "&About Klotzfall...", {}, true},
         {kHelpItems[1], "Help\tF1", {"F1"}, true},
