@@ -118,6 +118,41 @@
         <source>Turn the piece the other way</source>
         <translation>Den Stein in die andere Richtung drehen</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Quit the game</source>
+        <translation>Das Spiel beenden</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Klotzfall, a puzzle game of falling blocks. Without options it opens its window and starts a game.</source>
+        <translation>Klotzfall, ein Puzzlespiel mit fallenden Steinen. Ohne Optionen öffnet es sein Fenster und beginnt ein Spiel.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options.</source>
+        <translation>»%1 --help« zeigt die Optionen.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option »%1«</translation>
+    </message>
+    <message>
+        <source>takes no file or other argument: &apos;%1&apos;</source>
+        <translation>nimmt keine Datei und kein anderes Argument: »%1«</translation>
+    </message>
+    <message>
+        <source>Show these options and end.</source>
+        <translation>Zeigt diese Optionen und endet.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Zeigt die Version und endet.</translation>
+    </message>
 </context>
 <context>
     <name>ControlsDialog</name>
@@ -427,6 +462,16 @@
         <source>AUTHOR</source>
         <comment>section heading</comment>
         <translation>AUTOR</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <comment>section heading</comment>
+        <translation>OPTIONEN</translation>
+    </message>
+    <message>
+        <source>OPTION</source>
+        <comment>in the synopsis: klotzfall [OPTION]</comment>
+        <translation>OPTION</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,41 @@
         <source>Turn the piece the other way</source>
         <translation>Girar la pieza en el otro sentido</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Quit the game</source>
+        <translation>Salir del juego</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Klotzfall, a puzzle game of falling blocks. Without options it opens its window and starts a game.</source>
+        <translation>Klotzfall, un juego de rompecabezas de bloques que caen. Sin opciones, abre su ventana y empieza una partida.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options.</source>
+        <translation>Prueba «%1 --help» para ver las opciones.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>takes no file or other argument: &apos;%1&apos;</source>
+        <translation>no admite ningún archivo ni otro argumento: «%1»</translation>
+    </message>
+    <message>
+        <source>Show these options and end.</source>
+        <translation>Muestra estas opciones y termina.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Muestra la versión y termina.</translation>
+    </message>
 </context>
 <context>
     <name>ControlsDialog</name>
@@ -427,6 +462,16 @@
         <source>AUTHOR</source>
         <comment>section heading</comment>
         <translation>AUTOR</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <comment>section heading</comment>
+        <translation>OPCIONES</translation>
+    </message>
+    <message>
+        <source>OPTION</source>
+        <comment>in the synopsis: klotzfall [OPTION]</comment>
+        <translation>OPCIÓN</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,41 @@
         <source>Turn the piece the other way</source>
         <translation>Faire tourner la pièce dans l’autre sens</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Quit the game</source>
+        <translation>Quitter le jeu</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Klotzfall, a puzzle game of falling blocks. Without options it opens its window and starts a game.</source>
+        <translation>Klotzfall, un jeu de réflexion à blocs qui tombent. Sans option, il ouvre sa fenêtre et commence une partie.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options.</source>
+        <translation>Essayez « %1 --help » pour voir les options.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>takes no file or other argument: &apos;%1&apos;</source>
+        <translation>ne prend ni fichier ni autre argument : « %1 »</translation>
+    </message>
+    <message>
+        <source>Show these options and end.</source>
+        <translation>Affiche ces options et termine.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Affiche la version et termine.</translation>
+    </message>
 </context>
 <context>
     <name>ControlsDialog</name>
@@ -271,11 +306,11 @@
     </message>
     <message>
         <source>Key?</source>
-        <translation>Touche ?</translation>
+        <translation>Touche&#xa0;?</translation>
     </message>
     <message>
         <source>Button?</source>
-        <translation>Bouton ?</translation>
+        <translation>Bouton&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -427,6 +462,16 @@
         <source>AUTHOR</source>
         <comment>section heading</comment>
         <translation>AUTEUR</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <comment>section heading</comment>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>OPTION</source>
+        <comment>in the synopsis: klotzfall [OPTION]</comment>
+        <translation>OPTION</translation>
     </message>
 </context>
 <context>
