@@ -312,6 +312,10 @@
         <source>Button?</source>
         <translation>Knopf?</translation>
     </message>
+    <message>
+        <source>F10 opens the menus.</source>
+        <translation>F10 öffnet die Menüs.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

@@ -312,6 +312,10 @@
         <source>Button?</source>
         <translation>¿Botón?</translation>
     </message>
+    <message>
+        <source>F10 opens the menus.</source>
+        <translation>F10 abre los menús.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

@@ -135,15 +135,15 @@
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for the options.</source>
-        <translation>Essayez « %1 --help » pour voir les options.</translation>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour voir les options.</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>option inconnue « %1 »</translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>takes no file or other argument: &apos;%1&apos;</source>
-        <translation>ne prend ni fichier ni autre argument : « %1 »</translation>
+        <translation>ne prend ni fichier ni autre argument&#xa0;: «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Show these options and end.</source>
@@ -311,6 +311,10 @@
     <message>
         <source>Button?</source>
         <translation>Bouton&#xa0;?</translation>
+    </message>
+    <message>
+        <source>F10 opens the menus.</source>
+        <translation>F10 ouvre les menus.</translation>
     </message>
 </context>
 <context>

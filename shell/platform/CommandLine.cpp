@@ -20,11 +20,24 @@ struct QtOption {
     bool takesValue;
 };
 constexpr auto kQtOptions = std::to_array<QtOption>({
-    {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true},   {"qwindowtitle", true},  {"reverse", false},
-    {"session", true},    {"display", true},            {"geometry", true},      {"style", true},
-    {"stylesheet", true}, {"widgetcount", false},       {"qmljsdebugger", true}, {"nograb", false},
-    {"dograb", false},    {"sync", false},
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"reverse", false},
+    {"session", true},
+    {"display", true},
+    {"geometry", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"widgetcount", false},
+    {"qmljsdebugger", true},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
 });
 
 }  // namespace
@@ -34,12 +47,15 @@ std::optional<CommandLineAnswer> answerCommandLine(const QStringList& arguments)
     QCommandLineParser parser;
     // Qt's options are words after one dash (-platform), so no short options run together.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "Klotzfall, a puzzle game of falling blocks. Without options it "
-                                        "opens its window and starts a game."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("CommandLine",
+                                    "Klotzfall, a puzzle game of falling blocks. Without options it "
+                                    "opens its window and starts a game."));
     const auto optionOf = [](const CommandLineOptionRow& row) {
-        return QCommandLineOption(QStringList{QString::fromLatin1(row.shortName.data(), qsizetype(row.shortName.size())),
-                                              QString::fromLatin1(row.longName.data(), qsizetype(row.longName.size()))},
-                                  QCoreApplication::translate("CommandLine", row.helpText.data()));
+        return QCommandLineOption(
+            QStringList{QString::fromLatin1(row.shortName.data(), qsizetype(row.shortName.size())),
+                        QString::fromLatin1(row.longName.data(), qsizetype(row.longName.size()))},
+            QCoreApplication::translate("CommandLine", row.helpText.data()));
     };
     const QCommandLineOption help = optionOf(kCommandLineOptions[0]);
     const QCommandLineOption version = optionOf(kCommandLineOptions[1]);
@@ -60,20 +76,25 @@ std::optional<CommandLineAnswer> answerCommandLine(const QStringList& arguments)
         QString typed = unknown.isEmpty() ? QString() : QStringLiteral("--") + unknown.front();
         for (const QString& argument : arguments.mid(1)) {
             const QString name = argument.section(u'=', 0, 0);
-            if (!unknown.isEmpty() && name.startsWith(u'-') && QStringView(name).mid(name.startsWith(QLatin1String("--")) ? 2 : 1) == unknown.front()) {
+            if (!unknown.isEmpty() && name.startsWith(u'-') &&
+                QStringView(name).mid(name.startsWith(QLatin1String("--")) ? 2 : 1) == unknown.front()) {
                 typed = name;
                 break;
             }
         }
-        const QString line = unknown.isEmpty() ? parser.errorText() : QCoreApplication::translate("CommandLine", "unknown option '%1'").arg(typed);
-        return CommandLineAnswer{kRefusedCommandLineStatus, {}, program + QStringLiteral(": ") + line + u'\n' +
-                                                                     tryHelp + u'\n'};
+        const QString line = unknown.isEmpty()
+                                 ? parser.errorText()
+                                 : QCoreApplication::translate("CommandLine", "unknown option '%1'").arg(typed);
+        return CommandLineAnswer{
+            kRefusedCommandLineStatus, {}, program + QStringLiteral(": ") + line + u'\n' + tryHelp + u'\n'};
     }
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
-        return CommandLineAnswer{kRefusedCommandLineStatus, {},
-                                 program + QStringLiteral(": ") +
-                                     QCoreApplication::translate("CommandLine", "takes no file or other argument: '%1'").arg(extra.front()) + u'\n' +
-                                     tryHelp + u'\n'};
+        return CommandLineAnswer{
+            kRefusedCommandLineStatus,
+            {},
+            program + QStringLiteral(": ") +
+                QCoreApplication::translate("CommandLine", "takes no file or other argument: '%1'").arg(extra.front()) +
+                u'\n' + tryHelp + u'\n'};
     if (parser.isSet(help)) return CommandLineAnswer{0, parser.helpText(), {}};
     if (parser.isSet(version))
         return CommandLineAnswer{0, QStringLiteral("Klotzfall %1\n").arg(QString::fromLatin1(kVersionText)), {}};

@@ -132,11 +132,31 @@ void MainWindow::createMenus()
     QMenu* help = menuBar()->addMenu(menuText(kHelpMenuTitle));
     for (const MenuItem& item : kHelpItems) addBoundCommand(help, item);
 
+    // F10 opens the first menu, as on the desktops; the window's own action, so that it works
+    // wherever the focus is in the window.
+    auto* menuBarKey = new QAction(this);
+    menuBarKey->setObjectName(QStringLiteral("menuBarKey"));
+    menuBarKey->setShortcut(QKeySequence(kMenuBarKey));
+    menuBarKey->setAutoRepeat(false);
+    addAction(menuBarKey);
+    connect(menuBarKey, &QAction::triggered, this, &MainWindow::openMenuBar);
+
     for (QMenu* menu : findChildren<QMenu*>()) {
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::refreshChecks);
         // Queued: Qt puts the menu bar in keyboard mode after the menu has hidden.
         connect(menu, &QMenu::aboutToHide, this, &MainWindow::leaveMenuBarKeys, Qt::QueuedConnection);
     }
+}
+
+void MainWindow::openMenuBar()
+{
+    QMenuBar* bar = menuBar();
+    if (bar->actions().isEmpty() || QApplication::activePopupWidget() != nullptr) return;
+    QAction* first = bar->actions().front();
+    bar->setActiveAction(first);
+    // Its first item highlighted, as a menu opened from the keyboard has it.
+    if (QMenu* menu = first->menu(); menu != nullptr && !menu->actions().isEmpty())
+        menu->setActiveAction(menu->actions().front());
 }
 
 void MainWindow::leaveMenuBarKeys()

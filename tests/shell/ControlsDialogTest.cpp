@@ -122,6 +122,7 @@ TEST_F(ControlsDialogTest, ANewKeyIsTakenAKeyWithAltOrAnActionsOnlyKeyIsNot)
     };
     const Case cases[] = {
         {"a key with Alt", 0, QKeyCombination(Qt::AltModifier, Qt::Key_D), "Keys with Alt belong to the menus"},
+        {"the menu bar's key", 0, QKeyCombination(Qt::Key_F10), "F10 opens the menus"},
         // Turn has no second key to give Move left in return, and Move left has no other.
         {"another action's only key, for nothing", 1, QKeyCombination(Qt::Key_Left), "is the only key of Move left"},
     };

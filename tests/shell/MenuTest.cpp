@@ -45,7 +45,7 @@ TEST_F(MenuTest, EveryMenuHasItsItemsTextsAndCommandsInOrder)
     };
     std::vector<Case> cases = {
         {{"&File"},
-         {{"&New\tCtrl+N", kNewGameCommand}, {"&Scores...\tCtrl+H", kScoresCommand}, {"E&xit", kExitCommand}}},
+         {{"&New\tCtrl+N", kNewGameCommand}, {"&Scores...\tCtrl+H", kScoresCommand}, {"E&xit\tCtrl+Q", kExitCommand}}},
         {{"Options"},
          {{"Select Tiles", 0},
           {"BackGround", 0},
@@ -327,6 +327,51 @@ TEST_F(MenuTest, OneEscapeClosesAMenuAndTheArrowsMoveThePieceAgain)
         EXPECT_EQ(mainWindow().menuBar()->activeAction(), nullptr) << "a menu title is still highlighted";
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
         EXPECT_EQ(state().pieceX, x);
+    }
+}
+
+// F10 opens the first menu with its first item highlighted, as the desktops do, and one Escape
+// gives the keys back to the game as after Alt and a letter.
+TEST_F(MenuTest, F10OpensTheFirstMenuAndOneEscapeGivesTheKeysBack)
+{
+    mainWindow().activateWindow();
+    ASSERT_TRUE(waitFor([this] { return QApplication::activeWindow() == &mainWindow(); }));
+    view().setFocus();
+    QMenu* file = topMenu(QStringLiteral("&File"));
+    ASSERT_NE(file, nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    ASSERT_TRUE(waitFor([file] { return QApplication::activePopupWidget() == file; }));
+    EXPECT_EQ(file->activeAction(), file->actions().front());
+    QTest::keyClick(file, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor(
+        [this] {
+            QCoreApplication::processEvents();
+            return QApplication::activePopupWidget() == nullptr && !mainWindow().menuBar()->hasFocus();
+        },
+        2000));
+    // Offscreen the popup took the activation, as in the test of Alt above.
+    mainWindow().activateWindow();
+    ASSERT_TRUE(waitFor([this] { return QApplication::activeWindow() == &mainWindow(); }));
+    if (state().paused) view().flow().togglePause();
+    const int x = state().pieceX;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_TRUE(waitFor([&] { return state().pieceX == x + 20; }, 2000)) << "the arrow did not reach the game";
+    EXPECT_EQ(mainWindow().menuBar()->activeAction(), nullptr) << "a menu title is still highlighted";
+}
+
+// The desktop's keys of the menu items: each item shows its key after the tab and has it.
+TEST_F(MenuTest, ExitHelpAndNewShowTheDesktopsKeys)
+{
+    const struct {
+        int command;
+        const char* key;
+    } cases[] = {{kExitCommand, "Ctrl+Q"}, {kHelpCommand, "F1"}, {kNewGameCommand, "Ctrl+N"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        QAction* item = action(c.command);
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->text().endsWith(u'\t' + QString::fromLatin1(c.key))) << item->text().toStdString();
+        EXPECT_TRUE(item->shortcuts().contains(QKeySequence(QString::fromLatin1(c.key))));
     }
 }
 
