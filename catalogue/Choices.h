@@ -96,21 +96,22 @@ inline constexpr ChoiceGroup kZoomGroup{"Zoom", &GameState::zoom, kDefaultZoom, 
 inline constexpr std::array<ChoiceGroup, 4> kChoiceGroups = {kTilesetGroup, kThemeGroup, kBackgroundGroup, kZoomGroup};
 
 inline constexpr SwitchSetting kGridSwitch{
-    "isPaintResh", &GameState::gridHidden, 0, QT_TRANSLATE_NOOP("Menu", "Show Grid"), 32776, false, SwitchShows::Board};
+    "isPaintResh", &GameState::gridHidden, 0, QT_TRANSLATE_NOOP("Menu", "Show &Grid"), 32776,
+    false,         SwitchShows::Board};
 inline constexpr SwitchSetting kNextSwitch{
-    "isShowNext", &GameState::nextHidden,  0, QT_TRANSLATE_NOOP("Menu", "Show Next"), 32777,
+    "isShowNext", &GameState::nextHidden,  0, QT_TRANSLATE_NOOP("Menu", "Show &Next"), 32777,
     false,        SwitchShows::NextPreview};
 inline constexpr SwitchSetting kSoundSwitch{
-    "SoundOn", &GameState::soundMuted, 0, QT_TRANSLATE_NOOP("Menu", "Sound"), 32779, true, SwitchShows::Nothing};
+    "SoundOn", &GameState::soundMuted, 0, QT_TRANSLATE_NOOP("Menu", "S&ound"), 32779, true, SwitchShows::Nothing};
 inline constexpr SwitchSetting kKeepGameSwitch{
-    "KeepGame", &GameState::keepGame, 0,   QT_TRANSLATE_NOOP("Menu", "Keep Game"), 32801,
+    "KeepGame", &GameState::keepGame, 0,   QT_TRANSLATE_NOOP("Menu", "&Keep Game"), 32801,
     true,       SwitchShows::Nothing, true};
 inline constexpr SwitchSetting kStatusBarSwitch{
-    "StatusBar", &GameState::statusBarShown, 0,   QT_TRANSLATE_NOOP("Menu", "Show Status Bar"), 32802,
+    "StatusBar", &GameState::statusBarShown, 0,   QT_TRANSLATE_NOOP("Menu", "Show St&atus Bar"), 32802,
     true,        SwitchShows::StatusBar,     true};
 
 inline constexpr SwitchSetting kShadowSwitch{
-    "Shadow", &GameState::shadowShown, 0,   QT_TRANSLATE_NOOP("Menu", "Show Landing"), 32803,
+    "Shadow", &GameState::shadowShown, 0,   QT_TRANSLATE_NOOP("Menu", "Show &Landing"), 32803,
     true,     SwitchShows::Board,      true};
 // In the order readOptions reads them, after the choice groups, and of their Options items, after
 // the submenus.

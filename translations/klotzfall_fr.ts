@@ -481,38 +481,6 @@
 <context>
     <name>Menu</name>
     <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Select Tiles</source>
-        <translation>Choisir les blocs</translation>
-    </message>
-    <message>
-        <source>BackGround</source>
-        <translation>Arrière-plan</translation>
-    </message>
-    <message>
-        <source>Front Color</source>
-        <translation>Thème de couleurs</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Taille</translation>
-    </message>
-    <message>
-        <source>Controls...</source>
-        <translation>Commandes...</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Plein écran</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -537,96 +505,124 @@
         <translation>À &amp;propos de Klotzfall...</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Aide</translation>
+        <source>Show &amp;Grid</source>
+        <translation>Afficher la &amp;grille</translation>
     </message>
     <message>
-        <source>Show Grid</source>
-        <translation>Afficher la grille</translation>
+        <source>Show &amp;Next</source>
+        <translation>Afficher la pièce &amp;suivante</translation>
     </message>
     <message>
-        <source>Show Next</source>
-        <translation>Afficher la pièce suivante</translation>
+        <source>S&amp;ound</source>
+        <translation>S&amp;on</translation>
     </message>
     <message>
-        <source>Sound</source>
-        <translation>Son</translation>
+        <source>&amp;Keep Game</source>
+        <translation>Garder la pa&amp;rtie</translation>
     </message>
     <message>
-        <source>Classic</source>
-        <translation>Classique</translation>
+        <source>Show St&amp;atus Bar</source>
+        <translation>Afficher la barre &amp;d’état</translation>
     </message>
     <message>
-        <source>Primitival art</source>
-        <translation>Art primitif</translation>
+        <source>Show &amp;Landing</source>
+        <translation>Afficher le point de &amp;chute</translation>
     </message>
     <message>
-        <source>Child&apos;s pictures</source>
-        <translation>Dessins d’enfant</translation>
+        <source>&amp;Classic</source>
+        <translation>&amp;Classique</translation>
     </message>
     <message>
-        <source>Flowers</source>
-        <translation>Fleurs</translation>
+        <source>&amp;Primitival art</source>
+        <translation>Art &amp;primitif</translation>
     </message>
     <message>
-        <source>Snow</source>
-        <translation>Neige</translation>
+        <source>C&amp;hild&apos;s pictures</source>
+        <translation>&amp;Dessins d’enfant</translation>
     </message>
     <message>
-        <source>Grass</source>
-        <translation>Herbe</translation>
+        <source>&amp;Flowers</source>
+        <translation>&amp;Fleurs</translation>
     </message>
     <message>
-        <source>Fresh flowers</source>
-        <translation>Fleurs fraîches</translation>
+        <source>&amp;Snow</source>
+        <translation>&amp;Neige</translation>
     </message>
     <message>
-        <source>Grey</source>
-        <translation>Gris</translation>
+        <source>&amp;Grass</source>
+        <translation>&amp;Herbe</translation>
     </message>
     <message>
-        <source>Colors</source>
-        <translation>Couleurs</translation>
+        <source>F&amp;resh flowers</source>
+        <translation>Fleurs f&amp;raîches</translation>
     </message>
     <message>
-        <source>Symbols</source>
-        <translation>Symboles</translation>
+        <source>Gr&amp;ey</source>
+        <translation>&amp;Gris</translation>
     </message>
     <message>
-        <source>Klotzfall</source>
-        <translation>Klotzfall</translation>
+        <source>C&amp;olors</source>
+        <translation>C&amp;ouleurs</translation>
     </message>
     <message>
-        <source>Lizard</source>
-        <translation>Lézard</translation>
+        <source>S&amp;ymbols</source>
+        <translation>&amp;Symboles</translation>
     </message>
     <message>
-        <source>Flower</source>
-        <translation>Fleur</translation>
+        <source>&amp;Klotzfall</source>
+        <translation>&amp;Klotzfall</translation>
     </message>
     <message>
-        <source>Orange</source>
-        <translation>Orange</translation>
+        <source>&amp;Lizard</source>
+        <translation>&amp;Lézard</translation>
     </message>
     <message>
-        <source>Blue</source>
-        <translation>Bleu</translation>
+        <source>Flo&amp;wer</source>
+        <translation>Fl&amp;eur</translation>
     </message>
     <message>
-        <source>Green </source>
-        <translation>Vert</translation>
+        <source>&amp;Orange</source>
+        <translation>&amp;Orange</translation>
     </message>
     <message>
-        <source>Keep Game</source>
-        <translation>Garder la partie</translation>
+        <source>&amp;Blue</source>
+        <translation>&amp;Bleu</translation>
     </message>
     <message>
-        <source>Show Status Bar</source>
-        <translation>Afficher la barre d’état</translation>
+        <source>&amp;Green </source>
+        <translation>&amp;Vert</translation>
     </message>
     <message>
-        <source>Show Landing</source>
-        <translation>Afficher le point de chute</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Select &amp;Tiles</source>
+        <translation>Choisir les &amp;blocs</translation>
+    </message>
+    <message>
+        <source>&amp;BackGround</source>
+        <translation>&amp;Arrière-plan</translation>
+    </message>
+    <message>
+        <source>&amp;Front Color</source>
+        <translation>&amp;Thème de couleurs</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>Ta&amp;ille</translation>
+    </message>
+    <message>
+        <source>&amp;Controls...</source>
+        <translation>Co&amp;mmandes...</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pa&amp;use</translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen</source>
+        <translation>&amp;Plein écran</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,21 @@ bool isGameOverBox(const QWidget* window)
     return scores != nullptr && scores->followsGameOver();
 }
 
+// The fitted size's text ("75 %"), its mnemonic on the first character that no size of the
+// table has for its own.
+QString fittedZoomText(int percent, const std::vector<QAction*>& sizes)
+{
+    QString taken;
+    for (const QAction* size : sizes) {
+        const QString text = size->text();
+        if (const qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size()) taken += text.at(at + 1);
+    }
+    QString text = QStringLiteral("%1 %").arg(percent);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text.at(i) != u' ' && !taken.contains(text.at(i))) return text.insert(i, u'&');
+    return text;
+}
+
 }  // namespace
 
 MainWindow::MainWindow()
@@ -230,7 +245,7 @@ void MainWindow::refreshSizes()
     const bool fittedInForce = std::none_of(game::kZoomChoices.begin(), game::kZoomChoices.end(),
                                             [inForce](const game::Choice& c) { return c.value == inForce; });
     const int fitted = fittedInForce ? inForce : fittedZoom(room);
-    fittedZoom_->setText(QStringLiteral("%1 %").arg(fitted));
+    fittedZoom_->setText(fittedZoomText(fitted, zoomActions_));
     fittedZoom_->setVisible(fittedInForce || needsFittedZoom(room));
     fittedZoom_->setCheckable(fittedInForce);
     fittedZoom_->setChecked(fittedInForce);

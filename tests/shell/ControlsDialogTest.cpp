@@ -187,7 +187,7 @@ TEST_F(ControlsDialogTest, AnAcceptedChangeIsInForceInTheMenusAndTheStoreAndDefa
     // Cancel keeps everything as it was.
     ASSERT_TRUE(changeControls(
         action(kControlsCommand), [](ControlsDialog& d) { pressIn(d, "Pause", Qt::Key_F5); }, false));
-    EXPECT_EQ(action(kPauseCommand)->text(), QStringLiteral("Pause\tP"));
+    EXPECT_EQ(action(kPauseCommand)->text(), QStringLiteral("&Pause\tP"));
     EXPECT_EQ(storedSetting(QStringLiteral("Controls/Pause")), QString());
 
     ASSERT_TRUE(changeControls(
@@ -200,7 +200,7 @@ TEST_F(ControlsDialogTest, AnAcceptedChangeIsInForceInTheMenusAndTheStoreAndDefa
             pressIn(d, "Drop", Qt::Key_Return, 1);
         },
         true));
-    EXPECT_EQ(action(kPauseCommand)->text(), QStringLiteral("Pause\tF5"));
+    EXPECT_EQ(action(kPauseCommand)->text(), QStringLiteral("&Pause\tF5"));
     EXPECT_EQ(action(kNewGameCommand)->text(), QStringLiteral("&New\tCtrl+G"));
     EXPECT_EQ(action(kPauseCommand)->shortcuts(),
               (QList<QKeySequence>{QKeySequence(Qt::Key_F5), QKeySequence(Qt::Key_Pause)}));
@@ -229,7 +229,7 @@ TEST_F(ControlsDialogTest, AnAcceptedChangeIsInForceInTheMenusAndTheStoreAndDefa
 
     ASSERT_TRUE(changeControls(
         action(kControlsCommand), [](ControlsDialog& d) { d.restoreDefaults(); }, true));
-    EXPECT_EQ(action(kPauseCommand)->text(), QStringLiteral("Pause\tP"));
+    EXPECT_EQ(action(kPauseCommand)->text(), QStringLiteral("&Pause\tP"));
     EXPECT_EQ(action(kNewGameCommand)->text(), QStringLiteral("&New\tCtrl+N"));
     EXPECT_EQ(storedSetting(QStringLiteral("Controls/Pause")), QStringLiteral("P, Pause"));
     EXPECT_EQ(storedSetting(QStringLiteral("Controls/Drop")), QStringLiteral("Space"));

@@ -34,7 +34,7 @@ QStringList texts(const QList<QAction*>& actions)
 TEST_F(MenuTest, MenuBarHoldsFileOptionsHelpInThatOrder)
 {
     EXPECT_EQ(texts(mainWindow().menuBar()->actions()),
-              (QStringList{QStringLiteral("&File"), QStringLiteral("Options"), QStringLiteral("&Help")}));
+              (QStringList{QStringLiteral("&File"), QStringLiteral("&Options"), QStringLiteral("&Help")}));
 }
 
 TEST_F(MenuTest, EveryMenuHasItsItemsTextsAndCommandsInOrder)
@@ -46,15 +46,15 @@ TEST_F(MenuTest, EveryMenuHasItsItemsTextsAndCommandsInOrder)
     std::vector<Case> cases = {
         {{"&File"},
          {{"&New\tCtrl+N", kNewGameCommand}, {"&Scores...\tCtrl+H", kScoresCommand}, {"E&xit\tCtrl+Q", kExitCommand}}},
-        {{"Options"},
-         {{"Select Tiles", 0},
-          {"BackGround", 0},
-          {"Front Color", 0},
-          {"Size", 0},
-          {"Full Screen\tF11", kFullScreenCommand},
-          {"Controls...", kControlsCommand},
-          {"Pause\tP", kPauseCommand}}},
-        {{"&Help"}, {{"&About Klotzfall...", kAboutCommand}, {"Help\tF1", kHelpCommand}}},
+        {{"&Options"},
+         {{"Select &Tiles", 0},
+          {"&BackGround", 0},
+          {"&Front Color", 0},
+          {"&Size", 0},
+          {"F&ull Screen\tF11", kFullScreenCommand},
+          {"&Controls...", kControlsCommand},
+          {"&Pause\tP", kPauseCommand}}},
+        {{"&Help"}, {{"&About Klotzfall...", kAboutCommand}, {"&Help\tF1", kHelpCommand}}},
     };
     // The switches sit after Full Screen in the order of kSwitches.
     std::vector<MenuItem>& options = cases[1].items;
@@ -63,20 +63,20 @@ TEST_F(MenuTest, EveryMenuHasItsItemsTextsAndCommandsInOrder)
         at = options.insert(at, {std::string(row.menuText), row.commandId}) + 1;
     // Each look submenu shows the rows of its table, in order; tests/catalogue/LooksTest.cpp pins the rows.
     const auto submenu = [](const char* title, const auto& rows) {
-        Case c{{"Options", title}, {}};
+        Case c{{"&Options", title}, {}};
         for (const auto& row : rows) c.items.push_back({std::string(row.menuText), row.commandId});
         return c;
     };
-    cases.push_back(submenu("Select Tiles", klotzfall::game::kTileSets));
-    cases.push_back(submenu("BackGround", klotzfall::game::kBackgrounds));
-    cases.push_back(submenu("Front Color", klotzfall::game::kThemes));
+    cases.push_back(submenu("Select &Tiles", klotzfall::game::kTileSets));
+    cases.push_back(submenu("&BackGround", klotzfall::game::kBackgrounds));
+    cases.push_back(submenu("&Front Color", klotzfall::game::kThemes));
     // Before the sizes, the fitted size, which this screen has no need of: it stays hidden.
-    cases.push_back({{"Options", "Size"},
+    cases.push_back({{"&Options", "&Size"},
                      {{"", kFittedZoomCommand},
-                      {"100 %", kZoom100Command},
-                      {"150 %", kZoom150Command},
-                      {"200 %", kZoom200Command},
-                      {"300 %", kZoom300Command}}});
+                      {"&100 %", kZoom100Command},
+                      {"1&50 %", kZoom150Command},
+                      {"&200 %", kZoom200Command},
+                      {"&300 %", kZoom300Command}}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.back().toStdString());
         QMenu* menu = topMenu(c.path.front());
@@ -123,7 +123,7 @@ std::vector<int> checkedAfterOpening(QMenu* options)
 
 TEST_F(MenuTest, CheckMarksFollowTheStateAfterEachCommand)
 {
-    QMenu* options = topMenu(QStringLiteral("Options"));
+    QMenu* options = topMenu(QStringLiteral("&Options"));
     ASSERT_NE(options, nullptr);
     const int classic = 32772, grey = 32789, flowersBg = 32785, lizard = 32784, blue = 32788, green = 32791;
     struct Step {
