@@ -26,7 +26,8 @@ void printItems(std::string_view menu, std::span<const MenuItem> items)
 
 int main()
 {
-    for (const std::string_view title : {kFileMenuTitle, kOptionsMenuTitle, kHelpMenuTitle}) print("the menu bar", title);
+    for (const std::string_view title : {kFileMenuTitle, kOptionsMenuTitle, kHelpMenuTitle})
+        print("the menu bar", title);
     printItems(kFileMenuTitle, kFileItems);
     for (const ChoiceMenu& menu : kChoiceMenus) {
         print(kOptionsMenuTitle, menu.title);

@@ -71,7 +71,6 @@ std::optional<CommandLineAnswer> answerCommandLine(const QStringList& arguments)
     const QString tryHelp = QCoreApplication::translate("CommandLine", "Try '%1 --help' for the options.").arg(program);
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
-        // Qt's own line for an option that lacks its value, ours for one it does not know.
         // The option as it was typed, its dashes included.
         QString typed = unknown.isEmpty() ? QString() : QStringLiteral("--") + unknown.front();
         for (const QString& argument : arguments.mid(1)) {
@@ -82,6 +81,7 @@ std::optional<CommandLineAnswer> answerCommandLine(const QStringList& arguments)
                 break;
             }
         }
+        // Qt's own line for an option that lacks its value, ours for one it does not know.
         const QString line = unknown.isEmpty()
                                  ? parser.errorText()
                                  : QCoreApplication::translate("CommandLine", "unknown option '%1'").arg(typed);
