@@ -102,7 +102,7 @@ inline constexpr SwitchSetting kGridSwitch{
     "isPaintResh",
     &GameState::gridHidden,
     0,
-    QT_TRANSLATE_NOOP("Menu", "Show Grid"),
+    QT_TRANSLATE_NOOP("Menu", "Show &Grid"),
     QT_TRANSLATE_NOOP("Help", "draw the grid lines of the well, or leave them out."),
     32776,
     false,
@@ -111,7 +111,7 @@ inline constexpr SwitchSetting kNextSwitch{
     "isShowNext",
     &GameState::nextHidden,
     0,
-    QT_TRANSLATE_NOOP("Menu", "Show Next"),
+    QT_TRANSLATE_NOOP("Menu", "Show &Next"),
     QT_TRANSLATE_NOOP("Help", "show the next piece beside the well, or keep it a surprise."),
     32777,
     false,
@@ -119,7 +119,7 @@ inline constexpr SwitchSetting kNextSwitch{
 inline constexpr SwitchSetting kSoundSwitch{"SoundOn",
                                             &GameState::soundMuted,
                                             0,
-                                            QT_TRANSLATE_NOOP("Menu", "Sound"),
+                                            QT_TRANSLATE_NOOP("Menu", "S&ound"),
                                             QT_TRANSLATE_NOOP("Help", "switch the sound effects on or off."),
                                             32779,
                                             true,
@@ -128,7 +128,7 @@ inline constexpr SwitchSetting kKeepGameSwitch{
     "KeepGame",
     &GameState::keepGame,
     0,
-    QT_TRANSLATE_NOOP("Menu", "Keep Game"),
+    QT_TRANSLATE_NOOP("Menu", "&Keep Game"),
     QT_TRANSLATE_NOOP("Help",
                       "when it is checked, the game you are playing is kept when you close the window and "
                       "waits for you, paused, the next time you start; press <!--key:Pause--> to play on."),
@@ -140,7 +140,7 @@ inline constexpr SwitchSetting kStatusBarSwitch{
     "StatusBar",
     &GameState::statusBarShown,
     0,
-    QT_TRANSLATE_NOOP("Menu", "Show Status Bar"),
+    QT_TRANSLATE_NOOP("Menu", "Show St&atus Bar"),
     QT_TRANSLATE_NOOP("Help",
                       "a line under the game with the level, the rows removed, the time played (pauses left "
                       "out) and whether the game is paused or over. The window grows by that line; the "
@@ -154,7 +154,7 @@ inline constexpr SwitchSetting kShadowSwitch{
     "Shadow",
     &GameState::shadowShown,
     0,
-    QT_TRANSLATE_NOOP("Menu", "Show Landing"),
+    QT_TRANSLATE_NOOP("Menu", "Show &Landing"),
     QT_TRANSLATE_NOOP("Help",
                       "outline, in the piece's own colour, the cells where the falling piece would land if "
                       "you dropped it now."),

@@ -71,35 +71,35 @@ struct Theme {
 
 // In the order of their submenus.
 inline constexpr std::array kTileSets = {
-    TileSet{.menuText = QT_TRANSLATE_NOOP("Menu", "Classic"), .commandId = 32772, .storeValue = 0, .bitmapId = 130},
+    TileSet{.menuText = QT_TRANSLATE_NOOP("Menu", "&Classic"), .commandId = 32772, .storeValue = 0, .bitmapId = 130},
     TileSet{
-        .menuText = QT_TRANSLATE_NOOP("Menu", "Primitival art"), .commandId = 32773, .storeValue = 1, .bitmapId = 144},
-    TileSet{.menuText = QT_TRANSLATE_NOOP("Menu", "Child's pictures"),
+        .menuText = QT_TRANSLATE_NOOP("Menu", "&Primitival art"), .commandId = 32773, .storeValue = 1, .bitmapId = 144},
+    TileSet{.menuText = QT_TRANSLATE_NOOP("Menu", "C&hild's pictures"),
             .commandId = 32774,
             .storeValue = 2,
             .bitmapId = 145},
-    TileSet{.menuText = QT_TRANSLATE_NOOP("Menu", "Flowers"), .commandId = 32775, .storeValue = 3, .bitmapId = 146},
-    TileSet{.menuText = QT_TRANSLATE_NOOP("Menu", "Snow"), .commandId = 32778, .storeValue = 4, .bitmapId = 147},
-    TileSet{.menuText = QT_TRANSLATE_NOOP("Menu", "Grass"), .commandId = 32780, .storeValue = 5, .bitmapId = 148},
+    TileSet{.menuText = QT_TRANSLATE_NOOP("Menu", "&Flowers"), .commandId = 32775, .storeValue = 3, .bitmapId = 146},
+    TileSet{.menuText = QT_TRANSLATE_NOOP("Menu", "&Snow"), .commandId = 32778, .storeValue = 4, .bitmapId = 147},
+    TileSet{.menuText = QT_TRANSLATE_NOOP("Menu", "&Grass"), .commandId = 32780, .storeValue = 5, .bitmapId = 148},
     TileSet{
-        .menuText = QT_TRANSLATE_NOOP("Menu", "Fresh flowers"), .commandId = 32782, .storeValue = 6, .bitmapId = 149},
-    TileSet{.menuText = QT_TRANSLATE_NOOP("Menu", "Grey"), .commandId = 32789, .storeValue = 7, .bitmapId = 162},
-    TileSet{.menuText = QT_TRANSLATE_NOOP("Menu", "Colors"), .commandId = 32790, .storeValue = 8, .bitmapId = 163},
-    TileSet{.menuText = QT_TRANSLATE_NOOP("Menu", "Symbols"), .commandId = 32792, .storeValue = 9, .bitmapId = 173},
+        .menuText = QT_TRANSLATE_NOOP("Menu", "F&resh flowers"), .commandId = 32782, .storeValue = 6, .bitmapId = 149},
+    TileSet{.menuText = QT_TRANSLATE_NOOP("Menu", "Gr&ey"), .commandId = 32789, .storeValue = 7, .bitmapId = 162},
+    TileSet{.menuText = QT_TRANSLATE_NOOP("Menu", "C&olors"), .commandId = 32790, .storeValue = 8, .bitmapId = 163},
+    TileSet{.menuText = QT_TRANSLATE_NOOP("Menu", "S&ymbols"), .commandId = 32792, .storeValue = 9, .bitmapId = 173},
 };
 
 inline constexpr std::array kBackgrounds = {
     Background{
-        .menuText = QT_TRANSLATE_NOOP("Menu", "Klotzfall"), .commandId = 32783, .storeValue = 0, .bitmapId = 131},
-    Background{.menuText = QT_TRANSLATE_NOOP("Menu", "Lizard"), .commandId = 32784, .storeValue = 1, .bitmapId = 150},
-    Background{.menuText = QT_TRANSLATE_NOOP("Menu", "Flowers"), .commandId = 32785, .storeValue = 2, .bitmapId = 151},
-    Background{.menuText = QT_TRANSLATE_NOOP("Menu", "Flower"), .commandId = 32786, .storeValue = 3, .bitmapId = 152},
+        .menuText = QT_TRANSLATE_NOOP("Menu", "&Klotzfall"), .commandId = 32783, .storeValue = 0, .bitmapId = 131},
+    Background{.menuText = QT_TRANSLATE_NOOP("Menu", "&Lizard"), .commandId = 32784, .storeValue = 1, .bitmapId = 150},
+    Background{.menuText = QT_TRANSLATE_NOOP("Menu", "&Flowers"), .commandId = 32785, .storeValue = 2, .bitmapId = 151},
+    Background{.menuText = QT_TRANSLATE_NOOP("Menu", "Flo&wer"), .commandId = 32786, .storeValue = 3, .bitmapId = 152},
 };
 
 // Deliberate: see docs/architecture.md, "Quirks" (the store digits, and the blank after "Green").
 inline constexpr std::array kThemes = {
     Theme{
-        .menuText = QT_TRANSLATE_NOOP("Menu", "Orange"),
+        .menuText = QT_TRANSLATE_NOOP("Menu", "&Orange"),
         .commandId = 32787,
         .storeValue = 1,
         .bitmaps = {.panel = 132,
@@ -123,7 +123,7 @@ inline constexpr std::array kThemes = {
                     .digit = {255, 196, 84}},
     },
     Theme{
-        .menuText = QT_TRANSLATE_NOOP("Menu", "Blue"),
+        .menuText = QT_TRANSLATE_NOOP("Menu", "&Blue"),
         .commandId = 32788,
         .storeValue = 0,
         .bitmaps = {.panel = 153,
@@ -147,7 +147,7 @@ inline constexpr std::array kThemes = {
                     .digit = {170, 220, 255}},
     },
     Theme{
-        .menuText = QT_TRANSLATE_NOOP("Menu", "Green "),
+        .menuText = QT_TRANSLATE_NOOP("Menu", "&Green "),
         .commandId = 32791,
         .storeValue = 2,
         .bitmaps = {.panel = 165,
@@ -189,13 +189,31 @@ constexpr std::array<int, N> columnOf(const std::array<Row, N>& rows, int Row::*
     return values;
 }
 
+// Whether two menu texts name the same thing: a mnemonic's ampersand is no part of a name
+// ("&Classic" names "Classic"), and a doubled one stands for one.
+constexpr bool namesTheSame(std::string_view a, std::string_view b)
+{
+    const auto next = [](std::string_view& text) -> int {
+        if (text.empty()) return -1;
+        if (text.front() == '&' && text.size() > 1) text.remove_prefix(1);
+        const auto c = static_cast<unsigned char>(text.front());
+        text.remove_prefix(1);
+        return c;
+    };
+    for (;;) {
+        const int x = next(a), y = next(b);
+        if (x != y) return false;
+        if (x < 0) return true;
+    }
+}
+
 // Each menu text, command and store digit names one row of its table.
 template <class Row, std::size_t N>
 constexpr bool rowsAreDistinct(const std::array<Row, N>& rows)
 {
     for (std::size_t i = 0; i < N; ++i)
         for (std::size_t j = i + 1; j < N; ++j)
-            if (rows[i].menuText == rows[j].menuText) return false;
+            if (namesTheSame(rows[i].menuText, rows[j].menuText)) return false;
     return allDistinct(columnOf(rows, &Row::commandId)) && allDistinct(columnOf(rows, &Row::storeValue));
 }
 
@@ -208,7 +226,7 @@ template <class Row, std::size_t N>
 consteval const Row& rowNamed(const std::array<Row, N>& rows, std::string_view menuText)
 {
     for (const Row& row : rows)
-        if (row.menuText == menuText) return row;
+        if (namesTheSame(row.menuText, menuText)) return row;
     throw "no row has this menu text";
 }
 

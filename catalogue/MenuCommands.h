@@ -46,7 +46,7 @@ constexpr int kZoom300Command = 33003;
 constexpr int kFittedZoomCommand = 33004;
 constexpr int kFullScreenCommand = 33005;
 
-inline constexpr std::string_view kOptionsMenuTitle = QT_TRANSLATE_NOOP("Menu", "Options");
+inline constexpr std::string_view kOptionsMenuTitle = QT_TRANSLATE_NOOP("Menu", "&Options");
 
 // The items of a look table's submenu, in row order.
 template <class Row, std::size_t N>
@@ -62,18 +62,18 @@ inline constexpr auto kBackgroundItems = menuItemsOf(game::kBackgrounds);
 inline constexpr auto kThemeItems = menuItemsOf(game::kThemes);
 // In the order of game::kZoomChoices.
 inline constexpr std::array<MenuItem, 4> kZoomItems = {{
-    {"100 %", kZoom100Command},
-    {"150 %", kZoom150Command},
-    {"200 %", kZoom200Command},
-    {"300 %", kZoom300Command},
+    {"&100 %", kZoom100Command},
+    {"1&50 %", kZoom150Command},
+    {"&200 %", kZoom200Command},
+    {"&300 %", kZoom300Command},
 }};
 
 // In the order of the Options menu.
 inline constexpr std::array<ChoiceMenu, 4> kChoiceMenus = {{
-    {QT_TRANSLATE_NOOP("Menu", "Select Tiles"), &game::kTilesetGroup, kTilesetItems},
-    {QT_TRANSLATE_NOOP("Menu", "BackGround"), &game::kBackgroundGroup, kBackgroundItems},
-    {QT_TRANSLATE_NOOP("Menu", "Front Color"), &game::kThemeGroup, kThemeItems},
-    {QT_TRANSLATE_NOOP("Menu", "Size"), &game::kZoomGroup, kZoomItems},
+    {QT_TRANSLATE_NOOP("Menu", "Select &Tiles"), &game::kTilesetGroup, kTilesetItems},
+    {QT_TRANSLATE_NOOP("Menu", "&BackGround"), &game::kBackgroundGroup, kBackgroundItems},
+    {QT_TRANSLATE_NOOP("Menu", "&Front Color"), &game::kThemeGroup, kThemeItems},
+    {QT_TRANSLATE_NOOP("Menu", "&Size"), &game::kZoomGroup, kZoomItems},
 }};
 
 // The submenu of a choice group; every group has one.
@@ -120,11 +120,11 @@ inline constexpr auto kSwitchItems = [] {
     return items;
 }();
 // After the switches, before Pause: the dialog that changes the keys.
-inline constexpr MenuItem kControlsItem{QT_TRANSLATE_NOOP("Menu", "Controls..."), kControlsCommand};
+inline constexpr MenuItem kControlsItem{QT_TRANSLATE_NOOP("Menu", "&Controls..."), kControlsCommand};
 // The text before the tab: a bound command's keys follow it, from control/Bindings.h.
-inline constexpr MenuItem kPauseItem{QT_TRANSLATE_NOOP("Menu", "Pause"), kPauseCommand};
+inline constexpr MenuItem kPauseItem{QT_TRANSLATE_NOOP("Menu", "&Pause"), kPauseCommand};
 // After the Size submenu; the main window handles it, and it is never stored.
-inline constexpr MenuItem kFullScreenItem{QT_TRANSLATE_NOOP("Menu", "Full Screen"), kFullScreenCommand};
+inline constexpr MenuItem kFullScreenItem{QT_TRANSLATE_NOOP("Menu", "F&ull Screen"), kFullScreenCommand};
 
 inline constexpr std::string_view kFileMenuTitle = QT_TRANSLATE_NOOP("Menu", "&File");
 inline constexpr std::array<MenuItem, 3> kFileItems = {{
@@ -136,7 +136,7 @@ inline constexpr std::array<MenuItem, 3> kFileItems = {{
 inline constexpr std::string_view kHelpMenuTitle = QT_TRANSLATE_NOOP("Menu", "&Help");
 inline constexpr std::array<MenuItem, 2> kHelpItems = {{
     {QT_TRANSLATE_NOOP("Menu", "&About Klotzfall..."), kAboutCommand},
-    {QT_TRANSLATE_NOOP("Menu", "Help"), kHelpCommand},
+    {QT_TRANSLATE_NOOP("Menu", "&Help"), kHelpCommand},
 }};
 
 }  // namespace klotzfall::control

@@ -151,6 +151,13 @@ inline constexpr auto kBindings = std::to_array<Binding>({
      .commandId = kScoresCommand,
      .autoRepeat = false,
      .helpText = QT_TRANSLATE_NOOP("Bindings", "Show the best ten games")},
+    // The desktop's own key for quitting: File > Exit, so the game is kept or not as there.
+    {.storeKey = "Exit",
+     .name = QT_TRANSLATE_NOOP("Bindings", "Quit"),
+     .defaultKeys = "Ctrl+Q",
+     .commandId = kExitCommand,
+     .autoRepeat = false,
+     .helpText = QT_TRANSLATE_NOOP("Bindings", "Quit the game")},
 });
 
 // The keys of a default or stored text, in order; empty parts are left out.

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QtGlobal>
 
@@ -11,6 +12,7 @@
 
 #include "render/ResourcePages.h"
 #include "shell/platform/Application.h"
+#include "shell/platform/CommandLine.h"
 #include "shell/platform/DisplayCheck.h"
 #include "shell/platform/Language.h"
 #include "shell/platform/QuitOnSignal.h"
@@ -52,6 +54,17 @@ int main(int argc, char** argv)
     // around every read: about 2 MB, handed back at once. Left to the first decode, they came on top
     // of the whole window and were the process's peak; now they come while it is still small.
     klotzfall::render::releasePicturePages();
+    // The command line is answered before the window system is reached, so that --help works
+    // without a display; a plain start skips it.
+    if (hasArguments(argc)) {
+        const QCoreApplication reader(argc, argv);
+        installTranslations(gameLanguage());
+        if (const auto answer = answerCommandLine(QCoreApplication::arguments())) {
+            std::fputs(answer->out.toLocal8Bit().constData(), stdout);
+            std::fputs(answer->err.toLocal8Bit().constData(), stderr);
+            return answer->status;
+        }
+    }
     beginDisplayCheck();
     Application app(argc, argv);
     endDisplayCheck();

@@ -118,6 +118,41 @@
         <source>Open the help window</source>
         <translation>Das Hilfefenster öffnen</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Quit the game</source>
+        <translation>Das Spiel beenden</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Klotzfall, a puzzle game of falling blocks. Without options it opens its window and starts a game.</source>
+        <translation>Klotzfall, ein Puzzlespiel mit fallenden Steinen. Ohne Optionen öffnet es sein Fenster und beginnt ein Spiel.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options.</source>
+        <translation>»%1 --help« zeigt die Optionen.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option »%1«</translation>
+    </message>
+    <message>
+        <source>takes no file or other argument: &apos;%1&apos;</source>
+        <translation>nimmt keine Datei und kein anderes Argument: »%1«</translation>
+    </message>
+    <message>
+        <source>Show these options and end.</source>
+        <translation>Zeigt diese Optionen und endet.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Zeigt die Version und endet.</translation>
+    </message>
 </context>
 <context>
     <name>ControlsDialog</name>
@@ -276,6 +311,10 @@
     <message>
         <source>Button?</source>
         <translation>Knopf?</translation>
+    </message>
+    <message>
+        <source>F10 opens the menus.</source>
+        <translation>F10 öffnet die Menüs.</translation>
     </message>
 </context>
 <context>
@@ -460,41 +499,19 @@
         <comment>section heading</comment>
         <translation>AUTOR</translation>
     </message>
+    <message>
+        <source>OPTIONS</source>
+        <comment>section heading</comment>
+        <translation>OPTIONEN</translation>
+    </message>
+    <message>
+        <source>OPTION</source>
+        <comment>in the synopsis: klotzfall [OPTION]</comment>
+        <translation>OPTION</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
-    <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
-    </message>
-    <message>
-        <source>Select Tiles</source>
-        <translation>Steine wählen</translation>
-    </message>
-    <message>
-        <source>BackGround</source>
-        <translation>Hintergrund</translation>
-    </message>
-    <message>
-        <source>Front Color</source>
-        <translation>Farbschema</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Größe</translation>
-    </message>
-    <message>
-        <source>Controls...</source>
-        <translation>Steuerung...</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Vollbild</translation>
-    </message>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
@@ -520,96 +537,124 @@
         <translation>Ü&amp;ber Klotzfall...</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
+        <source>Show &amp;Grid</source>
+        <translation>G&amp;itter zeigen</translation>
     </message>
     <message>
-        <source>Show Grid</source>
-        <translation>Gitter zeigen</translation>
+        <source>Show &amp;Next</source>
+        <translation>V&amp;orschau zeigen</translation>
     </message>
     <message>
-        <source>Show Next</source>
-        <translation>Vorschau zeigen</translation>
+        <source>S&amp;ound</source>
+        <translation>&amp;Ton</translation>
     </message>
     <message>
-        <source>Sound</source>
-        <translation>Ton</translation>
+        <source>&amp;Keep Game</source>
+        <translation>Spiel &amp;behalten</translation>
     </message>
     <message>
-        <source>Classic</source>
-        <translation>Klassisch</translation>
+        <source>Show St&amp;atus Bar</source>
+        <translation>St&amp;atusleiste zeigen</translation>
     </message>
     <message>
-        <source>Primitival art</source>
-        <translation>Urzeitkunst</translation>
+        <source>Show &amp;Landing</source>
+        <translation>&amp;Landeplatz zeigen</translation>
     </message>
     <message>
-        <source>Child&apos;s pictures</source>
-        <translation>Kinderbilder</translation>
+        <source>&amp;Classic</source>
+        <translation>&amp;Klassisch</translation>
     </message>
     <message>
-        <source>Flowers</source>
-        <translation>Blumen</translation>
+        <source>&amp;Primitival art</source>
+        <translation>&amp;Urzeitkunst</translation>
     </message>
     <message>
-        <source>Snow</source>
-        <translation>Schnee</translation>
+        <source>C&amp;hild&apos;s pictures</source>
+        <translation>K&amp;inderbilder</translation>
     </message>
     <message>
-        <source>Grass</source>
-        <translation>Gras</translation>
+        <source>&amp;Flowers</source>
+        <translation>&amp;Blumen</translation>
     </message>
     <message>
-        <source>Fresh flowers</source>
-        <translation>Frische Blumen</translation>
+        <source>&amp;Snow</source>
+        <translation>&amp;Schnee</translation>
     </message>
     <message>
-        <source>Grey</source>
-        <translation>Grau</translation>
+        <source>&amp;Grass</source>
+        <translation>&amp;Gras</translation>
     </message>
     <message>
-        <source>Colors</source>
-        <translation>Farben</translation>
+        <source>F&amp;resh flowers</source>
+        <translation>&amp;Frische Blumen</translation>
     </message>
     <message>
-        <source>Symbols</source>
-        <translation>Symbole</translation>
+        <source>Gr&amp;ey</source>
+        <translation>G&amp;rau</translation>
     </message>
     <message>
-        <source>Klotzfall</source>
-        <translation>Klotzfall</translation>
+        <source>C&amp;olors</source>
+        <translation>F&amp;arben</translation>
     </message>
     <message>
-        <source>Lizard</source>
-        <translation>Eidechse</translation>
+        <source>S&amp;ymbols</source>
+        <translation>S&amp;ymbole</translation>
     </message>
     <message>
-        <source>Flower</source>
-        <translation>Blume</translation>
+        <source>&amp;Klotzfall</source>
+        <translation>&amp;Klotzfall</translation>
     </message>
     <message>
-        <source>Orange</source>
-        <translation>Orange</translation>
+        <source>&amp;Lizard</source>
+        <translation>&amp;Eidechse</translation>
     </message>
     <message>
-        <source>Blue</source>
-        <translation>Blau</translation>
+        <source>Flo&amp;wer</source>
+        <translation>Bl&amp;ume</translation>
     </message>
     <message>
-        <source>Green </source>
-        <translation>Grün</translation>
+        <source>&amp;Orange</source>
+        <translation>&amp;Orange</translation>
     </message>
     <message>
-        <source>Keep Game</source>
-        <translation>Spiel behalten</translation>
+        <source>&amp;Blue</source>
+        <translation>&amp;Blau</translation>
     </message>
     <message>
-        <source>Show Status Bar</source>
-        <translation>Statusleiste zeigen</translation>
+        <source>&amp;Green </source>
+        <translation>&amp;Grün</translation>
     </message>
     <message>
-        <source>Show Landing</source>
-        <translation>Landeplatz zeigen</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Select &amp;Tiles</source>
+        <translation>&amp;Steine wählen</translation>
+    </message>
+    <message>
+        <source>&amp;BackGround</source>
+        <translation>&amp;Hintergrund</translation>
+    </message>
+    <message>
+        <source>&amp;Front Color</source>
+        <translation>&amp;Farbschema</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Größe</translation>
+    </message>
+    <message>
+        <source>&amp;Controls...</source>
+        <translation>St&amp;euerung...</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen</source>
+        <translation>&amp;Vollbild</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,41 @@
         <source>Open the help window</source>
         <translation>Abrir la ventana de ayuda</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Quit the game</source>
+        <translation>Salir del juego</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Klotzfall, a puzzle game of falling blocks. Without options it opens its window and starts a game.</source>
+        <translation>Klotzfall, un juego de rompecabezas de bloques que caen. Sin opciones, abre su ventana y empieza una partida.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options.</source>
+        <translation>Prueba «%1 --help» para ver las opciones.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>takes no file or other argument: &apos;%1&apos;</source>
+        <translation>no admite ningún archivo ni otro argumento: «%1»</translation>
+    </message>
+    <message>
+        <source>Show these options and end.</source>
+        <translation>Muestra estas opciones y termina.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Muestra la versión y termina.</translation>
+    </message>
 </context>
 <context>
     <name>ControlsDialog</name>
@@ -276,6 +311,10 @@
     <message>
         <source>Button?</source>
         <translation>¿Botón?</translation>
+    </message>
+    <message>
+        <source>F10 opens the menus.</source>
+        <translation>F10 abre los menús.</translation>
     </message>
 </context>
 <context>
@@ -460,41 +499,19 @@
         <comment>section heading</comment>
         <translation>AUTOR</translation>
     </message>
+    <message>
+        <source>OPTIONS</source>
+        <comment>section heading</comment>
+        <translation>OPCIONES</translation>
+    </message>
+    <message>
+        <source>OPTION</source>
+        <comment>in the synopsis: klotzfall [OPTION]</comment>
+        <translation>OPCIÓN</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
-    <message>
-        <source>Options</source>
-        <translation>Opciones</translation>
-    </message>
-    <message>
-        <source>Select Tiles</source>
-        <translation>Elegir fichas</translation>
-    </message>
-    <message>
-        <source>BackGround</source>
-        <translation>Fondo</translation>
-    </message>
-    <message>
-        <source>Front Color</source>
-        <translation>Esquema de colores</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Tamaño</translation>
-    </message>
-    <message>
-        <source>Controls...</source>
-        <translation>Controles...</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pausa</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Pantalla completa</translation>
-    </message>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
@@ -520,96 +537,124 @@
         <translation>&amp;Acerca de Klotzfall...</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
+        <source>Show &amp;Grid</source>
+        <translation>Mostrar &amp;cuadrícula</translation>
     </message>
     <message>
-        <source>Show Grid</source>
-        <translation>Mostrar cuadrícula</translation>
+        <source>Show &amp;Next</source>
+        <translation>Mostrar s&amp;iguiente</translation>
     </message>
     <message>
-        <source>Show Next</source>
-        <translation>Mostrar siguiente</translation>
+        <source>S&amp;ound</source>
+        <translation>S&amp;onido</translation>
     </message>
     <message>
-        <source>Sound</source>
-        <translation>Sonido</translation>
+        <source>&amp;Keep Game</source>
+        <translation>&amp;Guardar la partida</translation>
     </message>
     <message>
-        <source>Classic</source>
-        <translation>Clásico</translation>
+        <source>Show St&amp;atus Bar</source>
+        <translation>Mostrar &amp;barra de estado</translation>
     </message>
     <message>
-        <source>Primitival art</source>
-        <translation>Arte primitivo</translation>
+        <source>Show &amp;Landing</source>
+        <translation>Mostrar dó&amp;nde cae</translation>
     </message>
     <message>
-        <source>Child&apos;s pictures</source>
-        <translation>Dibujos infantiles</translation>
+        <source>&amp;Classic</source>
+        <translation>&amp;Clásico</translation>
     </message>
     <message>
-        <source>Flowers</source>
-        <translation>Flores</translation>
+        <source>&amp;Primitival art</source>
+        <translation>Arte &amp;primitivo</translation>
     </message>
     <message>
-        <source>Snow</source>
-        <translation>Nieve</translation>
+        <source>C&amp;hild&apos;s pictures</source>
+        <translation>&amp;Dibujos infantiles</translation>
     </message>
     <message>
-        <source>Grass</source>
-        <translation>Hierba</translation>
+        <source>&amp;Flowers</source>
+        <translation>&amp;Flores</translation>
     </message>
     <message>
-        <source>Fresh flowers</source>
-        <translation>Flores frescas</translation>
+        <source>&amp;Snow</source>
+        <translation>&amp;Nieve</translation>
     </message>
     <message>
-        <source>Grey</source>
-        <translation>Gris</translation>
+        <source>&amp;Grass</source>
+        <translation>&amp;Hierba</translation>
     </message>
     <message>
-        <source>Colors</source>
-        <translation>Colores</translation>
+        <source>F&amp;resh flowers</source>
+        <translation>Flores f&amp;rescas</translation>
     </message>
     <message>
-        <source>Symbols</source>
-        <translation>Símbolos</translation>
+        <source>Gr&amp;ey</source>
+        <translation>&amp;Gris</translation>
     </message>
     <message>
-        <source>Klotzfall</source>
-        <translation>Klotzfall</translation>
+        <source>C&amp;olors</source>
+        <translation>C&amp;olores</translation>
     </message>
     <message>
-        <source>Lizard</source>
-        <translation>Lagarto</translation>
+        <source>S&amp;ymbols</source>
+        <translation>&amp;Símbolos</translation>
     </message>
     <message>
-        <source>Flower</source>
-        <translation>Flor</translation>
+        <source>&amp;Klotzfall</source>
+        <translation>&amp;Klotzfall</translation>
     </message>
     <message>
-        <source>Orange</source>
-        <translation>Naranja</translation>
+        <source>&amp;Lizard</source>
+        <translation>&amp;Lagarto</translation>
     </message>
     <message>
-        <source>Blue</source>
-        <translation>Azul</translation>
+        <source>Flo&amp;wer</source>
+        <translation>Fl&amp;or</translation>
     </message>
     <message>
-        <source>Green </source>
-        <translation>Verde</translation>
+        <source>&amp;Orange</source>
+        <translation>&amp;Naranja</translation>
     </message>
     <message>
-        <source>Keep Game</source>
-        <translation>Guardar la partida</translation>
+        <source>&amp;Blue</source>
+        <translation>&amp;Azul</translation>
     </message>
     <message>
-        <source>Show Status Bar</source>
-        <translation>Mostrar barra de estado</translation>
+        <source>&amp;Green </source>
+        <translation>&amp;Verde</translation>
     </message>
     <message>
-        <source>Show Landing</source>
-        <translation>Mostrar dónde cae</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Select &amp;Tiles</source>
+        <translation>Elegir &amp;fichas</translation>
+    </message>
+    <message>
+        <source>&amp;BackGround</source>
+        <translation>Fon&amp;do</translation>
+    </message>
+    <message>
+        <source>&amp;Front Color</source>
+        <translation>&amp;Esquema de colores</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>&amp;Tamaño</translation>
+    </message>
+    <message>
+        <source>&amp;Controls...</source>
+        <translation>Contro&amp;les...</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pa&amp;usa</translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen</source>
+        <translation>&amp;Pantalla completa</translation>
     </message>
 </context>
 <context>

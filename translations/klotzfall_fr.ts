@@ -118,6 +118,41 @@
         <source>Open the help window</source>
         <translation>Ouvrir la fenêtre d’aide</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Quit the game</source>
+        <translation>Quitter le jeu</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Klotzfall, a puzzle game of falling blocks. Without options it opens its window and starts a game.</source>
+        <translation>Klotzfall, un jeu de réflexion à blocs qui tombent. Sans option, il ouvre sa fenêtre et commence une partie.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options.</source>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour voir les options.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>takes no file or other argument: &apos;%1&apos;</source>
+        <translation>ne prend ni fichier ni autre argument&#xa0;: «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Show these options and end.</source>
+        <translation>Affiche ces options et termine.</translation>
+    </message>
+    <message>
+        <source>Show the version and end.</source>
+        <translation>Affiche la version et termine.</translation>
+    </message>
 </context>
 <context>
     <name>ControlsDialog</name>
@@ -271,11 +306,15 @@
     </message>
     <message>
         <source>Key?</source>
-        <translation>Touche ?</translation>
+        <translation>Touche&#xa0;?</translation>
     </message>
     <message>
         <source>Button?</source>
-        <translation>Bouton ?</translation>
+        <translation>Bouton&#xa0;?</translation>
+    </message>
+    <message>
+        <source>F10 opens the menus.</source>
+        <translation>F10 ouvre les menus.</translation>
     </message>
 </context>
 <context>
@@ -460,41 +499,19 @@
         <comment>section heading</comment>
         <translation>AUTEUR</translation>
     </message>
+    <message>
+        <source>OPTIONS</source>
+        <comment>section heading</comment>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>OPTION</source>
+        <comment>in the synopsis: klotzfall [OPTION]</comment>
+        <translation>OPTION</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
-    <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Select Tiles</source>
-        <translation>Choisir les blocs</translation>
-    </message>
-    <message>
-        <source>BackGround</source>
-        <translation>Arrière-plan</translation>
-    </message>
-    <message>
-        <source>Front Color</source>
-        <translation>Thème de couleurs</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Taille</translation>
-    </message>
-    <message>
-        <source>Controls...</source>
-        <translation>Commandes...</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Plein écran</translation>
-    </message>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
@@ -520,96 +537,124 @@
         <translation>À &amp;propos de Klotzfall...</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Aide</translation>
+        <source>Show &amp;Grid</source>
+        <translation>Afficher la &amp;grille</translation>
     </message>
     <message>
-        <source>Show Grid</source>
-        <translation>Afficher la grille</translation>
+        <source>Show &amp;Next</source>
+        <translation>Afficher la pièce &amp;suivante</translation>
     </message>
     <message>
-        <source>Show Next</source>
-        <translation>Afficher la pièce suivante</translation>
+        <source>S&amp;ound</source>
+        <translation>S&amp;on</translation>
     </message>
     <message>
-        <source>Sound</source>
-        <translation>Son</translation>
+        <source>&amp;Keep Game</source>
+        <translation>Garder la pa&amp;rtie</translation>
     </message>
     <message>
-        <source>Classic</source>
-        <translation>Classique</translation>
+        <source>Show St&amp;atus Bar</source>
+        <translation>Afficher la barre &amp;d’état</translation>
     </message>
     <message>
-        <source>Primitival art</source>
-        <translation>Art primitif</translation>
+        <source>Show &amp;Landing</source>
+        <translation>Afficher le point de &amp;chute</translation>
     </message>
     <message>
-        <source>Child&apos;s pictures</source>
-        <translation>Dessins d’enfant</translation>
+        <source>&amp;Classic</source>
+        <translation>&amp;Classique</translation>
     </message>
     <message>
-        <source>Flowers</source>
-        <translation>Fleurs</translation>
+        <source>&amp;Primitival art</source>
+        <translation>Art &amp;primitif</translation>
     </message>
     <message>
-        <source>Snow</source>
-        <translation>Neige</translation>
+        <source>C&amp;hild&apos;s pictures</source>
+        <translation>&amp;Dessins d’enfant</translation>
     </message>
     <message>
-        <source>Grass</source>
-        <translation>Herbe</translation>
+        <source>&amp;Flowers</source>
+        <translation>&amp;Fleurs</translation>
     </message>
     <message>
-        <source>Fresh flowers</source>
-        <translation>Fleurs fraîches</translation>
+        <source>&amp;Snow</source>
+        <translation>&amp;Neige</translation>
     </message>
     <message>
-        <source>Grey</source>
-        <translation>Gris</translation>
+        <source>&amp;Grass</source>
+        <translation>&amp;Herbe</translation>
     </message>
     <message>
-        <source>Colors</source>
-        <translation>Couleurs</translation>
+        <source>F&amp;resh flowers</source>
+        <translation>Fleurs f&amp;raîches</translation>
     </message>
     <message>
-        <source>Symbols</source>
-        <translation>Symboles</translation>
+        <source>Gr&amp;ey</source>
+        <translation>&amp;Gris</translation>
     </message>
     <message>
-        <source>Klotzfall</source>
-        <translation>Klotzfall</translation>
+        <source>C&amp;olors</source>
+        <translation>C&amp;ouleurs</translation>
     </message>
     <message>
-        <source>Lizard</source>
-        <translation>Lézard</translation>
+        <source>S&amp;ymbols</source>
+        <translation>&amp;Symboles</translation>
     </message>
     <message>
-        <source>Flower</source>
-        <translation>Fleur</translation>
+        <source>&amp;Klotzfall</source>
+        <translation>&amp;Klotzfall</translation>
     </message>
     <message>
-        <source>Orange</source>
-        <translation>Orange</translation>
+        <source>&amp;Lizard</source>
+        <translation>&amp;Lézard</translation>
     </message>
     <message>
-        <source>Blue</source>
-        <translation>Bleu</translation>
+        <source>Flo&amp;wer</source>
+        <translation>Fl&amp;eur</translation>
     </message>
     <message>
-        <source>Green </source>
-        <translation>Vert</translation>
+        <source>&amp;Orange</source>
+        <translation>&amp;Orange</translation>
     </message>
     <message>
-        <source>Keep Game</source>
-        <translation>Garder la partie</translation>
+        <source>&amp;Blue</source>
+        <translation>&amp;Bleu</translation>
     </message>
     <message>
-        <source>Show Status Bar</source>
-        <translation>Afficher la barre d’état</translation>
+        <source>&amp;Green </source>
+        <translation>&amp;Vert</translation>
     </message>
     <message>
-        <source>Show Landing</source>
-        <translation>Afficher le point de chute</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Select &amp;Tiles</source>
+        <translation>Choisir les &amp;blocs</translation>
+    </message>
+    <message>
+        <source>&amp;BackGround</source>
+        <translation>&amp;Arrière-plan</translation>
+    </message>
+    <message>
+        <source>&amp;Front Color</source>
+        <translation>&amp;Thème de couleurs</translation>
+    </message>
+    <message>
+        <source>&amp;Size</source>
+        <translation>Ta&amp;ille</translation>
+    </message>
+    <message>
+        <source>&amp;Controls...</source>
+        <translation>Co&amp;mmandes...</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pa&amp;use</translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen</source>
+        <translation>&amp;Plein écran</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,8 @@ inline constexpr ManText kManTexts[] = {
     {"name", QT_TRANSLATE_NOOP3("Man page", "NAME", "section heading, in capitals as manual pages have it")},
     {"synopsis", QT_TRANSLATE_NOOP3("Man page", "SYNOPSIS", "section heading")},
     {"description", QT_TRANSLATE_NOOP3("Man page", "DESCRIPTION", "section heading")},
+    {"options", QT_TRANSLATE_NOOP3("Man page", "OPTIONS", "section heading")},
+    {"option", QT_TRANSLATE_NOOP3("Man page", "OPTION", "in the synopsis: klotzfall [OPTION]")},
     {"keys", QT_TRANSLATE_NOOP3("Man page", "KEYS", "section heading")},
     {"scoring", QT_TRANSLATE_NOOP3("Man page", "SCORING", "section heading")},
     {"files", QT_TRANSLATE_NOOP3("Man page", "FILES", "section heading")},

@@ -176,6 +176,8 @@ QString keyRefusal(const QKeySequence& sequence)
         return QCoreApplication::translate("ControlsDialog", "Keys with Alt belong to the menus.");
     if (sequence[0].key() == Qt::Key_Escape)
         return QCoreApplication::translate("ControlsDialog", "Escape leaves a key as it was.");
+    if (sequence[0] == QKeyCombination(kMenuBarKey))
+        return QCoreApplication::translate("ControlsDialog", "F10 opens the menus.");
     // Qt reads a lone Shift as a key, which the game would take and the dialog never could.
     if (isModifierKey(sequence[0].key()))
         return QCoreApplication::translate("ControlsDialog",

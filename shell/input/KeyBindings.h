@@ -62,11 +62,14 @@ private:
     std::array<QStringList, control::kBindings.size()> padButtons_;
 };
 
+// The desktop's key that opens the menu bar, beside Alt and a title's letter; no binding may take it.
+inline constexpr Qt::Key kMenuBarKey = Qt::Key_F10;
+
 // A row's keys as [Controls] keeps them: PortableText, separated by control::kKeySeparator.
 QString keysText(const QList<QKeySequence>& sequences);
-// Why a key cannot be bound whatever the other rows have (it holds Alt, which belongs to the menu
-// bar; it is Escape, which leaves a key field; or it is a modifier alone, which never reaches an
-// action), or an empty text when it can.
+// Why a key cannot be bound whatever the other rows have (it holds Alt, or is kMenuBarKey, which
+// belong to the menu bar; it is Escape, which leaves a key field; or it is a modifier alone, which
+// never reaches an action), or an empty text when it can.
 QString keyRefusal(const QKeySequence& sequence);
 // Whether a key only modifies others (Shift, Ctrl, Alt, Meta and the like): alone it is no key.
 bool isModifierKey(int qtKey);

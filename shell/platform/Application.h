@@ -13,7 +13,7 @@ class MainWindow;
 class Application final : public QApplication {
     Q_OBJECT
 public:
-    // The program defines no command-line options: the arguments go to Qt alone.
+    // The program's own options are answered before (CommandLine.h): the arguments go to Qt alone.
     Application(int& argc, char** argv);
     ~Application() override;
 

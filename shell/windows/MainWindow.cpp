@@ -37,6 +37,21 @@ bool isGameOverBox(const QWidget* window)
     return scores != nullptr && scores->followsGameOver();
 }
 
+// The fitted size's text ("75 %"), its mnemonic on the first character that no size of the
+// table has for its own.
+QString fittedZoomText(int percent, const std::vector<QAction*>& sizes)
+{
+    QString taken;
+    for (const QAction* size : sizes) {
+        const QString text = size->text();
+        if (const qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size()) taken += text.at(at + 1);
+    }
+    QString text = QStringLiteral("%1 %").arg(percent);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text.at(i) != u' ' && !taken.contains(text.at(i))) return text.insert(i, u'&');
+    return text;
+}
+
 }  // namespace
 
 MainWindow::MainWindow()
@@ -132,11 +147,31 @@ void MainWindow::createMenus()
     QMenu* help = menuBar()->addMenu(menuText(kHelpMenuTitle));
     for (const MenuItem& item : kHelpItems) addBoundCommand(help, item);
 
+    // F10 opens the first menu, as on the desktops; the window's own action, so that it works
+    // wherever the focus is in the window.
+    auto* menuBarKey = new QAction(this);
+    menuBarKey->setObjectName(QStringLiteral("menuBarKey"));
+    menuBarKey->setShortcut(QKeySequence(kMenuBarKey));
+    menuBarKey->setAutoRepeat(false);
+    addAction(menuBarKey);
+    connect(menuBarKey, &QAction::triggered, this, &MainWindow::openMenuBar);
+
     for (QMenu* menu : findChildren<QMenu*>()) {
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::refreshChecks);
         // Queued: Qt puts the menu bar in keyboard mode after the menu has hidden.
         connect(menu, &QMenu::aboutToHide, this, &MainWindow::leaveMenuBarKeys, Qt::QueuedConnection);
     }
+}
+
+void MainWindow::openMenuBar()
+{
+    QMenuBar* bar = menuBar();
+    if (bar->actions().isEmpty() || QApplication::activePopupWidget() != nullptr) return;
+    QAction* first = bar->actions().front();
+    bar->setActiveAction(first);
+    // Its first item highlighted, as a menu opened from the keyboard has it.
+    if (QMenu* menu = first->menu(); menu != nullptr && !menu->actions().isEmpty())
+        menu->setActiveAction(menu->actions().front());
 }
 
 void MainWindow::leaveMenuBarKeys()
@@ -210,7 +245,7 @@ void MainWindow::refreshSizes()
     const bool fittedInForce = std::none_of(game::kZoomChoices.begin(), game::kZoomChoices.end(),
                                             [inForce](const game::Choice& c) { return c.value == inForce; });
     const int fitted = fittedInForce ? inForce : fittedZoom(room);
-    fittedZoom_->setText(QStringLiteral("%1 %").arg(fitted));
+    fittedZoom_->setText(fittedZoomText(fitted, zoomActions_));
     fittedZoom_->setVisible(fittedInForce || needsFittedZoom(room));
     fittedZoom_->setCheckable(fittedInForce);
     fittedZoom_->setChecked(fittedInForce);

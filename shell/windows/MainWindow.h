@@ -83,6 +83,8 @@ private:
     void refreshChecks();
     // Shows or hides the status bar, made at its first showing; the view keeps its size.
     void showStatusLine(bool shown);
+    // F10: the first menu opens, its first item highlighted; Escape then gives the keys back.
+    void openMenuBar();
     // A menu has closed: the keys go back to the game unless another menu is open.
     void leaveMenuBarKeys();
     void refreshSizes();

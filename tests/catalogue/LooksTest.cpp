@@ -46,22 +46,22 @@ std::vector<PinnedRow> shown(const Rows& rows, const ChoiceGroup& group, const s
 TEST(LookTables, HoldTodaysTextsCommandsStoreDigitsAndValues)
 {
     const std::vector<PinnedRow> tileSets = {
-        {"Classic", 32772, 0, 130},       {"Primitival art", 32773, 1, 144}, {"Child's pictures", 32774, 2, 145},
-        {"Flowers", 32775, 3, 146},       {"Snow", 32778, 4, 147},           {"Grass", 32780, 5, 148},
-        {"Fresh flowers", 32782, 6, 149}, {"Grey", 32789, 7, 162},           {"Colors", 32790, 8, 163},
-        {"Symbols", 32792, 9, 173},
+        {"&Classic", 32772, 0, 130},       {"&Primitival art", 32773, 1, 144}, {"C&hild's pictures", 32774, 2, 145},
+        {"&Flowers", 32775, 3, 146},       {"&Snow", 32778, 4, 147},           {"&Grass", 32780, 5, 148},
+        {"F&resh flowers", 32782, 6, 149}, {"Gr&ey", 32789, 7, 162},           {"C&olors", 32790, 8, 163},
+        {"S&ymbols", 32792, 9, 173},
     };
     const std::vector<PinnedRow> backgrounds = {
-        {"Klotzfall", 32783, 0, 131},
-        {"Lizard", 32784, 1, 150},
-        {"Flowers", 32785, 2, 151},
-        {"Flower", 32786, 3, 152},
+        {"&Klotzfall", 32783, 0, 131},
+        {"&Lizard", 32784, 1, 150},
+        {"&Flowers", 32785, 2, 151},
+        {"Flo&wer", 32786, 3, 152},
     };
     // A theme goes by its command; the blank after "Green" is the item's designed text.
     const std::vector<PinnedRow> themes = {
-        {"Orange", 32787, 1, 32787},
-        {"Blue", 32788, 0, 32788},
-        {"Green ", 32791, 2, 32791},
+        {"&Orange", 32787, 1, 32787},
+        {"&Blue", 32788, 0, 32788},
+        {"&Green ", 32791, 2, 32791},
     };
     EXPECT_EQ(shown(kTileSets, kTilesetGroup, tileSets), tileSets);
     EXPECT_EQ(shown(kBackgrounds, kBackgroundGroup, backgrounds), backgrounds);
@@ -69,6 +69,29 @@ TEST(LookTables, HoldTodaysTextsCommandsStoreDigitsAndValues)
     EXPECT_EQ(kTilesetGroup.choices.size(), kTileSets.size());
     EXPECT_EQ(kBackgroundGroup.choices.size(), kBackgrounds.size());
     EXPECT_EQ(kThemeGroup.choices.size(), kThemes.size());
+}
+
+// A look is found by its name whichever letter its menu text marks; the names stay apart.
+TEST(LookTables, AMenuTextNamesItsLookWithoutItsMnemonic)
+{
+    struct Case {
+        std::string_view a, b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"&Classic", "Classic", true},
+        {"Gr&ey", "Grey", true},
+        {"Gr&ey", "&Grey", true},
+        {"Flo&wer", "Flowers", false},
+        {"&Green ", "Green", false},
+        {"A&&B", "AB", false},
+        {"Rock &&&Roll", "Rock &&Roll", true},
+        {"", "", true},
+        {"&", "", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(namesTheSame(c.a, c.b), c.same) << c.a << " / " << c.b;
+    EXPECT_EQ(tileSetNamed("Grey").bitmapId, 162);
+    EXPECT_EQ(backgroundNamed("Flower").bitmapId, 152);
 }
 
 }  // namespace

@@ -77,6 +77,22 @@ TEST(ManPageTest, TheHelpPageBecomesSectionsParagraphsListsAndTables)
     EXPECT_TRUE(man.endsWith(QStringLiteral(".SH AUTHOR!\nOrvane Games.\n"))) << man.toStdString();
 }
 
+// The program's options follow the synopsis, in bold with troff's minus signs.
+TEST(ManPageTest, TheOptionsFollowTheSynopsis)
+{
+    ManPageWords with = words();
+    for (const char* id : {"option", "options"})
+        with.headings.insert(QString::fromUtf8(id), QString::fromUtf8(id).toUpper() + QStringLiteral("!"));
+    with.options = {{QStringLiteral("-h, --help"), QStringLiteral("Help, \\then end.")}};
+    QString error;
+    const QString man = manPage(page("<h3 id=\"keys\">k</h3><p>x</p>"), with, &error);
+    ASSERT_FALSE(man.isNull()) << error.toStdString();
+    EXPECT_TRUE(
+        man.contains(QStringLiteral(".SH SYNOPSIS!\n.B klotzfall\n[\\fIOPTION!\\fR]\n.SH OPTIONS!\n"
+                                    ".TP\n.B \"\\-h, \\-\\-help\"\nHelp, \\ethen end.\n.SH KEYS!\n")))
+        << man.toStdString();
+}
+
 TEST(ManPageTest, TheKeysAreBoldAndTheWordsBetweenThemRoman)
 {
     QString error;

@@ -135,7 +135,7 @@ TEST(LandingShadow, EveryTileSetOutlinesInOneColourPerKind)
                 EXPECT_EQ(outline.wrongElsewhere, 0) << "kind " << kind;
                 colours.push_back(outline.colour);
             }
-            if (tiles.menuText == "Symbols" || tiles.menuText == "Classic") {
+            if (namesTheSame(tiles.menuText, "Symbols") || namesTheSame(tiles.menuText, "Classic")) {
                 EXPECT_NE(colours[0], colours[1]);
             }
         }

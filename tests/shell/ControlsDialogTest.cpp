@@ -122,6 +122,7 @@ TEST_F(ControlsDialogTest, ANewKeyIsTakenAKeyWithAltOrAnActionsOnlyKeyIsNot)
     };
     const Case cases[] = {
         {"a key with Alt", 0, QKeyCombination(Qt::AltModifier, Qt::Key_D), "Keys with Alt belong to the menus"},
+        {"the menu bar's key", 0, QKeyCombination(Qt::Key_F10), "F10 opens the menus"},
         // Turn has no second key to give Move left in return, and Move left has no other.
         {"another action's only key, for nothing", 1, QKeyCombination(Qt::Key_Left), "is the only key of Move left"},
     };
@@ -186,7 +187,7 @@ TEST_F(ControlsDialogTest, AnAcceptedChangeIsInForceInTheMenusAndTheStoreAndDefa
     // Cancel keeps everything as it was.
     ASSERT_TRUE(changeControls(
         action(kControlsCommand), [](ControlsDialog& d) { pressIn(d, "Pause", Qt::Key_F5); }, false));
-    EXPECT_EQ(action(kPauseCommand)->text(), QStringLiteral("Pause\tP"));
+    EXPECT_EQ(action(kPauseCommand)->text(), QStringLiteral("&Pause\tP"));
     EXPECT_EQ(storedSetting(QStringLiteral("Controls/Pause")), QString());
 
     ASSERT_TRUE(changeControls(
@@ -199,7 +200,7 @@ TEST_F(ControlsDialogTest, AnAcceptedChangeIsInForceInTheMenusAndTheStoreAndDefa
             pressIn(d, "Drop", Qt::Key_Return, 1);
         },
         true));
-    EXPECT_EQ(action(kPauseCommand)->text(), QStringLiteral("Pause\tF5"));
+    EXPECT_EQ(action(kPauseCommand)->text(), QStringLiteral("&Pause\tF5"));
     EXPECT_EQ(action(kNewGameCommand)->text(), QStringLiteral("&New\tCtrl+G"));
     EXPECT_EQ(action(kPauseCommand)->shortcuts(),
               (QList<QKeySequence>{QKeySequence(Qt::Key_F5), QKeySequence(Qt::Key_Pause)}));
@@ -228,7 +229,7 @@ TEST_F(ControlsDialogTest, AnAcceptedChangeIsInForceInTheMenusAndTheStoreAndDefa
 
     ASSERT_TRUE(changeControls(
         action(kControlsCommand), [](ControlsDialog& d) { d.restoreDefaults(); }, true));
-    EXPECT_EQ(action(kPauseCommand)->text(), QStringLiteral("Pause\tP"));
+    EXPECT_EQ(action(kPauseCommand)->text(), QStringLiteral("&Pause\tP"));
     EXPECT_EQ(action(kNewGameCommand)->text(), QStringLiteral("&New\tCtrl+N"));
     EXPECT_EQ(storedSetting(QStringLiteral("Controls/Pause")), QStringLiteral("P, Pause"));
     EXPECT_EQ(storedSetting(QStringLiteral("Controls/Drop")), QStringLiteral("Space"));

@@ -92,6 +92,20 @@ TEST_F(KeepGameTest, TheGameClosedWithKeepGameOnComesBackPausedAndGoesOnWithP)
     EXPECT_NE(view().windowImage().copy(0, 0, kBoardWidth, kViewHeight), pausedBoard);
 }
 
+// Ctrl+Q is File > Exit: with Keep Game on the game in progress is kept for the next start.
+TEST_F(KeepGameTest, CtrlQKeepsTheGameAsFileExitDoes)
+{
+    action(kKeepGameCommand)->trigger();
+    playABit();
+    const KeptGame closed = keptGameOf(state());
+    QTest::keyClick(&view(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(mainWindow().isVisible());
+    ASSERT_TRUE(QFileInfo::exists(keptPath()));
+    startAgain();
+    EXPECT_TRUE(state().paused);
+    EXPECT_EQ(keptGameOf(state()), closed);
+}
+
 TEST_F(KeepGameTest, APausedGameIsKeptAndShowsTheSameBoard)
 {
     action(kKeepGameCommand)->trigger();
@@ -161,6 +175,8 @@ TEST_F(KeepGameTest, AGameThatCannotBeKeptIsToldOfOnlyWhenThePlayerCloses)
     };
     const CloseCase cases[] = {
         {"File > Exit", [this] { action(kExitCommand)->trigger(); }, true},
+        // File > Exit's key: the same path, so the player is told as there, not as for a signal.
+        {"Ctrl+Q", [this] { QTest::keyClick(&view(), Qt::Key_Q, Qt::ControlModifier); }, true},
         // What the window system sends for the close box or the compositor's close.
         {"the close box",
          [this] {

@@ -67,11 +67,11 @@ TEST(KeyBindingsTest, MenuItemsShowTodaysTextsAndTakeTheirKeysAndRepeat)
     const Case cases[] = {
         {kFileItems[0], "&New\tCtrl+N", {"N", "Ctrl+N"}, false},
         {kFileItems[1], "&Scores...\tCtrl+H", {"Ctrl+H"}, false},
-        {kFileItems[2], "E&xit", {}, true},
-        {kPauseItem, "Pause\tP", {"P", "Pause"}, false},
+        {kFileItems[2], "E&xit\tCtrl+Q", {"Ctrl+Q"}, false},
+        {kPauseItem, "&Pause\tP", {"P", "Pause"}, false},
         {kHelpItems[0], "&About Klotzfall...", {}, true},
-        {kHelpItems[1], "Help\tF1", {"F1"}, true},
-        {kSwitchItems[0], "Show Grid", {}, true},
+        {kHelpItems[1], "&Help\tF1", {"F1"}, true},
+        {kSwitchItems[0], "Show &Grid", {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -108,7 +108,7 @@ TEST(KeyBindingsTest, ChangedKeysReachThePieceTheMenusAndTheHelpPage)
         EXPECT_EQ(keys.gameKeyFor(c.key, c.modifiers), c.expected)
             << QKeySequence(c.key | c.modifiers).toString().toStdString();
 
-    EXPECT_EQ(keys.menuText(kPauseItem), QStringLiteral("Pause\tCtrl+P"));
+    EXPECT_EQ(keys.menuText(kPauseItem), QStringLiteral("&Pause\tCtrl+P"));
     EXPECT_EQ(keys.menuText(kFileItems[0]), QStringLiteral("&New\tF2"));
     const QString page = helpPage(keys);
     for (const char* part : {"<tr><td>A or Left arrow, Right arrow</td>", "<tr><td>Ctrl+Left arrow</td>",

@@ -34,7 +34,7 @@ QStringList texts(const QList<QAction*>& actions)
 TEST_F(MenuTest, MenuBarHoldsFileOptionsHelpInThatOrder)
 {
     EXPECT_EQ(texts(mainWindow().menuBar()->actions()),
-              (QStringList{QStringLiteral("&File"), QStringLiteral("Options"), QStringLiteral("&Help")}));
+              (QStringList{QStringLiteral("&File"), QStringLiteral("&Options"), QStringLiteral("&Help")}));
 }
 
 TEST_F(MenuTest, EveryMenuHasItsItemsTextsAndCommandsInOrder)
@@ -45,16 +45,16 @@ TEST_F(MenuTest, EveryMenuHasItsItemsTextsAndCommandsInOrder)
     };
     std::vector<Case> cases = {
         {{"&File"},
-         {{"&New\tCtrl+N", kNewGameCommand}, {"&Scores...\tCtrl+H", kScoresCommand}, {"E&xit", kExitCommand}}},
-        {{"Options"},
-         {{"Select Tiles", 0},
-          {"BackGround", 0},
-          {"Front Color", 0},
-          {"Size", 0},
-          {"Full Screen\tF11", kFullScreenCommand},
-          {"Controls...", kControlsCommand},
-          {"Pause\tP", kPauseCommand}}},
-        {{"&Help"}, {{"&About Klotzfall...", kAboutCommand}, {"Help\tF1", kHelpCommand}}},
+         {{"&New\tCtrl+N", kNewGameCommand}, {"&Scores...\tCtrl+H", kScoresCommand}, {"E&xit\tCtrl+Q", kExitCommand}}},
+        {{"&Options"},
+         {{"Select &Tiles", 0},
+          {"&BackGround", 0},
+          {"&Front Color", 0},
+          {"&Size", 0},
+          {"F&ull Screen\tF11", kFullScreenCommand},
+          {"&Controls...", kControlsCommand},
+          {"&Pause\tP", kPauseCommand}}},
+        {{"&Help"}, {{"&About Klotzfall...", kAboutCommand}, {"&Help\tF1", kHelpCommand}}},
     };
     // The switches sit after Full Screen in the order of kSwitches.
     std::vector<MenuItem>& options = cases[1].items;
@@ -63,20 +63,20 @@ TEST_F(MenuTest, EveryMenuHasItsItemsTextsAndCommandsInOrder)
         at = options.insert(at, {std::string(row.menuText), row.commandId}) + 1;
     // Each look submenu shows the rows of its table, in order; tests/catalogue/LooksTest.cpp pins the rows.
     const auto submenu = [](const char* title, const auto& rows) {
-        Case c{{"Options", title}, {}};
+        Case c{{"&Options", title}, {}};
         for (const auto& row : rows) c.items.push_back({std::string(row.menuText), row.commandId});
         return c;
     };
-    cases.push_back(submenu("Select Tiles", klotzfall::game::kTileSets));
-    cases.push_back(submenu("BackGround", klotzfall::game::kBackgrounds));
-    cases.push_back(submenu("Front Color", klotzfall::game::kThemes));
+    cases.push_back(submenu("Select &Tiles", klotzfall::game::kTileSets));
+    cases.push_back(submenu("&BackGround", klotzfall::game::kBackgrounds));
+    cases.push_back(submenu("&Front Color", klotzfall::game::kThemes));
     // Before the sizes, the fitted size, which this screen has no need of: it stays hidden.
-    cases.push_back({{"Options", "Size"},
+    cases.push_back({{"&Options", "&Size"},
                      {{"", kFittedZoomCommand},
-                      {"100 %", kZoom100Command},
-                      {"150 %", kZoom150Command},
-                      {"200 %", kZoom200Command},
-                      {"300 %", kZoom300Command}}});
+                      {"&100 %", kZoom100Command},
+                      {"1&50 %", kZoom150Command},
+                      {"&200 %", kZoom200Command},
+                      {"&300 %", kZoom300Command}}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.back().toStdString());
         QMenu* menu = topMenu(c.path.front());
@@ -123,7 +123,7 @@ std::vector<int> checkedAfterOpening(QMenu* options)
 
 TEST_F(MenuTest, CheckMarksFollowTheStateAfterEachCommand)
 {
-    QMenu* options = topMenu(QStringLiteral("Options"));
+    QMenu* options = topMenu(QStringLiteral("&Options"));
     ASSERT_NE(options, nullptr);
     const int classic = 32772, grey = 32789, flowersBg = 32785, lizard = 32784, blue = 32788, green = 32791;
     struct Step {
@@ -327,6 +327,51 @@ TEST_F(MenuTest, OneEscapeClosesAMenuAndTheArrowsMoveThePieceAgain)
         EXPECT_EQ(mainWindow().menuBar()->activeAction(), nullptr) << "a menu title is still highlighted";
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
         EXPECT_EQ(state().pieceX, x);
+    }
+}
+
+// F10 opens the first menu with its first item highlighted, as the desktops do, and one Escape
+// gives the keys back to the game as after Alt and a letter.
+TEST_F(MenuTest, F10OpensTheFirstMenuAndOneEscapeGivesTheKeysBack)
+{
+    mainWindow().activateWindow();
+    ASSERT_TRUE(waitFor([this] { return QApplication::activeWindow() == &mainWindow(); }));
+    view().setFocus();
+    QMenu* file = topMenu(QStringLiteral("&File"));
+    ASSERT_NE(file, nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    ASSERT_TRUE(waitFor([file] { return QApplication::activePopupWidget() == file; }));
+    EXPECT_EQ(file->activeAction(), file->actions().front());
+    QTest::keyClick(file, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor(
+        [this] {
+            QCoreApplication::processEvents();
+            return QApplication::activePopupWidget() == nullptr && !mainWindow().menuBar()->hasFocus();
+        },
+        2000));
+    // Offscreen the popup took the activation, as in the test of Alt above.
+    mainWindow().activateWindow();
+    ASSERT_TRUE(waitFor([this] { return QApplication::activeWindow() == &mainWindow(); }));
+    if (state().paused) view().flow().togglePause();
+    const int x = state().pieceX;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_TRUE(waitFor([&] { return state().pieceX == x + 20; }, 2000)) << "the arrow did not reach the game";
+    EXPECT_EQ(mainWindow().menuBar()->activeAction(), nullptr) << "a menu title is still highlighted";
+}
+
+// The desktop's keys of the menu items: each item shows its key after the tab and has it.
+TEST_F(MenuTest, ExitHelpAndNewShowTheDesktopsKeys)
+{
+    const struct {
+        int command;
+        const char* key;
+    } cases[] = {{kExitCommand, "Ctrl+Q"}, {kHelpCommand, "F1"}, {kNewGameCommand, "Ctrl+N"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        QAction* item = action(c.command);
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->text().endsWith(u'\t' + QString::fromLatin1(c.key))) << item->text().toStdString();
+        EXPECT_TRUE(item->shortcuts().contains(QKeySequence(QString::fromLatin1(c.key))));
     }
 }
 

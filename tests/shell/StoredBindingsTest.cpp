@@ -189,7 +189,7 @@ TEST_F(StoredKeysInWindowTest, StoredKeysMoveAndDropAndTheOldKeyNoLongerMoves)
     QTest::keyRelease(&view(), Qt::Key_S, Qt::NoModifier);
     EXPECT_EQ(state().fallStep, kNormalFallStep);
 
-    EXPECT_EQ(action(kPauseCommand)->text(), QStringLiteral("Pause\tF5"));
+    EXPECT_EQ(action(kPauseCommand)->text(), QStringLiteral("&Pause\tF5"));
     const GameState before = state();
     QTest::keyClick(&view(), Qt::Key_Return);
     EXPECT_NE(state().board, before.board) << "Return did not drop the piece";

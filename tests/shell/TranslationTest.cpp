@@ -236,6 +236,9 @@ void expectMnemonicsApart(const QList<QAction*>& actions, const QString& where)
     std::map<QChar, QString> taken;
     for (const QAction* action : actions) {
         const QString text = action->text().section(u'\t', 0, 0);
+        // The fitted size has its text once it is offered.
+        if (text.isEmpty() && !action->isVisible()) continue;
+        EXPECT_FALSE(mnemonicOf(text).isNull()) << where.toStdString() << ": " << text.toStdString() << " has none";
         if (const QChar letter = mnemonicOf(text); !letter.isNull()) {
             const auto [held, fresh] = taken.emplace(letter, text);
             EXPECT_TRUE(fresh) << where.toStdString() << ": " << text.toStdString() << " and "
@@ -245,7 +248,7 @@ void expectMnemonicsApart(const QList<QAction*>& actions, const QString& where)
     }
 }
 
-TEST_P(LanguageWindowTest, NoTwoItemsOfAMenuShareAMnemonic)
+TEST_P(LanguageWindowTest, EveryMenuItemHasAMnemonicNoOtherOfItsMenuHas)
 {
     expectMnemonicsApart(mainWindow().menuBar()->actions(), QStringLiteral("the menu bar"));
 }
@@ -377,7 +380,7 @@ TEST_P(GermanTest, MenuTitlesAndTheGameOverBoxAreGerman)
 {
     QStringList titles;
     for (const QAction* action : mainWindow().menuBar()->actions()) titles << action->text();
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("&Datei"), QStringLiteral("Optionen"), QStringLiteral("&Hilfe")}));
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Optionen"), QStringLiteral("&Hilfe")}));
     QStringList file;
     for (const QAction* action : topMenu(QStringLiteral("&Datei"))->actions())
         file << action->text().section(u'\t', 0, 0);

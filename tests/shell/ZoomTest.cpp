@@ -103,10 +103,12 @@ TEST_F(ZoomTest, SizesWithoutRoomAreGreyedOutAndASmallScreenGetsAFittedSize)
         std::array<bool, 4> offered;  // 100, 150, 200, 300 %
         int inForce;
         bool fittedShown;
+        // With a mnemonic that no size of the table has: 1&50 % has the 5.
+        const char* fittedText = "";
     };
     const Screen screens[] = {
         {{800, 800}, {true, true, false, false}, 100, false},
-        {{640, 480}, {false, false, false, false}, 75, true},
+        {{640, 480}, {false, false, false, false}, 75, true, "&75 %"},
         {{2560, 2048}, {true, true, true, true}, 100, false},
     };
     const QSize here = QGuiApplication::primaryScreen()->geometry().size();
@@ -117,7 +119,7 @@ TEST_F(ZoomTest, SizesWithoutRoomAreGreyedOutAndASmallScreenGetsAFittedSize)
 
     EXPECT_EQ(state().zoom, screen->inForce);
     EXPECT_EQ(view().size(), QSize(5 * screen->inForce, 5 * screen->inForce));
-    QMenu* options = topMenu(QStringLiteral("Options"));
+    QMenu* options = topMenu(QStringLiteral("&Options"));
     ASSERT_NE(options, nullptr);
     emit options->aboutToShow();
     const std::array<int, 4> commands = {kZoom100Command, kZoom150Command, kZoom200Command, kZoom300Command};
@@ -129,7 +131,7 @@ TEST_F(ZoomTest, SizesWithoutRoomAreGreyedOutAndASmallScreenGetsAFittedSize)
     ASSERT_NE(fitted, nullptr);
     EXPECT_EQ(fitted->isVisible(), screen->fittedShown);
     if (screen->fittedShown) {
-        EXPECT_EQ(fitted->text(), QStringLiteral("%1 %").arg(screen->inForce));
+        EXPECT_EQ(fitted->text(), QString::fromLatin1(screen->fittedText));
         EXPECT_TRUE(fitted->isChecked());
         // In force at start, but not stored: the store keeps what the player chose.
         EXPECT_EQ(storedSetting(QStringLiteral("Zoom")), QString());

@@ -381,7 +381,7 @@ QImage makeBackground(const game::Background& background, int scale)
         {"Flower", flower},
     };
     for (const auto& drawing : kDrawings)
-        if (drawing.background == background.menuText) return drawing.draw(scale);
+        if (game::namesTheSame(background.menuText, drawing.background)) return drawing.draw(scale);
     return {};
 }
 

@@ -957,7 +957,7 @@ QImage makeTileStrip(const game::TileSet& set, int scale)
         {"Symbols", symbolsTile, {40, 204, kSymbolOrder}},
     };
     for (const auto& drawing : kDrawings)
-        if (drawing.tileSet == set.menuText) return strip(drawing.draw, drawing.lightness, scale);
+        if (game::namesTheSame(set.menuText, drawing.tileSet)) return strip(drawing.draw, drawing.lightness, scale);
     return {};
 }
 

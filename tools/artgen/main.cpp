@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <string>
+#include <string_view>
 
 #include <array>
 #include <cstdio>
@@ -96,18 +98,27 @@ std::vector<WordBitmap> wordBitmaps()
 
 constexpr const char* kLanguages = KLOTZFALL_LANGUAGES_TEXT;
 
-// The menu text comes last on its line, since it may hold blanks.
+// A menu text as a name, without its mnemonic's ampersand.
+std::string nameOf(std::string_view menuText)
+{
+    std::string name;
+    for (std::size_t i = 0; i < menuText.size(); ++i) {
+        if (menuText[i] == '&' && i + 1 < menuText.size()) ++i;
+        name += menuText[i];
+    }
+    return name;
+}
+
+// The name comes last on its line, since it may hold blanks.
 void listTables()
 {
-    for (const TileSet& set : kTileSets)
-        std::printf("tileset %d %.*s\n", set.bitmapId, int(set.menuText.size()), set.menuText.data());
+    for (const TileSet& set : kTileSets) std::printf("tileset %d %s\n", set.bitmapId, nameOf(set.menuText).c_str());
     for (const Background& background : kBackgrounds)
-        std::printf("background %d %.*s\n", background.bitmapId, int(background.menuText.size()),
-                    background.menuText.data());
+        std::printf("background %d %s\n", background.bitmapId, nameOf(background.menuText).c_str());
     for (const Theme& theme : kThemes) {
         std::printf("theme");
         for (const auto picture : kThemePictures) std::printf(" %d", theme.bitmaps.*picture);
-        std::printf(" %.*s\n", int(theme.menuText.size()), theme.menuText.data());
+        std::printf(" %s\n", nameOf(theme.menuText).c_str());
     }
     std::printf("default %d %d\n", kDefaultTilesetId, kDefaultBackgroundId);
 }

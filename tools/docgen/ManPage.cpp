@@ -95,6 +95,15 @@ QString manPage(const QByteArray& helpPage, const ManPageWords& words, QString* 
     out << QStringLiteral(".SH ") + heading(QStringLiteral("name"))
         << QStringLiteral("klotzfall \\- ") + troffText(words.summary);
     out << QStringLiteral(".SH ") + heading(QStringLiteral("synopsis")) << QStringLiteral(".B klotzfall");
+    if (!words.options.isEmpty()) {
+        out << QStringLiteral("[\\fI") + heading(QStringLiteral("option")) + QStringLiteral("\\fR]");
+        out << QStringLiteral(".SH ") + heading(QStringLiteral("options"));
+        for (const auto& [names, text] : words.options)
+            out << QStringLiteral(".TP")
+                << QStringLiteral(".B \"") + troffText(names).replace(QLatin1Char('-'), QStringLiteral("\\-")) +
+                       QLatin1Char('"')
+                << textLine(troffText(text));
+    }
 
     QXmlStreamReader reader(helpPage);
     QSet<QString> sections;

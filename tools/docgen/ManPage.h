@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <utility>
 
 #include "shell/windows/HelpKeys.h"
 
@@ -23,6 +24,8 @@ struct ManPageWords {
     QList<shell::HelpKeyRow> keyRows;                 // for <!--keys-->
     QHash<QString, QList<shell::HelpKey>> namedKeys;  // for <!--key:Name-->, by store key
     QHash<QString, QString> choiceLists;              // for <!--choices:Key-->, by the group's store key
+    // The program's options after the synopsis: each one's names ("-h, --help") and its words.
+    QList<std::pair<QString, QString>> options;
 };
 
 // The help page's sections that every manual page has, by id.

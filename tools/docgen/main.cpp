@@ -15,6 +15,7 @@
 #include "resources/desktop/DesktopTexts.h"
 #include "resources/help/ManPageTexts.h"
 #include "shell/input/KeyBindings.h"
+#include "shell/platform/CommandLineOptions.h"
 #include "tools/docgen/DesktopFiles.h"
 #include "tools/docgen/ManPage.h"
 #include "tools/docgen/TsFile.h"
@@ -163,6 +164,11 @@ int writeManPage(const QStringList& arguments)
         manWords.choiceLists.insert(
             QString::fromUtf8(menu.group->storeKey.data(), qsizetype(menu.group->storeKey.size())),
             shell::choiceList(menu));
+    for (const shell::CommandLineOptionRow& row : shell::kCommandLineOptions)
+        manWords.options.append({QStringLiteral("-%1, --%2")
+                                     .arg(QLatin1String(row.shortName.data(), qsizetype(row.shortName.size())),
+                                          QLatin1String(row.longName.data(), qsizetype(row.longName.size()))),
+                                 QCoreApplication::translate("CommandLine", row.helpText.data())});
     const QString text = manPage(shell::withSwitchHelpLines(QString::fromUtf8(*page)).toUtf8(), manWords, &error);
     if (text.isNull()) return failure(arguments[0] + QStringLiteral(": ") + error);
     return writeFile(arguments[1], text, &error) ? 0 : failure(error);
