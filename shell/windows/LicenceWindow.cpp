@@ -33,8 +33,9 @@ QString licenceText(const QStringList& paths)
         const QString text = QString::fromUtf8(file.readAll());
         if (!text.trimmed().isEmpty()) return text;
     }
-    qCWarning(logging::lcKlotzfall) << "The licence file cannot be read from" << paths.join(QStringLiteral(", "))
-                                    << "; the licence window names where it is published";
+    qCWarning(logging::lcKlotzfall).noquote()
+        << "licence: no readable licence file, the licence window names where it is published -"
+        << paths.join(QStringLiteral("; "));
     return QCoreApplication::translate("LicenceWindow",
                                        "Klotzfall is free software under the GNU General Public License, version 3 "
                                        "or later. The copy of the licence that comes with the game cannot be found "
