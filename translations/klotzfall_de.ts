@@ -23,6 +23,22 @@
         <source>Get More Games</source>
         <translation>Weitere Spiele</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Orvane Games</source>
+        <translation>Copyright © 2026 Orvane Games</translation>
+    </message>
+    <message>
+        <source>This program comes with ABSOLUTELY NO WARRANTY. It is free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Dieses Programm kommt OHNE JEDE GEWÄHRLEISTUNG. Es ist freie Software unter der GNU General Public License, Version 3 oder später.</translation>
+    </message>
+    <message>
+        <source>The art and sounds are made by the game&apos;s own generators.</source>
+        <translation>Bilder und Klänge erzeugt das Spiel mit seinen eigenen Generatoren.</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Lizenz</translation>
+    </message>
 </context>
 <context>
     <name>Bindings</name>
@@ -446,6 +462,17 @@
     </message>
 </context>
 <context>
+    <name>LicenceWindow</name>
+    <message>
+        <source>Klotzfall is free software under the GNU General Public License, version 3 or later. The copy of the licence that comes with the game cannot be found on this computer; the licence is published at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <translation>Klotzfall ist freie Software unter der GNU General Public License, Version 3 oder später. Die Kopie der Lizenz, die mit dem Spiel kommt, ist auf diesem Computer nicht zu finden; veröffentlicht ist die Lizenz unter https://www.gnu.org/licenses/gpl-3.0.html</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Lizenz</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>The game in progress could not be kept for the next start. It ends when the window closes.</source>
@@ -729,6 +756,22 @@ Spiele!</translation>
     <message>
         <source>Clear the table of the best ten games?</source>
         <translation>Die Tabelle der zehn besten Spiele leeren?</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Every game in it is removed. The best score is kept.</source>
+        <translation>Alle Spiele darin werden entfernt. Der Rekord bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Clear Table</source>
+        <translation>Tabelle leeren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,22 @@
         <source>Get More Games</source>
         <translation>Más juegos</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Orvane Games</source>
+        <translation>Copyright © 2026 Orvane Games</translation>
+    </message>
+    <message>
+        <source>This program comes with ABSOLUTELY NO WARRANTY. It is free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Este programa se ofrece SIN NINGUNA GARANTÍA. Es software libre bajo la licencia GNU General Public License, versión 3 o posterior.</translation>
+    </message>
+    <message>
+        <source>The art and sounds are made by the game&apos;s own generators.</source>
+        <translation>Las imágenes y los sonidos los crean los propios generadores del juego.</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licencia</translation>
+    </message>
 </context>
 <context>
     <name>Bindings</name>
@@ -446,6 +462,17 @@
     </message>
 </context>
 <context>
+    <name>LicenceWindow</name>
+    <message>
+        <source>Klotzfall is free software under the GNU General Public License, version 3 or later. The copy of the licence that comes with the game cannot be found on this computer; the licence is published at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <translation>Klotzfall es software libre bajo la licencia GNU General Public License, versión 3 o posterior. La copia de la licencia que acompaña al juego no se encuentra en este equipo; la licencia está publicada en https://www.gnu.org/licenses/gpl-3.0.html</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licencia</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>The game in progress could not be kept for the next start. It ends when the window closes.</source>
@@ -729,6 +756,22 @@ juegos!</translation>
     <message>
         <source>Clear the table of the best ten games?</source>
         <translation>¿Borrar la tabla de las diez mejores partidas?</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Every game in it is removed. The best score is kept.</source>
+        <translation>Se eliminan todas sus partidas. El récord se conserva.</translation>
+    </message>
+    <message>
+        <source>Clear Table</source>
+        <translation>Borrar tabla</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,22 @@
         <source>Get More Games</source>
         <translation>Plus de jeux</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 Orvane Games</source>
+        <translation>Copyright © 2026 Orvane Games</translation>
+    </message>
+    <message>
+        <source>This program comes with ABSOLUTELY NO WARRANTY. It is free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Ce programme est fourni SANS AUCUNE GARANTIE. C’est un logiciel libre sous la licence GNU General Public License, version 3 ou ultérieure.</translation>
+    </message>
+    <message>
+        <source>The art and sounds are made by the game&apos;s own generators.</source>
+        <translation>Les images et les sons sont créés par les générateurs propres au jeu.</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licence</translation>
+    </message>
 </context>
 <context>
     <name>Bindings</name>
@@ -446,6 +462,17 @@
     </message>
 </context>
 <context>
+    <name>LicenceWindow</name>
+    <message>
+        <source>Klotzfall is free software under the GNU General Public License, version 3 or later. The copy of the licence that comes with the game cannot be found on this computer; the licence is published at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <translation>Klotzfall est un logiciel libre sous la licence GNU General Public License, version 3 ou ultérieure. La copie de la licence fournie avec le jeu est introuvable sur cet ordinateur&#xa0;; la licence est publiée à l’adresse https://www.gnu.org/licenses/gpl-3.0.html</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licence</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>The game in progress could not be kept for the next start. It ends when the window closes.</source>
@@ -729,6 +756,22 @@ jeux&#xa0;!</translation>
     <message>
         <source>Clear the table of the best ten games?</source>
         <translation>Effacer le tableau des dix meilleures parties&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Every game in it is removed. The best score is kept.</source>
+        <translation>Toutes les parties qu’il contient sont supprimées. Le record est conservé.</translation>
+    </message>
+    <message>
+        <source>Clear Table</source>
+        <translation>Effacer le tableau</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

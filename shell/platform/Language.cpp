@@ -29,7 +29,9 @@ QStringList translatedLanguages()
     return languages;
 }
 
-QString gameLanguage()
+namespace {
+
+QStringList systemLanguages()
 {
     QStringList preferred;
 #ifdef Q_OS_WIN
@@ -38,8 +40,25 @@ QString gameLanguage()
     preferred = qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
 #endif
     preferred += QLocale::system().uiLanguages();
-    return chooseLanguage(preferred, translatedLanguages());
+    return preferred;
 }
+
+}  // namespace
+
+QString gameLanguage() { return chooseLanguage(systemLanguages(), translatedLanguages()); }
+
+QLocale chooseLocale(const QStringList& preferred, const QString& language)
+{
+    const QLocale::Language wanted = QLocale(language).language();
+    for (const QString& name : preferred) {
+        // "de_CH.UTF-8" is "de_CH" to QLocale.
+        const QLocale locale(name.section(QLatin1Char('.'), 0, 0));
+        if (locale.language() == wanted) return locale;
+    }
+    return QLocale(language);
+}
+
+QLocale gameLocale() { return chooseLocale(systemLanguages(), gameLanguage()); }
 
 bool installTranslations(const QString& language, const QString& gameFolder, const QString& qtFolder)
 {

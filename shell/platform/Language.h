@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,13 @@ QStringList translatedLanguages();
 
 // chooseLanguage for the system's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, in that order).
 QString gameLanguage();
+
+// The locale that writes dates and times for language: the first of preferred in that language, so
+// that "en_GB" keeps its day-first dates, else the language's own main one.
+QLocale chooseLocale(const QStringList& preferred, const QString& language);
+
+// chooseLocale for the system's languages and the game's language.
+QLocale gameLocale();
 
 // Where the game's translations are compiled in, and where Qt keeps its own.
 inline const QString kGameTranslationsFolder = QStringLiteral(":/i18n");

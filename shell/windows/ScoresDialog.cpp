@@ -1,14 +1,18 @@
 #include "shell/windows/ScoresDialog.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "logging/Logging.h"
 #include "settings/ScoreStore.h"
+#include "shell/platform/Language.h"
 #include "shell/windows/ScreenFit.h"
 
 namespace klotzfall::shell {
@@ -17,11 +21,18 @@ using namespace settings;
 
 namespace {
 
-// The stored local time as the player reads it: date, hours and minutes.
-QString endedText(const std::string& endedAt)
+// The stored moment as the player's language writes a date and a time, in the local time it was
+// stored in: a game that ended at 23:10 says so wherever the table is read.
+QString endedText(const std::string& endedAt, const QLocale& locale)
 {
     const QString text = QString::fromStdString(endedAt);
-    return text.left(10) + u' ' + text.mid(11, 5);
+    const QDateTime moment = QDateTime::fromString(text, Qt::ISODate);
+    if (!moment.isValid()) {
+        qCWarning(logging::lcKlotzfall) << "scores: the ended moment" << text << "is not ISO 8601; shown as stored";
+        return text;
+    }
+    return locale.toString(moment.date(), QLocale::ShortFormat) + u' ' +
+           locale.toString(moment.time(), QLocale::ShortFormat);
 }
 
 QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment)
@@ -63,12 +74,13 @@ ScoresDialog::ScoresDialog(SettingsReader& reader, SettingsWriter& writer, std::
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QCoreApplication::translate("ScoresDialog", "Scores"));
 
-    auto* table = new ScoresTable(0, 5, this);
-    table_ = table;
+    table_ = new ScoresTable(0, 6, this);
     table_->setHorizontalHeaderLabels(
-        {QCoreApplication::translate("ScoresDialog", "Score"), QCoreApplication::translate("ScoresDialog", "Rows"),
-         QCoreApplication::translate("ScoresDialog", "Level"), QCoreApplication::translate("ScoresDialog", "Time"),
-         QCoreApplication::translate("ScoresDialog", "Ended")});
+        {QCoreApplication::translate("ScoresDialog", "Rank"), QCoreApplication::translate("ScoresDialog", "Score"),
+         QCoreApplication::translate("ScoresDialog", "Rows"), QCoreApplication::translate("ScoresDialog", "Level"),
+         QCoreApplication::translate("ScoresDialog", "Time"), QCoreApplication::translate("ScoresDialog", "Ended")});
+    // The rank is a column of its own, with its heading; the row numbers would repeat it unnamed.
+    table_->verticalHeader()->hide();
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setFocusPolicy(Qt::NoFocus);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -88,14 +100,9 @@ ScoresDialog::ScoresDialog(SettingsReader& reader, SettingsWriter& writer, std::
     layout->addWidget(table_);
     layout->addWidget(buttons);
 
+    // Dates and times as the game's language writes them.
+    setLocale(gameLocale());
     showTable();
-    // Room for ten rows and every column without scrolling.
-    const QFontMetrics metrics(font());
-    table->setWantedSize(
-        QSize(metrics.horizontalAdvance(QStringLiteral("0000000000 00000 000 00:00 2026-12-18 23:10")) +
-                  table_->verticalHeader()->sizeHint().width() + 40,
-              table_->horizontalHeader()->sizeHint().height() +
-                  static_cast<int>(kScoreTableRows) * table_->verticalHeader()->defaultSectionSize() + 4));
     closeButton_->setDefault(true);
     closeButton_->setFocus();
 }
@@ -124,11 +131,12 @@ void ScoresDialog::showTable()
     highlightedRow_ = -1;
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const ScoreRow& row = rows[static_cast<std::size_t>(r)];
-        table_->setItem(r, 0, cell(QString::number(row.score), Qt::AlignRight));
-        table_->setItem(r, 1, cell(QString::number(row.rows), Qt::AlignRight));
-        table_->setItem(r, 2, cell(QString::number(row.level), Qt::AlignRight));
-        table_->setItem(r, 3, cell(QString::fromStdString(formatPlayTime(row.playSeconds)), Qt::AlignRight));
-        table_->setItem(r, 4, cell(endedText(row.endedAt), Qt::AlignLeft));
+        table_->setItem(r, 0, cell(QString::number(r + 1), Qt::AlignRight));
+        table_->setItem(r, 1, cell(QString::number(row.score), Qt::AlignRight));
+        table_->setItem(r, 2, cell(QString::number(row.rows), Qt::AlignRight));
+        table_->setItem(r, 3, cell(QString::number(row.level), Qt::AlignRight));
+        table_->setItem(r, 4, cell(QString::fromStdString(formatPlayTime(row.playSeconds)), Qt::AlignRight));
+        table_->setItem(r, 5, cell(endedText(row.endedAt, locale()), Qt::AlignLeft));
         if (highlightedRow_ < 0 && highlight_ && row == *highlight_) highlightedRow_ = r;
     }
     if (highlightedRow_ >= 0) {
@@ -143,6 +151,25 @@ void ScoresDialog::showTable()
         }
     }
     clearButton_->setEnabled(!rows.empty());
+    wantRoom();
+}
+
+void ScoresDialog::wantRoom()
+{
+    // Room for ten rows and every column without scrolling, the longest moment the language writes
+    // included.
+    const QFontMetrics metrics(font());
+    const QString ended = endedText("2026-12-28T23:58:00+00:00", locale());
+    const int width = metrics.horizontalAdvance(QStringLiteral("00 0000000000 00000 000 00:00 ") + ended);
+    static_cast<ScoresTable*>(table_)->setWantedSize(
+        QSize(width + 50, table_->horizontalHeader()->sizeHint().height() +
+                              static_cast<int>(kScoreTableRows) * table_->verticalHeader()->defaultSectionSize() + 4));
+}
+
+void ScoresDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange) showTable();
+    KeptDialog::changeEvent(event);
 }
 
 QString ScoresDialog::clearQuestion()
@@ -150,11 +177,24 @@ QString ScoresDialog::clearQuestion()
     return QCoreApplication::translate("ScoresDialog", "Clear the table of the best ten games?");
 }
 
+QString ScoresDialog::clearDetail()
+{
+    return QCoreApplication::translate("ScoresDialog", "Every game in it is removed. The best score is kept.");
+}
+
 void ScoresDialog::onClear()
 {
-    const auto answer = QMessageBox::question(this, windowTitle(), clearQuestion(), QMessageBox::Yes | QMessageBox::No,
-                                              QMessageBox::No);
-    if (answer != QMessageBox::Yes) return;
+    QMessageBox question(QMessageBox::Question, windowTitle(), clearQuestion(), QMessageBox::NoButton, this);
+    question.setInformativeText(clearDetail());
+    // Buttons that say what they do; Cancel, the one that loses nothing, answers Return and Escape.
+    QPushButton* clear =
+        question.addButton(QCoreApplication::translate("ScoresDialog", "Clear Table"), QMessageBox::DestructiveRole);
+    QPushButton* cancel =
+        question.addButton(QCoreApplication::translate("ScoresDialog", "Cancel"), QMessageBox::RejectRole);
+    question.setDefaultButton(cancel);
+    question.setEscapeButton(cancel);
+    question.exec();
+    if (question.clickedButton() != clear) return;
     clearScores(writer_);
     highlight_.reset();
     showTable();

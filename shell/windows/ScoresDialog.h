@@ -1,5 +1,6 @@
-// The table of the best ten games: score, rows, level, playing time and when each game ended, the
-// game that just ended highlighted; Clear empties the table once the player confirms it.
+// The table of the best ten games: rank, score, rows, level, playing time and when each game ended
+// (as the game's language writes dates), the game that just ended highlighted; Clear empties the
+// table once the player confirms it.
 #pragma once
 
 #include <optional>
@@ -34,12 +35,18 @@ public:
     bool followsGameOver() const { return followsGameOver_; }
     void setFollowsGameOver(bool follows) { followsGameOver_ = follows; }
 
+    // The Clear question, and the line under it that says what goes and what stays.
     static QString clearQuestion();
+    static QString clearDetail();
 
     void setVisible(bool visible) override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void showTable();
+    void wantRoom();
     void onClear();
 
     settings::SettingsReader& reader_;

@@ -2,8 +2,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
@@ -18,6 +22,8 @@
 #include "shell/windows/AboutDialog.h"
 #include "shell/windows/GameOverDialog.h"
 #include "shell/windows/HelpWindow.h"
+#include "shell/windows/LicenceWindow.h"
+#include "shell/windows/MakerPage.h"
 
 using namespace klotzfall::control;
 using namespace klotzfall::shell;
@@ -230,11 +236,14 @@ TEST_F(AboutBoxTest, ShowsTheProgramAndItsMakerAndOpensThePageAsOftenAsAsked)
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     ASSERT_TRUE(opened);
     EXPECT_EQ(title, QStringLiteral("About Klotzfall ..."));
-    ASSERT_EQ(labels.size(), 3);
-    EXPECT_EQ(labels[0], QStringLiteral("Klotzfall Version 1.73"));
-    EXPECT_FALSE(labels[1].isEmpty());
-    EXPECT_FALSE(labels[2].isEmpty());
-    EXPECT_EQ(buttons, (QStringList{QStringLiteral("OK"), QStringLiteral("Get More Games")}));
+    // What the box always showed, in its order, and the licence's notices after it.
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("Klotzfall Version 1.73"), QStringLiteral("Made by Orvane Games"),
+                                   makerPageShownAddress(), QStringLiteral("Copyright © 2026 Orvane Games"),
+                                   QStringLiteral("This program comes with ABSOLUTELY NO WARRANTY. It is free software "
+                                                  "under the GNU General Public License, version 3 or later."),
+                                   QStringLiteral("The art and sounds are made by the game's own generators.")}));
+    EXPECT_EQ(buttons,
+              (QStringList{QStringLiteral("OK"), QStringLiteral("Get More Games"), QStringLiteral("Licence")}));
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(recorder.pages.size(), 2);
     EXPECT_EQ(recorder.pages[0], QUrl(QString::fromUtf8(kMakerPageAddress)));
@@ -297,18 +306,127 @@ TEST(AboutBoxLayoutTest, ButtonsSitSideBySideBelowTheTextsInsideTheBox)
 {
     AboutDialog box(nullptr);
     const QRect ok = box.okButton()->geometry();
+    const QRect licence = box.licenceButton()->geometry();
     const QRect more = box.moreGamesButton()->geometry();
-    EXPECT_LT(ok.right(), more.left());
+    EXPECT_LT(ok.right(), licence.left());
+    EXPECT_LT(licence.right(), more.left());
     EXPECT_EQ(ok.top(), more.top());
+    EXPECT_EQ(ok.top(), licence.top());
     EXPECT_TRUE(box.rect().contains(ok));
+    EXPECT_TRUE(box.rect().contains(licence));
     EXPECT_TRUE(box.rect().contains(more));
+    QRect texts;
     for (const QLabel* label : box.findChildren<QLabel*>()) {
         EXPECT_LT(label->geometry().bottom(), ok.top());
-        if (!label->text().isEmpty()) {
+        if (label->text().isEmpty()) continue;
+        SCOPED_TRACE(label->text().toStdString());
+        // No text overlaps another, and each has the room its lines need.
+        EXPECT_FALSE(texts.intersects(label->geometry()));
+        texts = texts.united(label->geometry());
+        if (label->wordWrap())
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        else
             EXPECT_GE(label->width(), label->sizeHint().width());
-        }
     }
     EXPECT_GE(more.width(), box.moreGamesButton()->sizeHint().width() - 8);
+    EXPECT_GE(licence.width(), box.licenceButton()->sizeHint().width() - 8);
+}
+
+// The copyright line names the holder and the year that the Debian package's copyright file states
+// for the game, so that the two cannot drift apart.
+TEST(AboutBoxNoticesTest, TheCopyrightLineAgreesWithThePackagesCopyrightFile)
+{
+    QFile file(QStringLiteral(KLOTZFALL_DEBIAN_COPYRIGHT));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QRegularExpressionMatch stated =
+        QRegularExpression(QStringLiteral("^Copyright: (.+)$"), QRegularExpression::MultilineOption)
+            .match(QString::fromUtf8(file.readAll()));
+    ASSERT_TRUE(stated.hasMatch());
+    AboutDialog box(nullptr);
+    EXPECT_TRUE(labelTexts(&box).contains(QStringLiteral("Copyright © ") + stated.captured(1)))
+        << labelTexts(&box).join(u'|').toStdString();
+}
+
+QString fileText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The Licence button opens a window over the box with the licence's text: the file's own, read
+// from the first place that has it; with none, a note of where the licence is published, and a
+// warning in the log. Either way the box stays open, and the window closes by Close or Escape.
+TEST(AboutBoxLicenceTest, TheButtonShowsTheLicenceFileOrWhereItIsPublished)
+{
+    const QString licence = QStringLiteral(KLOTZFALL_SOURCE_LICENSE);
+    const QString missing = QDir::temp().filePath(QStringLiteral("klotzfall-no-such-folder/LICENSE"));
+    const QString emptyFile = QDir::temp().filePath(QStringLiteral("klotzfall-empty-LICENSE"));
+    {
+        QFile empty(emptyFile);
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    }
+    const QString whole = fileText(licence);
+    ASSERT_TRUE(whole.startsWith(QStringLiteral("                    GNU GENERAL PUBLIC LICENSE")));
+    const struct {
+        const char* what;
+        QStringList paths;
+        bool found;
+    } cases[] = {
+        {"the file", {licence}, true},
+        {"after places without it", {missing, emptyFile, licence}, true},
+        {"nowhere", {missing, emptyFile}, false},
+        {"no place at all", {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WarningCapture warnings;
+        AboutDialog box(nullptr, c.paths);
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        EXPECT_EQ(box.licenceWindow(), nullptr) << "read before it was asked for";
+        QString title, text;
+        QWidget* owner = nullptr;
+        bool readOnly = false;
+        const bool opened = withModalBox([&] { box.licenceButton()->click(); },
+                                         [&](QWidget* shown) {
+                                             auto* window = qobject_cast<LicenceWindow*>(shown);
+                                             ASSERT_NE(window, nullptr);
+                                             title = window->windowTitle();
+                                             text = window->textView()->toPlainText();
+                                             readOnly = window->textView()->isReadOnly();
+                                             owner = window->parentWidget();
+                                             EXPECT_TRUE(window->closeButton()->isDefault());
+                                         },
+                                         [](QWidget* shown) { QTest::keyClick(shown, Qt::Key_Escape); });
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(title, QStringLiteral("Licence"));
+        EXPECT_EQ(owner, &box);
+        EXPECT_TRUE(readOnly);
+        EXPECT_TRUE(box.isVisible()) << "closing the licence closed the box";
+        if (c.found) {
+            EXPECT_EQ(text, whole);
+            EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.messages().join(u'|').toStdString();
+        } else {
+            EXPECT_TRUE(text.contains(QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html")))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("GNU General Public License, version 3 or later")));
+            ASSERT_EQ(warnings.messages().size(), 1);
+            EXPECT_TRUE(warnings.messages().front().contains(QStringLiteral("licence")))
+                << warnings.messages().front().toStdString();
+        }
+        // Opened again, by the Close button this time: the same window, the same text.
+        LicenceWindow* first = box.licenceWindow();
+        ASSERT_NE(first, nullptr);
+        EXPECT_TRUE(withModalBox([&] { box.licenceButton()->click(); },
+                                 [&](QWidget* shown) {
+                                     EXPECT_EQ(shown, first);
+                                     EXPECT_EQ(first->textView()->toPlainText(), text);
+                                 },
+                                 [&](QWidget*) { first->closeButton()->click(); }));
+        EXPECT_FALSE(first->isVisible());
+        EXPECT_TRUE(box.isVisible());
+    }
+    QFile::remove(emptyFile);
 }
 
 using HelpTest = ShellTest;

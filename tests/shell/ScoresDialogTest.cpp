@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDate>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -20,6 +22,7 @@
 #include "settings/ScoreStore.h"
 #include "settings/SettingsStore.h"
 #include "shell/platform/Application.h"
+#include "shell/platform/Language.h"
 #include "shell/windows/GameOverDialog.h"
 #include "shell/windows/ScoresDialog.h"
 
@@ -129,12 +132,14 @@ TEST_F(ScoresFlowTest, TheTableFollowsTheBoxOfAGameThatEnteredItWithThatGameHigh
     EXPECT_TRUE(tableActive);
     ASSERT_EQ(rows, 4);
     EXPECT_EQ(highlighted, 3);
-    ASSERT_EQ(newRow.size(), 5);
-    EXPECT_EQ(newRow.at(0), QStringLiteral("40"));
-    EXPECT_EQ(newRow.at(2), QStringLiteral("1"));
-    EXPECT_TRUE(newRow[3].startsWith(QStringLiteral("00:"))) << newRow[3].toStdString();
-    EXPECT_TRUE(newRow[4].startsWith(QDate::currentDate().toString(Qt::ISODate))) << newRow[4].toStdString();
-    EXPECT_EQ(topRow.mid(0, 4), (QStringList{"500", "50", "1", "01:30"}));
+    ASSERT_EQ(newRow.size(), 6);
+    EXPECT_EQ(newRow.at(0), QStringLiteral("4"));
+    EXPECT_EQ(newRow.at(1), QStringLiteral("40"));
+    EXPECT_EQ(newRow.at(3), QStringLiteral("1"));
+    EXPECT_TRUE(newRow[4].startsWith(QStringLiteral("00:"))) << newRow[4].toStdString();
+    EXPECT_TRUE(newRow[5].startsWith(gameLocale().toString(QDate::currentDate(), QLocale::ShortFormat)))
+        << newRow[5].toStdString();
+    EXPECT_EQ(topRow.mid(0, 5), (QStringList{"1", "500", "50", "1", "01:30"}));
     // The hand-over ends with the main window active and the new game running.
     ASSERT_TRUE(waitFor([this] { return QApplication::activeWindow() == &mainWindow(); }));
     EXPECT_EQ(state().paused, 0);
@@ -178,7 +183,7 @@ TEST_F(ScoresFlowTest, EveryGameOverShowsTheOneBoxAndTableAgainInTheirKeptWindow
             ASSERT_EQ(boxes, 2) << "the game of 10 points enters the table, which follows the box";
             EXPECT_EQ(rows, 1);
             ASSERT_FALSE(highlighted.isEmpty());
-            EXPECT_EQ(highlighted.front(), QStringLiteral("10"));
+            EXPECT_EQ(highlighted.at(1), QStringLiteral("10"));
             firstBox = box;
             firstTable = table;
         } else {
@@ -241,6 +246,8 @@ TEST_F(ScoresFlowTest, TheMenuAndCtrlHShowTheTableWithNothingHighlighted)
     }
 }
 
+// The question names what goes and what stays, and its buttons say what they do; only Clear Table
+// clears, and Cancel, which loses nothing, is the one that Return and Escape press.
 TEST_F(ScoresFlowTest, ClearEmptiesTheTableOnlyWhenConfirmedAndLeavesTheBest)
 {
     SettingsStore store;
@@ -249,19 +256,82 @@ TEST_F(ScoresFlowTest, ClearEmptiesTheTableOnlyWhenConfirmedAndLeavesTheBest)
     ScoresDialog scores(store, store, std::nullopt, &mainWindow());
     scores.show();
     ASSERT_EQ(scores.table()->rowCount(), 1);
-    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
-        QString question;
+    enum class Answer { CancelButton, Escape, Return, ClearTable };
+    for (const Answer answer : {Answer::CancelButton, Answer::Escape, Answer::Return, Answer::ClearTable}) {
+        SCOPED_TRACE(int(answer));
+        QString question, detail;
+        QStringList buttons;
+        QString defaultButton, escapeButton;
         const bool asked =
             withModalBox([&] { scores.clearButton()->click(); },
-                         [&](QWidget* box) { question = qobject_cast<QMessageBox*>(box)->text(); },
-                         [answer](QWidget* box) { qobject_cast<QMessageBox*>(box)->button(answer)->click(); });
+                         [&](QWidget* box) {
+                             auto* asking = qobject_cast<QMessageBox*>(box);
+                             ASSERT_NE(asking, nullptr);
+                             question = asking->text();
+                             detail = asking->informativeText();
+                             for (const QAbstractButton* button : asking->buttons()) buttons << button->text();
+                             buttons.sort();
+                             defaultButton = asking->defaultButton()->text();
+                             escapeButton = asking->escapeButton()->text();
+                         },
+                         [answer](QWidget* box) {
+                             auto* asking = qobject_cast<QMessageBox*>(box);
+                             for (QAbstractButton* button : asking->buttons()) {
+                                 if ((answer == Answer::CancelButton && button->text() == QStringLiteral("Cancel")) ||
+                                     (answer == Answer::ClearTable && button->text() == QStringLiteral("Clear Table")))
+                                     button->click();
+                             }
+                             if (answer == Answer::Escape) QTest::keyClick(box, Qt::Key_Escape);
+                             if (answer == Answer::Return) QTest::keyClick(box, Qt::Key_Return);
+                         });
         ASSERT_TRUE(asked);
-        EXPECT_EQ(question, ScoresDialog::clearQuestion());
-        EXPECT_EQ(scores.table()->rowCount(), answer == QMessageBox::No ? 1 : 0);
-        EXPECT_EQ(readScoreTable(store).size(), answer == QMessageBox::No ? 1u : 0u);
+        EXPECT_EQ(question, QStringLiteral("Clear the table of the best ten games?"));
+        EXPECT_EQ(detail, QStringLiteral("Every game in it is removed. The best score is kept."));
+        EXPECT_EQ(buttons, (QStringList{QStringLiteral("Cancel"), QStringLiteral("Clear Table")}));
+        EXPECT_EQ(defaultButton, QStringLiteral("Cancel"));
+        EXPECT_EQ(escapeButton, QStringLiteral("Cancel"));
+        const bool cleared = answer == Answer::ClearTable;
+        EXPECT_EQ(scores.table()->rowCount(), cleared ? 0 : 1);
+        EXPECT_EQ(readScoreTable(store).size(), cleared ? 0u : 1u);
     }
     EXPECT_FALSE(scores.clearButton()->isEnabled());
     EXPECT_EQ(readBestScore(store), 9000);
+}
+
+// The rank is a column with its heading. A stored row is shown as each language writes a date and a
+// time, at the local time it was stored with (not this computer's), and [Scores] keeps the row's
+// text as it was.
+TEST_F(ScoresFlowTest, TheRankHasAHeadingAndTheMomentIsWrittenAsTheLanguageWritesIt)
+{
+    SettingsStore store;
+    store.writeSetting("Best", "9000");
+    ASSERT_EQ(recordScore({300, 30, 2, 65, "2026-12-18T23:10:05+05:30"}, store), WriteOutcome::Written);
+    ASSERT_EQ(recordScore({120, 12, 1, 30, "2026-03-07T08:04:59-03:00"}, store), WriteOutcome::Written);
+    const GroupEntries stored = store.readGroup(kScoresGroup);
+    ASSERT_EQ(stored.size(), 2u);
+    ScoresDialog scores(store, store, std::nullopt, &mainWindow());
+    QTableWidget* table = scores.table();
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QStringLiteral("Rank"));
+    EXPECT_TRUE(table->verticalHeader()->isHidden()) << "the row numbers would show the rank twice";
+    ASSERT_EQ(table->rowCount(), 2);
+    const struct {
+        QLocale locale;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), "12/18/26 11:10 PM", "3/7/26 8:04 AM"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "18/12/2026 23:10", "07/03/2026 08:04"},
+        {QLocale(QLocale::German, QLocale::Germany), "18.12.26 23:10", "07.03.26 08:04"},
+        {QLocale(QLocale::French, QLocale::France), "18/12/2026 23:10", "07/03/2026 08:04"},
+        {QLocale(QLocale::Spanish, QLocale::Spain), "18/12/26 23:10", "7/3/26 8:04"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        scores.setLocale(c.locale);
+        EXPECT_EQ(rowTexts(table, 0), (QStringList{"1", "300", "30", "2", "01:05", QString::fromUtf8(c.first)}));
+        EXPECT_EQ(rowTexts(table, 1), (QStringList{"2", "120", "12", "1", "00:30", QString::fromUtf8(c.second)}));
+    }
+    EXPECT_EQ(store.readGroup(kScoresGroup), stored);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "shell/windows/ControlsDialog.h"
 #include "shell/windows/GameOverDialog.h"
 #include "shell/windows/HelpWindow.h"
+#include "shell/windows/LicenceWindow.h"
 #include "shell/windows/ScoresDialog.h"
 
 using namespace klotzfall::control;
@@ -102,6 +103,11 @@ TEST_F(ScreenFitTest, EveryDialogFitsTheScreenWithItsButtonsShown)
         {"Help", [this] { return std::make_unique<HelpWindow>(view().bindings(), &mainWindow()); }},
         {"Scores", [&, this] { return std::make_unique<ScoresDialog>(store, store, std::nullopt, &mainWindow()); }},
         {"About", [this] { return std::make_unique<AboutDialog>(&mainWindow()); }},
+        {"Licence",
+         [this] {
+             return std::make_unique<LicenceWindow>(QStringList{QStringLiteral(KLOTZFALL_SOURCE_LICENSE)},
+                                                    &mainWindow());
+         }},
         {"Game over with its note",
          [this] { return std::make_unique<GameOverDialog>(123456, BestScore::Pending, &mainWindow()); }},
     };

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -32,6 +33,7 @@
 #include "shell/windows/ControlsDialog.h"
 #include "shell/windows/GameOverDialog.h"
 #include "shell/windows/HelpWindow.h"
+#include "shell/windows/LicenceWindow.h"
 #include "shell/windows/MakerPage.h"
 #include "shell/windows/ScoresDialog.h"
 #include "shell/windows/TableText.h"
@@ -58,8 +60,9 @@ public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char*, int) const override
     {
-        static const std::set<QByteArray> kOurs = {"Menu",           "Bindings",   "AboutDialog",  "ControlsDialog",
-                                                   "GameOverDialog", "HelpWindow", "ScoresDialog", "ViewAccessibility"};
+        static const std::set<QByteArray> kOurs = {"Menu",           "Bindings",          "AboutDialog",
+                                                   "ControlsDialog", "GameOverDialog",    "HelpWindow",
+                                                   "ScoresDialog",   "ViewAccessibility", "LicenceWindow"};
         if (kOurs.count(QByteArray(context)) == 0) return QString();
         return QStringLiteral("[[") + QString::fromUtf8(source) + QStringLiteral("]]");
     }
@@ -138,17 +141,23 @@ TEST_F(MarkedTextsTest, EveryTextOfTheBoxesGoesThroughTheTranslator)
         EXPECT_EQ(unmarked(shownTexts(box)), std::vector<std::string>{makerPageShownAddress().toStdString()});
     }
     {
+        // The licence's own text is in no language; the note that stands in for a missing file is.
+        LicenceWindow box(QStringList{}, nullptr);
+        EXPECT_TRUE(marked(box.windowTitle()));
+        EXPECT_TRUE(marked(box.textView()->toPlainText()));
+    }
+    {
         SettingsStore store;
         ScoresDialog box(store, store, std::nullopt, nullptr);
         QStringList texts{box.windowTitle(), box.findChild<QTableWidget*>()->accessibleName(),
-                          ScoresDialog::clearQuestion()};
+                          ScoresDialog::clearQuestion(), ScoresDialog::clearDetail()};
         const QTableWidget* table = box.findChild<QTableWidget*>();
         for (int c = 0; c < table->columnCount(); ++c) texts << table->horizontalHeaderItem(c)->text();
         // Close is Qt's own button; Clear is the game's.
         const auto* buttons = box.findChild<QDialogButtonBox*>();
         for (QAbstractButton* button : buttons->buttons())
             if (buttons->buttonRole(button) == QDialogButtonBox::ResetRole) texts << button->text();
-        EXPECT_EQ(texts.size(), 4 + table->columnCount());
+        EXPECT_EQ(texts.size(), 5 + table->columnCount());
         EXPECT_EQ(unmarked(texts), std::vector<std::string>());
     }
     {

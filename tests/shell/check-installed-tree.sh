@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary root and checks that the program, its desktop entry, its
-# AppStream metainfo, its icons and its manual page sit in their standard places and agree with
-# each other.
+# Installs the build into a temporary root and checks that the program, its licence, its desktop
+# entry, its AppStream metainfo, its icons and its manual page sit in their standard places and
+# agree with each other.
 #   check-installed-tree.sh BUILD-DIR LANGUAGES   (the translated languages, separated by ;)
 set -euo pipefail
 build=${1:?build folder}
@@ -20,6 +20,10 @@ done
 # The sound module, where the program looks for it from its own folder.
 modules=$(find "$usr/lib" -path '*/klotzfall/libklotzfall-sound.so')
 [ -n "$modules" ] || { echo "missing: the sound module lib/.../klotzfall/libklotzfall-sound.so" >&2; exit 1; }
+# The licence the About box shows, the source's own text, where the program looks for it from its
+# own folder.
+cmp -s "$usr/share/doc/klotzfall/LICENSE" "$(dirname "$0")/../../LICENSE" ||
+  { echo "missing or not the source's: share/doc/klotzfall/LICENSE" >&2; exit 1; }
 for size in 16 32 48 64 128 256; do
   icon="$usr/share/icons/hicolor/${size}x${size}/apps/klotzfall.png"
   [ -f "$icon" ] || { echo "missing: the ${size} px icon" >&2; exit 1; }
