@@ -2,9 +2,9 @@
 # What a player using Debian's screen reader hears: Orca on the test's own session and
 # accessibility buses, speaking through speech-dispatcher with its dummy voice (no sound device is
 # needed), its log holding every utterance. In English and in German, each with Orca in that
-# language: the game and where it stands as it takes the focus, the same from "where am I" (the
-# keypad's Enter), the end of a pause, the game over with its score, the next game, a pause and
-# where that game stands.
+# language: "where am I" (the keypad's Enter) after a landing that scored; then the game and where
+# it stands as it takes the focus, the same from "where am I", the end of a pause, the game over
+# with its score, the next game, a pause and where that game stands.
 source "$(dirname "$0")/atspi.sh" 240 "$@"
 source "$(dirname "$0")/lib.sh"
 
@@ -52,10 +52,40 @@ log_end() { echo $(( $(wc -l <"$ORCA_LOG") + 1 )); }
 # hears FROM TEXT: Orca has said TEXT, as an utterance or within one, since line FROM.
 hears() { said_since "$1" | grep -qF -- "$2"; }
 # expect_heard FROM TEXT WHAT: waits for TEXT, or fails naming WHAT and what Orca said instead.
+# "Where am I" is one utterance, the view's name and then its description; the focus arriving
+# says the two apart, so a late focus cannot pass for an answer.
 expect_heard() {
   wait_until 15000 hears "$1" "$2" ||
     fail "Orca ($LANG_NOW) did not say '$2' for $3; it said: $(said_since "$1" | tail -n 8 | tr '\n' '|')"
   note "$LANG_NOW: for $3 Orca said '$(said_since "$1" | grep -F -- "$2" | head -n 1)'"
+}
+
+# scoring_game_text: a kept game of no points whose well is empty but for a bottom row with one
+# gap as wide as its falling I, right under it: a drop fills the gap and scores 10 points, and the game goes on.
+scoring_game_text() {
+  printf 'Klotzfall game 1\nscore=0\nrows=0\nticks=0\nfall=2\nkind=0\nnextkind=1\nx=60\ny=0\n'
+  local row
+  for row in $(seq 23); do echo 'board=#.............#'; done
+  echo 'board=#33....3333333#'
+  echo 'board=###############'
+  printf 'piece=%s\n' 1111. ..... ..... ..... .....
+  printf 'nextpiece=%s\n' 22... 22... ..... ..... .....
+}
+# keep_for_next_start TEXT: Keep Game on, and TEXT the kept game the next start shows, paused.
+keep_for_next_start() {
+  mkdir -p "$(dirname "$SETTINGS_FILE")"
+  grep -q '^KeepGame=1' "$SETTINGS_FILE" 2>/dev/null || printf '[General]\nKeepGame=1\n' >>"$SETTINGS_FILE"
+  printf '%s\n' "$1" >"$(dirname "$SETTINGS_FILE")/Klotzfall.game"
+}
+
+# where_am_i: Orca's "where am I", the keypad's Enter. A second press within Orca's double-click
+# time asks for the detailed answer instead, so each press keeps clear of the one before.
+ORCA_DOUBLE_CLICK_MS=$("$PYTHON" -c 'from orca import settings; print(int(settings.doubleClickTimeout * 1000))')
+last_where=0
+where_am_i() {
+  until_ms $(( last_where + ORCA_DOUBLE_CLICK_MS + 100 ))
+  press KP_Enter
+  last_where=$(now_ms)
 }
 
 start_xvfb
@@ -67,22 +97,35 @@ for LANG_NOW in en de; do
   case "$LANG_NOW" in
     en)
       GAME_OVER_TITLE="Game Over." SCORES_TITLE="Scores" PAUSE_PICTURE="$BITMAPS/161.png"
+      scored="Score 10, best 0, level 1, running"
       game_word="Game" standing="Score $POINTS, best 0, level 1, paused"
       resumed="Running again" over="Game over, score $POINTS" new_game="New game" paused="Paused"
       standing_after="Score 0, best $POINTS, level 1, paused" ;;
     de)
       GAME_OVER_TITLE="Spiel vorbei." SCORES_TITLE="Rangliste" PAUSE_PICTURE="$BITMAPS/de/161.png"
       # The English game's best is kept in the same settings file.
+      scored="Punkte 10, Rekord $POINTS, Stufe 1, läuft"
       game_word="Spiel" standing="Punkte $POINTS, Rekord $POINTS, Stufe 1, angehalten"
       resumed="Läuft wieder" over="Spiel vorbei, Punkte $POINTS" new_game="Neues Spiel" paused="Angehalten"
       standing_after="Punkte 0, Rekord $POINTS, Stufe 1, angehalten" ;;
   esac
   start_orca "$LANG_NOW"
 
+  # "Where am I" after a landing that scored, which is told to no one by itself.
+  keep_for_next_start "$(scoring_game_text)"
+  start_game LANGUAGE="$LANG_NOW" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  wait_until 5000 eval 'shoot && region_is_picture 0 100 "$PAUSE_PICTURE"' || fail "the scoring game does not show paused"
+  from=$(log_end)
+  press p
+  expect_heard "$from" "$resumed" "the end of the scoring game's pause"
+  press space
+  from=$(log_end)
+  where_am_i
+  expect_heard "$from" "$game_word $scored" "where am I after a landing that scored"
+  close_game
+
   # A kept game of known points, shown paused; it ends at its first tick once it goes on.
-  mkdir -p "$(dirname "$SETTINGS_FILE")"
-  grep -q '^KeepGame=1' "$SETTINGS_FILE" 2>/dev/null || printf '[General]\nKeepGame=1\n' >>"$SETTINGS_FILE"
-  kept_game_text "$POINTS" >"$(dirname "$SETTINGS_FILE")/Klotzfall.game"
+  keep_for_next_start "$(kept_game_text "$POINTS")"
   from=$(log_end)
   start_game LANGUAGE="$LANG_NOW" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
   wait_until 5000 eval 'shoot && region_is_picture 0 100 "$PAUSE_PICTURE"' || fail "the kept game does not show paused"
@@ -90,8 +133,8 @@ for LANG_NOW in en de; do
   expect_heard "$from" "$standing" "where the game stands as it takes the focus"
 
   from=$(log_end)
-  press KP_Enter
-  expect_heard "$from" "$standing" "where am I"
+  where_am_i
+  expect_heard "$from" "$game_word $standing" "where am I"
 
   from=$(log_end)
   press p
@@ -114,8 +157,8 @@ for LANG_NOW in en de; do
   expect_heard "$from" "$paused" "a pause"
   # The well's words as they are now, not as the reader first read them.
   from=$(log_end)
-  press KP_Enter
-  expect_heard "$from" "$standing_after" "where am I in the next game"
+  where_am_i
+  expect_heard "$from" "$game_word $standing_after" "where am I in the next game"
   close_game
   stop_orca
 done
