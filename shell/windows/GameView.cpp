@@ -292,7 +292,8 @@ void GameView::setTitle(std::string_view title) { window()->setWindowTitle(QStri
 
 void GameView::createOffscreen()
 {
-    // A new game starts its clock at 0; a kept game taken up brings its own.
+    // A new game starts its clock at 0; a kept game taken up brings its own. One that never
+    // ticked counts too, but it is taken up at the start, before there is a game to tell it from.
     if (state_.playTicks == 0) ++gamesBegun_;
     // The same images cleared: a new pair for every new game, allocated before the old pair was
     // freed, left the heap larger after some of them.

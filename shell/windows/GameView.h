@@ -47,8 +47,8 @@ public:
     const QImage& windowImage() const { return window_; }
     // The best score as the panel last showed it (0 before its first composition).
     std::uint32_t shownBestScore() const { return shownBest_; }
-    // The games begun since the view was made (a kept game taken up is none), and whether a
-    // game-over box shows: what a screen reader is told of as it happens.
+    // The games begun since the view was made (a kept game taken up counts only if it had not yet
+    // ticked), and whether a game-over box shows: what a screen reader is told of as it happens.
     unsigned gamesBegun() const { return gamesBegun_; }
     bool gameOverShowing() const { return gameOverShowing_; }
     bool isTicking() const { return tickTimer_.isActive(); }

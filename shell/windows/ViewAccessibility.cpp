@@ -158,7 +158,7 @@ public:
     QRect rect() const override
     {
         if (view_ == nullptr) return QRect();
-        const QRect shown = view_->widgetRect(kPartRows[0].area);
+        const QRect shown = view_->widgetRect(kPartRows[static_cast<std::size_t>(ViewPart::Well)].area);
         return QRect(view_->mapToGlobal(shown.topLeft()), shown.size());
     }
     QAccessible::Role role() const override { return QAccessible::Notification; }

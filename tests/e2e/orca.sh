@@ -5,7 +5,7 @@
 # language: "where am I" (the keypad's Enter) after a landing that scored; then the game and where
 # it stands as it takes the focus, the same from "where am I", the end of a pause, the game over
 # with its score, the next game, a pause and where that game stands.
-source "$(dirname "$0")/atspi.sh" 240 "$@"
+source "$(dirname "$0")/atspi.sh" 220 "$@"
 source "$(dirname "$0")/lib.sh"
 
 for tool in orca speech-dispatcher; do
