@@ -820,16 +820,40 @@ Spiele!</translation>
         <translation>Weitere Spiele!</translation>
     </message>
     <message>
-        <source>Score %1, best %2, paused</source>
-        <translation>Punkte %1, Rekord %2, angehalten</translation>
-    </message>
-    <message>
-        <source>Score %1, best %2, running</source>
-        <translation>Punkte %1, Rekord %2, läuft</translation>
-    </message>
-    <message>
         <source>Game</source>
         <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Score %1, best %2, level %3, paused</source>
+        <translation>Punkte %1, Rekord %2, Stufe %3, angehalten</translation>
+    </message>
+    <message>
+        <source>Score %1, best %2, level %3, game over</source>
+        <translation>Punkte %1, Rekord %2, Stufe %3, Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>Score %1, best %2, level %3, running</source>
+        <translation>Punkte %1, Rekord %2, Stufe %3, läuft</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Game over, score %1</source>
+        <translation>Spiel vorbei, Punkte %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Running again</source>
+        <translation>Läuft wieder</translation>
+    </message>
+    <message>
+        <source>Level %1 reached</source>
+        <translation>Stufe %1 erreicht</translation>
     </message>
 </context>
 </TS>

@@ -820,16 +820,40 @@ juegos!</translation>
         <translation>¡Más juegos!</translation>
     </message>
     <message>
-        <source>Score %1, best %2, paused</source>
-        <translation>Puntos %1, récord %2, en pausa</translation>
-    </message>
-    <message>
-        <source>Score %1, best %2, running</source>
-        <translation>Puntos %1, récord %2, en juego</translation>
-    </message>
-    <message>
         <source>Game</source>
         <translation>Juego</translation>
+    </message>
+    <message>
+        <source>Score %1, best %2, level %3, paused</source>
+        <translation>Puntos %1, récord %2, nivel %3, en pausa</translation>
+    </message>
+    <message>
+        <source>Score %1, best %2, level %3, game over</source>
+        <translation>Puntos %1, récord %2, nivel %3, partida terminada</translation>
+    </message>
+    <message>
+        <source>Score %1, best %2, level %3, running</source>
+        <translation>Puntos %1, récord %2, nivel %3, en juego</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Game over, score %1</source>
+        <translation>Fin de la partida, puntos %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Running again</source>
+        <translation>De nuevo en juego</translation>
+    </message>
+    <message>
+        <source>Level %1 reached</source>
+        <translation>Nivel %1 alcanzado</translation>
     </message>
 </context>
 </TS>

@@ -820,16 +820,40 @@ jeux&#xa0;!</translation>
         <translation>Plus de jeux&#xa0;!</translation>
     </message>
     <message>
-        <source>Score %1, best %2, paused</source>
-        <translation>Score %1, record %2, en pause</translation>
-    </message>
-    <message>
-        <source>Score %1, best %2, running</source>
-        <translation>Score %1, record %2, en cours</translation>
-    </message>
-    <message>
         <source>Game</source>
         <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Score %1, best %2, level %3, paused</source>
+        <translation>Score %1, record %2, niveau %3, en pause</translation>
+    </message>
+    <message>
+        <source>Score %1, best %2, level %3, game over</source>
+        <translation>Score %1, record %2, niveau %3, partie terminée</translation>
+    </message>
+    <message>
+        <source>Score %1, best %2, level %3, running</source>
+        <translation>Score %1, record %2, niveau %3, en cours</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Game over, score %1</source>
+        <translation>Partie terminée, score %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Running again</source>
+        <translation>La partie reprend</translation>
+    </message>
+    <message>
+        <source>Level %1 reached</source>
+        <translation>Niveau %1 atteint</translation>
     </message>
 </context>
 </TS>

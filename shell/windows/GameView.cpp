@@ -292,6 +292,9 @@ void GameView::setTitle(std::string_view title) { window()->setWindowTitle(QStri
 
 void GameView::createOffscreen()
 {
+    // A new game starts its clock at 0; a kept game taken up brings its own. One that never
+    // ticked counts too, but it is taken up at the start, before there is a game to tell it from.
+    if (state_.playTicks == 0) ++gamesBegun_;
     // The same images cleared: a new pair for every new game, allocated before the old pair was
     // freed, left the heap larger after some of them.
     if (offscreen_ && offscreen_->image.devicePixelRatio() == window_.devicePixelRatio())
@@ -406,8 +409,12 @@ void GameView::showGameOver(int score, BestScore best, bool showsScores)
     }
     // The table is part of the hand-over: the activation rule hears of its close only, as of the box's.
     emit gameOverBoxOpening();
+    // Told before the box opens: the box takes the screen reader's attention once it shows.
+    gameOverShowing_ = true;
+    notifyViewChanged(*this);
     gameOver_->exec();
     if (showsScores) scoresDialog(recorded_, true).exec();
+    gameOverShowing_ = false;
     emit gameOverBoxClosed();
 }
 

@@ -47,6 +47,10 @@ public:
     const QImage& windowImage() const { return window_; }
     // The best score as the panel last showed it (0 before its first composition).
     std::uint32_t shownBestScore() const { return shownBest_; }
+    // The games begun since the view was made (a kept game taken up counts only if it had not yet
+    // ticked), and whether a game-over box shows: what a screen reader is told of as it happens.
+    unsigned gamesBegun() const { return gamesBegun_; }
+    bool gameOverShowing() const { return gameOverShowing_; }
     bool isTicking() const { return tickTimer_.isActive(); }
 
     // Fixes the view at zoom per cent of its logical size and draws it at that multiple of the
@@ -173,6 +177,8 @@ private:
     // When the maker's page was last handed to the browser.
     QElapsedTimer makerPageOpened_;
     std::uint32_t shownBest_ = 0;
+    unsigned gamesBegun_ = 0;
+    bool gameOverShowing_ = false;
     // The last game entered in the table, highlighted in the table that follows its game-over box.
     std::optional<settings::ScoreRow> recorded_;
 };

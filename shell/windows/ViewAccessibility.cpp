@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QRect>
+#include <utility>
 
 #include "catalogue/Layout.h"
+#include "game/Scoring.h"
 #include "render/SidePanelRenderer.h"
 #include "shell/windows/GameView.h"
 
@@ -56,9 +58,16 @@ constexpr std::uint32_t kShownNumberModulus = [] {
 
 WellFacts wellFactsOf(const GameView& view)
 {
+    const GameState& state = view.state();
+    const WellState play = view.gameOverShowing() ? WellState::Over
+                           : state.paused         ? WellState::Paused
+                                                  : WellState::Running;
     // Deliberate: see docs/architecture.md, "Quirks" (the score shown as its unsigned bits).
-    return {static_cast<std::uint32_t>(view.state().score), view.shownBestScore(), view.state().paused};
+    return {static_cast<std::uint32_t>(state.score), view.shownBestScore(), levelOf(state.lines), play,
+            view.gamesBegun()};
 }
+
+QString shownNumber(std::uint32_t value) { return QString::number(value % kShownNumberModulus); }
 
 // A modal box keeps clicks from the view; it keeps assistive technology's presses off it too.
 bool blockedByModalBox(const GameView& view)
@@ -129,6 +138,45 @@ private:
     const PartRow& row_;
 };
 
+// A notice: a notification whose name is one announcement. A screen reader speaks a
+// notification when it shows, wherever the focus is, and keeps it in its list of notifications.
+class NoticeAccessible final : public QAccessibleInterface {
+public:
+    NoticeAccessible(GameView* view, QString words) : view_(view), words_(std::move(words)) {}
+
+    bool isValid() const override { return view_ != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return view_ != nullptr ? view_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(view_.data()); }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? words_ : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    // Over the well, where the news is about.
+    QRect rect() const override
+    {
+        if (view_ == nullptr) return QRect();
+        const QRect shown = view_->widgetRect(kPartRows[static_cast<std::size_t>(ViewPart::Well)].area);
+        return QRect(view_->mapToGlobal(shown.topLeft()), shown.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (view_ == nullptr || !view_->isVisible() || words_.isEmpty()) s.invisible = true;
+        return s;
+    }
+
+private:
+    QPointer<GameView> view_;
+    const QString words_;
+};
+
+// Enough for the news of one moment (the pause's end and the game over at its first tick).
+constexpr std::size_t kKeptNotices = 4;
+
 QAccessibleInterface* viewFactory(const QString&, QObject* object)
 {
     if (auto* view = qobject_cast<GameView*>(object)) return new ViewAccessible(view);
@@ -148,11 +196,37 @@ void installViewAccessibility()
 
 QString wellDescription(const WellFacts& facts)
 {
-    const QString score = QString::number(facts.score % kShownNumberModulus);
-    const QString best = QString::number(facts.best % kShownNumberModulus);
-    return facts.paused
-               ? translated(QT_TRANSLATE_NOOP("ViewAccessibility", "Score %1, best %2, paused")).arg(score, best)
-               : translated(QT_TRANSLATE_NOOP("ViewAccessibility", "Score %1, best %2, running")).arg(score, best);
+    const QString score = shownNumber(facts.score);
+    const QString best = shownNumber(facts.best);
+    const QString level = QString::number(facts.level);
+    switch (facts.state) {
+    case WellState::Paused:
+        return translated(QT_TRANSLATE_NOOP("ViewAccessibility", "Score %1, best %2, level %3, paused"))
+            .arg(score, best, level);
+    case WellState::Over:
+        return translated(QT_TRANSLATE_NOOP("ViewAccessibility", "Score %1, best %2, level %3, game over"))
+            .arg(score, best, level);
+    case WellState::Running: break;
+    }
+    return translated(QT_TRANSLATE_NOOP("ViewAccessibility", "Score %1, best %2, level %3, running"))
+        .arg(score, best, level);
+}
+
+QString announcement(const WellFacts& before, const WellFacts& now)
+{
+    if (now.game != before.game) return translated(QT_TRANSLATE_NOOP("ViewAccessibility", "New game"));
+    if (now.state == WellState::Over) {
+        if (before.state == WellState::Over) return QString();
+        return translated(QT_TRANSLATE_NOOP("ViewAccessibility", "Game over, score %1")).arg(shownNumber(now.score));
+    }
+    // The box closing is followed by the next game, which is the news.
+    if (before.state == WellState::Over) return QString();
+    if (now.state != before.state)
+        return now.state == WellState::Paused ? translated(QT_TRANSLATE_NOOP("ViewAccessibility", "Paused"))
+                                              : translated(QT_TRANSLATE_NOOP("ViewAccessibility", "Running again"));
+    if (now.level > before.level)
+        return translated(QT_TRANSLATE_NOOP("ViewAccessibility", "Level %1 reached")).arg(now.level);
+    return QString();
 }
 
 void notifyViewChanged(GameView& view)
@@ -170,14 +244,27 @@ ViewAccessible::~ViewAccessible()
 {
     for (const QAccessible::Id id : childIds_)
         if (id != 0) QAccessible::deleteAccessibleInterface(id);
+    for (const QAccessible::Id id : noticeIds_) QAccessible::deleteAccessibleInterface(id);
 }
 
 GameView* ViewAccessible::view() const { return static_cast<GameView*>(widget()); }
 
-int ViewAccessible::childCount() const { return kViewPartCount; }
+int ViewAccessible::childCount() const { return kViewChildCount; }
+
+QString ViewAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Description) return wellDescription(wellFactsOf(*view()));
+    return QAccessibleWidget::text(t);
+}
 
 QAccessibleInterface* ViewAccessible::child(int index) const
 {
+    if (index == kNoticeIndex) {
+        // Before the first announcement, a notice with nothing to say.
+        if (noticeIds_.empty())
+            noticeIds_.push_back(QAccessible::registerAccessibleInterface(new NoticeAccessible(view(), QString())));
+        return QAccessible::accessibleInterface(noticeIds_.back());
+    }
     if (index < 0 || index >= kViewPartCount) return nullptr;
     QAccessible::Id& id = childIds_[static_cast<std::size_t>(index)];
     if (id != 0) {
@@ -193,9 +280,10 @@ int ViewAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
     if (child == nullptr) return -1;
     const QAccessible::Id wanted = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child));
+    if (wanted == 0) return -1;
     for (int i = 0; i < kViewPartCount; ++i)
-        if (childIds_[static_cast<std::size_t>(i)] == wanted && wanted != 0) return i;
-    return -1;
+        if (childIds_[static_cast<std::size_t>(i)] == wanted) return i;
+    return !noticeIds_.empty() && noticeIds_.back() == wanted ? kNoticeIndex : -1;
 }
 
 QAccessibleInterface* ViewAccessible::childAt(int x, int y) const
@@ -206,13 +294,26 @@ QAccessibleInterface* ViewAccessible::childAt(int x, int y) const
     return nullptr;
 }
 
-void ViewAccessible::announceChanges()
+QString ViewAccessible::announceChanges()
 {
     const WellFacts now = wellFactsOf(*view());
-    if (announced_ == now) return;
-    announced_ = now;
+    if (announced_ == now) return QString();
+    const std::optional<WellFacts> before = std::exchange(announced_, now);
     QAccessibleEvent event(child(static_cast<int>(ViewPart::Well)), QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
+    // The first facts seen are where a listener joined, not a change.
+    if (!before) return QString();
+    const QString news = announcement(*before, now);
+    if (news.isEmpty()) return news;
+    auto* notice = new NoticeAccessible(view(), news);
+    noticeIds_.push_back(QAccessible::registerAccessibleInterface(notice));
+    while (noticeIds_.size() > kKeptNotices) {
+        QAccessible::deleteAccessibleInterface(noticeIds_.front());
+        noticeIds_.pop_front();
+    }
+    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+    return news;
 }
 
 }  // namespace klotzfall::shell

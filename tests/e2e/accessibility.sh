@@ -25,7 +25,7 @@ wait_until 3000 well_bottom_differs "$empty_bottom" || fail "the dropped pieces 
 at_spi press "push button" "New Game" || fail "pressing New Game through AT-SPI failed: $(tail -n 3 "$WORK/at-spi-client.log")"
 wait_until 5000 well_bottom_is "$empty_bottom" || fail "New Game pressed through AT-SPI started no new game"
 board_moves || fail "the new game does not run"
-well_says "Score 0, best 0, running" || fail "the well says '$(at_spi describe canvas Well)'"
+well_says "Score 0, best 0, level 1, running" || fail "the well says '$(at_spi describe canvas Well)'"
 note "New Game pressed through AT-SPI: a new game runs"
 
 # A screen reader hears the well's new description as the game pauses. Each press toggles the
@@ -33,10 +33,10 @@ note "New Game pressed through AT-SPI: a new game runs"
 heard=$(at_spi hear "push button" Pause Well) || fail "no announcement through AT-SPI: $(tail -n 3 "$WORK/at-spi-client.log")"
 read -r presses announced <<<"$heard"
 if (( presses % 2 == 1 )); then state=paused; else state=running; fi
-[ "$announced" = "Score 0, best 0, $state" ] || fail "after $presses presses of Pause the well announced '$announced'"
+[ "$announced" = "Score 0, best 0, level 1, $state" ] || fail "after $presses presses of Pause the well announced '$announced'"
 [ "$state" = paused ] || at_spi press "push button" Pause || fail "pressing Pause through AT-SPI failed"
 wait_until 3000 paused_picture_shown || fail "Pause pressed through AT-SPI shows no pause picture"
-well_says "Score 0, best 0, paused" || fail "the paused well says '$(at_spi describe canvas Well)'"
+well_says "Score 0, best 0, level 1, paused" || fail "the paused well says '$(at_spi describe canvas Well)'"
 note "Pause pressed through AT-SPI ($presses presses): the pause picture shows and '$announced' was announced"
 
 # Options > Show Status Bar by the keys: the fourth item from the foot of Options.
