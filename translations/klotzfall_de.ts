@@ -171,19 +171,19 @@
     </message>
     <message>
         <source>left stick press</source>
-        <translation>linken Stick drücken</translation>
+        <translation>Linken Stick drücken</translation>
     </message>
     <message>
         <source>right stick press</source>
-        <translation>rechten Stick drücken</translation>
+        <translation>Rechten Stick drücken</translation>
     </message>
     <message>
         <source>left shoulder</source>
-        <translation>linke Schultertaste</translation>
+        <translation>Linke Schultertaste</translation>
     </message>
     <message>
         <source>right shoulder</source>
-        <translation>rechte Schultertaste</translation>
+        <translation>Rechte Schultertaste</translation>
     </message>
     <message>
         <source>D-pad up</source>
@@ -317,20 +317,26 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>New best result is %1 points.</source>
-        <translation>Neuer Rekord: %1 Punkte.</translation>
-    </message>
-    <message>
-        <source>You have %1 points.</source>
-        <translation>Sie haben %1 Punkte.</translation>
-    </message>
-    <message>
         <source>Your new best will be saved when the settings file is free.</source>
         <translation>Ihr neuer Rekord wird gespeichert, sobald die Einstellungsdatei frei ist.</translation>
     </message>
     <message>
         <source>Your new best could not be saved.</source>
         <translation>Ihr neuer Rekord konnte nicht gespeichert werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New best result is %n points.</source>
+        <translation>
+            <numerusform>Neuer Rekord: %n Punkt.</numerusform>
+            <numerusform>Neuer Rekord: %n Punkte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n points.</source>
+        <translation>
+            <numerusform>Sie haben %n Punkt.</numerusform>
+            <numerusform>Sie haben %n Punkte.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

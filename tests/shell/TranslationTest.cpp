@@ -407,3 +407,56 @@ TEST(InstallTranslationsTest, WithoutAReadableTranslationTheGameStaysEnglishAndS
 }
 
 }  // namespace
+
+namespace {
+
+// Each language counts points in its own plural forms: French says "0 point", and English, whose
+// source texts cannot tell one from many, gets its forms from the plural-only file.
+TEST(PluralFormsTest, TheGameOverBoxCountsPointsAsEachLanguageDoes)
+{
+    const struct {
+        const char* language;
+        int score;
+        BestScore best;
+        const char* text;
+    } cases[] = {
+        {"en", 0, BestScore::NotBest, "You have 0 points."},
+        {"en", 1, BestScore::NotBest, "You have 1 point."},
+        {"en", 2, BestScore::NotBest, "You have 2 points."},
+        {"en", 1, BestScore::Stored, "New best result is 1 point."},
+        {"fr", 0, BestScore::NotBest, "Vous avez 0 point."},
+        {"fr", 1, BestScore::NotBest, "Vous avez 1 point."},
+        {"fr", 2, BestScore::NotBest, "Vous avez 2 points."},
+        {"fr", 0, BestScore::Stored, "Nouveau record\u00a0: 0 point."},
+        {"fr", 1234, BestScore::Stored, "Nouveau record\u00a0: 1234 points."},
+        {"de", 0, BestScore::NotBest, "Sie haben 0 Punkte."},
+        {"de", 1, BestScore::Stored, "Neuer Rekord: 1 Punkt."},
+        {"es", 0, BestScore::NotBest, "Has conseguido 0 puntos."},
+        {"es", 1, BestScore::NotBest, "Has conseguido 1 punto."},
+        {"es", 2, BestScore::Stored, "Nuevo récord: 2 puntos."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.score));
+        ASSERT_TRUE(installPluralForms());
+        const QString language = QString::fromLatin1(c.language);
+        if (language != QLatin1String("en")) {
+            ASSERT_TRUE(installTranslations(language));
+        }
+        EXPECT_EQ(GameOverDialog::resultTextFor(c.score, c.best), QString::fromUtf8(c.text));
+        removeTranslators();
+    }
+}
+
+TEST(PluralFormsTest, WithoutTheirFileCountsStayReadableAndAWarningSaysWhy)
+{
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    WarningCapture warnings;
+    EXPECT_FALSE(installPluralForms(empty.path()));
+    EXPECT_TRUE(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly).isEmpty());
+    ASSERT_EQ(warnings.messages().size(), 1);
+    EXPECT_TRUE(warnings.messages().first().contains(QLatin1String("klotzfall_en.qm")));
+    EXPECT_EQ(GameOverDialog::resultTextFor(7, BestScore::NotBest), QStringLiteral("You have 7 points."));
+}
+
+}  // namespace
