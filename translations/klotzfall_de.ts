@@ -379,6 +379,26 @@
         <comment>before the last choice</comment>
         <translation> oder </translation>
     </message>
+    <message>
+        <source>Left</source>
+        <comment>arrow key, for %1 of &quot;%1 arrow&quot;</comment>
+        <translation>nach links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>arrow key, for %1 of &quot;%1 arrow&quot;</comment>
+        <translation>nach rechts</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>arrow key, for %1 of &quot;%1 arrow&quot;</comment>
+        <translation>nach oben</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>arrow key, for %1 of &quot;%1 arrow&quot;</comment>
+        <translation>nach unten</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -343,7 +343,7 @@
     <name>HelpWindow</name>
     <message>
         <source>%1 arrow</source>
-        <translation>flecha %1</translation>
+        <translation>Flecha %1</translation>
     </message>
     <message>
         <source> or </source>
@@ -378,6 +378,26 @@
         <source> or </source>
         <comment>before the last choice</comment>
         <translation> o </translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>arrow key, for %1 of &quot;%1 arrow&quot;</comment>
+        <translation>izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>arrow key, for %1 of &quot;%1 arrow&quot;</comment>
+        <translation>derecha</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>arrow key, for %1 of &quot;%1 arrow&quot;</comment>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>arrow key, for %1 of &quot;%1 arrow&quot;</comment>
+        <translation>abajo</translation>
     </message>
 </context>
 <context>

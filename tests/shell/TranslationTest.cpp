@@ -31,6 +31,7 @@
 #include "shell/windows/AboutDialog.h"
 #include "shell/windows/ControlsDialog.h"
 #include "shell/windows/GameOverDialog.h"
+#include "shell/windows/HelpKeys.h"
 #include "shell/windows/HelpWindow.h"
 #include "shell/windows/MakerPage.h"
 #include "shell/windows/ScoresDialog.h"
@@ -457,6 +458,40 @@ TEST(PluralFormsTest, WithoutTheirFileCountsStayReadableAndAWarningSaysWhy)
     ASSERT_EQ(warnings.messages().size(), 1);
     EXPECT_TRUE(warnings.messages().first().contains(QLatin1String("klotzfall_en.qm")));
     EXPECT_EQ(GameOverDialog::resultTextFor(7, BestScore::NotBest), QStringLiteral("You have 7 points."));
+}
+
+}  // namespace
+
+namespace {
+
+const Binding& bindingOf(std::string_view storeKey)
+{
+    return *std::find_if(kBindings.begin(), kBindings.end(),
+                         [storeKey](const Binding& binding) { return binding.storeKey == storeKey; });
+}
+
+// An arrow's name is the language's word for the arrow and then the direction, in lower case where
+// the language writes it so, and its modifiers before both as Qt names them.
+TEST(ArrowNamesTest, TheHelpNamesArrowKeysAsEachLanguageWritesThem)
+{
+    const struct {
+        const char* language;
+        const char* plain;
+        const char* withCtrl;
+    } cases[] = {
+        {"de", "Pfeiltaste nach links", "Strg+Pfeiltaste nach links"},
+        {"fr", "Flèche gauche", "Ctrl+Flèche gauche"},
+        {"es", "Flecha izquierda", "Control+Flecha izquierda"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(installTranslations(QString::fromLatin1(c.language)));
+        KeyBindings keys;
+        keys.setKeys(bindingOf("Drop"), "Ctrl+Left");
+        EXPECT_EQ(helpKeyText(helpKeys(keys, bindingOf("MoveLeft"))), QString::fromUtf8(c.plain));
+        EXPECT_EQ(helpKeyText(helpKeys(keys, bindingOf("Drop"))), QString::fromUtf8(c.withCtrl));
+        removeTranslators();
+    }
 }
 
 }  // namespace
