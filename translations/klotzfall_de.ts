@@ -366,8 +366,8 @@
         <translation> oder %1</translation>
     </message>
     <message>
-        <source>no key yet (Options &gt; Controls)</source>
-        <translation>noch keine Taste (Optionen &gt; Steuerung)</translation>
+        <source>No key yet (Options &gt; Controls)</source>
+        <translation>Noch keine Taste (Optionen &gt; Steuerung)</translation>
     </message>
     <message>
         <source>, </source>

@@ -366,8 +366,8 @@
         <translation>, o %1</translation>
     </message>
     <message>
-        <source>no key yet (Options &gt; Controls)</source>
-        <translation>aún sin tecla (Opciones &gt; Controles)</translation>
+        <source>No key yet (Options &gt; Controls)</source>
+        <translation>Aún sin tecla (Opciones &gt; Controles)</translation>
     </message>
     <message>
         <source>, </source>

@@ -366,8 +366,8 @@
         <translation>, ou %1</translation>
     </message>
     <message>
-        <source>no key yet (Options &gt; Controls)</source>
-        <translation>pas encore de touche (Options &gt; Commandes)</translation>
+        <source>No key yet (Options &gt; Controls)</source>
+        <translation>Pas encore de touche (Options &gt; Commandes)</translation>
     </message>
     <message>
         <source>, </source>

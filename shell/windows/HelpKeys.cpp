@@ -82,7 +82,7 @@ QList<HelpKeyRow> helpKeyRows(const KeyBindings& keys)
 QString helpKeyText(const QList<HelpKey>& keys)
 {
     // An action may have no key by default; the page says where the player gives it one.
-    if (keys.isEmpty()) return QCoreApplication::translate("HelpWindow", "no key yet (Options > Controls)");
+    if (keys.isEmpty()) return QCoreApplication::translate("HelpWindow", "No key yet (Options > Controls)");
     QStringList names;
     for (const HelpKey& key : keys) names << (key.arrow ? key.modifiers + arrowKeyText(key.name) : key.name);
     return names.join(keyAlternative());
