@@ -69,6 +69,7 @@ int main(int argc, char** argv)
     Application app(argc, argv);
     endDisplayCheck();
     // Before the first window, so that every text it makes is in the game's language.
+    installPluralForms();
     installTranslations(gameLanguage());
     if (!app.initInstance()) return 0;
     watchQuitSignals(&app, [&app] { app.onExit(); });

@@ -222,19 +222,19 @@
     </message>
     <message>
         <source>left stick press</source>
-        <translation>linken Stick drücken</translation>
+        <translation>Linken Stick drücken</translation>
     </message>
     <message>
         <source>right stick press</source>
-        <translation>rechten Stick drücken</translation>
+        <translation>Rechten Stick drücken</translation>
     </message>
     <message>
         <source>left shoulder</source>
-        <translation>linke Schultertaste</translation>
+        <translation>Linke Schultertaste</translation>
     </message>
     <message>
         <source>right shoulder</source>
-        <translation>rechte Schultertaste</translation>
+        <translation>Rechte Schultertaste</translation>
     </message>
     <message>
         <source>D-pad up</source>
@@ -372,20 +372,26 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>New best result is %1 points.</source>
-        <translation>Neuer Rekord: %1 Punkte.</translation>
-    </message>
-    <message>
-        <source>You have %1 points.</source>
-        <translation>Sie haben %1 Punkte.</translation>
-    </message>
-    <message>
         <source>Your new best will be saved when the settings file is free.</source>
         <translation>Ihr neuer Rekord wird gespeichert, sobald die Einstellungsdatei frei ist.</translation>
     </message>
     <message>
         <source>Your new best could not be saved.</source>
         <translation>Ihr neuer Rekord konnte nicht gespeichert werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New best result is %n points.</source>
+        <translation>
+            <numerusform>Neuer Rekord: %n Punkt.</numerusform>
+            <numerusform>Neuer Rekord: %n Punkte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n points.</source>
+        <translation>
+            <numerusform>Sie haben %n Punkt.</numerusform>
+            <numerusform>Sie haben %n Punkte.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -442,8 +448,8 @@
         <translation> oder %1</translation>
     </message>
     <message>
-        <source>no key yet (Options &gt; Controls)</source>
-        <translation>noch keine Taste (Optionen &gt; Steuerung)</translation>
+        <source>No key yet (Options &gt; Controls)</source>
+        <translation>Noch keine Taste (Optionen &gt; Steuerung)</translation>
     </message>
     <message>
         <source>, </source>
@@ -459,6 +465,26 @@
         <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
         <comment>an on/off option&apos;s line of the list</comment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>arrow key, for %1 of &quot;%1 arrow&quot;</comment>
+        <translation>nach links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>arrow key, for %1 of &quot;%1 arrow&quot;</comment>
+        <translation>nach rechts</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>arrow key, for %1 of &quot;%1 arrow&quot;</comment>
+        <translation>nach oben</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>arrow key, for %1 of &quot;%1 arrow&quot;</comment>
+        <translation>nach unten</translation>
     </message>
 </context>
 <context>

@@ -174,7 +174,7 @@
     <name>ControlsDialog</name>
     <message>
         <source>Press a key...</source>
-        <translation>Pulse una tecla...</translation>
+        <translation>Pulsa una tecla...</translation>
     </message>
     <message>
         <source>(none)</source>
@@ -222,35 +222,35 @@
     </message>
     <message>
         <source>left stick press</source>
-        <translation>pulsar el stick izquierdo</translation>
+        <translation>Pulsar el stick izquierdo</translation>
     </message>
     <message>
         <source>right stick press</source>
-        <translation>pulsar el stick derecho</translation>
+        <translation>Pulsar el stick derecho</translation>
     </message>
     <message>
         <source>left shoulder</source>
-        <translation>botón superior izquierdo</translation>
+        <translation>Botón superior izquierdo</translation>
     </message>
     <message>
         <source>right shoulder</source>
-        <translation>botón superior derecho</translation>
+        <translation>Botón superior derecho</translation>
     </message>
     <message>
         <source>D-pad up</source>
-        <translation>cruceta arriba</translation>
+        <translation>Cruceta arriba</translation>
     </message>
     <message>
         <source>D-pad down</source>
-        <translation>cruceta abajo</translation>
+        <translation>Cruceta abajo</translation>
     </message>
     <message>
         <source>D-pad left</source>
-        <translation>cruceta izquierda</translation>
+        <translation>Cruceta izquierda</translation>
     </message>
     <message>
         <source>D-pad right</source>
-        <translation>cruceta derecha</translation>
+        <translation>Cruceta derecha</translation>
     </message>
     <message>
         <source>No key was pressed.</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>Press a button...</source>
-        <translation>Pulse un botón...</translation>
+        <translation>Pulsa un botón...</translation>
     </message>
     <message>
         <source>Key %1 of %2</source>
@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>%1 is the only key of %2: give %2 another key first.</source>
-        <translation>%1 es la única tecla de «%2»: dé antes otra tecla a «%2».</translation>
+        <translation>%1 es la única tecla de «%2»: dale antes otra tecla a «%2».</translation>
     </message>
     <message>
         <source>%1 is the key of %2 already. Swap the two, so that %2 gets %3?</source>
@@ -372,20 +372,26 @@
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>New best result is %1 points.</source>
-        <translation>Nuevo récord: %1 puntos.</translation>
-    </message>
-    <message>
-        <source>You have %1 points.</source>
-        <translation>Ha conseguido %1 puntos.</translation>
-    </message>
-    <message>
         <source>Your new best will be saved when the settings file is free.</source>
-        <translation>Su nuevo récord se guardará cuando el archivo de configuración quede libre.</translation>
+        <translation>Tu nuevo récord se guardará cuando el archivo de configuración quede libre.</translation>
     </message>
     <message>
         <source>Your new best could not be saved.</source>
-        <translation>No se ha podido guardar su nuevo récord.</translation>
+        <translation>No se ha podido guardar tu nuevo récord.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New best result is %n points.</source>
+        <translation>
+            <numerusform>Nuevo récord: %n punto.</numerusform>
+            <numerusform>Nuevo récord: %n puntos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n points.</source>
+        <translation>
+            <numerusform>Has conseguido %n punto.</numerusform>
+            <numerusform>Has conseguido %n puntos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -419,7 +425,7 @@
     <name>HelpWindow</name>
     <message>
         <source>%1 arrow</source>
-        <translation>flecha %1</translation>
+        <translation>Flecha %1</translation>
     </message>
     <message>
         <source> or </source>
@@ -442,8 +448,8 @@
         <translation>, o %1</translation>
     </message>
     <message>
-        <source>no key yet (Options &gt; Controls)</source>
-        <translation>aún sin tecla (Opciones &gt; Controles)</translation>
+        <source>No key yet (Options &gt; Controls)</source>
+        <translation>Aún sin tecla (Opciones &gt; Controles)</translation>
     </message>
     <message>
         <source>, </source>
@@ -459,6 +465,26 @@
         <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
         <comment>an on/off option&apos;s line of the list</comment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>arrow key, for %1 of &quot;%1 arrow&quot;</comment>
+        <translation>izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>arrow key, for %1 of &quot;%1 arrow&quot;</comment>
+        <translation>derecha</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>arrow key, for %1 of &quot;%1 arrow&quot;</comment>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>arrow key, for %1 of &quot;%1 arrow&quot;</comment>
+        <translation>abajo</translation>
     </message>
 </context>
 <context>

@@ -222,35 +222,35 @@
     </message>
     <message>
         <source>left stick press</source>
-        <translation>clic du stick gauche</translation>
+        <translation>Clic du stick gauche</translation>
     </message>
     <message>
         <source>right stick press</source>
-        <translation>clic du stick droit</translation>
+        <translation>Clic du stick droit</translation>
     </message>
     <message>
         <source>left shoulder</source>
-        <translation>bouton d’épaule gauche</translation>
+        <translation>Bouton d’épaule gauche</translation>
     </message>
     <message>
         <source>right shoulder</source>
-        <translation>bouton d’épaule droit</translation>
+        <translation>Bouton d’épaule droit</translation>
     </message>
     <message>
         <source>D-pad up</source>
-        <translation>croix haut</translation>
+        <translation>Haut de la croix</translation>
     </message>
     <message>
         <source>D-pad down</source>
-        <translation>croix bas</translation>
+        <translation>Bas de la croix</translation>
     </message>
     <message>
         <source>D-pad left</source>
-        <translation>croix gauche</translation>
+        <translation>Gauche de la croix</translation>
     </message>
     <message>
         <source>D-pad right</source>
-        <translation>croix droite</translation>
+        <translation>Droite de la croix</translation>
     </message>
     <message>
         <source>No key was pressed.</source>
@@ -372,20 +372,26 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>New best result is %1 points.</source>
-        <translation>Nouveau record&#xa0;: %1 points.</translation>
-    </message>
-    <message>
-        <source>You have %1 points.</source>
-        <translation>Vous avez %1 points.</translation>
-    </message>
-    <message>
         <source>Your new best will be saved when the settings file is free.</source>
         <translation>Votre nouveau record sera enregistré dès que le fichier des réglages sera libre.</translation>
     </message>
     <message>
         <source>Your new best could not be saved.</source>
         <translation>Votre nouveau record n’a pas pu être enregistré.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New best result is %n points.</source>
+        <translation>
+            <numerusform>Nouveau record&#xa0;: %n point.</numerusform>
+            <numerusform>Nouveau record&#xa0;: %n points.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n points.</source>
+        <translation>
+            <numerusform>Vous avez %n point.</numerusform>
+            <numerusform>Vous avez %n points.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -419,7 +425,7 @@
     <name>HelpWindow</name>
     <message>
         <source>%1 arrow</source>
-        <translation>flèche %1</translation>
+        <translation>Flèche %1</translation>
     </message>
     <message>
         <source> or </source>
@@ -442,8 +448,8 @@
         <translation>, ou %1</translation>
     </message>
     <message>
-        <source>no key yet (Options &gt; Controls)</source>
-        <translation>pas encore de touche (Options &gt; Commandes)</translation>
+        <source>No key yet (Options &gt; Controls)</source>
+        <translation>Pas encore de touche (Options &gt; Commandes)</translation>
     </message>
     <message>
         <source>, </source>
@@ -459,6 +465,26 @@
         <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
         <comment>an on/off option&apos;s line of the list</comment>
         <translation>&lt;b&gt;%1&lt;/b&gt;&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>arrow key, for %1 of &quot;%1 arrow&quot;</comment>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>arrow key, for %1 of &quot;%1 arrow&quot;</comment>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>arrow key, for %1 of &quot;%1 arrow&quot;</comment>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <comment>arrow key, for %1 of &quot;%1 arrow&quot;</comment>
+        <translation>bas</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,19 @@ QLocale chooseLocale(const QStringList& preferred, const QString& language)
 
 QLocale gameLocale() { return chooseLocale(systemLanguages(), gameLanguage()); }
 
+bool installPluralForms(const QString& gameFolder)
+{
+    const QString file = QStringLiteral("klotzfall_en.qm");
+    auto forms = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (!forms->load(file, gameFolder)) {
+        qCWarning(logging::lcKlotzfall) << "The English plural forms" << file << "in" << gameFolder
+                                        << "cannot be read; counts of one read as many";
+        return false;
+    }
+    QCoreApplication::installTranslator(forms.release());
+    return true;
+}
+
 bool installTranslations(const QString& language, const QString& gameFolder, const QString& qtFolder)
 {
     if (language == QLatin1String("en")) return false;

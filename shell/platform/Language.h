@@ -35,6 +35,12 @@ inline QString qtTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::
 // English loads nothing. Without a readable game translation the game stays English, Qt's own
 // texts too; without Qt's only the game's is installed. Each fault leaves a warning. Returns
 // whether the game's translation is in force.
+// Installs the English plural forms (klotzfall_en.qm from gameFolder: "1 point", "2 points"),
+// which the source texts' "%n" cannot give alone; a language's own translation, installed after
+// it, answers before it. Without the file the counts read "1 points" and a warning says why.
+// Returns whether the forms are in force.
+bool installPluralForms(const QString& gameFolder = kGameTranslationsFolder);
+
 bool installTranslations(const QString& language, const QString& gameFolder = kGameTranslationsFolder,
                          const QString& qtFolder = qtTranslationsFolder());
 

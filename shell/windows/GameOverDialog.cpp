@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <climits>
 
 #include "shell/windows/DialogUnits.h"
 #include "shell/windows/ScreenFit.h"
@@ -74,9 +75,19 @@ void GameOverDialog::setResult(int finalScore, BestScore best)
 QString GameOverDialog::resultTextFor(int score, BestScore best)
 {
     // Only a best that is on disk is announced as one: a waiting one may still lose to another copy's.
-    return best == BestScore::Stored
-               ? QCoreApplication::translate("GameOverDialog", "New best result is %1 points.").arg(score)
-               : QCoreApplication::translate("GameOverDialog", "You have %1 points.").arg(score);
+    // Plural forms: French says "0 point", English "1 point"; each language's translation has its own.
+    // Qt fills %n only with a count of zero or more, so a negative score, which play never reaches,
+    // takes the form of its size and then its sign.
+    const int size = score >= 0 ? score : score == INT_MIN ? INT_MAX : -score;
+    QString text = best == BestScore::Stored
+                       ? QCoreApplication::translate("GameOverDialog", "New best result is %n points.", nullptr, size)
+                       : QCoreApplication::translate("GameOverDialog", "You have %n points.", nullptr, size);
+    if (score < 0) {
+        const QString digits = QString::number(size);
+        const qsizetype at = text.indexOf(digits);
+        if (at >= 0) text.replace(at, digits.size(), QString::number(score));
+    }
+    return text;
 }
 
 QString GameOverDialog::noteTextFor(BestScore best)

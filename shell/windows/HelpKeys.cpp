@@ -11,6 +11,18 @@ using namespace control;
 
 QString arrowKeyPattern() { return QCoreApplication::translate("HelpWindow", "%1 arrow"); }
 QString arrowKeyText(const QString& name) { return arrowKeyPattern().arg(name); }
+QString arrowDirection(Qt::Key key)
+{
+    // The help's own words, not Qt's key names: a language writes the direction after its word for
+    // the arrow in lower case ("Flèche gauche"), where Qt's name stands alone ("Gauche").
+    switch (key) {
+    case Qt::Key_Left: return QCoreApplication::translate("HelpWindow", "Left", "arrow key, for %1 of \"%1 arrow\"");
+    case Qt::Key_Right: return QCoreApplication::translate("HelpWindow", "Right", "arrow key, for %1 of \"%1 arrow\"");
+    case Qt::Key_Up: return QCoreApplication::translate("HelpWindow", "Up", "arrow key, for %1 of \"%1 arrow\"");
+    case Qt::Key_Down: return QCoreApplication::translate("HelpWindow", "Down", "arrow key, for %1 of \"%1 arrow\"");
+    default: return QKeySequence(key).toString(QKeySequence::NativeText);
+    }
+}
 QString keyAlternative() { return QCoreApplication::translate("HelpWindow", " or "); }
 QString groupSeparator() { return QCoreApplication::translate("HelpWindow", ", "); }
 QString heldText() { return QCoreApplication::translate("HelpWindow", " (hold)"); }
@@ -73,7 +85,14 @@ QList<HelpKey> helpKeys(const KeyBindings& keys, const Binding& binding)
     for (const QKeySequence& sequence : keys.keys(binding)) {
         const Qt::Key key = sequence[0].key();
         const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
-        shown.append({sequence.toString(QKeySequence::NativeText), arrow});
+        const QString whole = sequence.toString(QKeySequence::NativeText);
+        if (!arrow) {
+            shown.append({whole, false, {}});
+            continue;
+        }
+        // The modifiers stand before the arrow's words: "Ctrl+Flèche gauche".
+        const QString alone = QKeySequence(key).toString(QKeySequence::NativeText);
+        shown.append({arrowDirection(key), true, whole.endsWith(alone) ? whole.chopped(alone.size()) : QString()});
     }
     return shown;
 }
@@ -97,9 +116,9 @@ QList<HelpKeyRow> helpKeyRows(const KeyBindings& keys)
 QString helpKeyText(const QList<HelpKey>& keys)
 {
     // An action may have no key by default; the page says where the player gives it one.
-    if (keys.isEmpty()) return QCoreApplication::translate("HelpWindow", "no key yet (Options > Controls)");
+    if (keys.isEmpty()) return QCoreApplication::translate("HelpWindow", "No key yet (Options > Controls)");
     QStringList names;
-    for (const HelpKey& key : keys) names << (key.arrow ? arrowKeyText(key.name) : key.name);
+    for (const HelpKey& key : keys) names << (key.arrow ? key.modifiers + arrowKeyText(key.name) : key.name);
     return names.join(keyAlternative());
 }
 

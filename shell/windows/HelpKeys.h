@@ -13,8 +13,9 @@
 namespace klotzfall::shell {
 
 struct HelpKey {
-    QString name;  // as QKeySequence::NativeText names it
+    QString name;  // as QKeySequence::NativeText names it; an arrow's direction in the help's words
     bool arrow = false;
+    QString modifiers;  // before an arrow's words, as Qt names them: "Ctrl+"
 };
 
 // The keys of one binding.
@@ -36,6 +37,7 @@ QList<HelpKey> helpKeys(const KeyBindings& keys, const control::Binding& binding
 // The words the list puts between and after the keys, in the language of the translators installed.
 QString arrowKeyPattern();  // an arrow key's name in place of %1: "%1 arrow"
 QString arrowKeyText(const QString& name);
+QString arrowDirection(Qt::Key key);               // the direction in place of %1: "Left"
 QString keyAlternative();                          // between the keys of one binding
 QString groupSeparator();                          // between the bindings of one row
 QString heldText();                                // after a binding that acts while held

@@ -19,14 +19,14 @@ ManPageWords words()
     for (const char* id : {"name", "synopsis", "description", "keys", "scoring", "files", "author"})
         words.headings.insert(QString::fromUtf8(id), QString::fromUtf8(id).toUpper() + QStringLiteral("!"));
     words.keyRows = {
-        {{{{{QStringLiteral("Left"), true}}, false}, {{{QStringLiteral("Right"), true}}, false}},
+        {{{{{QStringLiteral("Left"), true, {}}}, false}, {{{QStringLiteral("Right"), true, {}}}, false}},
          QString(),
          QStringLiteral("Sideways")},
-        {{{{{QStringLiteral("Down"), true}}, true}}, QString(), QStringLiteral("Faster")},
-        {{{{{QStringLiteral("P"), false}, {QStringLiteral("Pause"), false}}, false}},
+        {{{{{QStringLiteral("Down"), true, QStringLiteral("Ctrl+")}}, true}}, QString(), QStringLiteral("Faster")},
+        {{{{{QStringLiteral("P"), false, {}}, {QStringLiteral("Pause"), false, {}}}, false}},
          QStringLiteral("the Pause button"),
          QStringLiteral("Pause \"now\"")},
-        {{{{{QStringLiteral("F1"), false}}, false}}, QString(), QStringLiteral(".Help")},
+        {{{{{QStringLiteral("F1"), false, {}}}, false}}, QString(), QStringLiteral(".Help")},
         {{{{}, false}}, QString(), QStringLiteral("Spin")},  // no key by default
     };
     words.namedKeys.insert(QStringLiteral("Pause"), words.keyRows[2].groups[0].keys);
@@ -104,10 +104,10 @@ TEST(ManPageTest, TheKeysAreBoldAndTheWordsBetweenThemRoman)
     EXPECT_EQ(bodyOf(man).toStdString(),
               ".SH KEYS!\n"
               ".TP\n.BR \"Left\" \" arrow, \" \"Right\" \" arrow\"\nSideways\n"
-              ".TP\n.BR \"Down\" \" arrow (hold)\"\nFaster\n"
+              ".TP\n.BR \"Ctrl+Down\" \" arrow (hold)\"\nFaster\n"
               ".TP\n.BR \"P\" \" or \" \"Pause\" \", or the Pause button\"\nPause \"now\"\n"
               ".TP\n.B \"F1\"\n\\&.Help\n"
-              ".TP\n.BR \"\" \"no key yet (Options > Controls)\"\nSpin\n"
+              ".TP\n.BR \"\" \"No key yet (Options > Controls)\"\nSpin\n"
               ".PP\nPress \\fBnow \\fBP\\fB or \\fBPause\\fB\\fR.\n"
               ".PP\nSizes: 1 % or 2\\e3 %.\n");
 }

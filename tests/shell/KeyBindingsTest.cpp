@@ -145,7 +145,7 @@ TEST(KeyBindingsTest, TheHelpPageListsTodaysKeysInItsOwnWords)
         "<tr><th>Key or button</th><th>What it does</th></tr>\n"
         "<tr><td>Left arrow, Right arrow</td><td>Move the piece one column sideways</td></tr>\n"
         "<tr><td>Up arrow</td><td>Turn the piece</td></tr>\n"
-        "<tr><td>no key yet (Options &gt; Controls)</td><td>Turn the piece the other way</td></tr>\n"
+        "<tr><td>No key yet (Options &gt; Controls)</td><td>Turn the piece the other way</td></tr>\n"
         "<tr><td>Down arrow (hold)</td><td>Let the piece fall fast while the key is held</td></tr>\n"
         "<tr><td>Space</td><td>Drop the piece straight down</td></tr>\n"
         "<tr><td>N or Ctrl+N, or the NEW button</td><td>Start a new game</td></tr>\n"

@@ -32,6 +32,7 @@
 #include "shell/windows/AboutDialog.h"
 #include "shell/windows/ControlsDialog.h"
 #include "shell/windows/GameOverDialog.h"
+#include "shell/windows/HelpKeys.h"
 #include "shell/windows/HelpWindow.h"
 #include "shell/windows/LicenceWindow.h"
 #include "shell/windows/MakerPage.h"
@@ -447,6 +448,93 @@ TEST(InstallTranslationsTest, WithoutAReadableTranslationTheGameStaysEnglishAndS
         }
         // Only the game's own translation when Qt's cannot be read.
         EXPECT_EQ(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly).size(), c.installed ? 1 : 0);
+        removeTranslators();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Each language counts points in its own plural forms: French says "0 point", and English, whose
+// source texts cannot tell one from many, gets its forms from the plural-only file.
+TEST(PluralFormsTest, TheGameOverBoxCountsPointsAsEachLanguageDoes)
+{
+    const struct {
+        const char* language;
+        int score;
+        BestScore best;
+        const char* text;
+    } cases[] = {
+        {"en", 0, BestScore::NotBest, "You have 0 points."},
+        {"en", 1, BestScore::NotBest, "You have 1 point."},
+        {"en", 2, BestScore::NotBest, "You have 2 points."},
+        {"en", 1, BestScore::Stored, "New best result is 1 point."},
+        {"fr", 0, BestScore::NotBest, "Vous avez 0 point."},
+        {"fr", 1, BestScore::NotBest, "Vous avez 1 point."},
+        {"fr", 2, BestScore::NotBest, "Vous avez 2 points."},
+        {"fr", 0, BestScore::Stored, "Nouveau record\u00a0: 0 point."},
+        {"fr", 1234, BestScore::Stored, "Nouveau record\u00a0: 1234 points."},
+        {"de", 0, BestScore::NotBest, "Sie haben 0 Punkte."},
+        {"de", 1, BestScore::Stored, "Neuer Rekord: 1 Punkt."},
+        {"es", 0, BestScore::NotBest, "Has conseguido 0 puntos."},
+        {"es", 1, BestScore::NotBest, "Has conseguido 1 punto."},
+        {"es", 2, BestScore::Stored, "Nuevo récord: 2 puntos."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.score));
+        ASSERT_TRUE(installPluralForms());
+        const QString language = QString::fromLatin1(c.language);
+        if (language != QLatin1String("en")) {
+            ASSERT_TRUE(installTranslations(language));
+        }
+        EXPECT_EQ(GameOverDialog::resultTextFor(c.score, c.best), QString::fromUtf8(c.text));
+        removeTranslators();
+    }
+}
+
+TEST(PluralFormsTest, WithoutTheirFileCountsStayReadableAndAWarningSaysWhy)
+{
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    WarningCapture warnings;
+    EXPECT_FALSE(installPluralForms(empty.path()));
+    EXPECT_TRUE(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly).isEmpty());
+    ASSERT_EQ(warnings.messages().size(), 1);
+    EXPECT_TRUE(warnings.messages().first().contains(QLatin1String("klotzfall_en.qm")));
+    EXPECT_EQ(GameOverDialog::resultTextFor(7, BestScore::NotBest), QStringLiteral("You have 7 points."));
+}
+
+}  // namespace
+
+namespace {
+
+const Binding& bindingOf(std::string_view storeKey)
+{
+    return *std::find_if(kBindings.begin(), kBindings.end(),
+                         [storeKey](const Binding& binding) { return binding.storeKey == storeKey; });
+}
+
+// An arrow's name is the language's word for the arrow and then the direction, in lower case where
+// the language writes it so, and its modifiers before both as Qt names them.
+TEST(ArrowNamesTest, TheHelpNamesArrowKeysAsEachLanguageWritesThem)
+{
+    const struct {
+        const char* language;
+        const char* plain;
+        const char* withCtrl;
+    } cases[] = {
+        {"de", "Pfeiltaste nach links", "Strg+Pfeiltaste nach links"},
+        {"fr", "Flèche gauche", "Ctrl+Flèche gauche"},
+        {"es", "Flecha izquierda", "Control+Flecha izquierda"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(installTranslations(QString::fromLatin1(c.language)));
+        KeyBindings keys;
+        keys.setKeys(bindingOf("Drop"), "Ctrl+Left");
+        EXPECT_EQ(helpKeyText(helpKeys(keys, bindingOf("MoveLeft"))), QString::fromUtf8(c.plain));
+        EXPECT_EQ(helpKeyText(helpKeys(keys, bindingOf("Drop"))), QString::fromUtf8(c.withCtrl));
         removeTranslators();
     }
 }

@@ -232,7 +232,8 @@ int main(int argc, char** argv)
     // A translation the build does not carry would draw pictures no one sees.
     for (const QString& file : QDir(translations).entryList({"klotzfall_*.ts"}, QDir::Files)) {
         const QString code = file.mid(10, file.size() - 13);
-        if (!languages.contains(code))
+        // English's own file holds only plural forms, and English words are the sources'.
+        if (!languages.contains(code) && code != QLatin1String("en"))
             std::fprintf(stderr, "note: %s is not in KLOTZFALL_LANGUAGES; no pictures drawn for it\n",
                          qPrintable(file));
     }

@@ -42,6 +42,7 @@ QString keyTag(const HelpKeyRow& row)
     const QString pattern = arrowKeyPattern();
     const qsizetype at = pattern.indexOf(QLatin1String("%1"));
     const auto addKey = [&](const HelpKey& key) {
+        if (key.arrow) add(true, key.modifiers);
         if (key.arrow && at >= 0) add(false, pattern.left(at));
         add(true, key.name);
         if (key.arrow && at >= 0) add(false, pattern.mid(at + 2));
