@@ -39,10 +39,10 @@ wait_until 3000 paused_picture_shown || fail "Pause pressed through AT-SPI shows
 well_says "Score 0, best 0, level 1, paused" || fail "the paused well says '$(at_spi describe canvas Well)'"
 note "Pause pressed through AT-SPI ($presses presses): the pause picture shows and '$announced' was announced"
 
-# Options > Show Status Bar by the keys: the fourth item from the foot of Options.
+# Options > Show Status Bar by the keys: its mnemonic ("Show St&atus Bar") in Options.
 press alt+f
 game_windows_shown 2 || fail "the File menu did not open"
-press Right Up Up Up Up Return
+press Right a
 game_windows_shown 1 || fail "the menus did not close"
 line_pattern='^label: Level 1, Rows 0, Time 00:[0-9][0-9], Paused$'
 bar_reads_paused() { at_spi children "status bar" Status | grep -Eq "$line_pattern"; }

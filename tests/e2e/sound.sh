@@ -72,11 +72,11 @@ else
   sound_heard && fail "with the sound off, the landing was heard (loudest $(loudest))"
   # Muted, the sound system has not even been loaded.
   grep -E 'libklotzfall-sound|libpulse' "/proc/$GAME_PID/maps" && fail "the sound system was loaded with the sound off"
-  # Options > Sound (File, across to Options, down past the four submenus and Full Screen, Grid
-  # and Next) turns it on; the next landing loads the sound system and is heard.
+  # Options > Sound (File, across to Options, then its mnemonic, "S&ound") turns it on; the next
+  # landing loads the sound system and is heard.
   press alt+f
   game_windows_shown 2 || fail "the File menu did not open"
-  press Right Down Down Down Down Down Down Down Return
+  press Right o
   game_windows_shown 1 || fail "the menus did not close"
   wait_until 5000 grep -q '^SoundOn=0$' "$SETTINGS_FILE" || fail "Options > Sound did not turn the sound on: $(cat "$SETTINGS_FILE")"
   board_moves || press p

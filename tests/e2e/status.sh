@@ -9,13 +9,12 @@ window_height() { window_field "$GAME_WINDOW" Height; }
 bar_signature() { shoot && convert "$SHOT" -crop "500x$(( $(window_height) - MENU_HEIGHT - 500 ))+$VIEW_X+$(( VIEW_Y + MENU_HEIGHT + 500 ))" +repage -format '%#' info:; }
 bar_colours() { convert "$SHOT" -crop "500x$(( $(window_height) - MENU_HEIGHT - 500 ))+$VIEW_X+$(( VIEW_Y + MENU_HEIGHT + 500 ))" +repage -format '%k' info:; }
 bar_differs_from() { [ "$(bar_signature)" != "$1" ]; }
-# Options is the second menu; Show Status Bar is the fourth item from its foot (before Show
-# Landing, Controls...
-# and Pause), reached upwards from its first item.
+# Options is the second menu; Show Status Bar is chosen there by its mnemonic ("Show St&atus Bar"),
+# wherever it stands in the menu.
 flip_status_bar() {
   press alt+f
   game_windows_shown 2 || fail "the File menu did not open"
-  press Right Up Up Up Up Return
+  press Right a
   game_windows_shown 1 || fail "the menus did not close"
 }
 

@@ -8,11 +8,11 @@ SETTINGS="$WORK/home/.config/Orvane/Klotzfall.conf"
 window_height() { read -r _ _ _ h _ < <(window_info Klotzfall); echo "$h"; }
 bar_signature() { shoot && region 0 500 500 "$(( $(window_height) - MENU_HEIGHT - 500 ))" -format '%#' info:; }
 bar_differs_from() { [ "$(bar_signature)" != "$1" ]; }
-# Show Status Bar is the fourth item from the foot of Options, reached upwards from its first item.
+# Show Status Bar is chosen in Options by its mnemonic ("Show St&atus Bar"), wherever it stands.
 flip_status_bar() {
   press -M alt -k f -m alt
   wait_until 5000 file_menu_open || fail "Alt+F did not open the File menu"
-  press -k Right -k Up -k Up -k Up -k Up -k Return
+  press -k Right -k a
 }
 
 start_sway
