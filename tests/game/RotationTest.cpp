@@ -111,45 +111,6 @@ TEST(RotatePieceBack, EachOrientationTurnsBackToTheOneBeforeIt)
     }
 }
 
-struct BackCase {
-    const char* what;
-    int kind;
-    std::vector<int> cells;
-    int x, y;
-    std::vector<Cell> blocks;
-    std::vector<int> turnedTo;  // empty when refused
-};
-
-void PrintTo(const BackCase& e, std::ostream* os) { *os << e.what; }
-
-class TurnBackAtTheEdges : public ::testing::TestWithParam<BackCase> {};
-
-TEST_P(TurnBackAtTheEdges, TurnsOrIsRefusedWithoutTrace)
-{
-    const BackCase& e = GetParam();
-    GameState s = stateWithPiece(e.kind, e.cells, e.x, e.y);
-    for (const Cell& b : e.blocks) at(s, b.first, b.second) = 5;
-    const GameState before = s;
-    rotatePieceBack(s);
-    EXPECT_EQ(s.current, e.turnedTo.empty() ? before.current : orientation(e.kind, e.turnedTo)) << e.what;
-    EXPECT_EQ(s.pieceX, before.pieceX) << e.what;
-    EXPECT_EQ(s.pieceY, before.pieceY) << e.what;
-    EXPECT_EQ(s.board, before.board) << e.what;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TurnBackAtTheEdges,
-    ::testing::Values(
-        BackCase{"tee by the left wall cannot turn back into it", 2, {5, 6, 7, 11}, 0, 100, {}, {}},
-        BackCase{"tee one column in turns back", 2, {5, 6, 7, 11}, 20, 100, {}, {1, 5, 6, 11}},
-        BackCase{"upright bar in column 13 cannot lie down over the right wall", 0, {5, 6, 7, 8}, 240, 100, {}, {}},
-        BackCase{"hook by the right wall cannot turn back into it", 6, {2, 5, 6, 7}, 240, 100, {}, {}},
-        BackCase{"hook one column from the right wall turns back", 6, {2, 5, 6, 7}, 220, 100, {}, {0, 5, 10, 11}},
-        BackCase{"hook at the floor cannot turn back into it", 6, {0, 5, 10, 11}, 100, 440, {}, {}},
-        BackCase{"settled block under a new cell refuses", 7, {1, 6, 10, 11}, 100, 100, {{6, 7}}, {}},
-        BackCase{"settled block in the lower of two rows refuses", 0, {0, 5, 10, 15}, 100, 30, {{6, 5}}, {}},
-        BackCase{"cells of no orientation stay as they are", 2, {0, 1, 2, 3}, 100, 100, {}, {}}));
-
 TEST(RotatePieceBack, ASettledBlockUnderAnyNewCellRefusesTheTurn)
 {
     for (const TurningKind& t : kTurningKinds) {
@@ -224,6 +185,7 @@ struct EdgeCase {
     int x, y;
     std::vector<Cell> blocks;   // settled blocks put in the well first
     std::vector<int> turnedTo;  // the orientation expected after the call; empty when refused
+    void (*turn)(GameState&) = rotatePiece;
 };
 
 void PrintTo(const EdgeCase& e, std::ostream* os) { *os << e.what; }
@@ -236,7 +198,7 @@ TEST_P(TurnAtTheEdges, TurnsOrIsRefusedWithoutTrace)
     GameState s = stateWithPiece(e.kind, e.cells, e.x, e.y);
     for (const Cell& b : e.blocks) at(s, b.first, b.second) = 5;
     const GameState before = s;
-    rotatePiece(s);
+    e.turn(s);
     EXPECT_EQ(s.current, e.turnedTo.empty() ? before.current : orientation(e.kind, e.turnedTo)) << e.what;
     EXPECT_EQ(s.pieceX, before.pieceX) << e.what;
     EXPECT_EQ(s.pieceY, before.pieceY) << e.what;
@@ -262,6 +224,41 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"the same block on a row boundary is not covered", 0, {0, 5, 10, 15}, 100, 20, {{6, 5}}, {5, 6, 7, 8}},
         EdgeCase{"settled block on the first covered row refuses", 0, {0, 5, 10, 15}, 100, 20, {{6, 2}}, {}},
         EdgeCase{"tee in row 22 cannot point down into the floor", 2, {1, 5, 6, 11}, 100, 440, {}, {}}));
+
+// The other way, by the same test of fit.
+INSTANTIATE_TEST_SUITE_P(
+    Back, TurnAtTheEdges,
+    ::testing::Values(
+        EdgeCase{"tee by the left wall cannot turn back into it", 2, {5, 6, 7, 11}, 0, 100, {}, {}, rotatePieceBack},
+        EdgeCase{"tee one column in turns back", 2, {5, 6, 7, 11}, 20, 100, {}, {1, 5, 6, 11}, rotatePieceBack},
+        EdgeCase{"upright bar in column 13 cannot lie down over the right wall",
+                 0,
+                 {5, 6, 7, 8},
+                 240,
+                 100,
+                 {},
+                 {},
+                 rotatePieceBack},
+        EdgeCase{"hook by the right wall cannot turn back into it", 6, {2, 5, 6, 7}, 240, 100, {}, {}, rotatePieceBack},
+        EdgeCase{"hook one column from the right wall turns back",
+                 6,
+                 {2, 5, 6, 7},
+                 220,
+                 100,
+                 {},
+                 {0, 5, 10, 11},
+                 rotatePieceBack},
+        EdgeCase{"hook at the floor cannot turn back into it", 6, {0, 5, 10, 11}, 100, 440, {}, {}, rotatePieceBack},
+        EdgeCase{"settled block under a new cell refuses", 7, {1, 6, 10, 11}, 100, 100, {{6, 7}}, {}, rotatePieceBack},
+        EdgeCase{"settled block in the lower of two rows refuses",
+                 0,
+                 {0, 5, 10, 15},
+                 100,
+                 30,
+                 {{6, 5}},
+                 {},
+                 rotatePieceBack},
+        EdgeCase{"cells of no orientation stay as they are", 2, {0, 1, 2, 3}, 100, 100, {}, {}, rotatePieceBack}));
 
 TEST(RotatePiece, ASettledBlockUnderAnyNewCellRefusesTheTurn)
 {
