@@ -18,6 +18,7 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 # Debian's wine64 package puts the loader outside PATH.
 find_program(KLOTZFALL_WINE64 NAMES wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
+# Through scripts/lib/wine-start, which starts again a program wine failed to start at all.
 if(KLOTZFALL_WINE64)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${KLOTZFALL_WINE64})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/lib/wine-start ${KLOTZFALL_WINE64})
 endif()
