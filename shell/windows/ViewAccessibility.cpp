@@ -76,13 +76,13 @@ bool blockedByModalBox(const GameView& view)
     return modal != nullptr && modal != view.window();
 }
 
-// One part of the view: a row of kPartRows, read from the view as it is now.
-class PartAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+// A leaf of the view's tree: no object of its own (an object would take the view's place in Qt's
+// cache), no children, the view's window and the view as its parent.
+class ViewLeafAccessible : public QAccessibleInterface {
 public:
-    PartAccessible(GameView* view, ViewPart part) : view_(view), row_(kPartRows[static_cast<std::size_t>(part)]) {}
+    explicit ViewLeafAccessible(GameView* view) : view_(view) {}
 
     bool isValid() const override { return view_ != nullptr; }
-    // No object of its own: an object would take the view's place in Qt's cache.
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return view_ != nullptr ? view_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(view_.data()); }
@@ -90,6 +90,19 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    QPointer<GameView> view_;
+};
+
+// One part of the view: a row of kPartRows, read from the view as it is now.
+class PartAccessible final : public ViewLeafAccessible, public QAccessibleActionInterface {
+public:
+    PartAccessible(GameView* view, ViewPart part)
+        : ViewLeafAccessible(view),
+          row_(kPartRows[static_cast<std::size_t>(part)])
+    {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -101,7 +114,6 @@ public:
         default: return QString();
         }
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
         if (view_ == nullptr) return QRect();
@@ -134,26 +146,16 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return QStringList(); }
 
 private:
-    QPointer<GameView> view_;
     const PartRow& row_;
 };
 
 // A notice: a notification whose name is one announcement. A screen reader speaks a
 // notification when it shows, wherever the focus is, and keeps it in its list of notifications.
-class NoticeAccessible final : public QAccessibleInterface {
+class NoticeAccessible final : public ViewLeafAccessible {
 public:
-    NoticeAccessible(GameView* view, QString words) : view_(view), words_(std::move(words)) {}
+    NoticeAccessible(GameView* view, QString words) : ViewLeafAccessible(view), words_(std::move(words)) {}
 
-    bool isValid() const override { return view_ != nullptr; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return view_ != nullptr ? view_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(view_.data()); }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? words_ : QString(); }
-    void setText(QAccessible::Text, const QString&) override {}
     // Over the well, where the news is about.
     QRect rect() const override
     {
@@ -170,7 +172,6 @@ public:
     }
 
 private:
-    QPointer<GameView> view_;
     const QString words_;
 };
 
