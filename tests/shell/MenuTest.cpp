@@ -17,7 +17,30 @@ using namespace klotzfall::control;
 
 namespace {
 
-using MenuTest = ShellTest;
+class MenuTest : public ShellTest {
+protected:
+    // A menu has just been closed with Escape: once it and the events after it are gone, the window
+    // active again (offscreen a popup takes the activation, which pauses, and leaves it to nobody as
+    // it closes; a desktop's popup takes neither, and the e2e tests play it there) and the game
+    // running, Right moves the piece and no menu title stays highlighted.
+    void expectTheArrowsReachTheGame()
+    {
+        ASSERT_TRUE(waitFor(
+            [this] {
+                QCoreApplication::processEvents();
+                return QApplication::activePopupWidget() == nullptr && !mainWindow().menuBar()->hasFocus();
+            },
+            2000));
+        mainWindow().activateWindow();
+        ASSERT_TRUE(waitFor([this] { return QApplication::activeWindow() == &mainWindow(); }));
+        if (state().paused) view().flow().togglePause();
+        ASSERT_FALSE(state().paused);
+        const int x = state().pieceX;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        EXPECT_TRUE(waitFor([&] { return state().pieceX == x + 20; }, 2000)) << "the arrow did not reach the game";
+        EXPECT_EQ(mainWindow().menuBar()->activeAction(), nullptr) << "a menu title is still highlighted";
+    }
+};
 
 struct MenuItem {
     std::string text;
@@ -308,25 +331,10 @@ TEST_F(MenuTest, OneEscapeClosesAMenuAndTheArrowsMoveThePieceAgain)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(letter), Qt::AltModifier);
         ASSERT_TRUE(waitFor([title] { return QApplication::activePopupWidget() == title->menu(); }));
         QTest::keyClick(title->menu(), Qt::Key_Escape);
-        // The events that follow the close before a player's next key could.
-        ASSERT_TRUE(waitFor(
-            [this] {
-                QCoreApplication::processEvents();
-                return QApplication::activePopupWidget() == nullptr && !mainWindow().menuBar()->hasFocus();
-            },
-            2000));
-        // Offscreen a popup takes the activation, which pauses, and leaves it to nobody as it closes;
-        // a desktop's popup takes neither (the e2e tests play it there).
-        mainWindow().activateWindow();
-        ASSERT_TRUE(waitFor([this] { return QApplication::activeWindow() == &mainWindow(); }));
-        if (state().paused) view().flow().togglePause();
-        ASSERT_FALSE(state().paused);
-        const int x = state().pieceX;
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        EXPECT_TRUE(waitFor([&] { return state().pieceX == x + 20; }, 2000)) << "the arrow did not reach the game";
-        EXPECT_EQ(mainWindow().menuBar()->activeAction(), nullptr) << "a menu title is still highlighted";
+        ASSERT_NO_FATAL_FAILURE(expectTheArrowsReachTheGame());
+        const int moved = state().pieceX;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
-        EXPECT_EQ(state().pieceX, x);
+        EXPECT_EQ(state().pieceX, moved - 20);
     }
 }
 
@@ -343,20 +351,7 @@ TEST_F(MenuTest, F10OpensTheFirstMenuAndOneEscapeGivesTheKeysBack)
     ASSERT_TRUE(waitFor([file] { return QApplication::activePopupWidget() == file; }));
     EXPECT_EQ(file->activeAction(), file->actions().front());
     QTest::keyClick(file, Qt::Key_Escape);
-    ASSERT_TRUE(waitFor(
-        [this] {
-            QCoreApplication::processEvents();
-            return QApplication::activePopupWidget() == nullptr && !mainWindow().menuBar()->hasFocus();
-        },
-        2000));
-    // Offscreen the popup took the activation, as in the test of Alt above.
-    mainWindow().activateWindow();
-    ASSERT_TRUE(waitFor([this] { return QApplication::activeWindow() == &mainWindow(); }));
-    if (state().paused) view().flow().togglePause();
-    const int x = state().pieceX;
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    EXPECT_TRUE(waitFor([&] { return state().pieceX == x + 20; }, 2000)) << "the arrow did not reach the game";
-    EXPECT_EQ(mainWindow().menuBar()->activeAction(), nullptr) << "a menu title is still highlighted";
+    expectTheArrowsReachTheGame();
 }
 
 // The desktop's keys of the menu items: each item shows its key after the tab and has it.
